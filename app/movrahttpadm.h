@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QThread>
+
+class QHostInfo;
+class QNetworkReply;
+class QUrl;
+
+// The application's HTTP client: requests to the REST service and downloads of
+// files that robots report. Callers on the GUI thread hand over a request with
+// an id of their own and return at once; the work runs on m_thread, where this
+// object lives, and the outcome comes back as a signal carrying the same id.
+class MovraHttpAdm : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+public:
+    static MovraHttpAdm *getInstance();
+
+    // Requests; each returns 0 at once
+    Q_INVOKABLE int getHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    Q_INVOKABLE int putHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    Q_INVOKABLE int postHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    Q_INVOKABLE int downloadFile(const QString &strRequestId, const QString &strUrl);
+
+    // Where downloadFile stores strUrl; empty when the URL names no usable file
+    Q_INVOKABLE QString getTempFilePath(const QString &strUrl) const;
+    // The answer arrives as networkStatus
+    Q_INVOKABLE void checkNetworkStatus();
+
+signals:
+    // Hand-over to the worker thread
+    void onGetHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    void onPutHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    void onPostHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    void onDownloadFile(const QString &strRequestId, const QString &strUrl);
+
+    // Outcomes
+    void onReceivedHttpMessage(const QString &strRequestID, const QString &strMessage);
+    void onDownloadProgress(const QString &strRequestID, int progress);
+    void networkStatus(bool status);
+    void networkError(const QString &strRequestID, const QString &errStr);
+
+private slots:
+    void slotOnGetHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    void slotOnPutHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    void slotOnPostHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    void slotOnDownloadFile(const QString &strRequestId, const QString &strUrl);
+    void slotOnReadyRead();
+    void slotOnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void slotOnFinished();
+    void slotOnLookedUp(const QHostInfo &host);
+
+private:
+    enum class Verb { Get, Put, Post };
+
+    MovraHttpAdm();
+
+    static int transferTimeoutFromEnvironment();
+    static QString tempFilePath(const QUrl &url);
+
+    void ensureThreadRunning();
+    void sendMessage(Verb verb, const QString &strRequestID, const QString &strUrl, const QString &strMessage);
+    void finishDownload(QNetworkReply *reply, const QString &strRequestId, bool failed);
+
+    const int m_transferTimeoutMs = transferTimeoutFromEnvironment();
+    QThread   m_thread;
+};

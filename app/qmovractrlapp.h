@@ -1,0 +1,97 @@
+#pragma once
+
+#include "singleapplication.h"
+
+#include <QMutex>
+#include <QString>
+#include <fstream>
+
+// The data root: the per-user application configuration directory. Empty until
+// the application object sets it; read by every service for its files.
+extern QString g_writableLocation;
+// The start log under Log/ (only the start line is written to it).
+extern std::ofstream gOutputDebug;
+
+// The process's application object, published to QML as movraApp: single
+// instance, data root and log file at start, and stateless helpers for pages.
+class QMovraCtrlApp : public SingleApplication
+{
+    Q_OBJECT
+
+public:
+    static constexpr int logFileFullSize = 2097152;
+
+    QMovraCtrlApp(int &argc, char **argv);
+    ~QMovraCtrlApp() override;
+
+    // Time and identifiers
+    Q_INVOKABLE QString timestamp() const;
+    Q_INVOKABLE QString time() const;
+    Q_INVOKABLE QString timing(int secs) const;
+    Q_INVOKABLE QString displayTime(const QString &time) const;
+    Q_INVOKABLE static QString createUuid();
+
+    // Paths and fixed values
+    Q_INVOKABLE static QString canonicalFilePath(const QString &filePath);
+    Q_INVOKABLE static QString localUrlFilePath(const QString &filePath);
+    Q_INVOKABLE QString fileName(const QString &filePath) const;
+    Q_INVOKABLE QString baseFileName(const QString &filePath) const;
+    Q_INVOKABLE QString completeBaseFileName(const QString &filePath) const;
+    Q_INVOKABLE static QString suffix(const QString &filePath);
+    Q_INVOKABLE QString completeSuffix(const QString &filePath) const;
+    Q_INVOKABLE QString path(const QString &filePath) const;
+    Q_INVOKABLE static QString filePath(const QString &path, const QString &name);
+    Q_INVOKABLE static QString getLocalLanguagePath();
+    Q_INVOKABLE QString configFilePath() const;
+    Q_INVOKABLE static QString getAppVersion();
+
+    // Files and directories. Writes and removals stay inside the data root.
+    Q_INVOKABLE bool fileExist(const QString &filePath) const;
+    Q_INVOKABLE bool dirExist(const QString &dirPath) const;
+    Q_INVOKABLE ulong fileSize(const QString &filePath) const;
+    Q_INVOKABLE QString readFile(const QString &jsonFile) const;
+    Q_INVOKABLE static bool writeFile(const QString &filePath, const QString &fileContent);
+    Q_INVOKABLE bool copyFile(const QString &strFrom, const QString &strTo, bool replaceIfExist = true);
+    Q_INVOKABLE bool removeFile(const QString &filePath);
+    Q_INVOKABLE bool setFileWritable(const QString &filePath);
+    Q_INVOKABLE static bool createDir(const QString &path, const QString &dirName);
+    Q_INVOKABLE bool removeDir(const QString &dir);
+    Q_INVOKABLE int imageWidth(const QString &strImageFile) const;
+    Q_INVOKABLE int imageHeight(const QString &strImageFile) const;
+
+    // Digests, cloud keys and remote URLs
+    Q_INVOKABLE QString md5(const QString &source) const;
+    Q_INVOKABLE static QString fileContentMd5(const QString &strFile);
+    Q_INVOKABLE static QString remoteFileName(const QString &filePath);
+    Q_INVOKABLE QString getRemoteUrl(const QString &strFileName) const;
+    Q_INVOKABLE QString getMd5RemoteFileUrl(const QString &strFilePath) const;
+
+    // Platform queries
+    Q_INVOKABLE QString checkOs() const;
+    Q_INVOKABLE bool isOnline() const;
+    Q_INVOKABLE bool hasCamera() const;
+
+    // Page lock: one non-recursive mutex for the whole process
+    Q_INVOKABLE void mutexLock();
+    Q_INVOKABLE void mutexUnlock();
+
+    // True when a path (local, absolute) lies inside the data root.
+    static bool isInDataRoot(const QString &localPath);
+
+    // The start log in logDir: log1.txt until it is full, then log2.txt; when
+    // both are full, log2.txt replaces log1.txt and a new log2.txt begins.
+    static QString chooseLogFile(const QString &logDir);
+
+signals:
+    void onReceivedHttpMessage(const QString &strRequestID, const QString &strMessage);
+    void onDownloadProgress(const QString &strRequestID, int progress);
+    void sigResetWindowPos();
+
+private slots:
+    void onMessageReceived(const QString &msg);
+
+private:
+    void openLogFile();
+
+    QMutex m_pageLock;
+};

@@ -1,0 +1,57 @@
+#include "contentfile.h"
+
+#include "movratranslator.h"
+#include "qmovractrlapp.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+namespace ContentFile {
+
+QString languagePath(const QString &zhCN, const QString &zhTW, const QString &en)
+{
+    const MovraTranslator *translator = MovraTranslator::getInstance();
+    if (translator->isSimpleCN())
+        return zhCN;
+    if (translator->isTraditionCN())
+        return zhTW;
+    return en;
+}
+
+QString readText(const QString &path, const QLoggingCategory &category)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        // A user file that was never written is the normal case, not a fault.
+        if (file.exists())
+            qCWarning(category) << "readText: cannot open" << path << file.errorString();
+        else
+            qCDebug(category) << "readText: no file" << path;
+        return QString();
+    }
+    // fromUtf8 drops a leading byte-order mark.
+    return QString::fromUtf8(file.readAll());
+}
+
+void writeText(const QString &path, const QString &text, const QLoggingCategory &category)
+{
+    if (path.isEmpty()) {
+        qCWarning(category) << "writeText: no data root";
+        return;
+    }
+    QSaveFile file(path);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly)
+        || file.write(text.toUtf8()) < 0 || !file.commit())
+        qCWarning(category) << "writeText: cannot write" << path << file.errorString();
+}
+
+QString userFilePath(const QString &fileName)
+{
+    if (g_writableLocation.isEmpty())
+        return QString();
+    return g_writableLocation + QStringLiteral("/editor/") + fileName;
+}
+
+}

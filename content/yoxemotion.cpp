@@ -1,0 +1,98 @@
+#include "yoxemotion.h"
+
+#include "contentfile.h"
+#include "qmovractrlapp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcEmotion, "movra.content.emotion")
+
+YoxEmotion *YoxEmotion::getInstance()
+{
+    static YoxEmotion *instance = new YoxEmotion(QCoreApplication::instance());
+    return instance;
+}
+
+YoxEmotion::YoxEmotion(QObject *parent)
+    : QObject(parent)
+    , m_userEmotionPath(ContentFile::userFilePath(QStringLiteral("user_emotion.json")))
+{
+    if (!m_userEmotionPath.isEmpty() && !QFileInfo::exists(m_userEmotionPath))
+        ContentFile::writeText(m_userEmotionPath, QString(), lcEmotion());
+}
+
+YoxEmotion::~YoxEmotion()
+{
+    qCDebug(lcEmotion) << "~YoxEmotion";
+}
+
+QString YoxEmotion::getLocalSysEmotionZhTW() const
+{
+    return QStringLiteral(":/ui/data/sys_emotion_zh_TW.json");
+}
+
+QString YoxEmotion::getLocalSysFaceZhTW() const
+{
+    return QStringLiteral(":/ui/data/sys_face_zh_TW.json");
+}
+
+QString YoxEmotion::getLocalSysActionZhTW() const
+{
+    return QStringLiteral(":/ui/data/sys_action_zh_TW.json");
+}
+
+QString YoxEmotion::readSysEmotionJson() const
+{
+    return ContentFile::readText(
+        ContentFile::languagePath(m_localSysEmotionZhCN, getLocalSysEmotionZhTW(), m_localSysEmotionEn),
+        lcEmotion());
+}
+
+QString YoxEmotion::readFaceJson() const
+{
+    return ContentFile::readText(
+        ContentFile::languagePath(m_localSysFaceZhCN, getLocalSysFaceZhTW(), m_localSysFaceEn), lcEmotion());
+}
+
+QString YoxEmotion::readActionJson() const
+{
+    return ContentFile::readText(
+        ContentFile::languagePath(m_localSysActionZhCN, getLocalSysActionZhTW(), m_localSysActionEn),
+        lcEmotion());
+}
+
+QString YoxEmotion::readUserEmotionJson() const
+{
+    return ContentFile::readText(m_userEmotionPath, lcEmotion());
+}
+
+void YoxEmotion::writeUserEmotionJson(const QString &data)
+{
+    ContentFile::writeText(m_userEmotionPath, data, lcEmotion());
+}
+
+QString YoxEmotion::readRobotEmotionJson(const QString &filePath) const
+{
+    return ContentFile::readText(filePath, lcEmotion());
+}
+
+bool YoxEmotion::removeEmotion(const QStringList &files)
+{
+    if (files.isEmpty())
+        return false;
+    // Pages name a file inside an entry's media folder; the folder goes, with
+    // everything in it. Only folders below the data root may be removed, never
+    // the root itself.
+    const QString dir = QFileInfo(QMovraCtrlApp::canonicalFilePath(files.first())).absolutePath();
+    if (!QMovraCtrlApp::isInDataRoot(dir)) {
+        qCWarning(lcEmotion) << "removeEmotion: refused, folder outside the data root";
+        return false;
+    }
+    const bool removed = QDir(dir).removeRecursively();
+    if (!removed)
+        qCWarning(lcEmotion) << "removeEmotion: cannot remove" << dir;
+    return removed;
+}

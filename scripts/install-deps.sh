@@ -1,0 +1,20 @@
+#!/bin/sh
+# Installs the Debian 12 packages that build, run and test Movra. Safe to run twice.
+set -e
+PKGS="cmake ninja-build g++ pkg-config \
+ qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools \
+ qml-module-qtquick-window2 qml-module-qtquick-controls qml-module-qtquick-controls2 \
+ qml-module-qtquick-dialogs qml-module-qtquick-layouts qml-module-qtgraphicaleffects \
+ qml-module-qtquick-localstorage qml-module-qt-labs-settings qml-module-qtmultimedia \
+ qml-module-qttest libqt5sql5-sqlite libqt5sql5-odbc libqt5multimedia5-plugins \
+ libssl-dev libcurl4-openssl-dev zlib1g-dev libqxmpp-dev prosody lua5.2 \
+ xvfb xauth python3 librsvg2-bin"
+missing=""
+for p in $PKGS; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+$SUDO apt-get update
+$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $missing

@@ -1,0 +1,425 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the built-in content (faces, emotion faces and emotion
+movements) as SVG and renders them to ui/images/*.png with rsvg-convert
+(Debian package librsvg2-bin, see install-deps.sh).
+
+The PNGs are kept in the repository, so building never needs the renderer;
+run this only after changing a picture: python3 scripts/make_icons.py
+"""
+
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+IMAGE_DIR = os.path.join(ROOT, "ui", "images")
+SIZE = 128
+
+# Feature positions on the 128 x 128 canvas.
+EYE_Y = 56
+EYE_XS = (44, 84)
+MOUTH_Y = 86
+
+
+class Style:
+    def __init__(self, stroke, fill, outline, ink, blush, backdrop=None, screen=False):
+        self.stroke = stroke      # width of the feature lines
+        self.fill = fill          # face colour
+        self.outline = outline    # face border colour
+        self.ink = ink            # feature colour
+        self.blush = blush
+        self.backdrop = backdrop  # rounded badge behind the face, or None
+        self.screen = screen      # rounded screen instead of a round face
+
+
+TECH = Style(6, "#16283b", "#3fc8f4", "#5fe0ff", "#ff7aa8", screen=True)
+LOVELY = Style(5, "#ffd66b", "#e3a43a", "#5a3a1e", "#ff9bb0")
+EMOTION = Style(5, "#ffd66b", "#e3a43a", "#5a3a1e", "#ff9bb0", backdrop="#dcefff")
+
+
+def line(points, s, width=None, color=None):
+    d = "M" + " L".join("%g,%g" % p for p in points)
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (d, color or s.ink, width or s.stroke))
+
+
+def curve(x0, y0, cx, cy, x1, y1, s, width=None, color=None):
+    return ('<path d="M%g,%g Q%g,%g %g,%g" fill="none" stroke="%s" stroke-width="%g" '
+            'stroke-linecap="round"/>' % (x0, y0, cx, cy, x1, y1, color or s.ink, width or s.stroke))
+
+
+def circle(x, y, r, color, stroke=None, width=0):
+    extra = ' stroke="%s" stroke-width="%g"' % (stroke, width) if stroke else ""
+    return '<circle cx="%g" cy="%g" r="%g" fill="%s"%s/>' % (x, y, r, color, extra)
+
+
+def heart(x, y, r, color):
+    return ('<path d="M%g,%g C%g,%g %g,%g %g,%g C%g,%g %g,%g %g,%g Z" fill="%s"/>'
+            % (x, y + r, x - 2.2 * r, y - 0.4 * r, x - 0.9 * r, y - 1.9 * r, x, y - 0.6 * r,
+               x + 0.9 * r, y - 1.9 * r, x + 2.2 * r, y - 0.4 * r, x, y + r, color))
+
+
+def drop(x, y, r, color):
+    return ('<path d="M%g,%g Q%g,%g %g,%g A%g,%g 0 1 1 %g,%g Q%g,%g %g,%g Z" fill="%s"/>'
+            % (x, y - 2 * r, x + r, y - 0.6 * r, x + r, y, r, r, x - r, y, x - r, y - 0.6 * r,
+               x, y - 2 * r, color))
+
+
+# Eyes: each draws one eye centred at (x, y); side is -1 for the left eye, 1 for the right.
+def eye_dot(x, y, s, side):
+    return circle(x, y, 7, s.ink)
+
+
+def eye_open(x, y, s, side):
+    return circle(x, y, 9, s.ink) + circle(x + 3, y - 3, 3, "#ffffff")
+
+
+def eye_happy(x, y, s, side):
+    return curve(x - 10, y + 4, x, y - 12, x + 10, y + 4, s)
+
+
+def eye_closed(x, y, s, side):
+    return line([(x - 10, y), (x + 10, y)], s)
+
+
+def eye_down(x, y, s, side):
+    return curve(x - 10, y - 3, x, y + 11, x + 10, y - 3, s)
+
+
+def eye_sad(x, y, s, side):
+    return circle(x, y + 2, 6, s.ink) + line([(x - 10 * side, y - 14), (x + 8 * side, y - 8)], s, 4)
+
+
+def eye_wide(x, y, s, side):
+    return circle(x, y, 12, "none", s.ink, s.stroke - 1) + circle(x, y, 4, s.ink)
+
+
+def eye_heart(x, y, s, side):
+    return heart(x, y, 8, "#ff4f7b")
+
+
+def eye_squint(x, y, s, side):
+    return line([(x - 8 * side, y - 8), (x + 6 * side, y), (x - 8 * side, y + 8)], s)
+
+
+def eye_x(x, y, s, side):
+    return line([(x - 8, y - 8), (x + 8, y + 8)], s) + line([(x - 8, y + 8), (x + 8, y - 8)], s)
+
+
+def eye_half(x, y, s, side):
+    return line([(x - 10, y - 2), (x + 10, y - 2)], s) + \
+        '<path d="M%g,%g A9,9 0 0 0 %g,%g Z" fill="%s"/>' % (x - 9, y - 2, x + 9, y - 2, s.ink)
+
+
+def eye_wink(x, y, s, side):
+    return eye_happy(x, y, s, side) if side < 0 else eye_dot(x, y, s, side)
+
+
+def eye_box(x, y, s, side):
+    return ('<rect x="%g" y="%g" width="20" height="14" rx="3" fill="none" stroke="%s" '
+            'stroke-width="%g"/>' % (x - 10, y - 7, s.ink, s.stroke - 2)) + circle(x, y, 3, s.ink)
+
+
+def eye_raised(x, y, s, side):
+    brow = line([(x - 9, y - 16), (x + 9, y - 20)], s, 4) if side > 0 else ""
+    return circle(x, y, 7, s.ink) + brow
+
+
+def eye_proud(x, y, s, side):
+    return eye_happy(x, y, s, side) + line([(x - 9, y - 19), (x + 9, y - 19)], s, 4)
+
+
+EYES = {name[4:]: fn for name, fn in globals().items() if name.startswith("eye_")}
+
+
+# Mouths, centred at (64, MOUTH_Y).
+def mouth_smile(s):
+    return curve(50, MOUTH_Y - 4, 64, MOUTH_Y + 10, 78, MOUTH_Y - 4, s)
+
+
+def mouth_small(s):
+    return curve(56, MOUTH_Y - 2, 64, MOUTH_Y + 5, 72, MOUTH_Y - 2, s)
+
+
+def mouth_big(s):
+    return ('<path d="M46,%g Q64,%g 82,%g Z" fill="%s" stroke="%s" stroke-width="3" '
+            'stroke-linejoin="round"/>' % (MOUTH_Y - 6, MOUTH_Y + 22, MOUTH_Y - 6, s.ink, s.ink))
+
+
+def mouth_grin(s):
+    return ('<rect x="44" y="%g" width="40" height="16" rx="6" fill="#ffffff" stroke="%s" '
+            'stroke-width="4"/>' % (MOUTH_Y - 8, s.ink)) + line([(44, MOUTH_Y), (84, MOUTH_Y)], s, 3)
+
+
+def mouth_frown(s):
+    return curve(52, MOUTH_Y + 6, 64, MOUTH_Y - 6, 76, MOUTH_Y + 6, s)
+
+
+def mouth_flat(s):
+    return line([(54, MOUTH_Y), (74, MOUTH_Y)], s)
+
+
+def mouth_o(s):
+    return circle(64, MOUTH_Y + 2, 8, s.ink)
+
+
+def mouth_wavy(s):
+    return line([(48, MOUTH_Y + 2), (56, MOUTH_Y - 4), (64, MOUTH_Y + 2), (72, MOUTH_Y - 4),
+                 (80, MOUTH_Y + 2)], s, 4)
+
+
+def mouth_tongue(s):
+    return mouth_smile(s) + \
+        '<path d="M62,%g q0,12 8,12 q8,0 8,-12 Z" fill="#ff6f8e"/>' % (MOUTH_Y + 2)
+
+
+def mouth_speak(s):
+    return '<ellipse cx="64" cy="%g" rx="10" ry="7" fill="%s"/>' % (MOUTH_Y + 1, s.ink)
+
+
+def mouth_dots(s):
+    return "".join(circle(x, MOUTH_Y, 3.5, s.ink) for x in (52, 64, 76))
+
+
+MOUTHS = {name[6:]: fn for name, fn in globals().items() if name.startswith("mouth_")}
+
+
+# Extras drawn above the face.
+def extra_blush(s):
+    return ('<ellipse cx="32" cy="74" rx="9" ry="5" fill="%s" opacity="0.8"/>'
+            '<ellipse cx="96" cy="74" rx="9" ry="5" fill="%s" opacity="0.8"/>' % (s.blush, s.blush))
+
+
+def extra_tear(s):
+    return drop(86, 76, 5, "#5aa9ff")
+
+
+def extra_sweat(s):
+    return drop(100, 36, 5, "#5aa9ff")
+
+
+def extra_question(s):
+    return ('<text x="102" y="40" font-family="sans-serif" font-weight="bold" font-size="26" '
+            'fill="%s" text-anchor="middle">?</text>' % s.ink)
+
+
+def extra_notes(s):
+    note = ('<path d="M{x},{y} v-18 l10,-4 v18" fill="none" stroke="{c}" stroke-width="3"/>'
+            '<circle cx="{x0}" cy="{y}" r="4" fill="{c}"/><circle cx="{x1}" cy="{y1}" r="4" fill="{c}"/>')
+    return note.format(x=98, y=36, x0=95, x1=105, y1=32, c=s.ink)
+
+
+def extra_hearts(s):
+    return heart(102, 30, 6, "#ff4f7b")
+
+
+def extra_zzz(s):
+    return ('<text x="100" y="36" font-family="sans-serif" font-weight="bold" font-size="18" '
+            'fill="%s" text-anchor="middle">z</text>' % s.ink)
+
+
+def extra_sparkle(s):
+    return line([(102, 20), (102, 36)], s, 3) + line([(94, 28), (110, 28)], s, 3)
+
+
+def extra_waves(s):
+    return curve(92, 80, 98, 86, 92, 92, s, 3) + curve(99, 76, 108, 86, 99, 96, s, 3)
+
+
+def extra_transfer(s):
+    return line([(96, 40), (96, 22), (90, 28)], s, 3) + line([(106, 22), (106, 40), (112, 34)], s, 3)
+
+
+def extra_scan(s):
+    return line([(24, 70), (104, 70)], s, 2, "#2f8fb0")
+
+
+def extra_glitch(s):
+    return line([(22, 44), (36, 44)], s, 3, "#ff5a5a") + line([(94, 98), (108, 98)], s, 3, "#ff5a5a")
+
+
+def extra_swirl(s):
+    return ('<path d="M100,30 a4,4 0 1 1 4,4 a8,8 0 1 1 -8,-8" fill="none" stroke="%s" '
+            'stroke-width="3" stroke-linecap="round"/>' % s.ink)
+
+
+EXTRAS = {name[6:]: fn for name, fn in globals().items() if name.startswith("extra_")}
+
+# expression: (eyes, mouth, extras)
+EXPRESSIONS = {
+    "default": ("dot", "small", []),
+    "standby": ("closed", "flat", ["zzz"]),
+    "monitor": ("box", "flat", ["scan"]),
+    "data": ("dot", "dots", ["transfer"]),
+    "doubt": ("raised", "wavy", ["question"]),
+    "proud": ("proud", "smile", ["sparkle"]),
+    "wronged": ("sad", "frown", ["tear"]),
+    "grin": ("squint", "grin", []),
+    "naughty": ("wink", "tongue", []),
+    "amazing": ("wide", "o", ["sparkle"]),
+    "upset": ("x", "wavy", ["glitch"]),
+    "speak": ("dot", "speak", ["waves"]),
+    "music": ("happy", "small", ["notes"]),
+    "shy": ("down", "small", ["blush"]),
+    "love": ("heart", "smile", []),
+    "happy": ("happy", "big", []),
+    "smile": ("open", "smile", []),
+    "daze": ("half", "flat", ["swirl"]),
+    "surprise": ("wide", "o", []),
+    "crievance": ("sad", "frown", ["sweat"]),
+}
+
+
+def svg(body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
+            % (SIZE, SIZE, SIZE, SIZE, body))
+
+
+def face(expression, s):
+    eyes, mouth, extras = EXPRESSIONS[expression]
+    body = ""
+    if s.backdrop:
+        body += '<rect x="2" y="2" width="124" height="124" rx="26" fill="%s"/>' % s.backdrop
+    if s.screen:
+        body += ('<rect x="10" y="18" width="108" height="92" rx="22" fill="%s" stroke="%s" '
+                 'stroke-width="4"/>' % (s.fill, s.outline))
+    else:
+        radius = 50 if s.backdrop else 58
+        body += circle(64, 64, radius, s.fill, s.outline, 4)
+    body += "".join(EYES[eyes](x, EYE_Y, s, side) for x, side in zip(EYE_XS, (-1, 1)))
+    body += MOUTHS[mouth](s)
+    body += "".join(EXTRAS[e](s) for e in extras)
+    return svg(body)
+
+
+# Movements: a small robot, its arms given as (shoulder, elbow, hand) per side,
+# and a sign of the emotion beside it.
+ROBOT_INK = "#2d3e50"
+ARM_POSES = {
+    "down": ([(46, 74), (40, 88), (38, 100)], [(82, 74), (88, 88), (90, 100)]),
+    "salute": ([(46, 74), (40, 88), (38, 100)], [(82, 74), (98, 62), (84, 40)]),
+    "forward": ([(46, 74), (40, 88), (38, 100)], [(82, 74), (98, 82), (114, 80)]),
+    "up": ([(46, 74), (34, 58), (30, 40)], [(82, 74), (94, 58), (98, 40)]),
+    "shrug": ([(46, 74), (30, 80), (24, 66)], [(82, 74), (98, 80), (104, 66)]),
+    "open": ([(46, 74), (28, 70), (14, 60)], [(82, 74), (100, 70), (114, 60)]),
+    "wave": ([(46, 74), (40, 88), (38, 100)], [(82, 74), (100, 62), (104, 40)]),
+}
+
+
+def sign_none():
+    return ""
+
+
+def sign_star():
+    pts = []
+    for i in range(10):
+        r = 9 if i % 2 == 0 else 4
+        a = math.pi / 2 + i * math.pi / 5
+        pts.append((22 + r * math.cos(a), 26 - r * math.sin(a)))
+    return '<path d="M%s Z" fill="#ffb400"/>' % " L".join("%.1f,%.1f" % p for p in pts)
+
+
+def sign_check():
+    return ('<path d="M12,26 L20,34 L34,16" fill="none" stroke="#2fb56a" stroke-width="6" '
+            'stroke-linecap="round" stroke-linejoin="round"/>')
+
+
+def sign_cross():
+    return ('<path d="M14,16 L30,32 M30,16 L14,32" fill="none" stroke="#e5484d" stroke-width="6" '
+            'stroke-linecap="round"/>')
+
+
+def sign_heart():
+    return heart(22, 24, 8, "#ff4f7b")
+
+
+def sign_drop():
+    return drop(22, 28, 6, "#5aa9ff")
+
+
+def sign_blush():
+    return '<ellipse cx="22" cy="24" rx="10" ry="6" fill="#ff9bb0"/>'
+
+
+def sign_waves():
+    return ('<path d="M112,30 q6,8 0,16 M118,24 q10,14 0,28" fill="none" stroke="#3fa1e6" '
+            'stroke-width="4" stroke-linecap="round"/>')
+
+
+def sign_hello():
+    return ('<text x="22" y="32" font-family="sans-serif" font-weight="bold" font-size="20" '
+            'fill="#3fa1e6" text-anchor="middle">Hi</text>')
+
+
+def sign_shield():
+    return ('<path d="M22,12 L34,16 Q34,32 22,38 Q10,32 10,16 Z" fill="#2fb56a"/>'
+            '<path d="M22,18 v14 M15,25 h14" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>')
+
+
+def robot(pose, sign):
+    left, right = ARM_POSES[pose]
+    body = '<circle cx="64" cy="64" r="62" fill="#e6f2ff"/>'
+    body += line(left, None, 9, ROBOT_INK) + line(right, None, 9, ROBOT_INK)
+    body += '<rect x="44" y="66" width="40" height="42" rx="10" fill="#ffffff" stroke="%s" stroke-width="4"/>' % ROBOT_INK
+    body += '<rect x="38" y="24" width="52" height="40" rx="14" fill="#ffffff" stroke="%s" stroke-width="4"/>' % ROBOT_INK
+    body += '<rect x="45" y="31" width="38" height="26" rx="9" fill="%s"/>' % ROBOT_INK
+    body += circle(56, 44, 4, "#5fe0ff") + circle(72, 44, 4, "#5fe0ff")
+    body += line([(64, 24), (64, 14)], None, 4, ROBOT_INK) + circle(64, 12, 4, "#ff7a45")
+    body += circle(64, 84, 5, "#5fe0ff")
+    body += SIGNS[sign]()
+    return svg(body)
+
+
+SIGNS = {name[5:]: fn for name, fn in globals().items() if name.startswith("sign_")}
+
+# emotion movement picture: (arm pose, sign)
+ACTIONS = {
+    "proud": ("salute", "star"),
+    "greet": ("forward", "hello"),
+    "shy": ("up", "blush"),
+    "crievance": ("shrug", "drop"),
+    "agree": ("down", "check"),
+    "disagree": ("shrug", "cross"),
+    "like": ("open", "heart"),
+    "goodbye": ("wave", "waves"),
+    "default": ("down", "none"),
+    "guard": ("open", "shield"),
+}
+
+TECH_FACES = ["default", "standby", "monitor", "data", "doubt", "proud", "wronged", "grin", "naughty",
+              "amazing", "upset", "speak", "music", "shy", "love", "happy", "smile", "daze"]
+LOVELY_FACES = ["default", "smile", "proud", "wronged", "grin", "naughty", "amazing", "upset", "speak",
+                "music", "shy", "love", "happy", "daze"]
+EMOTION_FACES = ["proud", "naughty", "shy", "crievance", "love", "smile", "surprise", "daze"]
+
+
+def pictures():
+    for name in TECH_FACES:
+        yield "icon_tech_face_%s.png" % name, face(name, TECH)
+    for name in LOVELY_FACES:
+        yield "icon_lovely_face_%s.png" % name, face(name, LOVELY)
+    for name in EMOTION_FACES:
+        yield "icon_monitor_emotion_%s.png" % name, face(name, EMOTION)
+    for name, (pose, sign) in ACTIONS.items():
+        yield "icon_monitor_action_%s.png" % name, robot(pose, sign)
+
+
+def main():
+    renderer = shutil.which("rsvg-convert")
+    if not renderer:
+        sys.exit("make_icons.py: rsvg-convert not found (Debian package librsvg2-bin)")
+    os.makedirs(IMAGE_DIR, exist_ok=True)
+    with tempfile.TemporaryDirectory() as work:
+        for file_name, text in pictures():
+            source = os.path.join(work, file_name[:-4] + ".svg")
+            with open(source, "w", encoding="utf-8") as out:
+                out.write(text)
+            subprocess.run([renderer, "-w", str(SIZE), "-h", str(SIZE), "-o",
+                            os.path.join(IMAGE_DIR, file_name), source], check=True)
+
+
+if __name__ == "__main__":
+    main()

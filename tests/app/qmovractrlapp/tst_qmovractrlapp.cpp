@@ -1,0 +1,385 @@
+#include "cmd5.h"
+#include "qmovractrlapp.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+void writeBytes(const QString &path, qint64 size, char fill = 'x')
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(int(size), fill));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+class TestQMovraCtrlApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestQMovraCtrlApp(QMovraCtrlApp *app) : m_app(app) {}
+
+private slots:
+    void firstStartCreatesDataRootAndLog();
+    void logFileRotation_data();
+    void logFileRotation();
+    void secondStartWakesFirstAndCreatesNothing();
+    void onlyExactWakeUpResetsWindow_data();
+    void onlyExactWakeUpResetsWindow();
+
+    void timing_data();
+    void timing();
+    void displayTimeOfTextIsEpoch();
+    void createUuidIsNew32HexDigits();
+    void canonicalFilePath_data();
+    void canonicalFilePath();
+    void localUrlFilePathIsIdempotent();
+
+    void writeFileIsOwnerOnlyAndConfined();
+    void readFileStopsAtNul();
+    void copyFileRules();
+    void removalsStayInDataRoot();
+    void createDirMakesOneChild();
+
+    void md5MatchesRfc1321_data();
+    void md5MatchesRfc1321();
+    void cmd5TextBuffer();
+    void fileDigestsAndCloudKeys();
+
+private:
+    QString root() const { return g_writableLocation; }
+
+    QMovraCtrlApp *m_app;
+};
+
+void TestQMovraCtrlApp::firstStartCreatesDataRootAndLog()
+{
+    QCOMPARE(root(), QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    for (const char *dir : {"Databases", "editor", "Log", "TempData"})
+        QVERIFY2(QDir(root() + "/" + dir).exists(), dir);
+    const QByteArray log = contents(root() + "/Log/log1.txt");
+    const QRegularExpression startLine(QStringLiteral(
+        "^\n\n%1 run started at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n$").arg(QCoreApplication::applicationName()));
+    QVERIFY2(startLine.match(QString::fromLocal8Bit(log)).hasMatch(), log.constData());
+}
+
+void TestQMovraCtrlApp::logFileRotation_data()
+{
+    QTest::addColumn<qint64>("size1");  // -1: missing
+    QTest::addColumn<qint64>("size2");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<char>("log1Fill"); // what log1.txt holds afterwards ('\0': nothing)
+
+    const qint64 full = QMovraCtrlApp::logFileFullSize;
+    QTest::newRow("no logs") << qint64(-1) << qint64(-1) << "log1.txt" << '\0';
+    QTest::newRow("first one byte short of full") << full - 1 << qint64(-1) << "log1.txt" << 'a';
+    QTest::newRow("first full, no second") << full << qint64(-1) << "log2.txt" << 'a';
+    QTest::newRow("first full, second not full") << full << full - 1 << "log2.txt" << 'a';
+    QTest::newRow("both full: second becomes first") << full << full << "log2.txt" << 'b';
+}
+
+void TestQMovraCtrlApp::logFileRotation()
+{
+    QFETCH(qint64, size1);
+    QFETCH(qint64, size2);
+    QFETCH(QString, chosen);
+    QFETCH(char, log1Fill);
+
+    QTemporaryDir dir;
+    if (size1 >= 0)
+        writeBytes(dir.filePath("log1.txt"), size1, 'a');
+    if (size2 >= 0)
+        writeBytes(dir.filePath("log2.txt"), size2, 'b');
+
+    QCOMPARE(QMovraCtrlApp::chooseLogFile(dir.path()), dir.filePath(chosen));
+    const QByteArray log1 = contents(dir.filePath("log1.txt"));
+    if (log1Fill)
+        QVERIFY(!log1.isEmpty() && log1.count(log1Fill) == log1.size());
+    else
+        QVERIFY(log1.isEmpty());
+    if (size1 >= 0 && size2 >= 0 && log1Fill == 'b')
+        QVERIFY(!QFile::exists(dir.filePath("log2.txt")));
+}
+
+void TestQMovraCtrlApp::secondStartWakesFirstAndCreatesNothing()
+{
+    // The real program, with our configuration home: it finds this process
+    // running. Its own data root would be <config>/movra.
+    const QString otherRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/movra";
+    QDir(otherRoot).removeRecursively();
+
+    QSignalSpy reset(m_app, &QMovraCtrlApp::sigResetWindowPos);
+    QSignalSpy received(m_app, &SingleApplication::messageReceived);
+    QProcess second;
+    QSignalSpy finished(&second, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    second.start(QStringLiteral(MOVRA_BINARY), QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(received.count(), 1);
+    QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("Wake up!"));
+    QCOMPARE(reset.count(), 1);
+    QVERIFY2(!QFileInfo::exists(otherRoot), "the second start created its data root");
+}
+
+void TestQMovraCtrlApp::onlyExactWakeUpResetsWindow_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("resets");
+    QTest::newRow("wake up") << "Wake up!" << 1;
+    QTest::newRow("other case") << "wake up!" << 0;
+    QTest::newRow("other text") << "hello" << 0;
+}
+
+void TestQMovraCtrlApp::onlyExactWakeUpResetsWindow()
+{
+    QFETCH(QString, message);
+    QFETCH(int, resets);
+    QSignalSpy reset(m_app, &QMovraCtrlApp::sigResetWindowPos);
+    emit m_app->messageReceived(message);
+    QCOMPARE(reset.count(), resets);
+}
+
+void TestQMovraCtrlApp::timing_data()
+{
+    QTest::addColumn<int>("secs");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("midnight") << 0 << "00:00";
+    QTest::newRow("seconds dropped") << 3 * 3600 + 25 * 60 + 59 << "03:25";
+    QTest::newRow("last second") << 86399 << "23:59";
+    QTest::newRow("a day") << 86400 << "";
+    QTest::newRow("negative") << -1 << "";
+}
+
+void TestQMovraCtrlApp::timing()
+{
+    QFETCH(int, secs);
+    QFETCH(QString, text);
+    QCOMPARE(m_app->timing(secs), text);
+}
+
+void TestQMovraCtrlApp::displayTimeOfTextIsEpoch()
+{
+    const QString epoch = QDateTime::fromMSecsSinceEpoch(0).toString(QStringLiteral("hh:mm:ss MM-dd-yyyy"));
+    QCOMPARE(m_app->displayTime(QStringLiteral("not a number")), epoch);
+}
+
+void TestQMovraCtrlApp::createUuidIsNew32HexDigits()
+{
+    const QString a = QMovraCtrlApp::createUuid();
+    const QString b = QMovraCtrlApp::createUuid();
+    const QRegularExpression form(QStringLiteral("^[0-9A-F]{32}$"));
+    QVERIFY2(form.match(a).hasMatch(), qPrintable(a));
+    QVERIFY2(form.match(b).hasMatch(), qPrintable(b));
+    QVERIFY(a != b);
+}
+
+void TestQMovraCtrlApp::canonicalFilePath_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("absolute url") << "file:///Users/op/map.zip" << "/Users/op/map.zip";
+    QTest::newRow("drive url") << "file:///C:/maps/a.map" << "C:/maps/a.map";
+    QTest::newRow("plain path") << "/tmp/a b.mp3" << "/tmp/a b.mp3";
+    QTest::newRow("percent escapes") << "file:///home/op/my%20song%23.mp3" << "/home/op/my song#.mp3";
+    QTest::newRow("unicode escapes") << "file:///home/op/%E6%AD%8C.mp3" << QString::fromUtf8("/home/op/歌.mp3");
+    QTest::newRow("not a file url") << "http://x/y" << "http://x/y";
+}
+
+void TestQMovraCtrlApp::canonicalFilePath()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+    QCOMPARE(QMovraCtrlApp::canonicalFilePath(text), path);
+}
+
+void TestQMovraCtrlApp::localUrlFilePathIsIdempotent()
+{
+    const QString once = QMovraCtrlApp::localUrlFilePath(QStringLiteral("/home/op/a b.mp3"));
+    QCOMPARE(once, QStringLiteral("file:///home/op/a b.mp3"));
+    QCOMPARE(QMovraCtrlApp::localUrlFilePath(once), once);
+    QCOMPARE(QMovraCtrlApp::canonicalFilePath(once), QStringLiteral("/home/op/a b.mp3"));
+}
+
+void TestQMovraCtrlApp::writeFileIsOwnerOnlyAndConfined()
+{
+    const QString inside = root() + "/TempData/w.json";
+    const QString text = QString::fromUtf8("{\"a\":\"ü\"}");
+    QVERIFY(QMovraCtrlApp::writeFile(inside, text));
+    QCOMPARE(m_app->readFile(inside), text);
+    QCOMPARE(QFile::permissions(inside) & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup
+                                           | QFileDevice::WriteGroup),
+             QFileDevice::Permissions());
+
+    QTemporaryDir outside;
+    QVERIFY(!QMovraCtrlApp::writeFile(outside.filePath("x.json"), text));
+    QVERIFY(!QFile::exists(outside.filePath("x.json")));
+    QVERIFY(!QMovraCtrlApp::writeFile(root() + "/TempData/../../escape.json", text));
+    QVERIFY(!QMovraCtrlApp::writeFile(QStringLiteral("relative.json"), text));
+    QVERIFY(!QMovraCtrlApp::writeFile(root() + "/no/such/dir/x.json", text));
+
+    // A link inside the root that points out of it does not open a way out.
+    QVERIFY(QFile::link(outside.path(), root() + "/TempData/link"));
+    QVERIFY(!QMovraCtrlApp::writeFile(root() + "/TempData/link/x.json", text));
+    QVERIFY(!QFile::exists(outside.filePath("x.json")));
+    QFile::remove(root() + "/TempData/link");
+}
+
+void TestQMovraCtrlApp::readFileStopsAtNul()
+{
+    const QString path = root() + "/TempData/nul.txt";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("before\0after", 12));
+    file.close();
+    QCOMPARE(m_app->readFile(path), QStringLiteral("before"));
+    QCOMPARE(m_app->readFile(root() + "/TempData/missing.txt"), QString());
+}
+
+void TestQMovraCtrlApp::copyFileRules()
+{
+    QTemporaryDir picked; // a file the user picked may lie anywhere
+    const QString source = picked.filePath("song.mp3");
+    writeBytes(source, 10, 's');
+    const QString target = root() + "/TempData/copy.mp3";
+    QFile::remove(target);
+
+    QVERIFY(m_app->copyFile(QMovraCtrlApp::localUrlFilePath(source), target));
+    QCOMPARE(contents(target), QByteArray(10, 's'));
+
+    // Existing target, no replacing: true without looking at the source.
+    QVERIFY(m_app->copyFile(picked.filePath("missing.mp3"), target, false));
+    QCOMPARE(contents(target), QByteArray(10, 's'));
+
+    // A missing source never costs the existing target.
+    QVERIFY(!m_app->copyFile(picked.filePath("missing.mp3"), target, true));
+    QCOMPARE(contents(target), QByteArray(10, 's'));
+
+    QVERIFY(!m_app->copyFile(source, picked.filePath("out.mp3")));
+    QVERIFY(!QFile::exists(picked.filePath("out.mp3")));
+}
+
+void TestQMovraCtrlApp::removalsStayInDataRoot()
+{
+    QTemporaryDir outside;
+    writeBytes(outside.filePath("keep.txt"), 3);
+    QVERIFY(!m_app->removeFile(outside.filePath("keep.txt")));
+    QVERIFY(!m_app->removeDir(outside.path()));
+    QVERIFY(QFile::exists(outside.filePath("keep.txt")));
+    QVERIFY(!m_app->setFileWritable(outside.filePath("keep.txt")));
+
+    // An empty path is not the working directory.
+    const QString cwd = QDir::currentPath();
+    writeBytes(cwd + "/cwd-marker.txt", 1);
+    QVERIFY(m_app->removeDir(QString()));
+    QVERIFY(QFile::exists(cwd + "/cwd-marker.txt"));
+    QFile::remove(cwd + "/cwd-marker.txt");
+
+    QVERIFY(m_app->removeFile(root() + "/TempData/never-there"));
+    QVERIFY(m_app->removeDir(root() + "/TempData/never-there"));
+
+    QVERIFY(QDir().mkpath(root() + "/TempData/tree/sub"));
+    writeBytes(root() + "/TempData/tree/sub/f", 1);
+    QVERIFY(m_app->removeDir(root() + "/TempData/tree"));
+    QVERIFY(!QFileInfo::exists(root() + "/TempData/tree"));
+}
+
+void TestQMovraCtrlApp::createDirMakesOneChild()
+{
+    const QString parent = QMovraCtrlApp::localUrlFilePath(root() + "/TempData");
+    QVERIFY(QMovraCtrlApp::createDir(parent, QStringLiteral("child")));
+    QVERIFY(QDir(root() + "/TempData/child").exists());
+    QVERIFY(!QMovraCtrlApp::createDir(root() + "/TempData/absent", QStringLiteral("child")));
+    QVERIFY(!QMovraCtrlApp::createDir(root() + "/TempData", QStringLiteral("../../out")));
+}
+
+void TestQMovraCtrlApp::md5MatchesRfc1321_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("empty") << "" << "D41D8CD98F00B204E9800998ECF8427E";
+    QTest::newRow("a") << "a" << "0CC175B9C0F1B6A831C399E269772661";
+    QTest::newRow("abc") << "abc" << "900150983CD24FB0D6963F7D28E17F72";
+    QTest::newRow("message digest") << "message digest" << "F96B697D7CB7938D525A2F31AAF161D0";
+    QTest::newRow("alphabet") << "abcdefghijklmnopqrstuvwxyz" << "C3FCD3D76192E4007DFB496CCA67E13B";
+    QTest::newRow("alphanumeric")
+        << "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789" << "D174AB98D277D9F5A5611C2C9F419D9F";
+    QTest::newRow("digits")
+        << "12345678901234567890123456789012345678901234567890123456789012345678901234567890"
+        << "57EDF4A22BE3C955AC49DA2E2107B67A";
+}
+
+void TestQMovraCtrlApp::md5MatchesRfc1321()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, digest);
+    QCOMPARE(m_app->md5(text), digest);
+}
+
+void TestQMovraCtrlApp::cmd5TextBuffer()
+{
+    CMD5 fresh;
+    QCOMPARE(QString::fromLatin1(fresh.ToString()), QString(32, QLatin1Char('0')));
+
+    CMD5 a, b;
+    a.GenerateMD5(reinterpret_cast<const unsigned char *>("a"), 1);
+    b.GenerateMD5(reinterpret_cast<const unsigned char *>("abc"), 3);
+    const char *first = a.ToString();
+    b.ToString();
+    QCOMPARE(QString::fromLatin1(first), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
+}
+
+void TestQMovraCtrlApp::fileDigestsAndCloudKeys()
+{
+    QTemporaryDir dir;
+    // Larger than one read block, so the streaming path is exercised.
+    QByteArray data;
+    for (int i = 0; i < (3 << 20) + 17; ++i)
+        data.append(char(i * 31));
+    const QString media = dir.filePath("clip.MP4");
+    QFile file(media);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(data);
+    file.close();
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex());
+
+    QCOMPARE(QMovraCtrlApp::fileContentMd5(QMovraCtrlApp::localUrlFilePath(media)), digest);
+    QCOMPARE(QMovraCtrlApp::remoteFileName(media), digest + ".MP4");
+
+    const QString bare = dir.filePath("README");
+    writeBytes(bare, 0);
+    QCOMPARE(QMovraCtrlApp::remoteFileName(bare), QStringLiteral("d41d8cd98f00b204e9800998ecf8427e."));
+
+    QCOMPARE(QMovraCtrlApp::remoteFileName(dir.filePath("missing.png")), QString());
+    QCOMPARE(m_app->getMd5RemoteFileUrl(dir.filePath("missing.png")), QString());
+}
+
+int main(int argc, char *argv[])
+{
+    // A data root of our own, fresh for every run.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    qputenv("MOVRA_SETTINGS", QFile::encodeName(home.filePath("installation.ini")));
+    QMovraCtrlApp app(argc, argv);
+    if (app.isRunning())
+        return 1;
+    TestQMovraCtrlApp test(&app);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_qmovractrlapp.moc"
