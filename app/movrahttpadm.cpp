@@ -43,7 +43,7 @@ int httpStatus(const QNetworkReply *reply)
 // as soon as the head has arrived.
 bool isFailed(const QNetworkReply *reply)
 {
-    return reply->error() != QNetworkReply::NoError || httpStatus(reply) >= 400;
+    return reply->error() != QNetworkReply::NoError || httpStatus(reply) >= 300;
 }
 
 QString requestId(const QNetworkReply *reply)
@@ -77,6 +77,8 @@ MovraHttpAdm::MovraHttpAdm()
     connect(this, &MovraHttpAdm::onPutHttpMessage, this, &MovraHttpAdm::slotOnPutHttpMessage);
     connect(this, &MovraHttpAdm::onPostHttpMessage, this, &MovraHttpAdm::slotOnPostHttpMessage);
     connect(this, &MovraHttpAdm::onDownloadFile, this, &MovraHttpAdm::slotOnDownloadFile);
+    // Follow redirects, but never from HTTPS down to HTTP; one left unfollowed is a failure.
+    setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     moveToThread(&m_thread);
     m_thread.start();
 }
@@ -215,7 +217,7 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
     // Bytes go to a temporary file of this download alone, which replaces the
     // target only once complete; parallel downloads of one name never mix.
     auto file = std::make_unique<QSaveFile>(target);
-    if (!file->open(QIODevice::WriteOnly)) {
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qCWarning(lcHttp) << "slotOnDownloadFile RequestID:" << strRequestId << "cannot create the file";
         emit networkError(strRequestId, file->errorString());
         return;
@@ -240,11 +242,10 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
 
 void MovraHttpAdm::slotOnReadyRead()
 {
+    // Straight to disk: a large file never sits whole in memory. An error
+    // page lands there too but is never committed.
     auto *reply = qobject_cast<QNetworkReply *>(sender());
-    const QByteArray bytes = reply->readAll();
-    // An error page is not the file.
-    if (!isFailed(reply))
-        reply->findChild<QSaveFile *>()->write(bytes);
+    reply->findChild<QSaveFile *>()->write(reply->readAll());
 }
 
 void MovraHttpAdm::slotOnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -252,7 +253,7 @@ void MovraHttpAdm::slotOnDownloadProgress(qint64 bytesReceived, qint64 bytesTota
     const auto *reply = qobject_cast<QNetworkReply *>(sender());
     // 100 comes from slotOnFinished once the file is in place; without a
     // total there is no percentage to give.
-    if (bytesReceived <= 0 || bytesTotal <= 0 || bytesReceived >= bytesTotal)
+    if (bytesReceived <= 0 || bytesTotal <= 0 || bytesReceived >= bytesTotal || isFailed(reply))
         return;
     emit onDownloadProgress(requestId(reply), int(bytesReceived * 100 / bytesTotal));
 }

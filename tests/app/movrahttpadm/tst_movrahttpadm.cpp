@@ -316,6 +316,8 @@ void TestMovraHttpAdm::test_failedDownloadLeavesNoFile_data()
     stalled.holdAfter = 1000;
     QTest::newRow("not found") << HttpTestServer::Response{404, "no such file", "text/plain"} << true;
     QTest::newRow("stalled midway") << stalled << true;
+    QTest::newRow("redirect that cannot be followed")
+        << HttpTestServer::Response{302, "moved", "text/html"} << true;
     QTest::newRow("missing TempData") << HttpTestServer::Response{200, "content"} << false;
 }
 

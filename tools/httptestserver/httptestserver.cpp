@@ -1,0 +1,128 @@
+#include "httptestserver.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+#include <memory>
+
+namespace {
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default:  return "Status";
+    }
+}
+
+// Parses one complete request from buffer; false while more bytes are needed.
+bool parseRequest(const QByteArray &buffer, HttpTestServer::Request *request)
+{
+    const int headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return false;
+    const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    request->method = requestLine.value(0);
+    request->target = requestLine.value(1);
+    request->headers.clear();
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            request->headers.insert(lines.at(i).left(colon).trimmed().toLower(),
+                                    lines.at(i).mid(colon + 1).trimmed());
+    }
+    const int length = request->headers.value("content-length").toInt();
+    const int bodyStart = headEnd + 4;
+    if (buffer.size() - bodyStart < length)
+        return false;
+    request->body = buffer.mid(bodyStart, length);
+    return true;
+}
+
+}
+
+QByteArray HttpTestServer::Request::query() const
+{
+    const int mark = target.indexOf('?');
+    return mark < 0 ? QByteArray() : target.mid(mark + 1);
+}
+
+HttpTestServer::HttpTestServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &HttpTestServer::acceptConnections);
+}
+
+bool HttpTestServer::listen()
+{
+    return m_server.listen(QHostAddress::LocalHost);
+}
+
+QUrl HttpTestServer::url(const QByteArray &pathAndQuery) const
+{
+    return QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + pathAndQuery);
+}
+
+void HttpTestServer::setResponse(const QByteArray &path, const Response &response)
+{
+    m_responses.insert(path, response);
+}
+
+void HttpTestServer::acceptConnections()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            Request request;
+            if (!parseRequest(*buffer, &request))
+                return;
+            // One request per connection: whatever follows is not read.
+            disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+            answer(socket, request);
+        });
+    }
+}
+
+void HttpTestServer::answer(QTcpSocket *socket, const Request &request)
+{
+    m_requests.append(request);
+    const Response response = m_responses.value(request.path(), m_defaultResponse);
+    if (response.stall)
+        return;
+
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+                      + reasonPhrase(response.status) + "\r\n"
+                      + "Content-Type: " + response.contentType + "\r\n";
+    if (response.announceLength)
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+
+    if (response.holdAfter >= 0) {
+        const int sent = qMin(response.holdAfter, response.body.size());
+        socket->write(head + response.body.left(sent));
+        m_held.append({socket, request.path(), response.body.mid(sent)});
+        return;
+    }
+    socket->write(head + response.body);
+    socket->disconnectFromHost();
+}
+
+void HttpTestServer::release(const QByteArray &path)
+{
+    for (auto it = m_held.begin(); it != m_held.end();) {
+        if (it->path != path) {
+            ++it;
+            continue;
+        }
+        if (it->socket) {
+            it->socket->write(it->rest);
+            it->socket->disconnectFromHost();
+        }
+        it = m_held.erase(it);
+    }
+}
