@@ -1,0 +1,271 @@
+#include "agorasigengine.h"
+
+#include "cmd5.h"
+#include "installationsettings.h"
+#include "qsigthread.h"
+#include "signalingclient.h"
+#include "signalingserver.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+
+Q_LOGGING_CATEGORY(lcSigEngine, "movra.signaling")
+
+namespace {
+
+constexpr qint64 tokenLifetimeSecs = 31536000; // 365 days
+
+// Message texts carry bind passwords and face data: logs name a message by its
+// title and id only.
+QString summary(const QString &msg)
+{
+    const QJsonObject message = QJsonDocument::fromJson(msg.toUtf8()).object();
+    return QStringLiteral("title: %1 id: %2")
+        .arg(message.value(QLatin1String("title")).toString(),
+             message.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString());
+}
+
+// Our service has no numeric user ids; 0 means "not known", as the pages expect
+// until a robot reports its media id.
+constexpr uint noUid = 0;
+
+} // namespace
+
+AgoraSigEngine *AgoraSigEngine::getInstance()
+{
+    static AgoraSigEngine *instance = new AgoraSigEngine(createSignalingClient());
+    return instance;
+}
+
+AgoraSigEngine::AgoraSigEngine(SignalingClient *client, QObject *parent)
+    : QObject(parent)
+    , m_thread(new QSigThread(this))
+    , m_client(client)
+{
+    if (!m_client) {
+        qCCritical(lcSigEngine) << "AgoraSigEngine" << "agoraApi:" << nullptr;
+        return;
+    }
+    m_client->setParent(nullptr);
+    m_client->moveToThread(m_thread);
+    installCallbacks();
+}
+
+AgoraSigEngine::~AgoraSigEngine()
+{
+    qCDebug(lcSigEngine) << "~AgoraSigEngine";
+    if (m_client) {
+        // No event may reach this object any more.
+        m_client->disconnect(this);
+        m_client->channelLeave(currentChannel());
+        m_client->logout();
+        SignalingClient *client = m_client;
+        m_client = nullptr;
+        // The leave and logout above run first, on the client's own thread.
+        if (m_thread->isRunning())
+            QMetaObject::invokeMethod(client, [client] { delete client; }, Qt::BlockingQueuedConnection);
+        else
+            delete client;
+    }
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+// The client's events run on its thread; these handlers emit from there, and
+// Qt queues each signal to receivers on the GUI thread in the order reported.
+void AgoraSigEngine::installCallbacks()
+{
+    const auto direct = Qt::DirectConnection;
+    connect(m_client, &SignalingClient::loginSuccess, this, [this] { onLoginSuccess(noUid, 0); }, direct);
+    connect(m_client, &SignalingClient::logouted, this, [this](int ecode) {
+        qCDebug(lcSigEngine) << "onLogout" << "ecode:" << ecode;
+        emit logouted(ecode);
+    }, direct);
+    connect(m_client, &SignalingClient::loginFailed, this, [this](int ecode) {
+        qCCritical(lcSigEngine) << "onLoginFailed" << "ecode:" << ecode;
+        emit loginFailed(ecode);
+    }, direct);
+    connect(m_client, &SignalingClient::channelJoined, this, [this](const QString &channel) {
+        qCDebug(lcSigEngine) << "onChannelJoined" << "channelID:" << channel;
+        emit channelJoined(channel);
+    }, direct);
+    connect(m_client, &SignalingClient::channelJoinFailed, this, [this](const QString &channel, int ecode) {
+        qCCritical(lcSigEngine) << "onChannelJoinFailed" << "channelID:" << channel << ", ecode:" << ecode;
+        emit channelJoinFailed(channel, ecode);
+    }, direct);
+    connect(m_client, &SignalingClient::channelLeaved, this, [this](const QString &channel, int ecode) {
+        qCDebug(lcSigEngine) << "onChannelLeaved" << "channelID:" << channel << ", ecode:" << ecode;
+        emit channelLeaved(channel, ecode);
+    }, direct);
+    connect(m_client, &SignalingClient::channelUserJoined, this, [this](const QString &account) {
+        qCDebug(lcSigEngine) << "onChannelUserJoined" << "sn:" << account;
+        emit channelUserJoined(account, noUid);
+    }, direct);
+    connect(m_client, &SignalingClient::channelUserLeaved, this, [this](const QString &account) {
+        qCDebug(lcSigEngine) << "onChannelUserLeaved" << "sn:" << account;
+        emit channelUserLeaved(account, noUid);
+    }, direct);
+    connect(m_client, &SignalingClient::channelUserList, this, [this](const QStringList &accounts) {
+        QStringList uids;
+        for (int i = 0; i < accounts.size(); ++i)
+            uids.append(QString::number(noUid));
+        qCDebug(lcSigEngine) << "onChannelUserList" << "UserList:" << accounts;
+        qCDebug(lcSigEngine) << "onChannelUserList" << "uidList:" << uids;
+        emit channelUserList(accounts, uids);
+    }, direct);
+    connect(m_client, &SignalingClient::messageSendError, this, [this](const QString &msgID, int ecode) {
+        qCCritical(lcSigEngine) << "onMessageSendError" << "messageID:" << msgID << ", ecode:" << ecode;
+        emit messageSendError(msgID, ecode);
+    }, direct);
+    connect(m_client, &SignalingClient::messageSendSuccess, this, [this](const QString &msgID) {
+        qCDebug(lcSigEngine) << "onMessageSendSuccess" << "messageID:" << msgID;
+        emit messageSendSuccess(msgID);
+    }, direct);
+    connect(m_client, &SignalingClient::messageInstantReceive, this, [this](const QString &account, const QString &msg) {
+        qCDebug(lcSigEngine) << "onMessageInstantReceive" << "sn:" << account << ", msg:" << summary(msg);
+        emit messageInstantReceive(account, noUid, msg);
+    }, direct);
+    connect(m_client, &SignalingClient::messageChannelReceive, this,
+            [this](const QString &channel, const QString &account, const QString &msg) {
+        qCDebug(lcSigEngine) << "onMessageChannelReceive" << "channelID:" << channel << ", sn:" << account
+                             << ", msg:" << summary(msg);
+        emit messageChannelReceive(channel, account, noUid, msg);
+    }, direct);
+    connect(m_client, &SignalingClient::error, this, [this](const QString &name, int ecode, const QString &desc) {
+        qCCritical(lcSigEngine) << "onError" << "name:" << name << ", ecode:" << ecode << ", desc:" << desc;
+        emit error(name, ecode, desc);
+    }, direct);
+}
+
+void AgoraSigEngine::login(const QString &account, const QString &company)
+{
+    m_account = account;
+    setCurrentChannel(company);
+    if (!m_client) {
+        qCCritical(lcSigEngine) << "login" << "agoraApi:" << nullptr;
+        return;
+    }
+    const InstallationSettings *settings = InstallationSettings::getInstance();
+    m_client->login(account, loginToken(settings->value(InstallationSettings::MediaAppId),
+                                        settings->value(InstallationSettings::MediaAppCertificate),
+                                        account, QDateTime::currentSecsSinceEpoch()));
+    // Starting a running thread does nothing: there is only ever one work loop.
+    m_thread->start(QThread::InheritPriority);
+}
+
+void AgoraSigEngine::onLoginSuccess(uint uid, int fd)
+{
+    qCDebug(lcSigEngine) << "onLoginSuccess" << "(uid:" << uid << ", fd:" << fd << ")";
+    const QString channel = currentChannel();
+    if (!channel.isEmpty() && m_client)
+        m_client->channelJoin(channel);
+    emit loginSuccess(uid, fd);
+}
+
+void AgoraSigEngine::logout()
+{
+    const QString channel = currentChannel();
+    setCurrentChannel(QString());
+    if (!m_client)
+        return;
+    if (!channel.isEmpty())
+        m_client->channelLeave(channel);
+    m_client->logout();
+}
+
+void AgoraSigEngine::channelJoin(const QString &company)
+{
+    QString previous;
+    {
+        QMutexLocker locker(&m_channelLock);
+        previous = m_channel;
+        m_channel = company;
+    }
+    if (!m_client)
+        return;
+    if (!previous.isEmpty())
+        m_client->channelLeave(previous);
+    if (!company.isEmpty())
+        m_client->channelJoin(company);
+}
+
+void AgoraSigEngine::channelLeave(const QString &company)
+{
+    if (company.isEmpty())
+        return;
+    if (m_client)
+        m_client->channelLeave(company);
+    QMutexLocker locker(&m_channelLock);
+    if (m_channel == company)
+        m_channel.clear();
+}
+
+void AgoraSigEngine::messageInstantSend(const QString &account, const QString &msg, const QString &msgID)
+{
+    qCDebug(lcSigEngine) << "messageInstantSend" << "sn:" << account << ", msgID:" << msgID << ", msg:" << summary(msg);
+    if (m_client)
+        m_client->messageInstantSend(account, msg, msgID);
+}
+
+void AgoraSigEngine::mapMsg(const QString &msgID, const QString &type)
+{
+    if (m_msgMap.contains(msgID)) {
+        qCWarning(lcSigEngine) << "AgoraSigEngine::mapMsg, has msgID already." << msgID;
+        return;
+    }
+    m_msgMap.insert(msgID, type);
+}
+
+QString AgoraSigEngine::getMsgType(const QString &msgID) const
+{
+    return m_msgMap.value(msgID);
+}
+
+void AgoraSigEngine::removeMsg(const QString &msgID)
+{
+    m_msgMap.remove(msgID);
+}
+
+void AgoraSigEngine::clearMsgMap()
+{
+    m_msgMap.clear();
+}
+
+int AgoraSigEngine::msgMapSize() const
+{
+    return m_msgMap.size();
+}
+
+QString AgoraSigEngine::generationToken(const QString &appId, const QString &appCertificate,
+                                        const QString &account, const QString &expiredTime)
+{
+    const QByteArray text = (account + appId + appCertificate + expiredTime).toUtf8();
+    CMD5 md5;
+    md5.GenerateMD5(reinterpret_cast<const unsigned char *>(text.constData()), text.size());
+    return QString::fromLatin1(md5.ToString());
+}
+
+// 64-bit seconds: a 32-bit expiry turns negative in January 2038.
+QString AgoraSigEngine::loginToken(const QString &appId, const QString &appCertificate,
+                                   const QString &account, qint64 nowSecs)
+{
+    const QString expiredTime = QString::number(nowSecs + tokenLifetimeSecs);
+    return QStringLiteral("1:") + appId + QLatin1Char(':') + expiredTime + QLatin1Char(':')
+           + generationToken(appId, appCertificate, account, expiredTime);
+}
+
+QString AgoraSigEngine::currentChannel() const
+{
+    QMutexLocker locker(&m_channelLock);
+    return m_channel;
+}
+
+void AgoraSigEngine::setCurrentChannel(const QString &channel)
+{
+    QMutexLocker locker(&m_channelLock);
+    m_channel = channel;
+}

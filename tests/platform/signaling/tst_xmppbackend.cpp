@@ -1,0 +1,517 @@
+// The XMPP backend against a real Prosody on loopback.
+#include "agorasigengine.h"
+#include "prosodyfixture.h"
+#include "signalingclient.h"
+#include "signalingpeer.h"
+#include "signalingserver.h"
+
+#include <QCoreApplication>
+#include <QXmppClient.h>
+#include <QXmppConfiguration.h>
+#include <QXmppMessage.h>
+#include <QXmppMucManager.h>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <sys/prctl.h>
+
+namespace {
+
+const QString operatorAccount = QStringLiteral("PC_0A1B2C3D4E5F60718293A4B5C6D7E8F9");
+const QString robotAccount = QStringLiteral("Movra.01.a1b2c3d4e5f6");
+const QString otherRobotAccount = QStringLiteral("Movra.01.0f0e0d0c0b0a");
+
+QString channelForTest()
+{
+    return QStringLiteral("Acme 机器人 ") + QString::fromLatin1(QTest::currentTestFunction());
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList firstArguments(const QSignalSpy &spy)
+{
+    QStringList values;
+    for (const QList<QVariant> &call : spy)
+        values.append(call.at(0).toString());
+    return values;
+}
+
+// A robot in another process: logs in, joins a channel, says "joined" and waits.
+int runPeer(int argc, char **argv)
+{
+    // Never outlive the test program, even when it is killed.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5)
+        return 2;
+    SignalingServer server;
+    server.backend = QStringLiteral("xmpp");
+    server.host = QStringLiteral("127.0.0.1");
+    server.port = args.at(2).toUShort();
+    server.domain = ProsodyFixture::domain();
+    server.roomService = ProsodyFixture::roomService();
+    const QString account = args.at(3);
+    const QString channel = args.at(4);
+    std::unique_ptr<SignalingClient> client(createSignalingClient(server));
+    QObject::connect(client.get(), &SignalingClient::loginSuccess, [&] { client->channelJoin(channel); });
+    QObject::connect(client.get(), &SignalingClient::channelJoined, [] {
+        std::fputs("joined\n", stdout);
+        std::fflush(stdout);
+    });
+    client->login(account, qEnvironmentVariable("MOVRA_PEER_TOKEN"));
+    return app.exec();
+}
+
+} // namespace
+
+class TestXmppBackend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void loginWithValidToken();
+    void loginRefused_data();
+    void loginRefused();
+    void loginWithoutServerFails();
+    void lostServerEndsSession();
+    void joinGivesMemberListWithExactCase();
+    void joinAndLeaveEvents();
+    void rejoinSameChannel();
+    void refusedJoinReportsFailure();
+    void peerMessageRoundTrip();
+    void sendToOfflineAccountBounces();
+    void channelMessagesWithoutHistory();
+    void secondLoginTakesOver();
+    void logoutEndsSessionOnce();
+    void loginAgainReplacesSessionSilently();
+    void senderCannotClaimAnotherAccount();
+    void nicknameMustBeTheAccount();
+    void killedPeerLeavesAtOnce();
+    void hungPeerLeavesWithinBound();
+
+private:
+    std::unique_ptr<QXmppClient> rawClient(const QString &account, const QString &resource);
+    std::unique_ptr<QProcess> startPeerProcess(const ProsodyFixture &server, const QString &account,
+                                               const QString &channel);
+
+    // Short read timeout: a silent client is pinged after 1 s and dropped after about 2 s.
+    ProsodyFixture m_server{1};
+};
+
+void TestXmppBackend::initTestCase()
+{
+    QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+}
+
+void TestXmppBackend::loginWithValidToken()
+{
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QCOMPARE(op.loginFailed.count(), 0);
+}
+
+void TestXmppBackend::loginRefused_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("token");
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QString valid = m_server.token(operatorAccount);
+    QString forged = valid;
+    forged[forged.size() - 1] = forged.endsWith(QLatin1Char('0')) ? QLatin1Char('1') : QLatin1Char('0');
+
+    QTest::newRow("forged digest") << operatorAccount << forged;
+    QTest::newRow("expired") << operatorAccount << m_server.token(operatorAccount, now - 31536000 - 60);
+    QTest::newRow("other account") << operatorAccount << m_server.token(robotAccount);
+    QTest::newRow("other letter case") << operatorAccount.toLower() << valid;
+    QTest::newRow("other app id") << operatorAccount
+                                  << QString(valid).replace(ProsodyFixture::appId(), QString(32, QLatin1Char('a')));
+    QTest::newRow("other certificate")
+        << operatorAccount
+        << AgoraSigEngine::loginToken(ProsodyFixture::appId(), QString(32, QLatin1Char('b')), operatorAccount, now);
+}
+
+void TestXmppBackend::loginRefused()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, token);
+    SignalingPeer op(m_server.server());
+    op->login(account, token);
+    QVERIFY(SignalingPeer::waitFor(op.loginFailed));
+    QCOMPARE(op.loginFailed.first().at(0).toInt(), int(SignalingClient::LoginRejected));
+    QCOMPARE(op.loginSuccess.count(), 0);
+    QCOMPARE(op.logouted.count(), 0);
+}
+
+void TestXmppBackend::loginWithoutServerFails()
+{
+    ProsodyFixture stopped;
+    QVERIFY2(stopped.start(), qPrintable(stopped.errorString()));
+    stopped.stop();
+    SignalingPeer op(stopped.server());
+    op->login(operatorAccount, stopped.token(operatorAccount));
+    QVERIFY(SignalingPeer::waitFor(op.loginFailed));
+    QCOMPARE(op.loginFailed.first().at(0).toInt(), int(SignalingClient::LoginNetwork));
+    QCOMPARE(op.loginFailed.count(), 1);
+}
+
+void TestXmppBackend::lostServerEndsSession()
+{
+    ProsodyFixture server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    const QString channel = channelForTest();
+    SignalingPeer op(server.server());
+    QVERIFY(op.login(operatorAccount, server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+    server.stop();
+    QVERIFY(SignalingPeer::waitFor(op.logouted));
+    QCOMPARE(op.logouted.first().at(0).toInt(), int(SignalingClient::LogoutNetwork));
+    QCOMPARE(op.channelLeaved.first(), (QList<QVariant>{channel, int(SignalingClient::ChannelLeftByNetwork)}));
+    QCOMPARE(op.logouted.count(), 1);
+    QCOMPARE(op.loginFailed.count(), 0);
+}
+
+void TestXmppBackend::joinGivesMemberListWithExactCase()
+{
+    const QString channel = channelForTest();
+    SignalingPeer robot(m_server.server());
+    QVERIFY(robot.login(robotAccount, m_server.token(robotAccount)));
+    QVERIFY(robot.join(channel));
+    QCOMPARE(robot.channelUserList.first().at(0).toStringList(), QStringList{robotAccount});
+
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+    QCOMPARE(op.channelJoined.count(), 1);
+    QCOMPARE(op.channelJoined.first().at(0).toString(), channel);
+    QCOMPARE(op.channelUserList.count(), 1);
+    QCOMPARE(sorted(op.channelUserList.first().at(0).toStringList()), sorted({robotAccount, operatorAccount}));
+    // The members present before the join come in the list, not as joins.
+    QCOMPARE(op.channelUserJoined.count(), 0);
+}
+
+void TestXmppBackend::joinAndLeaveEvents()
+{
+    const QString channel = channelForTest();
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+
+    SignalingPeer robot(m_server.server());
+    QVERIFY(robot.login(robotAccount, m_server.token(robotAccount)));
+    QVERIFY(robot.join(channel));
+    QVERIFY(SignalingPeer::waitFor(op.channelUserJoined));
+    QCOMPARE(firstArguments(op.channelUserJoined), QStringList{robotAccount});
+
+    robot->channelLeave(channel);
+    QVERIFY(SignalingPeer::waitFor(robot.channelLeaved));
+    QCOMPARE(robot.channelLeaved.first(), (QList<QVariant>{channel, int(SignalingClient::Success)}));
+    QVERIFY(SignalingPeer::waitFor(op.channelUserLeaved));
+    QCOMPARE(firstArguments(op.channelUserLeaved), QStringList{robotAccount});
+
+    // Back in, then gone by logging out.
+    QVERIFY(robot.join(channel));
+    QVERIFY(SignalingPeer::waitFor(op.channelUserJoined, 1));
+    robot->logout();
+    QVERIFY(SignalingPeer::waitFor(op.channelUserLeaved, 1));
+    QCOMPARE(firstArguments(op.channelUserLeaved), (QStringList{robotAccount, robotAccount}));
+    QCOMPARE(op.channelUserList.count(), 1);
+}
+
+void TestXmppBackend::rejoinSameChannel()
+{
+    // Leaving and joining at once, as moving to the same company does.
+    const QString channel = channelForTest();
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+    op->channelLeave(channel);
+    QVERIFY(op.join(channel));
+    QCOMPARE(op.channelJoined.count(), 2);
+    QCOMPARE(op.channelUserList.last().at(0).toStringList(), QStringList{operatorAccount});
+
+    SignalingPeer robot(m_server.server());
+    QVERIFY(robot.login(robotAccount, m_server.token(robotAccount)));
+    QVERIFY(robot.join(channel));
+    QVERIFY(SignalingPeer::waitFor(op.channelUserJoined));
+    QCOMPARE(sorted(robot.channelUserList.first().at(0).toStringList()), sorted({robotAccount, operatorAccount}));
+}
+
+void TestXmppBackend::refusedJoinReportsFailure()
+{
+    SignalingServer server = m_server.server();
+    server.roomService = QStringLiteral("nowhere.") + ProsodyFixture::domain();
+    SignalingPeer op(server);
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    const QString channel = channelForTest();
+    op->channelJoin(channel);
+    QVERIFY(SignalingPeer::waitFor(op.channelJoinFailed));
+    QCOMPARE(op.channelJoinFailed.first(), (QList<QVariant>{channel, int(SignalingClient::ChannelJoinFailure)}));
+    QCOMPARE(op.channelJoined.count(), 0);
+}
+
+void TestXmppBackend::peerMessageRoundTrip()
+{
+    SignalingPeer op(m_server.server());
+    SignalingPeer robot(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(robot.login(robotAccount, m_server.token(robotAccount)));
+
+    const QString request = QStringLiteral(R"({"title":"request_robot_status","content":{"id":"ID1","text":"你好 \"ok\""}})");
+    op->messageInstantSend(robotAccount, request, QStringLiteral("ID1"));
+    QVERIFY(SignalingPeer::waitFor(robot.messageInstantReceive));
+    QCOMPARE(robot.messageInstantReceive.first(), (QList<QVariant>{operatorAccount, request}));
+    // The receipt names the id the robot saw.
+    QVERIFY(SignalingPeer::waitFor(op.messageSendSuccess));
+    QCOMPARE(op.messageSendSuccess.first().at(0).toString(), QStringLiteral("ID1"));
+
+    const QString reply = QStringLiteral(R"({"title":"response_robot_status","content":{"id":"ID1"}})");
+    robot->messageInstantSend(operatorAccount, reply, QStringLiteral("ID2"));
+    QVERIFY(SignalingPeer::waitFor(op.messageInstantReceive));
+    QCOMPARE(op.messageInstantReceive.first(), (QList<QVariant>{robotAccount, reply}));
+    QVERIFY(SignalingPeer::waitFor(robot.messageSendSuccess));
+    QCOMPARE(robot.messageSendSuccess.first().at(0).toString(), QStringLiteral("ID2"));
+    QCOMPARE(op.messageSendError.count() + robot.messageSendError.count(), 0);
+}
+
+void TestXmppBackend::sendToOfflineAccountBounces()
+{
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    op->messageInstantSend(otherRobotAccount, QStringLiteral("{}"), QStringLiteral("OFFLINE1"));
+    QVERIFY(SignalingPeer::waitFor(op.messageSendError));
+    QCOMPARE(op.messageSendError.first(),
+             (QList<QVariant>{QStringLiteral("OFFLINE1"), int(SignalingClient::PeerOffline)}));
+    QCOMPARE(op.messageSendSuccess.count(), 0);
+}
+
+void TestXmppBackend::channelMessagesWithoutHistory()
+{
+    const QString channel = channelForTest();
+    SignalingPeer robot(m_server.server());
+    QVERIFY(robot.login(robotAccount, m_server.token(robotAccount)));
+    QVERIFY(robot.join(channel));
+    // A broadcast before the operator is there: it must not be replayed to them.
+    robot->messageChannelSend(channel, QStringLiteral("old call request"), QStringLiteral("OLD"));
+    QVERIFY(SignalingPeer::waitFor(robot.messageSendSuccess));
+    QCOMPARE(robot.messageSendSuccess.first().at(0).toString(), QStringLiteral("OLD"));
+
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+    QVERIFY(SignalingPeer::waitFor(robot.channelUserJoined));
+    robot->messageChannelSend(channel, QStringLiteral("new status"), QStringLiteral("NEW"));
+    QVERIFY(SignalingPeer::waitFor(op.messageChannelReceive));
+    QCOMPARE(op.messageChannelReceive.count(), 1);
+    QCOMPARE(op.messageChannelReceive.first(),
+             (QList<QVariant>{channel, robotAccount, QStringLiteral("new status")}));
+    // The sender does not hear its own broadcast.
+    QCOMPARE(robot.messageChannelReceive.count(), 0);
+}
+
+void TestXmppBackend::secondLoginTakesOver()
+{
+    const QString channel = channelForTest();
+    SignalingPeer first(m_server.server());
+    QVERIFY(first.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(first.join(channel));
+
+    SignalingPeer second(m_server.server());
+    QVERIFY(second.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(SignalingPeer::waitFor(first.logouted));
+    QCOMPARE(first.logouted.first().at(0).toInt(), int(SignalingClient::LogoutTakenOver));
+    QCOMPARE(first.channelLeaved.first(), (QList<QVariant>{channel, int(SignalingClient::ChannelLeftByNetwork)}));
+
+    // The new session is the one messages reach.
+    SignalingPeer robot(m_server.server());
+    QVERIFY(robot.login(robotAccount, m_server.token(robotAccount)));
+    robot->messageInstantSend(operatorAccount, QStringLiteral("hello"), QStringLiteral("TAKE1"));
+    QVERIFY(SignalingPeer::waitFor(second.messageInstantReceive));
+    QCOMPARE(first.messageInstantReceive.count(), 0);
+    QCOMPARE(first.logouted.count(), 1);
+}
+
+void TestXmppBackend::logoutEndsSessionOnce()
+{
+    const QString channel = channelForTest();
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+    op->logout();
+    QVERIFY(SignalingPeer::waitFor(op.logouted));
+    QCOMPARE(op.logouted.first().at(0).toInt(), int(SignalingClient::LogoutByUser));
+    QCOMPARE(op.channelLeaved.first(), (QList<QVariant>{channel, int(SignalingClient::ChannelLeftByLogout)}));
+
+    // A logout without a session says nothing; a send says it is not logged in.
+    op->logout();
+    op->messageInstantSend(robotAccount, QStringLiteral("{}"), QStringLiteral("AFTER"));
+    QVERIFY(SignalingPeer::waitFor(op.messageSendError));
+    QCOMPARE(op.messageSendError.first(),
+             (QList<QVariant>{QStringLiteral("AFTER"), int(SignalingClient::NotLoggedIn)}));
+    QCOMPARE(op.error.first().at(1).toInt(), int(SignalingClient::NotLoggedIn));
+    QCOMPARE(op.logouted.count(), 1);
+    QCOMPARE(op.loginFailed.count(), 0);
+}
+
+void TestXmppBackend::loginAgainReplacesSessionSilently()
+{
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    SignalingPeer robot(m_server.server());
+    QVERIFY(robot.login(robotAccount, m_server.token(robotAccount)));
+    robot->messageInstantSend(operatorAccount, QStringLiteral("still there"), QStringLiteral("AGAIN"));
+    QVERIFY(SignalingPeer::waitFor(op.messageInstantReceive));
+    QCOMPARE(op.logouted.count(), 0);
+    QCOMPARE(op.loginFailed.count(), 0);
+}
+
+void TestXmppBackend::senderCannotClaimAnotherAccount()
+{
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    // A client asking for another robot's name as its resource still speaks as itself.
+    std::unique_ptr<QXmppClient> robot = rawClient(robotAccount, otherRobotAccount);
+    QVERIFY(robot);
+    QXmppMessage message(QString(), operatorAccount + QLatin1Char('@') + ProsodyFixture::domain(),
+                         QStringLiteral("who am I"));
+    message.setType(QXmppMessage::Chat);
+    message.setId(QStringLiteral("CLAIM"));
+    QVERIFY(robot->sendPacket(message));
+    QVERIFY(SignalingPeer::waitFor(op.messageInstantReceive));
+    QCOMPARE(op.messageInstantReceive.first().at(0).toString(), robotAccount);
+}
+
+void TestXmppBackend::nicknameMustBeTheAccount()
+{
+    const QString channel = channelForTest();
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+
+    std::unique_ptr<QXmppClient> robot = rawClient(robotAccount, robotAccount);
+    QVERIFY(robot);
+    auto *muc = new QXmppMucManager;
+    robot->addExtension(muc);
+    // Robots find the channel's room by this rule.
+    const QString roomJid = QString::fromLatin1(channel.toUtf8().toHex()) + QLatin1Char('@') + ProsodyFixture::roomService();
+    QXmppMucRoom *room = muc->addRoom(roomJid);
+    room->setNickName(otherRobotAccount);
+    QList<QXmppStanza::Error::Condition> refusals;
+    connect(room, &QXmppMucRoom::error, this,
+            [&refusals](const QXmppStanza::Error &error) { refusals.append(error.condition()); });
+    QSignalSpy joined(room, &QXmppMucRoom::joined);
+    room->join();
+    QTRY_COMPARE_WITH_TIMEOUT(refusals, QList<QXmppStanza::Error::Condition>{QXmppStanza::Error::NotAcceptable}, 5000);
+    QCOMPARE(joined.count(), 0);
+
+    // Under its own name it gets in, and the operator sees that name.
+    room->setNickName(robotAccount);
+    room->join();
+    QVERIFY(SignalingPeer::waitFor(op.channelUserJoined));
+    QCOMPARE(firstArguments(op.channelUserJoined), QStringList{robotAccount});
+}
+
+void TestXmppBackend::killedPeerLeavesAtOnce()
+{
+    // A server that would only notice silence after 30 s: the leave must come from the closed socket.
+    ProsodyFixture server(30);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    const QString channel = channelForTest();
+    SignalingPeer op(server.server());
+    QVERIFY(op.login(operatorAccount, server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+
+    std::unique_ptr<QProcess> robot = startPeerProcess(server, robotAccount, channel);
+    QVERIFY(robot);
+    QVERIFY(SignalingPeer::waitFor(op.channelUserJoined));
+    robot->kill();
+    QVERIFY(SignalingPeer::waitFor(op.channelUserLeaved));
+    QCOMPARE(firstArguments(op.channelUserLeaved), QStringList{robotAccount});
+    robot->waitForFinished();
+}
+
+void TestXmppBackend::hungPeerLeavesWithinBound()
+{
+    const QString channel = channelForTest();
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+    SignalingPeer healthy(m_server.server());
+    QVERIFY(healthy.login(otherRobotAccount, m_server.token(otherRobotAccount)));
+    QVERIFY(healthy.join(channel));
+
+    std::unique_ptr<QProcess> robot = startPeerProcess(m_server, robotAccount, channel);
+    QVERIFY(robot);
+    QTRY_COMPARE_WITH_TIMEOUT(op.channelUserJoined.count(), 2, 5000);
+
+    // Stopped, the robot's socket stays open but nothing answers the server's ping.
+    ::kill(pid_t(robot->processId()), SIGSTOP);
+    QVERIFY(SignalingPeer::waitFor(op.channelUserLeaved, 0, 6000));
+    QCOMPARE(firstArguments(op.channelUserLeaved), QStringList{robotAccount});
+    // Idle as long, the healthy peer answered its pings and stays.
+    QCOMPARE(healthy.logouted.count(), 0);
+    QCOMPARE(op.logouted.count(), 0);
+    robot->kill();
+    robot->waitForFinished();
+}
+
+std::unique_ptr<QXmppClient> TestXmppBackend::rawClient(const QString &account, const QString &resource)
+{
+    auto client = std::make_unique<QXmppClient>();
+    QXmppConfiguration config;
+    config.setHost(QStringLiteral("127.0.0.1"));
+    config.setPort(m_server.port());
+    config.setDomain(ProsodyFixture::domain());
+    config.setUser(account);
+    config.setPassword(m_server.token(account));
+    config.setResource(resource);
+    config.setAutoReconnectionEnabled(false);
+    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+    QSignalSpy connected(client.get(), &QXmppClient::connected);
+    client->connectToServer(config);
+    if (!SignalingPeer::waitFor(connected))
+        return nullptr;
+    return client;
+}
+
+std::unique_ptr<QProcess> TestXmppBackend::startPeerProcess(const ProsodyFixture &server, const QString &account,
+                                                            const QString &channel)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MOVRA_PEER_TOKEN"), server.token(account));
+    process->setProcessEnvironment(env);
+    process->start(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--peer"), QString::number(server.port()), account, channel});
+    if (!process->waitForStarted(5000))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return process->canReadLine() || process->state() != QProcess::Running; }, 5000)
+        || process->readLine().trimmed() != "joined") {
+        process->kill();
+        process->waitForFinished();
+        return nullptr;
+    }
+    return process;
+}
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--peer") == 0)
+        return runPeer(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestXmppBackend test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_xmppbackend.moc"

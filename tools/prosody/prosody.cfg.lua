@@ -1,0 +1,50 @@
+-- A private Prosody for tests and for trying the application on one machine.
+-- Loopback only, no TLS, no server-to-server. start-prosody.sh sets the values
+-- read here from the environment; the state lives in MOVRA_PROSODY_DIR.
+
+local dir = ENV_MOVRA_PROSODY_DIR
+local domain = ENV_MOVRA_XMPP_DOMAIN or "movra.test"
+
+run_as_root = true
+daemonize = false
+pidfile = dir .. "/prosody.pid"
+data_path = dir .. "/data"
+certificates = dir .. "/certs"
+plugin_paths = { ENV_MOVRA_PROSODY_MODULES }
+log = {
+    { levels = { min = "warn" }, to = "console" };
+    { levels = { min = "info" }, to = "file", filename = dir .. "/prosody.log" };
+}
+storage = "memory"
+
+c2s_ports = { tonumber(ENV_MOVRA_PROSODY_PORT) }
+c2s_interfaces = { "127.0.0.1" }
+s2s_ports = {}
+c2s_require_encryption = false
+allow_unencrypted_plain_auth = true
+allow_registration = false
+
+-- Dead peers: a client silent for read_timeout seconds is pinged and dropped
+-- at the next timeout (mod_movra_ping), so it leaves its channel within about
+-- twice this time instead of half an hour.
+network_settings = { read_timeout = tonumber(ENV_MOVRA_PROSODY_READ_TIMEOUT or "30") }
+
+modules_enabled = { "saslauth", "roster", "disco", "ping", "posix", "movra_ping" }
+-- No offline storage: a message to an account that is not connected bounces,
+-- so a stale command never runs when a robot comes back.
+modules_disabled = { "offline", "s2s", "register" }
+
+movra_app_id = ENV_MOVRA_APP_ID
+movra_app_certificate = ENV_MOVRA_APP_CERTIFICATE
+
+VirtualHost(domain)
+    authentication = "movra"
+
+-- Company channels. No history, so joining never replays old calls or statuses.
+Component("channels." .. domain) "muc"
+    modules_enabled = { "movra_channel" }
+    muc_room_locking = false
+    restrict_room_creation = false
+    muc_room_default_history_length = 0
+    max_history_messages = 0
+    muc_tombstones = false
