@@ -1,5 +1,6 @@
 #include "servicepublisher.h"
 
+#include "agorasigengine.h"
 #include "movradbadm.h"
 #include "movrahttpadm.h"
 #include "movrapathadm.h"
@@ -22,6 +23,7 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("movraApp"), app);
     context->setContextProperty(QStringLiteral("movraPathAdm"), MovraPathAdm::getInstance());
+    context->setContextProperty(QStringLiteral("agoraSigEngine"), AgoraSigEngine::getInstance());
     context->setContextProperty(QStringLiteral("yoxTalk"), YoxTalk::getInstance());
     context->setContextProperty(QStringLiteral("yoxDance"), YOXDance::getInstance());
     context->setContextProperty(QStringLiteral("yoxEmotion"), YoxEmotion::getInstance());
