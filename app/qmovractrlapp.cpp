@@ -232,6 +232,17 @@ QString QMovraCtrlApp::getAppVersion()
     return QString::fromLatin1(appVersion);
 }
 
+QString QMovraCtrlApp::installationValue(const QString &key) const
+{
+    for (const char *allowed : {InstallationSettings::RestDefaultBaseUrl, InstallationSettings::CloudSignInUrl,
+                                InstallationSettings::DownloadsUrl}) {
+        if (key == QLatin1String(allowed))
+            return InstallationSettings::getInstance()->value(allowed);
+    }
+    qCWarning(lcApp) << "installationValue: not readable by pages:" << key;
+    return QString();
+}
+
 // Files and directories
 
 bool QMovraCtrlApp::isInDataRoot(const QString &localPath)

@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE static QString getLocalLanguagePath();
     Q_INVOKABLE QString configFilePath() const;
     Q_INVOKABLE static QString getAppVersion();
+    // Installation settings that pages may read: the REST base and web pages.
+    // Keys, certificates and the messaging server are never handed to QML.
+    Q_INVOKABLE QString installationValue(const QString &key) const;
 
     // Files and directories. Writes and removals stay inside the data root.
     Q_INVOKABLE bool fileExist(const QString &filePath) const;

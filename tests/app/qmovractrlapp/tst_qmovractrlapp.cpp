@@ -56,6 +56,9 @@ private slots:
     void removalsStayInDataRoot();
     void createDirMakesOneChild();
 
+    void installationValuesForPages_data();
+    void installationValuesForPages();
+
     void md5MatchesRfc1321_data();
     void md5MatchesRfc1321();
     void cmd5TextBuffer();
@@ -308,6 +311,25 @@ void TestQMovraCtrlApp::createDirMakesOneChild()
     QVERIFY(!QMovraCtrlApp::createDir(root() + "/TempData", QStringLiteral("../../out")));
 }
 
+void TestQMovraCtrlApp::installationValuesForPages_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("REST base") << "rest/defaultBaseUrl" << "https://rest.test/movra-rest";
+    QTest::newRow("sign-in page") << "web/cloudSignInUrl" << "https://cloud.test/signin";
+    QTest::newRow("downloads page") << "web/downloadsUrl" << "https://www.test/downloads";
+    QTest::newRow("certificate stays native") << "media/appCertificate" << "";
+    QTest::newRow("secret key stays native") << "storage/secretKey" << "";
+    QTest::newRow("unknown") << "nothing" << "";
+}
+
+void TestQMovraCtrlApp::installationValuesForPages()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QCOMPARE(m_app->installationValue(key), value);
+}
+
 void TestQMovraCtrlApp::md5MatchesRfc1321_data()
 {
     QTest::addColumn<QString>("text");
@@ -374,7 +396,16 @@ int main(int argc, char *argv[])
     // A data root of our own, fresh for every run.
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    qputenv("MOVRA_SETTINGS", QFile::encodeName(home.filePath("installation.ini")));
+    const QString settings = home.filePath("installation.ini");
+    qputenv("MOVRA_SETTINGS", QFile::encodeName(settings));
+    QFile ini(settings);
+    if (!ini.open(QIODevice::WriteOnly))
+        return 1;
+    ini.write("[rest]\ndefaultBaseUrl=https://rest.test/movra-rest\n"
+              "[web]\ncloudSignInUrl=https://cloud.test/signin\ndownloadsUrl=https://www.test/downloads\n"
+              "[media]\nappCertificate=0123456789abcdef0123456789abcdef\n"
+              "[storage]\nsecretKey=not-for-pages\n");
+    ini.close();
     QMovraCtrlApp app(argc, argv);
     if (app.isRunning())
         return 1;
