@@ -18,6 +18,7 @@ const char *const allKeys[] = {
     InstallationSettings::StorageManagementHost, InstallationSettings::ContentDeliveryBaseUrl,
     InstallationSettings::RestDefaultBaseUrl, InstallationSettings::ReachabilityHost,
     InstallationSettings::CloudSignInUrl, InstallationSettings::DownloadsUrl,
+    InstallationSettings::DownloadsUrlEn,
     InstallationSettings::MessagingBackend, InstallationSettings::MessagingHost,
     InstallationSettings::MessagingPort, InstallationSettings::MessagingDomain,
     InstallationSettings::MessagingRoomService,

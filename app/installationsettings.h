@@ -23,6 +23,7 @@ public:
     static constexpr const char *ReachabilityHost     = "network/reachabilityHost";
     static constexpr const char *CloudSignInUrl       = "web/cloudSignInUrl";
     static constexpr const char *DownloadsUrl         = "web/downloadsUrl";
+    static constexpr const char *DownloadsUrlEn       = "web/downloadsUrlEn";
     static constexpr const char *MessagingBackend     = "messaging/backend";
     static constexpr const char *MessagingHost        = "messaging/host";
     static constexpr const char *MessagingPort        = "messaging/port";

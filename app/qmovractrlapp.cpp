@@ -235,7 +235,7 @@ QString QMovraCtrlApp::getAppVersion()
 QString QMovraCtrlApp::installationValue(const QString &key) const
 {
     for (const char *allowed : {InstallationSettings::RestDefaultBaseUrl, InstallationSettings::CloudSignInUrl,
-                                InstallationSettings::DownloadsUrl}) {
+                                InstallationSettings::DownloadsUrl, InstallationSettings::DownloadsUrlEn}) {
         if (key == QLatin1String(allowed))
             return InstallationSettings::getInstance()->value(allowed);
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the built-in content (faces, emotion faces and emotion
-movements) as SVG and renders them to ui/images/*.png with rsvg-convert
-(Debian package librsvg2-bin, see install-deps.sh).
+movements) and the icons of the application's own controls as SVG and renders
+them to ui/images/*.png with rsvg-convert (Debian package librsvg2-bin, see
+install-deps.sh).
 
 The PNGs are kept in the repository, so building never needs the renderer;
 run this only after changing a picture: python3 scripts/make_icons.py
@@ -396,15 +397,132 @@ LOVELY_FACES = ["default", "smile", "proud", "wronged", "grin", "naughty", "amaz
 EMOTION_FACES = ["proud", "naughty", "shy", "crievance", "love", "smile", "surprise", "daze"]
 
 
+# Icons of the application's controls. Each is drawn on a canvas of its own
+# size and rendered at twice that size, so it stays sharp on high-DPI screens.
+UI_INK = "#3b4a5c"
+UI_ACCENT = "#2f80ed"
+UI_OK = "#27ae60"
+UI_WARN = "#f2994a"
+UI_FAIL = "#eb5757"
+
+
+def ui_svg(size, body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>'
+            % (size, size, size, size, body))
+
+
+def stroke(d, color=UI_INK, width=2):
+    return ('<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (d, color, width))
+
+
+def badge(color, mark):
+    return circle(16, 16, 14, color) + stroke(mark, "#ffffff", 3.5)
+
+
+def ring_arc(size, r, width, color, sweep_deg):
+    c = size / 2
+    a = math.radians(sweep_deg)
+    x1, y1 = c + r * math.sin(a), c - r * math.cos(a)
+    large = 1 if sweep_deg > 180 else 0
+    return ('<path d="M%g,%g A%g,%g 0 %d 1 %.2f,%.2f" fill="none" stroke="%s" stroke-width="%g" '
+            'stroke-linecap="round"/>' % (c, c - r, r, r, large, x1, y1, color, width))
+
+
+def qr_like():
+    # A decorative code pattern: three finder squares and a fixed scatter of modules.
+    cells = 25
+    unit = 4
+    body = '<rect width="100" height="100" fill="#ffffff"/>'
+    finders = [(0, 0), (18, 0), (0, 18)]
+    for fx, fy in finders:
+        body += ('<rect x="%d" y="%d" width="28" height="28" fill="%s"/>'
+                 '<rect x="%d" y="%d" width="20" height="20" fill="#ffffff"/>'
+                 '<rect x="%d" y="%d" width="12" height="12" fill="%s"/>'
+                 % (fx * unit, fy * unit, UI_INK, fx * unit + 4, fy * unit + 4,
+                    fx * unit + 8, fy * unit + 8, UI_INK))
+    seed = 7
+    for y in range(cells):
+        for x in range(cells):
+            if any(fx - 1 <= x <= fx + 7 and fy - 1 <= y <= fy + 7 for fx, fy in finders):
+                continue
+            seed = (seed * 1103515245 + 12345) % 2147483648
+            if seed >> 16 & 1:
+                body += '<rect x="%d" y="%d" width="4" height="4" fill="%s"/>' % (x * unit, y * unit, UI_INK)
+    return body
+
+
+# name: (canvas size, body)
+UI_ICONS = {
+    "bg_avator": (48, circle(24, 24, 24, "#dbe7f7") + circle(24, 19, 8, "#8aa4c4")
+                  + '<path d="M9,41 Q24,22 39,41 Z" fill="#8aa4c4"/>'),
+    "icon_logo": (40, '<rect x="4" y="8" width="32" height="26" rx="9" fill="%s"/>' % UI_ACCENT
+                  + '<rect x="9" y="13" width="22" height="14" rx="5" fill="#16283b"/>'
+                  + circle(15, 20, 2.5, "#5fe0ff") + circle(25, 20, 2.5, "#5fe0ff")
+                  + stroke("M20,8 V3", UI_ACCENT, 2.5) + circle(20, 3, 2.5, "#ff7a45")),
+    "icon_toast_success": (32, badge(UI_OK, "M9,16 L14,21 L23,11")),
+    "icon_toast_warn": (32, circle(16, 16, 14, UI_WARN) + stroke("M16,8 V18", "#ffffff", 3.5)
+                        + circle(16, 23.5, 2, "#ffffff")),
+    "icon_toast_error": (32, badge(UI_FAIL, "M11,11 L21,21 M21,11 L11,21")),
+    "icon_busy": (48, circle(24, 24, 18, "none", "#e3e8ef", 5) + ring_arc(48, 18, 5, UI_ACCENT, 100)),
+    "icon_verifying": (64, '<rect x="16" y="14" width="32" height="38" rx="3" fill="#dbe7f7" '
+                           'stroke="%s" stroke-width="2.5"/>' % UI_INK
+                       + "".join('<rect x="%d" y="%d" width="6" height="6" fill="%s"/>' % (x, y, UI_ACCENT)
+                                 for x in (22, 36) for y in (20, 30))
+                       + '<rect x="28" y="40" width="8" height="12" fill="%s"/>' % UI_INK),
+    "icon_verifying_ring": (64, ring_arc(64, 29, 4, UI_ACCENT, 270)),
+    "icon_mac_close": (14, circle(7, 7, 6, "#ff5f57", "#e0443e", 1)),
+    "icon_mac_min": (14, circle(7, 7, 6, "#febc2e", "#dea123", 1)),
+    "icon_mac_full": (14, circle(7, 7, 6, "#28c840", "#1aab29", 1)),
+    "icon_mac_disabled": (14, circle(7, 7, 6, "#d0d3d8", "#b8bcc2", 1)),
+    "icon_edit": (16, stroke("M3,13 L4,9.5 L11,2.5 L13.5,5 L6.5,12 Z M9.5,4 L12,6.5", UI_ACCENT, 1.5)),
+    "icon_checkbox_on": (18, '<rect x="1" y="1" width="16" height="16" rx="3" fill="%s"/>' % UI_ACCENT
+                         + stroke("M5,9 L8,12 L13,6", "#ffffff", 2)),
+    "icon_checkbox_off": (18, '<rect x="1.5" y="1.5" width="15" height="15" rx="3" fill="#ffffff" '
+                              'stroke="#aab4c0" stroke-width="1.5"/>'),
+    "icon_camera": (48, '<rect x="6" y="14" width="28" height="22" rx="4" fill="%s"/>' % UI_INK
+                    + '<path d="M34,21 L44,15 V35 L34,29 Z" fill="%s"/>' % UI_INK
+                    + circle(20, 25, 6, "#5fe0ff")),
+    "icon_speed": (24, stroke("M4,17 A8.5,8.5 0 1 1 20,17") + stroke("M12,15 L16,9", UI_ACCENT, 2.5)
+                   + circle(12, 15, 2, UI_INK)),
+    "icon_volume": (24, '<path d="M4,9 H8 L13,5 V19 L8,15 H4 Z" fill="%s"/>' % UI_INK
+                    + stroke("M16,9 Q18.5,12 16,15 M18.5,6.5 Q23,12 18.5,17.5")),
+    "icon_clear": (14, circle(7, 7, 6.5, "#aab4c0") + stroke("M4.5,4.5 L9.5,9.5 M9.5,4.5 L4.5,9.5", "#ffffff", 1.5)),
+    "icon_delete": (16, stroke("M3,4.5 H13 M6,4.5 V3 H10 V4.5 M4.5,4.5 L5.3,14 H10.7 L11.5,4.5", "#ffffff", 1.5)),
+    "icon_preview_close": (16, stroke("M4,4 L12,12 M12,4 L4,12", "#ffffff", 2)),
+    "icon_selected_mark": (12, circle(6, 6, 6, UI_ACCENT) + stroke("M3,6 L5.2,8.2 L9,4", "#ffffff", 1.5)),
+    "icon_arrow_down": (12, stroke("M2.5,4.5 L6,8 L9.5,4.5", UI_INK, 1.5)),
+    "icon_qrcode": (100, qr_like()),
+}
+
+
+def window_buttons(ink):
+    return {
+        "close": (16, stroke("M4,4 L12,12 M12,4 L4,12", ink)),
+        "min": (16, stroke("M3,8 H13", ink)),
+        "max": (16, '<rect x="3" y="3" width="10" height="10" fill="none" stroke="%s" stroke-width="2"/>' % ink),
+        "restore": (16, '<rect x="3" y="6" width="7" height="7" fill="none" stroke="%s" stroke-width="2"/>' % ink
+                    + stroke("M6,3 H13 V10", ink)),
+    }
+
+
+# Window buttons: dark ones for light bars, light ones for the dark title bar.
+for suffix, ink in (("", UI_INK), ("_light", "#ffffff")):
+    for button, icon in window_buttons(ink).items():
+        UI_ICONS["icon_%s%s" % (button, suffix)] = icon
+
+
 def pictures():
     for name in TECH_FACES:
-        yield "icon_tech_face_%s.png" % name, face(name, TECH)
+        yield "icon_tech_face_%s.png" % name, face(name, TECH), SIZE
     for name in LOVELY_FACES:
-        yield "icon_lovely_face_%s.png" % name, face(name, LOVELY)
+        yield "icon_lovely_face_%s.png" % name, face(name, LOVELY), SIZE
     for name in EMOTION_FACES:
-        yield "icon_monitor_emotion_%s.png" % name, face(name, EMOTION)
+        yield "icon_monitor_emotion_%s.png" % name, face(name, EMOTION), SIZE
     for name, (pose, sign) in ACTIONS.items():
-        yield "icon_monitor_action_%s.png" % name, robot(pose, sign)
+        yield "icon_monitor_action_%s.png" % name, robot(pose, sign), SIZE
+    for name, (size, body) in UI_ICONS.items():
+        yield name + ".png", ui_svg(size, body), 2 * size
 
 
 def main():
@@ -413,11 +531,11 @@ def main():
         sys.exit("make_icons.py: rsvg-convert not found (Debian package librsvg2-bin)")
     os.makedirs(IMAGE_DIR, exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
-        for file_name, text in pictures():
+        for file_name, text, size in pictures():
             source = os.path.join(work, file_name[:-4] + ".svg")
             with open(source, "w", encoding="utf-8") as out:
                 out.write(text)
-            subprocess.run([renderer, "-w", str(SIZE), "-h", str(SIZE), "-o",
+            subprocess.run([renderer, "-w", str(size), "-h", str(size), "-o",
                             os.path.join(IMAGE_DIR, file_name), source], check=True)
 
 

@@ -257,3 +257,10 @@ function insertDefaultRows(db, greetingText) {
                           [i, types[i], 0, 1, 0, greetingText, displayTypeNull, 0])
     })
 }
+
+// The UI language in the single appdata row, read back at the next start.
+function storeLanguage(db, language) {
+    atomicTransaction(db, function(tx) {
+        tx.executeSql("UPDATE appdata SET language = ?", [String(language)])
+    })
+}

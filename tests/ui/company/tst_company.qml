@@ -1,0 +1,251 @@
+import QtQuick 2.12
+import QtTest 1.2
+import QtQuick.LocalStorage 2.0
+import "../common"
+import "qrc:/ui/company"
+import "qrc:/ui/company/Company.js" as Company
+import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
+
+MainWindowFixture {
+    id: mainWindow
+
+    Company { id: company; answerTimeout: 200 }
+
+    SignalSpy { id: replySpy; target: movraApp; signalName: "onReceivedHttpMessage" }
+    SignalSpy { id: verifyingSpy; signalName: "visibleChanged" }
+
+    TestCase {
+        id: testCase
+        name: "Company"
+        when: windowShown
+
+        readonly property string accepted: JSON.stringify({ success: true, data: null })
+        readonly property string refused: JSON.stringify({ success: false, errCode: 404, msg: "no such company" })
+
+        function initTestCase() {
+            mainWindow.localStorage = LocalDatabase.openDatabase(LocalStorage, "scratch_" + movraApp.createUuid(),
+                                                                 "test")
+            LocalDatabase.createTables(mainWindow.localStorage, "en", "mode_loop_normal", movraApp.createUuid())
+            verifyingSpy.target = verifying()
+        }
+
+        function init() {
+            company.visible = false
+            mainWindow.busyShow.visible = false
+            mainWindow.calls = []
+            mainWindow.userCompany = "OldCo"
+            mainWindow.userLoginTime = 1
+            Company.storeCompany(mainWindow.localStorage, "OldCo")
+            faceList.clear()
+            replySpy.clear()
+            verifyingSpy.clear()
+        }
+
+        function open(editMode) {
+            company.isEditWindow = editMode
+            company.visible = true
+            return company.body
+        }
+
+        function field() { return findChild(company, "companyField") }
+        function message() { return findChild(company, "companyMessage").text }
+        function verifying() { return findChild(company, "verifyingCompany") }
+
+        function storedCompany() {
+            var name
+            mainWindow.localStorage.readTransaction(function (tx) {
+                name = tx.executeSql("SELECT company FROM user").rows.item(0).company
+            })
+            return name
+        }
+
+        // Starts the verification as "Save" does and takes over its wait: the
+        // request that went out is answered by the failing loopback service,
+        // under its own id, which the box then no longer waits for.
+        function saveWithOwnId(body, name) {
+            field().text = name
+            body.save()
+            verify(body.httpRequestId !== "")
+            verify(verifying().running)
+            body.httpRequestId = movraApp.createUuid()
+            return body.httpRequestId
+        }
+
+        function test_typing_data() {
+            return [
+                { tag: "single letter", text: "A", kept: "A", canSave: true, message: "" },
+                { tag: "letter, underscore, digit", text: "a_1", kept: "a_1", canSave: true, message: "" },
+                { tag: "leading underscore", text: "_abc", kept: "_abc", canSave: false, message: "invalid" },
+                { tag: "hyphen", text: "ab-c", kept: "ab-c", canSave: false, message: "invalid" },
+                { tag: "blank", text: "ab c", kept: "ab c", canSave: false, message: "invalid" },
+                { tag: "ideographs", text: "公司", kept: "公司", canSave: false, message: "invalid" },
+                { tag: "empty", text: "", kept: "", canSave: false, message: "" },
+                { tag: "31 characters are cut", text: "A123456789012345678901234567890",
+                  kept: "A12345678901234567890123456789", canSave: true, message: "tooLong" }
+            ]
+        }
+
+        function test_typing(data) {
+            var check = Company.checkTyping(data.text)
+            compare([check.text, check.canSave, check.message], [data.kept, data.canSave, data.message])
+        }
+
+        function test_replyOutcome_data() {
+            return [
+                { tag: "success", body: accepted, outcome: "accepted" },
+                { tag: "success not true", body: JSON.stringify({ success: "true" }), outcome: "refused" },
+                { tag: "refused", body: refused, outcome: "refused" },
+                { tag: "JSON without success", body: "{}", outcome: "refused" },
+                { tag: "JSON null", body: "null", outcome: "refused" },
+                { tag: "empty after a network error", body: "", outcome: "invalid" },
+                { tag: "HTML error page", body: "<html>502</html>", outcome: "invalid" }
+            ]
+        }
+
+        function test_replyOutcome(data) {
+            compare(Company.replyOutcome(data.body).outcome, data.outcome)
+        }
+
+        function test_fieldShowsTheMessagesAndSaveState_data() {
+            return [
+                { tag: "invalid", text: "ab c", message: "Invalid characters", canSave: false },
+                { tag: "pasted 31 characters", text: "B123456789012345678901234567890",
+                  message: "No more than 30 characters", canSave: true },
+                { tag: "valid", text: "Movra_01", message: "", canSave: true },
+                { tag: "empty", text: "", message: "", canSave: false }
+            ]
+        }
+
+        function test_fieldShowsTheMessagesAndSaveState(data) {
+            open(false)
+            field().text = data.text
+            compare(message(), data.message)
+            compare(findChild(company, "saveButton").enabled, data.canSave)
+            verify(field().text.length <= 30)
+        }
+
+        function test_boxOpensWithTheCompanyInEditModeOnly() {
+            open(true)
+            compare(field().text, "OldCo")
+            verify(findChild(company, "saveButton").enabled)
+            verify(findChild(company, "cancelButton").visible)
+            compare(company.title, "Edit the company name")
+            company.visible = false
+            open(false)
+            compare(field().text, "")
+            verify(!findChild(company, "saveButton").enabled)
+            verify(!findChild(company, "cancelButton").visible)
+            compare(company.title, "Enter a company name ")
+        }
+
+        function test_enterValidatesWithoutSending() {
+            open(false)
+            // Focus first: a change of focus clears the message.
+            field().forceActiveFocus()
+            tryVerify(function () { return field().activeFocus })
+            field().text = "bad name"
+            keyClick(Qt.Key_Return)
+            compare(message(), "Invalid characters")
+            verify(!verifying().running)
+            compare(company.body.httpRequestId, "")
+        }
+
+        function test_saveVerifiesWithTheRestServiceAndAFailedTransferShowsNothing() {
+            open(false)
+            field().text = "NewCo"
+            mouseClick(findChild(company, "saveButton"))
+            // Shown, then hidden by the reply to this request (earlier tests'
+            // requests are answered under ids that nobody waits for).
+            tryCompare(verifyingSpy, "count", 2, 5000)
+            verify(replySpy.count >= 1)
+            verify(!verifying().running)
+            compare(message(), "")
+            verify(company.visible)
+            compare(storedCompany(), "OldCo")
+            compare(mainWindow.callsNamed("login").length, 0)
+        }
+
+        function test_acceptedInEntryModeStoresAndLogsIn() {
+            var body = open(false)
+            var id = saveWithOwnId(body, "NewCo")
+            movraApp.onReceivedHttpMessage(id, accepted)
+            verify(!verifying().running)
+            verify(!company.visible)
+            compare(storedCompany(), "NewCo")
+            compare(mainWindow.userCompany, "NewCo")
+            verify(mainWindow.userLoginTime > 1)
+            verify(mainWindow.busyShow.running)
+            compare(mainWindow.busyShow.tips, "Connect to network")
+            compare(mainWindow.callsNamed("login")[0].args, [mainWindow.userName, "NewCo"])
+            compare(mainWindow.callsNamed("channelJoin").length, 0)
+            verify(faceList.count > 0)
+        }
+
+        function test_acceptedInEditModeOnlyMovesTheChannel() {
+            var body = open(true)
+            var id = saveWithOwnId(body, "NewCo")
+            movraApp.onReceivedHttpMessage(id, accepted)
+            verify(!company.visible)
+            compare(storedCompany(), "NewCo")
+            compare(mainWindow.calls.map(function (c) { return [c.name].concat(c.args) }),
+                    [["channelLeave", "OldCo"], ["channelJoin", "NewCo"]])
+            compare(mainWindow.userLoginTime, 1)
+            verify(!mainWindow.busyShow.running)
+        }
+
+        function test_refusedKeepsTheDialogOpen() {
+            var body = open(false)
+            var id = saveWithOwnId(body, "NewCo")
+            movraApp.onReceivedHttpMessage(id, refused)
+            verify(!verifying().running)
+            verify(company.visible)
+            compare(message(), "Please enter the company name. Call the customer service if you forgot")
+            compare(storedCompany(), "OldCo")
+            compare(mainWindow.calls.length, 0)
+        }
+
+        function test_notJsonEndsTheWaitWithoutMessage() {
+            var body = open(false)
+            var id = saveWithOwnId(body, "NewCo")
+            movraApp.onReceivedHttpMessage(id, "<html>Bad gateway</html>")
+            verify(!verifying().running)
+            compare(message(), "")
+            compare(storedCompany(), "OldCo")
+        }
+
+        function test_otherRepliesAreIgnored() {
+            var body = open(false)
+            var id = saveWithOwnId(body, "NewCo")
+            movraApp.onReceivedHttpMessage(movraApp.createUuid(), accepted)
+            verify(verifying().running)
+            compare(storedCompany(), "OldCo")
+            compare(body.httpRequestId, id)
+        }
+
+        function test_timeoutThenALateReplyChangesNothing() {
+            var body = open(false)
+            var id = saveWithOwnId(body, "NewCo")
+            tryCompare(findChild(company, "companyMessage"), "text",
+                       "Timeout! Please check the network connection.", 2000)
+            verify(!verifying().running)
+            compare(body.httpRequestId, "")
+            movraApp.onReceivedHttpMessage(id, accepted)
+            compare(storedCompany(), "OldCo")
+            verify(company.visible)
+            compare(mainWindow.calls.length, 0)
+        }
+
+        function test_editModeCloseAndCancelKeepTheOldCompany_data() {
+            return [{ tag: "close", button: "closeButton" }, { tag: "Cancel", button: "cancelButton" }]
+        }
+
+        function test_editModeCloseAndCancelKeepTheOldCompany(data) {
+            open(true)
+            field().text = "OtherCo"
+            mouseClick(findChild(company, data.button))
+            verify(!company.visible)
+            compare(mainWindow.userCompany, "OldCo")
+            compare(storedCompany(), "OldCo")
+        }
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick 2.12
+import "Widgets.js" as Widgets
+
+// Shows a picture at its natural size, each side capped, with a strip on top
+// holding the close button and, when enableDelete, a delete button.
+ModalLayer {
+    id: root
+
+    property bool enableDelete: false
+    property var userData
+    property url _source
+
+    signal onDeleteClicked(var userData)
+
+    // imageFile: a local path or a URL.
+    function init(imageFile) {
+        var text = String(imageFile)
+        _source = /^[A-Za-z][A-Za-z0-9+.-]+:/.test(text) ? text : movraApp.localUrlFilePath(text)
+        visible = true
+    }
+
+    readonly property var _size: Widgets.previewSize(probe.sourceSize.width, probe.sourceSize.height, 800, 600)
+
+    hasTitleBar: false
+    container.width: Math.max(_size.width, 120)
+    container.height: Math.max(_size.height, 80)
+    container.color: "#222b36"
+
+    // Reads the natural size; the shown picture lives in the body.
+    Image {
+        id: probe
+        visible: false
+        source: root._source
+    }
+
+    bodyComponent: Component {
+        Item {
+            Image {
+                objectName: "previewImage"
+                anchors.centerIn: parent
+                width: root._size.width
+                height: root._size.height
+                fillMode: Image.PreserveAspectFit
+                source: root._source
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 32
+                color: "#99000000"
+
+                IconButton {
+                    objectName: "previewDeleteButton"
+                    visible: root.enableDelete
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: previewClose.left
+                    source: "../images/icon_delete.png"
+                    onClicked: {
+                        root.onDeleteClicked(root.userData)
+                        root.visible = false
+                    }
+                }
+
+                IconButton {
+                    id: previewClose
+                    objectName: "previewCloseButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.right: parent.right
+                    anchors.rightMargin: 4
+                    source: "../images/icon_preview_close.png"
+                    onClicked: root.visible = false
+                }
+            }
+        }
+    }
+}

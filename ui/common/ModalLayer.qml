@@ -1,0 +1,111 @@
+import QtQuick 2.12
+import QtGraphicalEffects 1.12
+
+// The common shape of the modal boxes: a transparent layer as large as the
+// main window, above everything, that takes every press so that nothing
+// behind it can be used, with a centred box. The box's body exists only while
+// the layer is shown, so its fields start fresh every time.
+MouseArea {
+    id: root
+
+    // The body of the box, created when the layer is shown.
+    property Component bodyComponent
+    readonly property alias body: bodyLoader.item
+    // The box; pages may resize it.
+    property alias container: frame
+    property string title
+    property bool hasTitleBar: true
+    property bool hasCloseButton: true
+    // Dragging the layer moves the main window.
+    property bool movesWindow: true
+    // The busy indicator also keeps the wheel from the page behind.
+    property bool takesWheel: false
+
+    signal closeClicked()
+
+    readonly property bool _mac: movraApp.checkOs() === "mac"
+    property point _pressPos
+
+    visible: false
+    z: 65535
+    width: mainWindow.width
+    height: mainWindow.height
+    acceptedButtons: Qt.AllButtons
+    hoverEnabled: true
+
+    onPressed: _pressPos = Qt.point(mouse.x, mouse.y)
+    onPositionChanged: {
+        if (movesWindow && pressed && (mouse.buttons & Qt.LeftButton)) {
+            mainWindow.x += mouse.x - _pressPos.x
+            mainWindow.y += mouse.y - _pressPos.y
+        }
+    }
+    onWheel: wheel.accepted = takesWheel
+
+    Component.onCompleted: {
+        if (parent) {
+            var origin = parent.mapFromItem(null, 0, 0)
+            x = origin.x
+            y = origin.y
+        }
+    }
+
+    RectangularGlow {
+        anchors.fill: frame
+        glowRadius: 12
+        spread: 0.1
+        cornerRadius: 18
+        color: "#33000000"
+    }
+
+    Rectangle {
+        id: frame
+        anchors.centerIn: parent
+        width: 370
+        height: 170
+        radius: 6
+        color: "#ffffff"
+
+        Item {
+            id: titleBar
+            visible: root.hasTitleBar
+            width: parent.width
+            height: root.hasTitleBar ? 44 : 0
+
+            Text {
+                objectName: "boxTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                horizontalAlignment: root._mac ? Text.AlignHCenter : Text.AlignLeft
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.pixelSize: 16
+                font.bold: true
+                color: "#1f2d3d"
+                text: root.title
+            }
+
+            IconButton {
+                objectName: "closeButton"
+                visible: root.hasCloseButton
+                anchors.verticalCenter: parent.verticalCenter
+                x: root._mac ? 10 : parent.width - width - 10
+                source: "../images/icon_close.png"
+                onClicked: root.closeClicked()
+            }
+        }
+
+        Loader {
+            id: bodyLoader
+            anchors.top: titleBar.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            active: root.visible
+            sourceComponent: root.bodyComponent
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick 2.12
+import "Widgets.js" as Widgets
+
+// The volume icon with its slider popup; a click on the icon opens it above.
+IconButton {
+    id: root
+
+    property alias bgColor: bar.bgColor
+
+    signal onVolumeChanged(int volume)
+
+    function setValue(volume) { bar.value = Widgets.clampVolume(volume) }
+    function volume() { return Math.round(bar.value) }
+
+    // pos: 0 above the icon, 1 below it.
+    function showVoiceBar(pos) {
+        bar.x = (width - bar.width) / 2
+        bar.y = pos === 0 ? -bar.height - 4 : height + 4
+        bar.open()
+    }
+
+    iconSize: 24
+    source: "../images/icon_volume.png"
+    onClicked: showVoiceBar(0)
+
+    VoiceBar {
+        id: bar
+        objectName: "voiceBar"
+        onMoved: root.onVolumeChanged(volume)
+    }
+}
