@@ -32,3 +32,12 @@ bool SignalingPeer::join(const QString &channel, int timeoutMs)
     m_client->channelJoin(channel);
     return waitFor(channelUserList, before, timeoutMs);
 }
+
+SignalingServer perTestLoopbackServer()
+{
+    SignalingServer server;
+    server.backend = QStringLiteral("loopback");
+    server.host = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/')
+                  + QString::fromLatin1(QTest::currentDataTag());
+    return server;
+}

@@ -8,6 +8,10 @@
 
 #include <memory>
 
+// A loopback hub of its own for the running test function and data row, so
+// that no state crosses from one case to the next.
+SignalingServer perTestLoopbackServer();
+
 // One signaling client with a spy on each of its signals, for tests that play
 // a robot or a second operator. The client lives in the test's thread.
 class SignalingPeer

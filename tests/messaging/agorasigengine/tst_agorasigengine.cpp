@@ -28,19 +28,6 @@ const QString operatorAccount = QStringLiteral("PC_0A1B2C3D4E5F60718293A4B5C6D7E
 const QString robotAccount = QStringLiteral("Movra.01.a1b2c3d4e5f6");
 const QString company = QStringLiteral("Acme 机器人");
 
-QString hubName()
-{
-    return QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/')
-           + QString::fromLatin1(QTest::currentDataTag());
-}
-
-SignalingServer hubServer()
-{
-    SignalingServer server;
-    server.backend = QStringLiteral("loopback");
-    server.host = hubName();
-    return server;
-}
 
 QString md5Upper(const QString &text)
 {
@@ -100,7 +87,7 @@ private:
 struct Engine
 {
     Engine()
-        : engine(new AgoraSigEngine(createSignalingClient(hubServer())))
+        : engine(new AgoraSigEngine(createSignalingClient(perTestLoopbackServer())))
     {
     }
     std::unique_ptr<AgoraSigEngine> engine;
@@ -332,7 +319,7 @@ void TestAgoraSigEngine::secondLoginStartsNoSecondLoop()
 
 void TestAgoraSigEngine::loginJoinsCompanyAndReportsMembers()
 {
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(robot.join(company));
 
@@ -361,7 +348,7 @@ void TestAgoraSigEngine::loginJoinsCompanyAndReportsMembers()
 
 void TestAgoraSigEngine::failedLoginJoinsNothing()
 {
-    LoopbackHub::hub(hubName())->setLoginCheck([](const QString &, const QString &) {
+    LoopbackHub::hub(perTestLoopbackServer().host)->setLoginCheck([](const QString &, const QString &) {
         return int(SignalingClient::LoginRejected);
     });
     Engine e;
@@ -375,7 +362,7 @@ void TestAgoraSigEngine::presenceEvents()
 {
     Engine e;
     QVERIFY(e.loginAndJoin());
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(robot.join(company));
     QVERIFY(SignalingPeer::waitFor(e.channelUserJoined));
@@ -390,7 +377,7 @@ void TestAgoraSigEngine::peerMessagesBothWays()
 {
     Engine e;
     QVERIFY(e.loginAndJoin());
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
 
     const QString request = QStringLiteral(R"({"title":"request_robot_status","content":{"id":"R1"}})");
@@ -410,7 +397,7 @@ void TestAgoraSigEngine::channelBroadcast()
 {
     Engine e;
     QVERIFY(e.loginAndJoin());
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(robot.join(company));
     const QString call = QStringLiteral(R"({"title":"request_call_video","content":{"action":"start"}})");
@@ -439,10 +426,10 @@ void TestAgoraSigEngine::sendErrors()
     QFETCH(bool, loggedIn);
     QFETCH(int, ecode);
 
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     if (robotOnline)
         QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
-    LoopbackHub *hub = LoopbackHub::hub(hubName());
+    LoopbackHub *hub = LoopbackHub::hub(perTestLoopbackServer().host);
     if (injected)
         hub->failMessage(QStringLiteral("E1"), injected);
     if (!loggedIn) {
@@ -480,7 +467,7 @@ void TestAgoraSigEngine::sessionEndedByService()
     QFETCH(int, ecode);
     Engine e;
     QVERIFY(e.loginAndJoin());
-    LoopbackHub::hub(hubName())->disconnect(operatorAccount, ecode);
+    LoopbackHub::hub(perTestLoopbackServer().host)->disconnect(operatorAccount, ecode);
     QVERIFY(SignalingPeer::waitFor(e.logouted));
     QCOMPARE(e.logouted.first().at(0).toInt(), ecode);
     QCOMPARE(e.logouted.count(), 1);
@@ -490,7 +477,7 @@ void TestAgoraSigEngine::logoutLeavesCompany()
 {
     Engine e;
     QVERIFY(e.loginAndJoin());
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(robot.join(company));
     e.engine->logout();
@@ -508,7 +495,7 @@ void TestAgoraSigEngine::sendFromWorkerThread()
 {
     Engine e;
     QVERIFY(e.loginAndJoin());
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     std::unique_ptr<QThread> worker(QThread::create([&e] {
         e.engine->messageInstantSend(robotAccount, QStringLiteral("set_map"), QStringLiteral("SYNC1"));
@@ -525,7 +512,7 @@ void TestAgoraSigEngine::repliesKeepTheirOrder()
 {
     Engine e;
     QVERIFY(e.loginAndJoin());
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QStringList sent;
     for (int i = 0; i < 50; ++i) {
@@ -605,7 +592,7 @@ void TestAgoraSigEngine::inertWithoutClient()
 
 void TestAgoraSigEngine::destructionEndsSession()
 {
-    SignalingPeer robot(hubServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(robot.join(company));
     {

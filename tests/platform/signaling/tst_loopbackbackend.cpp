@@ -16,19 +16,6 @@ const QString robotAccount = QStringLiteral("Movra.01.a1b2c3d4e5f6");
 const QString otherRobotAccount = QStringLiteral("Movra.01.0f0e0d0c0b0a");
 const QString channel = QStringLiteral("Acme 机器人");
 
-QString hubName()
-{
-    return QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/')
-           + QString::fromLatin1(QTest::currentDataTag());
-}
-
-SignalingServer hubServer()
-{
-    SignalingServer server;
-    server.backend = QStringLiteral("loopback");
-    server.host = hubName();
-    return server;
-}
 
 QStringList column(const QSignalSpy &spy, int index)
 {
@@ -67,8 +54,8 @@ private slots:
 
 void TestLoopbackBackend::eventsComeAfterTheCall()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     op->login(operatorAccount, QStringLiteral("t"));
     QCOMPARE(op.loginSuccess.count(), 0);
     QVERIFY(SignalingPeer::waitFor(op.loginSuccess));
@@ -111,11 +98,11 @@ void TestLoopbackBackend::login()
     QFETCH(int, expected);
 
     QStringList checked;
-    LoopbackHub::hub(hubName())->setLoginCheck([&checked, refusal](const QString &a, const QString &t) {
+    LoopbackHub::hub(perTestLoopbackServer().host)->setLoginCheck([&checked, refusal](const QString &a, const QString &t) {
         checked << a << t;
         return refusal;
     });
-    SignalingPeer op(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
     op->login(account, token);
     QVERIFY(SignalingPeer::waitFor(expected ? op.loginFailed : op.loginSuccess));
     if (expected)
@@ -127,8 +114,8 @@ void TestLoopbackBackend::login()
 
 void TestLoopbackBackend::memberListOnceThenJoinsAndLeaves()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(op.join(channel));
@@ -152,8 +139,8 @@ void TestLoopbackBackend::memberListOnceThenJoinsAndLeaves()
 
 void TestLoopbackBackend::peerMessageKeepsExactCase()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     // Addresses match whatever their letter case; senders keep theirs.
@@ -168,14 +155,14 @@ void TestLoopbackBackend::peerMessageKeepsExactCase()
 
 void TestLoopbackBackend::delayKeepsOrderPerSender()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer other(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer other(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(other.login(otherRobotAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
 
-    LoopbackHub *hub = LoopbackHub::hub(hubName());
+    LoopbackHub *hub = LoopbackHub::hub(perTestLoopbackServer().host);
     hub->setDelay(robotAccount, 150);
     op->messageInstantSend(robotAccount, QStringLiteral("1"), QStringLiteral("A1"));
     QCoreApplication::processEvents(); // the send reaches the service while the delay holds
@@ -191,11 +178,11 @@ void TestLoopbackBackend::delayKeepsOrderPerSender()
 
 void TestLoopbackBackend::injectedFailureForOneId()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
-    LoopbackHub::hub(hubName())->failMessage(QStringLiteral("BAD"), SignalingClient::SendTimeout);
+    LoopbackHub::hub(perTestLoopbackServer().host)->failMessage(QStringLiteral("BAD"), SignalingClient::SendTimeout);
     op->messageInstantSend(robotAccount, QStringLiteral("lost"), QStringLiteral("BAD"));
     op->messageInstantSend(robotAccount, QStringLiteral("fine"), QStringLiteral("GOOD"));
     QVERIFY(SignalingPeer::waitFor(robot.messageInstantReceive));
@@ -207,11 +194,11 @@ void TestLoopbackBackend::injectedFailureForOneId()
 
 void TestLoopbackBackend::droppedMessagesVanish()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
-    LoopbackHub *hub = LoopbackHub::hub(hubName());
+    LoopbackHub *hub = LoopbackHub::hub(perTestLoopbackServer().host);
     hub->setDropping(robotAccount, true);
     op->messageInstantSend(robotAccount, QStringLiteral("lost"), QStringLiteral("D1"));
     QCoreApplication::processEvents(); // the send reaches the service while dropping
@@ -225,7 +212,7 @@ void TestLoopbackBackend::droppedMessagesVanish()
 
 void TestLoopbackBackend::offlinePeerFails()
 {
-    SignalingPeer op(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     op->messageInstantSend(robotAccount, QStringLiteral("{}"), QStringLiteral("OFF"));
     QVERIFY(SignalingPeer::waitFor(op.messageSendError));
@@ -234,11 +221,11 @@ void TestLoopbackBackend::offlinePeerFails()
 
 void TestLoopbackBackend::receiverGoneWhileDelayedFails()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
-    LoopbackHub::hub(hubName())->setDelay(robotAccount, 100);
+    LoopbackHub::hub(perTestLoopbackServer().host)->setDelay(robotAccount, 100);
     op->messageInstantSend(robotAccount, QStringLiteral("late"), QStringLiteral("LATE"));
     robot->logout();
     QVERIFY(SignalingPeer::waitFor(op.messageSendError));
@@ -256,14 +243,14 @@ void TestLoopbackBackend::serviceEndsSession_data()
 void TestLoopbackBackend::serviceEndsSession()
 {
     QFETCH(int, ecode);
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(op.join(channel));
     QVERIFY(robot.join(channel));
 
-    LoopbackHub::hub(hubName())->disconnect(robotAccount, ecode);
+    LoopbackHub::hub(perTestLoopbackServer().host)->disconnect(robotAccount, ecode);
     QVERIFY(SignalingPeer::waitFor(robot.logouted));
     QCOMPARE(robot.logouted.first().at(0).toInt(), ecode);
     QCOMPARE(robot.channelLeaved.first(), (QList<QVariant>{channel, int(SignalingClient::ChannelLeftByNetwork)}));
@@ -277,9 +264,9 @@ void TestLoopbackBackend::serviceEndsSession()
 
 void TestLoopbackBackend::secondLoginTakesOver()
 {
-    SignalingPeer first(hubServer());
-    SignalingPeer second(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer first(perTestLoopbackServer());
+    SignalingPeer second(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(first.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(second.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(SignalingPeer::waitFor(first.logouted));
@@ -294,7 +281,7 @@ void TestLoopbackBackend::secondLoginTakesOver()
 
 void TestLoopbackBackend::operationsNeedLogin()
 {
-    SignalingPeer op(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
     op->messageInstantSend(robotAccount, QStringLiteral("{}"), QStringLiteral("N1"));
     op->messageChannelSend(channel, QStringLiteral("{}"), QStringLiteral("N2"));
     op->channelJoin(channel);
@@ -317,10 +304,10 @@ void TestLoopbackBackend::operationsNeedLogin()
 
 void TestLoopbackBackend::channelMessagesReachOtherMembers()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
-    SignalingPeer other(hubServer());
-    SignalingPeer outsider(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
+    SignalingPeer other(perTestLoopbackServer());
+    SignalingPeer outsider(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(other.login(otherRobotAccount, QStringLiteral("t")));
@@ -344,8 +331,8 @@ void TestLoopbackBackend::channelMessagesReachOtherMembers()
 
 void TestLoopbackBackend::logoutLeavesChannels()
 {
-    SignalingPeer op(hubServer());
-    SignalingPeer robot(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
+    SignalingPeer robot(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
     QVERIFY(op.join(channel));
@@ -360,11 +347,11 @@ void TestLoopbackBackend::logoutLeavesChannels()
 
 void TestLoopbackBackend::destroyedClientLeaves()
 {
-    SignalingPeer op(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     QVERIFY(op.join(channel));
     {
-        SignalingPeer robot(hubServer());
+        SignalingPeer robot(perTestLoopbackServer());
         QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
         QVERIFY(robot.join(channel));
         QVERIFY(SignalingPeer::waitFor(op.channelUserJoined));
@@ -378,7 +365,7 @@ void TestLoopbackBackend::destroyedClientLeaves()
 void TestLoopbackBackend::clientOnAnotherThread()
 {
     QThread thread;
-    std::unique_ptr<SignalingClient> robot(createSignalingClient(hubServer()));
+    std::unique_ptr<SignalingClient> robot(createSignalingClient(perTestLoopbackServer()));
     robot->moveToThread(&thread);
     thread.start();
     QThread *emittedOn = nullptr;
@@ -389,7 +376,7 @@ void TestLoopbackBackend::clientOnAnotherThread()
     robot->login(robotAccount, QStringLiteral("t"));
     QVERIFY(SignalingPeer::waitFor(loggedIn));
 
-    SignalingPeer op(hubServer());
+    SignalingPeer op(perTestLoopbackServer());
     QVERIFY(op.login(operatorAccount, QStringLiteral("t")));
     op->messageInstantSend(robotAccount, QStringLiteral("m"), QStringLiteral("T1"));
     QVERIFY(SignalingPeer::waitFor(received));
