@@ -1,5 +1,6 @@
 #include "movradbadm.h"
 #include "movratranslator.h"
+#include "qmlrobotsim.h"
 #include "qmovractrlapp.h"
 #include "servicepublisher.h"
 
@@ -33,6 +34,8 @@ int main(int argc, char **argv)
     // The same start as the application: stored language, then the QML types.
     MovraTranslator::getInstance()->installTranslator(MovraDBAdm::getInstance()->getAppLanguage());
     ServicePublisher::registerTypes();
+    // Test peers, for the tests only.
+    qmlRegisterType<QmlRobotSim>("MovraTest", 1, 0, "RobotSim");
 
     QmlTestSetup setup(&app);
     return quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

@@ -11,6 +11,7 @@ QByteArray reasonPhrase(int status)
 {
     switch (status) {
     case 200: return "OK";
+    case 400: return "Bad Request";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default:  return "Status";
@@ -56,9 +57,9 @@ HttpTestServer::HttpTestServer(QObject *parent)
     connect(&m_server, &QTcpServer::newConnection, this, &HttpTestServer::acceptConnections);
 }
 
-bool HttpTestServer::listen()
+bool HttpTestServer::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost);
+    return m_server.listen(QHostAddress::LocalHost, port);
 }
 
 QUrl HttpTestServer::url(const QByteArray &pathAndQuery) const
@@ -90,8 +91,12 @@ void HttpTestServer::acceptConnections()
 
 void HttpTestServer::answer(QTcpSocket *socket, const Request &request)
 {
-    m_requests.append(request);
-    const Response response = m_responses.value(request.path(), m_defaultResponse);
+    if (m_recording)
+        m_requests.append(request);
+    const auto canned = m_responses.constFind(request.path());
+    const Response response = canned != m_responses.cend() ? *canned
+                            : m_handler                    ? m_handler(request)
+                                                           : m_defaultResponse;
     if (response.stall)
         return;
 

@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 class QTcpSocket;
 
 // A small HTTP/1.1 server on loopback for tests: canned responses by path,
@@ -38,16 +40,24 @@ public:
         bool       stall          = false; // read the request, never answer
     };
 
+    // Answers computed per request, for servers with state of their own.
+    using Handler = std::function<Response(const Request &)>;
+
     explicit HttpTestServer(QObject *parent = nullptr);
 
-    bool listen();
+    // On 127.0.0.1; port 0 takes a free one.
+    bool listen(quint16 port = 0);
     // An http URL on this server; pathAndQuery is taken as written (already encoded).
     QUrl url(const QByteArray &pathAndQuery) const;
 
     // Responses by request path (the encoded path without the query).
     void setResponse(const QByteArray &path, const Response &response);
-    // The answer for paths without their own response; 404 without body unless set.
+    // The answer for paths without their own response: the handler's when there
+    // is one, else this default (404 without body unless set).
     void setDefaultResponse(const Response &response) { m_defaultResponse = response; }
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
+    // Off: requests are no longer kept (a long-running server).
+    void setRecording(bool on) { m_recording = on; }
 
     QList<Request> requests() const { return m_requests; }
 
@@ -67,6 +77,8 @@ private:
     QTcpServer                   m_server;
     QHash<QByteArray, Response>  m_responses;
     Response                     m_defaultResponse = {404, {}, "text/plain"};
+    Handler                      m_handler;
+    bool                         m_recording = true;
     QList<Request>               m_requests;
     QList<Held>                  m_held;
 };
