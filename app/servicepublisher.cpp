@@ -6,15 +6,18 @@
 #include "movrapathadm.h"
 #include "movratranslator.h"
 #include "qmovractrlapp.h"
+#include "sortfilterproxymodel.h"
 #include "yoxdance.h"
 #include "yoxemotion.h"
 #include "yoxtalk.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <qqml.h>
 
 void ServicePublisher::registerTypes()
 {
+    qmlRegisterType<SortFilterProxyModel>("SortFilterProxyModel", 1, 0, "SortFilterProxyModel");
 }
 
 void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
