@@ -88,6 +88,8 @@ QMovraCtrlApp::QMovraCtrlApp(int &argc, char **argv)
     MovraHttpAdm *http = MovraHttpAdm::getInstance();
     connect(http, &MovraHttpAdm::onReceivedHttpMessage, this, &QMovraCtrlApp::onReceivedHttpMessage);
     connect(http, &MovraHttpAdm::onDownloadProgress, this, &QMovraCtrlApp::onDownloadProgress);
+    connect(http, &MovraHttpAdm::networkStatus, this, &QMovraCtrlApp::networkStatus);
+    connect(http, &MovraHttpAdm::networkError, this, &QMovraCtrlApp::networkError);
 
     qCDebug(lcApp) << "Application temp data path: " << g_writableLocation;
     connect(this, &SingleApplication::messageReceived, this, &QMovraCtrlApp::onMessageReceived);

@@ -88,6 +88,9 @@ public:
 signals:
     void onReceivedHttpMessage(const QString &strRequestID, const QString &strMessage);
     void onDownloadProgress(const QString &strRequestID, int progress);
+    // The REST client lives in its own thread, where QML may not connect to it.
+    void networkStatus(bool status);
+    void networkError(const QString &strRequestID, const QString &errStr);
     void sigResetWindowPos();
 
 private slots:

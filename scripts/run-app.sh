@@ -1,8 +1,9 @@
 #!/bin/sh
-# Installs everything, builds, and starts the application.
+# Installs everything, builds, and starts the application on this machine
+# together with a private messaging server, the local REST service and three
+# simulated robots (see scripts/try-movra.sh).
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
-BUILD_DIR=${MOVRA_BUILD_DIR:-build}
-exec "$BUILD_DIR/bin/movra" "$@"
+exec ./scripts/try-movra.sh "$@"

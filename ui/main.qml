@@ -1,8 +1,22 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
+import QtQuick.Window 2.15
 import QtQuick.LocalStorage 2.0
+import QtGraphicalEffects 1.12
+import QtMultimedia 5.12
+import "common"
+import "company"
+import "remotecs"
+import "syncpage"
 import "common/LocalDatabase.js" as LocalDatabase
+import "common/MainWindow.js" as MainWindow
+import "common/RobotStatus.js" as RobotStatus
+import "common/MainNavBar.js" as Nav
+import "common/movra.js" as Movra
+import "typicalsetting/TalkPage.js" as TalkPage
 
+// The one application window: the state that pages of every area share, the
+// page loaders, the shared boxes, the start-up and quit sequences, the
+// signaling login and the robots' presence and status.
 Window {
     id: mainWindow
     objectName: "mainWindow"
@@ -18,43 +32,850 @@ Window {
     width: minimumWidth
     height: minimumHeight
 
-    // The local database, opened at start; every page runs its SQL through it.
-    property var localStorage
-    // The operator's signaling account ("PC_" + identifier) and company.
+    // --- Shared state; pages read and write it by name ---------------------
     property string userName
     property string userCompany
+    // Taken just before the logins of the start-up and the company dialog.
+    property double userLoginTime: 0
+    property string movraSn
+    property string movraName
+    property string movraStatus
+    property string currentConnectedSn
+    property string movraSpeaker
+    property string movraLang
+    property int movraVolume: 7
+    property double movraSpeed: 0.2
+    property var movraBusy: busyShow
+    property bool armsMotionEnabled: true
+    property bool chassisMotionEnabled: true
+    property bool agoraLoginStatus: true
+    property var timerPageTag: -1
+    property int currentPageIndex: 0
+    property string yoxHostRoot
+    property string latestMapDataVersion: "1.0"
+    property string movraPlayMode: "mode_loop_normal"
+    property int keyPressingDown: Qt.Key_unknown
+    property bool playingMovements: false
+    property var mapWindow: null
+    property var robotItems: []
+    property var localStorage
 
-    function centerOnScreen() {
-        x = Screen.virtualX + (Screen.desktopAvailableWidth - width) / 2
-        y = Screen.virtualY + (Screen.desktopAvailableHeight - height) / 2
+    // The fetch of a robot's questions and answers
+    property bool emotionProgressing: false
+    property string emotionConnectMsgID
+    property string emotionGetMsgID
+    property string emotionHttpRequestID
+    property string emotionJsonFileUrl
+    property string emotionRobotSn
+    property int emotionImageDownloadCount: 0
+    property string currentTalkRobot
+    property var emotionUploadItems: []
+    property var emotionUploadFiles: []
+
+    // --- Lists --------------------------------------------------------------
+    property ListModel gRbts: ListModel {}
+    property ListModel csReceivedList: ListModel {}
+    property ListModel talkList: ListModel {}
+    property ListModel sysEmotionsList: ListModel {}
+    property ListModel userEmotionsList: ListModel {}
+    property ListModel actionList: ListModel {}
+    property ListModel faceList: ListModel {}
+    property ListModel danceList: ListModel {}
+    property ListModel localTalkListModel: ListModel {}
+    property ListModel quickTalkListModel: ListModel {}
+    property ListModel robotTalkListModel: ListModel {}
+    property ListModel greetListModel: ListModel {}
+    property ListModel adListModel: ListModel {}
+    property ListModel listModelTimer: ListModel {}
+    property ListModel movraSpeakers: ListModel {}
+    property ListModel movraLangs: ListModel {}
+    property ListModel ctrlCtrlModel: ListModel {}
+
+    // --- Shared boxes, also as properties of the window ---------------------
+    property alias movraConstant: movraConstant
+    property alias busyShow: busyShow
+    property alias toastBox: toastBox
+    property alias movraToast: movraToast
+    property alias movraMsgBox: movraMsgBox
+    property alias conflictMsgBox: conflictMsgBox
+    property alias msgLoginFailedBox: msgLoginFailedBox
+    property alias movraWarnBox: movraWarnBox
+    property alias switchPageWarn: switchPageWarn
+    property alias saveTimerWarn: saveTimerWarn
+    property alias quickTalkMenu: quickTalkMenu
+    property alias company: company
+    property alias menuPageLoader: menuPageLoader
+    property alias csRequestVideo: csRequestVideo
+    property alias csVideo: csVideo
+    property alias csReceivedLoader: csReceivedLoader
+    property alias syncPage: syncPage
+    property alias rbtsBox: rbtsBox
+    property alias mainNavBar: mainNavBar
+    property alias remoteCtrlLoader: remoteCtrlLoader
+    property alias ctrlCtrlLoader: ctrlCtrlLoader
+    property alias languageRegExp: languageRegExp
+    property alias talkRegExpEnCmd: talkRegExpEnCmd
+    property alias talkRegExpEnTts: talkRegExpEnTts
+    property alias talkRegExpZhCmd: talkRegExpZhCmd
+    property alias talkRegExpZhTts: talkRegExpZhTts
+    property alias csSound: csSound
+
+    // --- Waits; tests shorten them -------------------------------------------
+    property int networkCheckInterval: 2000
+    property int poweringOffDelay: 2000
+    property int talkTimeout: 10000
+    // Logins after the service ended the session back off from the first delay to the last.
+    property int reloginFirstDelay: 1000
+    property int reloginLastDelay: 60000
+    // Ends the application after the quit sequence.
+    property var exitApplication: function () { Qt.quit() }
+
+    // Status requests of this session, by message id: the robot asked.
+    property var _statusRequests: ({})
+    property int _reloginAttempts: 0
+    readonly property bool _mac: movraApp.checkOs() === "mac"
+    readonly property var _pages: ({
+        robot: Qt.resolvedUrl("robotpage/RobotPage.qml"),
+        editor: Qt.resolvedUrl("editorpage/EditorPage.qml"),
+        users: Qt.resolvedUrl("userpage/UserPage.qml"),
+        map: Qt.resolvedUrl("mappage/MapPage.qml"),
+        centralControl: Qt.resolvedUrl("centralctrl/CentralCtrl.qml"),
+        typicalSettings: Qt.resolvedUrl("typicalsetting/TypicalSettingPage.qml"),
+        callList: Qt.resolvedUrl("remotecs/CSReceived.qml")
+    })
+
+    signal robotStatus(string sn, string status)
+    signal loadTalkFinish()
+    signal downloadImageProgress(string id, int percent)
+    signal reloadJsonFinish()
+    signal remoteCtrlClosing()
+
+    // --- Functions offered to pages -----------------------------------------
+
+    // The robot's status word; "offline" for a robot that is not bound.
+    function getRobotStatus(sn) {
+        var index = _robotIndex(sn)
+        return index >= 0 ? gRbts.get(index).status : "offline"
     }
 
-    Rectangle {
-        id: mainContainer
-        anchors.fill: parent
-        color: "#f5f6fa"
+    function isKeyPressedDown() {
+        return [Qt.Key_A, Qt.Key_W, Qt.Key_S, Qt.Key_D, Qt.Key_Left, Qt.Key_Right, Qt.Key_Up]
+               .indexOf(keyPressingDown) >= 0
     }
 
-    Connections {
-        target: movraApp
-        function onSigResetWindowPos() { mainWindow.centerOnScreen() }
-        function onMessageReceived() {
-            mainWindow.show()
-            mainWindow.raise()
-            mainWindow.requestActivate()
+    // Sends request_robot_status and remembers that the robot was asked, so
+    // that its reply counts whatever its clock says. Returns the message id.
+    function requestRobotStatus(sn) {
+        var id = Movra.jsonRequestRobotStatus(sn)
+        _statusRequests[id] = sn
+        return id
+    }
+
+    // Rebuilds the content lists in the UI language.
+    function reloadJson() {
+        [talkList, sysEmotionsList, userEmotionsList, actionList, faceList, localTalkListModel,
+         quickTalkListModel].forEach(function (list) { list.clear() })
+        TalkPage.parseTalkJson("user", yoxTalk.readUserTalkJson(), talkList)
+        TalkPage.parseTalkJson("system", yoxTalk.readSysTalkJson(), talkList)
+        TalkPage.parseEmotionJson(yoxEmotion.readSysEmotionJson(), sysEmotionsList)
+        TalkPage.parseEmotionJson(yoxEmotion.readUserEmotionJson(), userEmotionsList)
+        TalkPage.parseActionJson(yoxEmotion.readActionJson(), actionList)
+        TalkPage.parseFaceJson(yoxEmotion.readFaceJson(), faceList)
+        TalkPage.parseDanceJson(yoxDance.readDanceJson(), danceList)
+        // The language's own table of local questions and answers.
+        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            LocalDatabase.createEmotionsTable(tx, movraTranslator.language)
+        })
+        TalkPage.loadQuickTalks(quickTalkListModel)
+        reloadJsonFinish()
+    }
+
+    // Names the connected robot's languages and voices in the UI language and
+    // writes the current ones into the given text items.
+    function updateLangAndSpeakerList(langText, speakerText) {
+        for (var i = 0; i < movraLangs.count; ++i) {
+            var lang = movraLangs.get(i)
+            movraLangs.setProperty(i, "name", MainWindow.languageName(lang.value))
+            if (langText && lang.value === movraLang)
+                langText.text = movraLangs.get(i).name
+        }
+        for (var j = 0; j < movraSpeakers.count; ++j) {
+            var speaker = movraSpeakers.get(j)
+            movraSpeakers.setProperty(j, "name", MainWindow.speakerName(speaker.value))
+            if (speakerText && speaker.value === movraSpeaker)
+                speakerText.text = movraSpeakers.get(j).name
         }
     }
 
-    Component.onCompleted: {
-        centerOnScreen()
+    function connectFailedReason(status) {
+        return RobotStatus.connectFailedReason(status)
+    }
 
+    function connectionLostReason(status) {
+        return RobotStatus.connectionLostReason(status)
+    }
+
+    function resetMainWindowPos() {
+        x = Screen.virtualX + Screen.desktopAvailableWidth / 2 - width / 2
+        y = Screen.virtualY + Screen.desktopAvailableHeight / 2 - height / 2
+    }
+
+    // Releases what this operator holds, stores what the next start needs and
+    // ends the application, after a pause when robots were told to let go.
+    function quitApplication() {
+        console.log("Application quit!")
+        var commandsSent = false
+        if (remoteCtrlLoader.item) {
+            agoraRtcEngine.leaveChannel()
+            Movra.jsonRequestMonitor(movraSn, "stop", remoteCtrlLoader.item.monitorChannel)
+            remoteCtrlLoader.source = ""
+            commandsSent = true
+        }
+        if (ctrlCtrlLoader.item && _liveTiles(ctrlCtrlLoader.item) > 0) {
+            agoraRtcEngine.leaveChannel()
+            Nav.releaseCentralControlTiles(ctrlCtrlLoader.item)
+            commandsSent = true
+        }
+        for (var i = 0; i < gRbts.count; ++i) {
+            if (gRbts.get(i).status === "locked_by_you") {
+                Movra.jsonRequestDisconnectRobot(gRbts.get(i).sn)
+                commandsSent = true
+            }
+        }
+        movraApp.removeDir(movraPathAdm.getDirTalkMedia("fromRobot", ""))
+        MainWindow.storeQuitState(localStorage, movraPlayMode, movraSn)
+        if (commandsSent) {
+            busyShow.show(qsTr("Powering off") + movraTranslator.emptyString)
+            quitTimer.start()
+        } else {
+            exitApplication()
+        }
+    }
+
+    // Video tiles of central control that still hold their robot.
+    function _liveTiles(page) {
+        return (page.videoNodes || []).filter(function (tile) { return !tile.release }).length
+    }
+
+    // One loader per page: the map page is only hidden, the users page only
+    // while its head images are still downloading; the others are unloaded.
+    function onSwitchPage(pageIdx) {
+        if (pageIdx === 0)
+            robotPageLoader.source = _pages.robot
+        else
+            robotPageLoader.source = ""
+        editorPageLoader.source = pageIdx === 1 ? _pages.editor : ""
+        if (pageIdx === 2) {
+            userPageLoader.visible = true
+            userPageLoader.source = _pages.users
+        } else if (userPageLoader.item && userPageLoader.item.downloadingIcons()) {
+            userPageLoader.visible = false
+        } else {
+            userPageLoader.source = ""
+        }
+        mapPageLoader.visible = pageIdx === 3
+        if (pageIdx === 3) {
+            mapPageLoader.source = _pages.map
+            if (mapWindow)
+                mapWindow.show()
+        }
+        ctrlCtrlLoader.source = pageIdx === 4 ? _pages.centralControl : ""
+        typicalSettingLoader.source = pageIdx === 5 ? _pages.typicalSettings : ""
+    }
+
+    // --- Start-up -------------------------------------------------------------
+
+    function _login() {
+        busyShow.show(qsTr("Connect to network") + movraTranslator.emptyString)
+        userLoginTime = Number(movraApp.timestamp())
+        agoraSigEngine.login(userName, userCompany)
+    }
+
+    function _openDatabase() {
         var version = movraDBAdm.databaseVersion()
         localStorage = LocalDatabase.openDatabase(LocalStorage, LocalDatabase.databaseName(version), version)
-        var state = LocalDatabase.createTables(localStorage, movraTranslator.language, "mode_loop_normal",
+        var state = LocalDatabase.createTables(localStorage, movraTranslator.language, movraPlayMode,
                                                movraApp.createUuid())
+        if (state.appdata.play_mode)
+            movraPlayMode = state.appdata.play_mode
+        if (state.appdata.movra_sn)
+            movraSn = state.appdata.movra_sn
         userName = state.user.user
-        userCompany = state.user.company
+        if (state.user.company) {
+            userCompany = state.user.company
+            _login()
+        } else {
+            company.isEditWindow = false
+            company.visible = true
+        }
         LocalDatabase.migrateColumns(localStorage)
         LocalDatabase.insertDefaultRows(localStorage, qsTr("Hello, $name$. Welcome to here!"))
+    }
+
+    function _loadLists() {
+        var robots = MainWindow.loadRobots(localStorage)
+        MainWindow.fillModel(gRbts, robots)
+        if (movraSn === "" && robots.length > 0)
+            movraSn = robots[0].sn
+        if (_robotIndex(movraSn) >= 0)
+            movraStatus = "offline"
+        MainWindow.fillModel(greetListModel, MainWindow.loadGreetings(localStorage))
+        MainWindow.fillModel(adListModel, MainWindow.loadAdverts(localStorage))
+        MainWindow.fillModel(listModelTimer, MainWindow.loadTimers(localStorage))
+    }
+
+    Component.onCompleted: {
+        var config = movraApp.readFile(movraApp.configFilePath())
+        var configured = MainWindow.configuredServiceUrl(config)
+        yoxHostRoot = MainWindow.restBaseUrl(movraApp, config)
+        // The installation's default is a setting, which stays out of the log.
+        console.log("Service Host Url: " + (configured !== "" ? configured : "installation default"))
+        _openDatabase()
+        _loadLists()
+        reloadJson()
+        mapPageLoader.source = _pages.map
+        robotPageLoader.source = _pages.robot
+        resetMainWindowPos()
+    }
+
+    Component.onDestruction: {
+        if (localStorage)
+            LocalDatabase.storeLanguage(localStorage, movraTranslator.getLanguage())
+        agoraSigEngine.clearMsgMap()
+    }
+
+    onClosing: {
+        close.accepted = false
+        quitApplication()
+    }
+
+    // --- Robot presence and status ---------------------------------------------
+
+    function _robotIndex(sn) {
+        for (var i = 0; i < gRbts.count; ++i) {
+            if (gRbts.get(i).sn === sn)
+                return i
+        }
+        return -1
+    }
+
+    function _callIndex(account) {
+        for (var i = 0; i < csReceivedList.count; ++i) {
+            if (csReceivedList.get(i).account === account)
+                return i
+        }
+        return -1
+    }
+
+    function _removeCall(account) {
+        var index = _callIndex(account)
+        if (index >= 0)
+            csReceivedList.remove(index)
+    }
+
+    // A robot's status reaches the lists: its call request, its row and sort
+    // key, and the connection of the control page.
+    function _applyRobotStatus(sn, status) {
+        if (!RobotStatus.keepsCallRequest(status))
+            _removeCall(sn)
+        var index = _robotIndex(sn)
+        if (index < 0)
+            return
+        gRbts.setProperty(index, "status", status)
+        var key = RobotStatus.sortKey(status)
+        if (key >= 0)
+            gRbts.setProperty(index, "sortIndicator", key)
+        if (sn !== currentConnectedSn)
+            return
+        if (status === "offline")
+            currentConnectedSn = ""
+        var code = RobotStatus.lostConnectionCode(status)
+        if (code === "")
+            return
+        if (status !== "e_skin")
+            currentConnectedSn = ""
+        if (!_showsRobotElsewhere(sn))
+            toastBox.show(movraConstant.type_error, RobotStatus.connectionLostReason(code))
+    }
+
+    // Central control, remote control and the call panels tell about the robot themselves.
+    function _showsRobotElsewhere(sn) {
+        for (var i = 0; i < ctrlCtrlModel.count; ++i) {
+            if (ctrlCtrlModel.get(i).sn === sn)
+                return true
+        }
+        return remoteCtrlLoader.item !== null || csRequestVideo.visible || csVideo.visible
+    }
+
+    function _setUid(index, uid) {
+        if (index >= 0 && uid !== undefined)
+            gRbts.setProperty(index, "agoraRtcUUid", uid)
+    }
+
+    function _onChannelUserList(accounts, uids) {
+        for (var i = 0; i < gRbts.count; ++i) {
+            var sn = gRbts.get(i).sn
+            robotStatus(sn, "offline")
+            var member = accounts.indexOf(sn)
+            if (member >= 0) {
+                _setUid(_robotIndex(sn), RobotStatus.mediaUid(uids[member]))
+                requestRobotStatus(sn)
+            }
+        }
+    }
+
+    function _onStatusMessage(account, content, broadcast) {
+        var index = _robotIndex(account)
+        var answersRequest = false
+        if (!broadcast && typeof content.id === "string" && _statusRequests[content.id] === account) {
+            answersRequest = true
+            delete _statusRequests[content.id]
+        }
+        var change = RobotStatus.statusChange(content, {
+            userName: userName, loginTime: userLoginTime, broadcast: broadcast, answersRequest: answersRequest,
+            currentStatus: index >= 0 ? gRbts.get(index).status : undefined
+        })
+        if (!change)
+            return
+        _setUid(index, change.uid)
+        if (index >= 0 && change.name !== undefined)
+            gRbts.setProperty(index, "name", change.name)
+        robotStatus(account, change.status)
+    }
+
+    function _onCallRequest(account, content) {
+        var index = _robotIndex(account)
+        var change = RobotStatus.callRequestChange(content, account,
+                                                   index >= 0 ? gRbts.get(index).status : undefined,
+                                                   _callIndex(account) >= 0)
+        if (!change)
+            return
+        if (change.remove)
+            _removeCall(account)
+        else
+            csReceivedList.append(change.entry)
+    }
+
+    function _onPeerMessage(account, text) {
+        var command = RobotStatus.parseCommand(text)
+        if (!command)
+            return
+        var content = command.content
+        switch (command.title) {
+        case "response_robot_status":
+            _onStatusMessage(account, content, false)
+            break
+        case "request_controler_status":
+            if (typeof content.id === "string")
+                Movra.jsonResponseControlerStatus(account, content.id)
+            break
+        case "response_disconnect_robot":
+            if (content.result === "success" && account === currentConnectedSn)
+                currentConnectedSn = ""
+            break
+        case "response_connect_robot":
+            _setUid(_robotIndex(account), RobotStatus.mediaUid(content.agora_video_uuid))
+            break
+        case "request_call_video":
+            _onCallRequest(account, content)
+            break
+        }
+    }
+
+    function _onChannelMessage(account, text) {
+        var command = RobotStatus.parseCommand(text)
+        if (!command)
+            return
+        if (command.title === "response_robot_status")
+            _onStatusMessage(account, command.content, true)
+        else if (command.title === "request_call_video")
+            _onCallRequest(account, command.content)
+    }
+
+    function _onSendError(messageID, ecode) {
+        var description = agoraSigEngine.getMsgType(messageID)
+        agoraSigEngine.removeMsg(messageID)
+        delete _statusRequests[messageID]
+        console.log("onMessageSendError messageID", messageID)
+        console.log("onMessageSendError errorType", ecode)
+        if (ecode === 0)
+            return
+        _showMessage(movraMsgBox, qsTr("Notice") + movraTranslator.emptyString,
+                     RobotStatus.sendErrorText(description, ecode))
+    }
+
+    function _showMessage(box, title, text) {
+        box.summaryText = ""
+        box.summaryNumText = ""
+        box.detailText = ""
+        box.msgTitle = title
+        box.msgContent = text
+        box.visible = true
+    }
+
+    onRobotStatus: _applyRobotStatus(sn, status)
+
+    // --- Login and network recovery -----------------------------------------
+
+    function _allRobotsOffline() {
+        for (var i = 0; i < gRbts.count; ++i)
+            robotStatus(gRbts.get(i).sn, "offline")
+    }
+
+    function _onLoginFailed(ecode) {
+        busyShow.hide()
+        _showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
+                     qsTr("Failed to connect to network.") + movraTranslator.emptyString)
+        agoraLoginStatus = false
+        networkCheckTimer.start()
+        emotionProgressing = false
+        _allRobotsOffline()
+    }
+
+    // The service ended the session: log in again after a growing pause, but
+    // not after an own logout nor when another login took the account over.
+    function _onLogouted(ecode) {
+        if (!MainWindow.reloginAfterLogout(ecode)) {
+            reloginTimer.stop()
+            _allRobotsOffline()
+            if (ecode === 103)
+                _showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
+                             RobotStatus.sendErrorReason(ecode))
+            return
+        }
+        reloginTimer.interval = MainWindow.reloginDelay(_reloginAttempts, reloginFirstDelay, reloginLastDelay)
+        ++_reloginAttempts
+        reloginTimer.restart()
+    }
+
+    Connections {
+        target: agoraSigEngine
+        function onLoginSuccess(uid, fd) {
+            busyShow.hide()
+            agoraLoginStatus = true
+            networkCheckTimer.stop()
+            mainWindow._reloginAttempts = 0
+        }
+        function onLoginFailed(ecode) { mainWindow._onLoginFailed(ecode) }
+        function onLogouted(ecode) { mainWindow._onLogouted(ecode) }
+        function onChannelUserList(accounts, uids) { mainWindow._onChannelUserList(accounts, uids) }
+        function onChannelUserJoined(account, uid) {
+            var index = mainWindow._robotIndex(account)
+            if (index < 0)
+                return
+            mainWindow._setUid(index, uid)
+            mainWindow.requestRobotStatus(account)
+        }
+        function onChannelUserLeaved(account, uid) {
+            var index = mainWindow._robotIndex(account)
+            if (index < 0)
+                return
+            mainWindow._setUid(index, 0)
+            Movra.jsonRequestResetRobot(account)
+            Movra.jsonRequestDisconnectRobot(account)
+            mainWindow.robotStatus(account, "offline")
+        }
+        function onMessageInstantReceive(account, uid, msg) { mainWindow._onPeerMessage(account, msg) }
+        function onMessageChannelReceive(channelID, account, uid, msg) {
+            mainWindow._onChannelMessage(account, msg)
+        }
+        function onMessageSendError(messageID, ecode) { mainWindow._onSendError(messageID, ecode) }
+    }
+
+    // The REST client lives in its own thread: the application object relays its signals.
+    Connections {
+        target: movraApp
+        // Only a pending recovery logs in again; other callers may ask for the network too.
+        function onNetworkStatus(status) {
+            if (!status || !networkCheckTimer.running)
+                return
+            networkCheckTimer.stop()
+            agoraSigEngine.login(userName, userCompany)
+        }
+        function onNetworkError(requestId, errStr) { mainWindow._onNetworkError(requestId) }
+        // Bodies stay out of the log: they may carry what the request carried.
+        function onOnReceivedHttpMessage(requestId, message) {
+            console.log("onReceivedHttpMessage   requestId = " + requestId + " (" + message.length + " bytes)")
+        }
+        function onOnDownloadProgress(requestID, percent) { mainWindow._onDownloadProgress(requestID, percent) }
+        function onSigResetWindowPos() { mainWindow.resetMainWindowPos() }
+    }
+
+    Timer {
+        id: networkCheckTimer
+        interval: mainWindow.networkCheckInterval
+        repeat: true
+        onTriggered: movraHttpAdm.checkNetworkStatus()
+    }
+
+    Timer {
+        id: reloginTimer
+        onTriggered: agoraSigEngine.login(mainWindow.userName, mainWindow.userCompany)
+    }
+
+    Timer {
+        id: quitTimer
+        interval: mainWindow.poweringOffDelay
+        onTriggered: mainWindow.exitApplication()
+    }
+
+    // --- The fetch of a robot's questions and answers ------------------------
+
+    function _talkRowByDownload(requestID) {
+        for (var i = 0; i < robotTalkListModel.count; ++i) {
+            if (robotTalkListModel.get(i).downloadId === requestID)
+                return i
+        }
+        return -1
+    }
+
+    function _onDownloadProgress(requestID, percent) {
+        if (requestID === emotionHttpRequestID && emotionHttpRequestID !== "") {
+            if (percent < 100)
+                return
+            emotionImageDownloadCount = 0
+            var file = movraHttpAdm.getTempFilePath(emotionJsonFileUrl)
+            TalkPage.parseRobotEmotionJson(yoxEmotion.readRobotEmotionJson(file), robotTalkListModel)
+            loadTalkFinish()
+            if (emotionImageDownloadCount === 0)
+                emotionProgressing = false
+            movraApp.removeFile(file)
+            return
+        }
+        var row = _talkRowByDownload(requestID)
+        if (row < 0)
+            return
+        robotTalkListModel.setProperty(row, "downloadPercent", percent)
+        if (percent < 100)
+            return
+        --emotionImageDownloadCount
+        var entry = robotTalkListModel.get(row)
+        var downloaded = movraHttpAdm.getTempFilePath(entry.image_url)
+        var copy = movraPathAdm.getDirTalkMedia("fromRobot", entry.name) + "/" + entry.image_name
+        movraApp.copyFile(downloaded, copy)
+        movraApp.removeFile(downloaded)
+        robotTalkListModel.setProperty(row, "face_image", copy)
+        robotTalkListModel.setProperty(row, "downloadStatus", "success")
+        downloadImageProgress(requestID, percent)
+        if (emotionImageDownloadCount <= 0)
+            emotionProgressing = false
+    }
+
+    // A failed transfer of the fetch ends it; every failed transfer is told.
+    function _onNetworkError(requestId) {
+        if (requestId === emotionHttpRequestID || _talkRowByDownload(requestId) >= 0) {
+            emotionProgressing = false
+            Movra.jsonRequestDisconnectRobot(emotionRobotSn)
+        }
+        toastBox.show(movraConstant.type_error, qsTr("Network error") + movraTranslator.emptyString)
+    }
+
+    Timer {
+        id: getTalkTimer
+        objectName: "getTalkTimer"
+        interval: mainWindow.talkTimeout
+        onTriggered: {
+            mainWindow.loadTalkFinish()
+            mainWindow.emotionProgressing = false
+            mainWindow._showMessage(movraMsgBox, qsTr("Getting local Q&A") + movraTranslator.emptyString,
+                                    qsTr("communacation timeout") + movraTranslator.emptyString)
+        }
+    }
+
+    // --- Incoming calls -------------------------------------------------------
+
+    Connections {
+        target: csReceivedList
+        function onCountChanged() {
+            if (csReceivedList.count > 0) {
+                if (!csSound.playing)
+                    csSound.play()
+                csReceivedLoader.source = mainWindow._pages.callList
+            } else {
+                csReceivedLoader.source = ""
+                csSound.stop()
+            }
+        }
+    }
+
+    SoundEffect {
+        id: csSound
+        objectName: "csSound"
+        source: "data/sound_cs.wav"
+        loops: SoundEffect.Infinite
+    }
+
+    // --- Content -------------------------------------------------------------
+
+    Constant { id: movraConstant }
+
+    RegExpValidator {
+        id: languageRegExp
+        regExp: movraTranslator.language === "zh_CN" || movraTranslator.language === "zh_TW"
+                ? /^[A-Za-z0-9\x4e00-\x9fa5]+$/ : /^[A-Za-z0-9\s]*$/
+    }
+    RegExpValidator {
+        id: talkRegExpEnCmd
+        regExp: /^[A-Za-z0-9\.\s]+$/
+    }
+    RegExpValidator {
+        id: talkRegExpEnTts
+        regExp: /^([A-Za-z0-9]+(\.\.\.|--|[.()";,!?:'`\s-])?)+$/
+    }
+    RegExpValidator {
+        id: talkRegExpZhCmd
+        regExp: /^[A-Z0-9\x4e00-\x9fa5]+$/
+    }
+    RegExpValidator {
+        id: talkRegExpZhTts
+        regExp: /^([A-Za-z0-9\x4e00-\x9fa5]+[\（\）\《\》\【\】\——\；\，\。\“\”\<\>\！\？\……]?)+$/
+    }
+
+    // --- The window -------------------------------------------------------------
+
+    // The margin of a framed window shows the container's shadow.
+    DropShadow {
+        anchors.fill: mainContainer
+        visible: mainContainer.framed
+        source: containerBackground
+        radius: 15
+        samples: 31
+        horizontalOffset: 1
+        verticalOffset: 2
+        color: "#50000000"
+    }
+
+    Item {
+        id: mainContainer
+        readonly property bool framed: !mainWindow._mac && !mainNavBar.showMaximized
+        anchors.centerIn: parent
+        width: parent.width - (framed ? 20 : 0)
+        height: parent.height - (framed ? 20 : 0)
+
+        Rectangle {
+            id: containerBackground
+            anchors.fill: parent
+            color: "#f5f6fa"
+        }
+
+        MainNavBar {
+            id: mainNavBar
+            objectName: "mainNavBar"
+            width: parent.width
+            onSwitchPage: mainWindow.onSwitchPage(pageIdx)
+        }
+
+        Item {
+            id: pageArea
+            y: 72
+            width: parent.width
+            height: parent.height - y
+
+            Loader {
+                id: robotPageLoader
+                objectName: "robotPageLoader"
+                anchors.fill: parent
+                onLoaded: item.forceActiveFocus()
+
+                // Remote control covers the whole window above the robot page.
+                Loader {
+                    id: remoteCtrlLoader
+                    objectName: "remoteCtrlLoader"
+                    x: -(mainContainer.x + pageArea.x)
+                    y: -(mainContainer.y + pageArea.y)
+                    z: 1000
+                    width: mainWindow.width
+                    height: mainWindow.height
+                }
+            }
+            Loader {
+                id: editorPageLoader
+                objectName: "editorPageLoader"
+                anchors.fill: parent
+            }
+            Loader {
+                id: userPageLoader
+                objectName: "userPageLoader"
+                anchors.fill: parent
+            }
+            Loader {
+                id: mapPageLoader
+                objectName: "mapPageLoader"
+                anchors.fill: parent
+                visible: false
+                onLoaded: item.forceActiveFocus()
+            }
+            Loader {
+                id: ctrlCtrlLoader
+                objectName: "ctrlCtrlLoader"
+                anchors.fill: parent
+                onLoaded: item.forceActiveFocus()
+            }
+            Loader {
+                id: typicalSettingLoader
+                objectName: "typicalSettingLoader"
+                anchors.fill: parent
+                onLoaded: item.forceActiveFocus()
+            }
+        }
+    }
+
+    // --- Panels and boxes above every page -------------------------------------
+
+    CSRequestVideo { id: csRequestVideo; visible: false }
+    CSVideo { id: csVideo; visible: false }
+    Loader { id: csReceivedLoader; objectName: "csReceivedLoader" }
+    SyncPage { id: syncPage; visible: false }
+    RobotBox { id: rbtsBox; visible: false }
+
+    Loader {
+        id: menuPageLoader
+        objectName: "menuPageLoader"
+        anchors.centerIn: parent
+        onLoaded: item.forceActiveFocus()
+    }
+
+    Company { id: company; objectName: "company" }
+    QuickTalkMenu { id: quickTalkMenu }
+    WarnBox { id: movraWarnBox; objectName: "movraWarnBox" }
+    WarnBox { id: switchPageWarn; objectName: "switchPageWarn" }
+    WarnBox { id: saveTimerWarn; objectName: "saveTimerWarn" }
+    MsgBox { id: movraMsgBox; objectName: "movraMsgBox" }
+    MsgBox { id: conflictMsgBox; objectName: "conflictMsgBox" }
+    MsgBox { id: msgLoginFailedBox; objectName: "msgLoginFailedBox" }
+    BusyShow { id: busyShow; objectName: "busyShow" }
+    ToastItem {
+        id: movraToast
+        objectName: "movraToast"
+        anchors.centerIn: parent
+        z: 65535
+    }
+    ToastBox { id: toastBox; objectName: "toastBox" }
+
+    // Above the window while the signaling service cannot be reached.
+    Window {
+        id: networkBanner
+        objectName: "networkBanner"
+        transientParent: mainWindow
+        flags: Qt.Tool | Qt.FramelessWindowHint
+        width: 372
+        height: 50
+        x: mainWindow.x + (mainWindow.width - width) / 2
+        y: mainWindow.y - height + (mainWindow._mac ? -5 : 5)
+        visible: !mainWindow.agoraLoginStatus
+        color: "#eb5757"
+
+        Text {
+            objectName: "networkBannerText"
+            anchors.fill: parent
+            anchors.margins: 8
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: "#ffffff"
+            text: qsTr("The network is not available, please check your network Settings.")
+                  + movraTranslator.emptyString
+        }
     }
 }

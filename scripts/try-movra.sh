@@ -1,0 +1,93 @@
+#!/bin/sh
+# Runs the whole system on this machine, all on loopback: a private messaging
+# server, the local REST service, three simulated robots bound to the company
+# "Movra Demo" (already bound from this computer), and the application. Enter
+# "Movra Demo" as the company name when asked. Everything stops when the
+# application quits. State lives in $MOVRA_TRY_HOME (default
+# ~/.local/share/movra-try), apart from the operator's own installation.
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR=${MOVRA_BUILD_DIR:-build}
+BIN=$(cd "$BUILD_DIR/bin" && pwd)
+TRY_HOME=${MOVRA_TRY_HOME:-$HOME/.local/share/movra-try}
+COMPANY="Movra Demo"
+ROBOTS=3
+
+mkdir -p "$TRY_HOME/config" "$TRY_HOME/run"
+chmod 700 "$TRY_HOME"
+pids=""
+cleanup() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+}
+trap cleanup EXIT INT TERM
+
+# Waits until the file has a line starting with "ready"; prints that line.
+wait_ready() {
+    i=0
+    while [ $i -lt 100 ]; do
+        line=$(grep -m1 '^ready' "$1" 2>/dev/null || true)
+        if [ -n "$line" ]; then echo "$line"; return 0; fi
+        i=$((i + 1)); sleep 0.1
+    done
+    echo "$2 did not start; see $1" >&2
+    exit 1
+}
+
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# Credentials of this try-out installation, made once.
+SETTINGS=$TRY_HOME/installation.ini
+if [ ! -f "$TRY_HOME/credentials" ]; then
+    (umask 077; python3 -c 'import secrets; print(secrets.token_hex(16)); print(secrets.token_hex(16))' \
+        > "$TRY_HOME/credentials")
+fi
+APP_ID=$(sed -n 1p "$TRY_HOME/credentials")
+APP_CERTIFICATE=$(sed -n 2p "$TRY_HOME/credentials")
+
+XMPP_PORT=$(free_port)
+MOVRA_APP_ID=$APP_ID MOVRA_APP_CERTIFICATE=$APP_CERTIFICATE \
+    tools/prosody/start-prosody.sh "$TRY_HOME/prosody" "$XMPP_PORT" > "$TRY_HOME/run/prosody.log" 2>&1 &
+pids="$pids $!"
+
+"$BIN/movra-rest-sim" --port 0 --company "$COMPANY" > "$TRY_HOME/run/rest.log" 2>&1 &
+pids="$pids $!"
+REST_URL=$(wait_ready "$TRY_HOME/run/rest.log" "The REST service" | cut -d' ' -f2)
+
+(umask 077; cat > "$SETTINGS" <<INI
+[media]
+appId=$APP_ID
+appCertificate=$APP_CERTIFICATE
+
+[messaging]
+backend=xmpp
+host=127.0.0.1
+port=$XMPP_PORT
+domain=movra.test
+roomService=channels.movra.test
+
+[rest]
+defaultBaseUrl=$REST_URL
+
+[network]
+reachabilityHost=localhost
+INI
+)
+export MOVRA_SETTINGS="$SETTINGS"
+
+# The messaging server takes a moment; the robots retry until it answers.
+i=0
+until python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $XMPP_PORT), 1)" 2>/dev/null; do
+    i=$((i + 1)); [ $i -lt 100 ] || { echo "The messaging server did not start" >&2; exit 1; }
+    sleep 0.1
+done
+"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS > "$TRY_HOME/run/robots.log" 2>&1 &
+pids="$pids $!"
+wait_ready "$TRY_HOME/run/robots.log" "The simulated robots" > /dev/null
+
+# The robots count as bound from this computer: list them in the local
+# database before the application first opens it.
+XDG_CONFIG_HOME=$TRY_HOME/config python3 scripts/seed-try-database.py "$COMPANY" $ROBOTS
+
+XDG_CONFIG_HOME=$TRY_HOME/config "$BIN/movra" "$@"

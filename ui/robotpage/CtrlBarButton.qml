@@ -1,0 +1,55 @@
+import QtQuick 2.12
+
+// An action of the control view's bottom bar: a round mark over its label.
+// Disabled, it is greyed and does not react.
+Item {
+    id: root
+
+    property alias text: label.text
+    property alias glyph: mark.text
+    property real idleOpacity: 1.0
+    readonly property alias hovered: mouseArea.containsMouse
+
+    signal clicked()
+
+    width: 92
+    height: 72
+    opacity: enabled ? idleOpacity : 0.35
+
+    Rectangle {
+        id: circle
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 4
+        width: 40
+        height: 40
+        radius: 20
+        color: mouseArea.containsMouse ? "#2f80ed" : "#4a90e2"
+
+        Text {
+            id: mark
+            anchors.centerIn: parent
+            font.pixelSize: 18
+            color: "#ffffff"
+        }
+    }
+
+    Text {
+        id: label
+        anchors.top: circle.bottom
+        anchors.topMargin: 6
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        font.pixelSize: 12
+        color: "#3b4a5c"
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick 2.12
+import "../common/Widgets.js" as Widgets
+import "RobotPage.js" as RobotPage
+
+// One bound robot in the list: status lamp, name and status text. A click
+// asks the robot for its status and marks it offline when it stays silent.
+Rectangle {
+    id: root
+    objectName: "robotItem"
+
+    property string sn
+    property string name
+    property string status
+    property bool highlighted: false
+    // How long a click waits for the robot's status, in ms.
+    property int statusTimeout: 5000
+    // The robot asked for its status; the row may show another robot by the
+    // time the answer is due, after the list was sorted again.
+    property string _askedSn
+
+    signal leftClicked()
+    signal rightClicked()
+
+    function refreshHighlights() {
+        mainWindow.robotItems.forEach(function (item) {
+            item.highlighted = item.sn === mainWindow.movraSn
+        })
+    }
+
+    height: 40
+    color: highlighted ? "#e3eefc" : (mouseArea.containsMouse ? "#f3f6fa" : "#ffffff")
+
+    onSnChanged: refreshHighlights()
+
+    Component.onCompleted: {
+        mainWindow.robotItems.push(root)
+        highlighted = sn === mainWindow.movraSn
+    }
+    Component.onDestruction: {
+        var index = mainWindow.robotItems.indexOf(root)
+        if (index >= 0)
+            mainWindow.robotItems.splice(index, 1)
+    }
+
+    Connections {
+        target: mainWindow
+        function onRobotStatus(sn, status) {
+            if (sn === root._askedSn)
+                statusTimer.stop()
+        }
+        function onMovraSnChanged() { root.refreshHighlights() }
+    }
+
+    Timer {
+        id: statusTimer
+        interval: root.statusTimeout
+        onTriggered: mainWindow.robotStatus(root._askedSn, "offline")
+    }
+
+    Rectangle {
+        id: lamp
+        objectName: "statusLamp"
+        property string kind: RobotPage.itemLamp(root.status)
+        anchors.verticalCenter: parent.verticalCenter
+        x: 16
+        width: 10
+        height: 10
+        radius: 5
+        color: Widgets.lampColors[kind]
+    }
+
+    Text {
+        objectName: "robotName"
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: lamp.right
+        anchors.leftMargin: 10
+        anchors.right: statusText.left
+        anchors.rightMargin: 8
+        elide: Text.ElideRight
+        textFormat: Text.PlainText
+        font.pixelSize: 14
+        color: "#1f2d3d"
+        text: root.name
+    }
+
+    Text {
+        id: statusText
+        objectName: "statusText"
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        visible: RobotPage.showsStatusText(root.status, mouseArea.containsMouse)
+        font.pixelSize: 12
+        color: "#8a97a8"
+        text: RobotPage.itemStatusText(root.status) + movraTranslator.emptyString
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        onClicked: {
+            root._askedSn = root.sn
+            statusTimer.restart()
+            mainWindow.requestRobotStatus(root.sn)
+            if (mouse.button === Qt.LeftButton) {
+                mainWindow.robotItems.forEach(function (item) { item.highlighted = false })
+                root.highlighted = true
+                root.leftClicked()
+            } else {
+                root.rightClicked()
+            }
+        }
+    }
+}

@@ -1,0 +1,895 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12 as QQC2
+import "../common"
+import "../common/movra.js" as Movra
+import "RobotCtrl.js" as RobotCtrl
+import "RobotPage.js" as RobotPage
+
+// The control view of the chosen robot (movraSn): its battery, taking and
+// releasing control, and while this operator holds the robot the tools of
+// the bottom bar. Every reply counts only when it carries the id of a
+// request sent from here and comes from the robot itself.
+Rectangle {
+    id: root
+    objectName: "robotPageCtrl"
+
+    // This operator holds the robot; the bar works only then.
+    property bool robotTurnOn: false
+    // The robot is busy or refused: the connect button does not react.
+    property bool uncontrollable: false
+
+    property string connectMsgID
+    property string disconnectMsgID
+    property string chargeMsgID
+    property string powerOffMsgID
+    property string requestPosMsgId
+    property string motionMsgID
+    property string languageMsgID
+    // Battery requests awaiting their reply, by id.
+    property var _batteryMsgIDs: ({})
+    // A connect that timed out: if the robot accepts it after all, it is released.
+    property string _lateConnectMsgID
+
+    property int chargeValue: 0
+    property string batteryText
+    property bool _poweredOff: false
+
+    readonly property QtObject _timeouts: robotPage.timeouts
+    readonly property string _sn: mainWindow.movraSn
+
+    color: "#f5f6fa"
+
+    function _showMessage(title, text, userData) {
+        movraMsgBox.msgTitle = title
+        movraMsgBox.msgContent = text
+        movraMsgBox.userData = userData
+        movraMsgBox.visible = true
+    }
+
+    // The volume popup closes itself on any press outside it.
+    function _closePopups() {
+        languagePopup.close()
+        voicePopup.close()
+        chargeNotice.visible = false
+        powerNotice.visible = false
+    }
+
+    function _setMotion(arms, chassis) {
+        mainWindow.armsMotionEnabled = arms
+        mainWindow.chassisMotionEnabled = chassis
+        if (motionLoader.item) {
+            motionLoader.item.armsMotionEnabled = arms
+            motionLoader.item.chassisMotionEnabled = chassis
+        }
+    }
+
+    function requestBattery() {
+        var id = Movra.josnGetBatteryInfo(_sn)
+        _batteryMsgIDs[id] = true
+    }
+
+    function _showBattery(level, usedMs, leftMs) {
+        chargeValue = RobotCtrl.clampBattery(level)
+        batteryText = RobotCtrl.batteryText(level, usedMs, leftMs)
+    }
+
+    // Connect and disconnect ----------------------------------------------
+
+    function toggleConnect() {
+        _closePopups()
+        if (uncontrollable)
+            return
+        if (!movraApp.isOnline()) {
+            mainWindow.robotStatus(_sn, "offline")
+            return
+        }
+        if (robotTurnOn) {
+            mainWindow.movraBusy.show(qsTr("Disconnecting") + movraTranslator.emptyString)
+            disconnectTimer.restart()
+            disconnectMsgID = Movra.jsonRequestDisconnectRobot(_sn)
+            return
+        }
+        mainWindow.movraBusy.show(qsTr("Connecting") + movraTranslator.emptyString)
+        for (var i = 0; i < mainWindow.gRbts.count; ++i) {
+            var robot = mainWindow.gRbts.get(i)
+            if (robot.sn !== _sn && robot.status === "locked_by_you")
+                Movra.jsonRequestDisconnectRobot(robot.sn)
+        }
+        _lateConnectMsgID = ""
+        connectTimer.restart()
+        connectMsgID = Movra.jsonRequestConnectRobot(_sn)
+    }
+
+    function _onConnected(account, content) {
+        if (content.cur_speaker !== undefined)
+            mainWindow.movraSpeaker = String(content.cur_speaker)
+        RobotCtrl.fillModel(mainWindow.movraSpeakers,
+                            RobotCtrl.speakerRows(content.speaker_list, mainWindow.movraSpeaker))
+        voiceName.text = RobotCtrl.nameOf(mainWindow.movraSpeakers, mainWindow.movraSpeaker)
+        if (content.country !== undefined) {
+            mainWindow.movraLang = String(content.country)
+            RobotCtrl.fillModel(mainWindow.movraLangs, RobotCtrl.languageRows(mainWindow.movraLang))
+            languageName.text = RobotCtrl.nameOf(mainWindow.movraLangs, mainWindow.movraLang)
+        }
+        if (content.cur_volume !== undefined)
+            mainWindow.movraVolume = Number(content.cur_volume)
+        mainWindow.currentConnectedSn = account
+        robotTurnOn = true
+        var motion = RobotCtrl.motionOfConnect(content)
+        if (motion) {
+            _setMotion(motion.arms, motion.chassis)
+        } else {
+            motionTimer.restart()
+            motionMsgID = Movra.jsonRequestGetMotionStatus(_sn)
+        }
+        var stored = RobotCtrl.storedRobot(mainWindow.localStorage, account)
+        if (stored)
+            mainWindow.movraSpeed = Number(stored.speed)
+        if (content.name !== undefined && content.account !== undefined)
+            RobotCtrl.storeRobotName(mainWindow.localStorage, mainWindow.gRbts, account, String(content.name))
+        mainWindow.robotStatus(account, "locked_by_you")
+    }
+
+    function _onConnectReply(account, content) {
+        connectTimer.stop()
+        mainWindow.movraBusy.hide()
+        connectMsgID = ""
+        if (content.result === "success") {
+            _onConnected(account, content)
+            return
+        }
+        robotTurnOn = false
+        var failure = RobotCtrl.connectFailure(content.result, content.status)
+        if (!failure)
+            return
+        if (failure.greyConnect)
+            uncontrollable = true
+        if (failure.toastStatus !== undefined)
+            toastBox.show(movraConstant.type_error, mainWindow.connectFailedReason(failure.toastStatus))
+        else
+            _showMessage(failure.title, failure.text, failure.openBind ? "bind:" + _sn : undefined)
+    }
+
+    // A connect accepted after its time-out left the robot locked by this
+    // operator without anybody knowing: release it, unless a newer connect
+    // is on its way or the view holds the robot by now.
+    function _onLateConnectReply(content) {
+        _lateConnectMsgID = ""
+        if (content.result === "success" && !connectTimer.running && !robotTurnOn)
+            Movra.jsonRequestDisconnectRobot(_sn)
+    }
+
+    function _onDisconnectReply(account, content) {
+        disconnectTimer.stop()
+        mainWindow.movraBusy.hide()
+        disconnectMsgID = ""
+        var outcome = RobotCtrl.disconnectOutcome(content.result)
+        if (!outcome)
+            return
+        robotTurnOn = outcome.connected
+        if (outcome.released) {
+            mainWindow.currentConnectedSn = ""
+            mainWindow.robotStatus(account, "unlocked")
+        }
+        if (outcome.text !== "")
+            _showMessage(outcome.title, outcome.text)
+    }
+
+    function _onStatus(status) {
+        if (status === "offline") {
+            mainWindow.movraStatus = "offline"
+            robotPage.loadCentral("RobotPageOffline")
+            return
+        }
+        var state = RobotCtrl.statusState(status)
+        if (!state)
+            return
+        if (status === "locked_by_you") {
+            connectTimer.stop()
+            mainWindow.movraBusy.hide()
+        }
+        robotTurnOn = state.connected
+        uncontrollable = state.uncontrollable
+    }
+
+    // Replies of the robot's applications ----------------------------------
+
+    function _apkReply(command, account, id) {
+        return Movra.acceptReply(command, "response_other_apk_command", id, _sn, account)
+    }
+
+    function _onApkReply(command, account) {
+        var content = command.content
+        var id = String(content.id)
+        if (_batteryMsgIDs[id] && _apkReply(command, account, id)) {
+            delete _batteryMsgIDs[id]
+            if (RobotCtrl.isBatteryReport(content)) {
+                _showBattery(content.battery_level, content.battery_usedtime_mil, content.battery_lefttime_mil)
+                RobotCtrl.storeBattery(mainWindow.localStorage, _sn, content.battery_level,
+                                       content.battery_usedtime_mil, content.battery_lefttime_mil)
+            }
+        } else if (_apkReply(command, account, motionMsgID) && content.business === "get_motion_setting") {
+            _onMotionReply(content)
+        } else if (_apkReply(command, account, languageMsgID) && content.business === "set_language") {
+            _onLanguageReply(content)
+        } else if (_apkReply(command, account, chargeMsgID)) {
+            _onChargeReply(content)
+        } else if (_apkReply(command, account, requestPosMsgId) && content.business === "get_position") {
+            _onPositionReply(content)
+        }
+    }
+
+    function _onMotionReply(content) {
+        if (content.get_hand_motion_state === undefined || content.get_chassis_motion_state === undefined)
+            return
+        motionTimer.stop()
+        motionMsgID = ""
+        if (content.result === "success")
+            _setMotion(String(content.get_hand_motion_state) === "true",
+                       String(content.get_chassis_motion_state) === "true")
+        else
+            _showMessage(qsTr("Motion settings", "title") + movraTranslator.emptyString,
+                         qsTr("Getting robot's motion settings failed") + movraTranslator.emptyString)
+    }
+
+    function _onLanguageReply(content) {
+        languageTimer.stop()
+        languageMsgID = ""
+        mainWindow.movraBusy.hide()
+        if (content.result !== "success")
+            return
+        if (content.cur_speaker !== undefined)
+            mainWindow.movraSpeaker = String(content.cur_speaker)
+        RobotCtrl.fillModel(mainWindow.movraSpeakers,
+                            RobotCtrl.speakerRows(content.speaker_list, mainWindow.movraSpeaker))
+        voiceName.text = RobotCtrl.nameOf(mainWindow.movraSpeakers, mainWindow.movraSpeaker)
+    }
+
+    function _onChargeReply(content) {
+        if (content.business === "cancel_charge") {
+            if (content.result === "success") {
+                chargeDialog.visible = false
+                _showChargeNotice(qsTr("Charging was cancelled") + movraTranslator.emptyString)
+            } else {
+                _showChargeNotice(qsTr("Cancel Charging failed") + movraTranslator.emptyString)
+            }
+            return
+        }
+        if (content.business !== "go_to_charge")
+            return
+        var outcome = RobotCtrl.chargeOutcome(content.result, content.status)
+        if (!outcome)
+            return
+        if (!outcome.close) {
+            chargeDialog.text = outcome.text
+            return
+        }
+        chargeDialog.visible = false
+        _showChargeNotice(outcome.text !== "" ? outcome.text : chargeNotice.text)
+        if (outcome.offline)
+            mainWindow.robotStatus(_sn, "offline")
+    }
+
+    function _showChargeNotice(text) {
+        chargeNotice.text = text
+        chargeNotice.visible = true
+    }
+
+    function _onPositionReply(content) {
+        positionTimer.stop()
+        requestPosMsgId = ""
+        busyShow.hide()
+        var failure = RobotCtrl.positionFailureText(content.result)
+        if (failure !== "") {
+            _showMessage(qsTr("Current location", "title") + movraTranslator.emptyString, failure)
+            return
+        }
+        var model = RobotCtrl.positionModel(_sn, content, movraConstant.map_no_location)
+        if (!model)
+            return
+        navLoader.source = ""
+        navLoader.source = "RemoteNavPage.qml"
+        if (navLoader.item)
+            navLoader.item.init(model)
+    }
+
+    // Power off ------------------------------------------------------------
+
+    function _powerOffOutcome(poweredOff) {
+        powerOffTimer.stop()
+        powerOffMsgID = ""
+        _poweredOff = poweredOff
+        powerNotice.text = poweredOff ? qsTr("The robot has powered off") + movraTranslator.emptyString
+                                      : qsTr("The robot was unable to power off ") + movraTranslator.emptyString
+        powerNotice.visible = true
+        powerNoticeTimer.restart()
+    }
+
+    // Messages -------------------------------------------------------------
+
+    function _onMessage(account, msg) {
+        if (account !== _sn)
+            return
+        var command
+        try {
+            command = JSON.parse(msg)
+        } catch (e) {
+            return
+        }
+        if (Movra.acceptReply(command, "response_connect_robot", connectMsgID, _sn, account))
+            _onConnectReply(account, command.content)
+        else if (Movra.acceptReply(command, "response_connect_robot", _lateConnectMsgID, _sn, account))
+            _onLateConnectReply(command.content)
+        else if (Movra.acceptReply(command, "response_disconnect_robot", disconnectMsgID, _sn, account))
+            _onDisconnectReply(account, command.content)
+        else if (Movra.acceptReply(command, "response_power_control", powerOffMsgID, _sn, account))
+            _powerOffOutcome(command.content.result === "success")
+        else if (command && command.title === "response_other_apk_command" && command.content)
+            _onApkReply(command, account)
+    }
+
+    Component.onCompleted: {
+        var stored = RobotCtrl.storedRobot(mainWindow.localStorage, _sn)
+        if (stored) {
+            _showBattery(stored.battery_level, stored.battery_usedtime, stored.battery_lefttime)
+            requestBattery()
+        }
+        _closePopups()
+        _setMotion(mainWindow.armsMotionEnabled, mainWindow.chassisMotionEnabled)
+        var status = mainWindow.getRobotStatus(_sn)
+        if (RobotPage.isBusy(status))
+            uncontrollable = true
+        else if (status === "locked_by_you")
+            robotTurnOn = true
+        if (_sn === mainWindow.currentConnectedSn) {
+            languageName.text = RobotCtrl.nameOf(mainWindow.movraLangs, mainWindow.movraLang) || languageName.text
+            voiceName.text = RobotCtrl.nameOf(mainWindow.movraSpeakers, mainWindow.movraSpeaker) || voiceName.text
+        }
+        volumeItem.setValue(mainWindow.movraVolume)
+    }
+
+    Component.onDestruction: mainWindow.movraBusy.hide()
+
+    Connections {
+        target: mainWindow
+        function onRobotStatus(sn, status) {
+            if (sn === root._sn)
+                root._onStatus(status)
+        }
+        function onRemoteCtrlClosing() {
+            voiceName.text = RobotCtrl.checkedName(mainWindow.movraSpeakers) || voiceName.text
+        }
+        function onMovraVolumeChanged() { volumeItem.setValue(mainWindow.movraVolume) }
+    }
+
+    // The names shown for the robot's language and voice. The root window
+    // writes them again in a new UI language.
+    QtObject {
+        id: languageName
+        property string text: qsTr("Simplified Chinese") + movraTranslator.emptyString
+    }
+    QtObject {
+        id: voiceName
+        property string text: qsTr("Voice(Female)") + movraTranslator.emptyString
+    }
+
+    Connections {
+        target: movraTranslator
+        function onLanguageChanged() { mainWindow.updateLangAndSpeakerList(languageName, voiceName) }
+    }
+
+    Connections {
+        target: agoraSigEngine
+        function onMessageInstantReceive(account, uid, msg) { root._onMessage(account, msg) }
+        function onChannelUserLeaved(account, uid) {
+            if (account === root._sn && powerOffTimer.running)
+                root._powerOffOutcome(true)
+        }
+    }
+
+    Connections {
+        target: movraMsgBox
+        function onOk(userData) {
+            if (userData !== "bind:" + root._sn)
+                return
+            movraMsgBox.userData = undefined
+            robotPage.openBind(root._sn)
+        }
+    }
+
+    Timer {
+        id: connectTimer
+        interval: root._timeouts.connect
+        onTriggered: {
+            mainWindow.movraBusy.hide()
+            root._lateConnectMsgID = root.connectMsgID
+            root.connectMsgID = ""
+            root.robotTurnOn = false
+            root.uncontrollable = false
+            root._showMessage(qsTr("Notice") + movraTranslator.emptyString,
+                              qsTr("Connection timed out ") + movraTranslator.emptyString)
+        }
+    }
+
+    Timer {
+        id: disconnectTimer
+        interval: root._timeouts.disconnect
+        onTriggered: {
+            mainWindow.movraBusy.hide()
+            root.disconnectMsgID = ""
+            root.robotTurnOn = true
+            root._showMessage(qsTr("Disconnect") + movraTranslator.emptyString,
+                              qsTr("Disconnection timed out") + movraTranslator.emptyString)
+        }
+    }
+
+    Timer {
+        id: motionTimer
+        interval: root._timeouts.motion
+        onTriggered: {
+            root.motionMsgID = ""
+            toastBox.show(movraConstant.type_error,
+                          qsTr("Getting robot's motion settings timeout") + movraTranslator.emptyString)
+        }
+    }
+
+    Timer {
+        id: positionTimer
+        interval: root._timeouts.position
+        onTriggered: {
+            root.requestPosMsgId = ""
+            busyShow.hide()
+            toastBox.show(movraConstant.type_error,
+                          qsTr("Request for robot location timeout.") + movraTranslator.emptyString)
+        }
+    }
+
+    Timer {
+        id: languageTimer
+        interval: root._timeouts.language
+        onTriggered: {
+            root.languageMsgID = ""
+            mainWindow.movraBusy.hide()
+            toastBox.show(movraConstant.type_error,
+                          qsTr("Switching robot language timeout") + movraTranslator.emptyString)
+        }
+    }
+
+    Timer {
+        id: powerOffTimer
+        interval: root._timeouts.powerOff
+        onTriggered: {
+            root.powerOffMsgID = ""
+            root._poweredOff = false
+            powerNotice.text = qsTr("Power off timed out") + movraTranslator.emptyString
+            powerNoticeTimer.restart()
+        }
+    }
+
+    Timer {
+        id: powerNoticeTimer
+        interval: root._timeouts.powerOffNotice
+        onTriggered: {
+            powerNotice.visible = false
+            if (root._poweredOff)
+                mainWindow.robotStatus(root._sn, "offline")
+        }
+    }
+
+    // A click on the background closes the popups and notices.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: root._closePopups()
+    }
+
+    // Information panel ------------------------------------------------------
+
+    Column {
+        id: info
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 40
+        spacing: 12
+
+        Item {
+            id: picture
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 180
+            height: 180
+
+            // The robot breathes: 25 frames, one every 80 ms.
+            property int frame: 0
+            Timer {
+                interval: 80
+                repeat: true
+                running: root.visible
+                onTriggered: picture.frame = (picture.frame + 1) % 25
+            }
+
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 6 * Math.sin(picture.frame * 2 * Math.PI / 25)
+                width: 160
+                height: 160
+                fillMode: Image.PreserveAspectFit
+                source: "../images/bg_avator.png"
+            }
+        }
+
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 18
+            font.bold: true
+            color: "#1f2d3d"
+            text: qsTr("Movra the Robot ") + movraTranslator.emptyString
+        }
+
+        Text {
+            objectName: "ctrlSn"
+            anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            color: "#5c6b7e"
+            text: root._sn
+        }
+
+        Item {
+            id: gauge
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 120
+            height: 66
+
+            Rectangle {
+                // The dial: the upper half of a ring.
+                width: 120
+                height: 120
+                radius: 60
+                color: "transparent"
+                border.width: 8
+                border.color: "#d8dde6"
+                clip: false
+            }
+
+            Rectangle {
+                objectName: "batteryNeedle"
+                x: gauge.width / 2 - width / 2
+                y: 60 - height
+                width: 4
+                height: 52
+                radius: 2
+                color: root.chargeValue < 20 ? "#e5484d" : "#27ae60"
+                transformOrigin: Item.Bottom
+                rotation: RobotCtrl.needleRotation(root.chargeValue)
+                Behavior on rotation { SpringAnimation { spring: 2; damping: 0.3 } }
+            }
+        }
+
+        Text {
+            objectName: "batteryText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            font.pixelSize: 13
+            color: "#3b4a5c"
+            text: root.batteryText
+        }
+
+        BoxButton {
+            objectName: "refreshButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            primary: false
+            text: qsTr("Refresh") + movraTranslator.emptyString
+            onClicked: root.requestBattery()
+        }
+    }
+
+    // Bottom bar ---------------------------------------------------------------
+
+    Rectangle {
+        id: bar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 96
+        color: "#ffffff"
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            spacing: 4
+
+            CtrlBarButton {
+                id: connectButton
+                objectName: "connectButton"
+                enabled: !root.uncontrollable
+                glyph: "\u23fb"
+                text: (root.robotTurnOn ? qsTr("Disconnect") : qsTr("Connect")) + movraTranslator.emptyString
+                onClicked: root.toggleConnect()
+                QQC2.ToolTip.visible: hovered
+                QQC2.ToolTip.text: text
+            }
+
+            CtrlBarButton {
+                objectName: "remoteCtrlButton"
+                enabled: root.robotTurnOn
+                glyph: "\u25ce"
+                text: qsTr("Remote control") + movraTranslator.emptyString
+                onClicked: {
+                    root._closePopups()
+                    remoteCtrlLoader.source = Qt.resolvedUrl("../remotectrl/RemoteCtrlForm.qml")
+                }
+            }
+
+            CtrlBarButton {
+                objectName: "customServiceButton"
+                enabled: root.robotTurnOn
+                glyph: "\u260e"
+                text: qsTr("Custom Service") + movraTranslator.emptyString
+                onClicked: {
+                    root._closePopups()
+                    if (!movraApp.hasCamera()) {
+                        root._showMessage(qsTr("Custom Service") + movraTranslator.emptyString,
+                                          qsTr("Oops ,no available camera detected.") + movraTranslator.emptyString)
+                        return
+                    }
+                    csRequestVideo.csType = "request"
+                    csRequestVideo.visible = true
+                }
+            }
+
+            CtrlBarButton {
+                objectName: "locationButton"
+                enabled: root.robotTurnOn
+                idleOpacity: mainWindow.chassisMotionEnabled ? 1.0 : 0.3
+                glyph: "\u2316"
+                text: qsTr("Robot Location") + movraTranslator.emptyString
+                onClicked: {
+                    root._closePopups()
+                    if (!mainWindow.chassisMotionEnabled) {
+                        toastBox.show(movraConstant.type_timer_warn,
+                                      qsTr("Chassis motion closed<br>this function was forbidden")
+                                      + movraTranslator.emptyString)
+                        return
+                    }
+                    root.requestPosMsgId = Movra.jsonRequestRobotPosition(root._sn)
+                    positionTimer.restart()
+                    busyShow.show(qsTr("getting location...") + movraTranslator.emptyString)
+                }
+            }
+
+            CtrlBarButton {
+                objectName: "motionButton"
+                enabled: root.robotTurnOn
+                glyph: "\u2699"
+                text: qsTr("Motion settings") + movraTranslator.emptyString
+                onClicked: {
+                    root._closePopups()
+                    if (!motionLoader.item)
+                        motionLoader.source = "MotionSettings.qml"
+                    if (motionLoader.item) {
+                        root._setMotion(mainWindow.armsMotionEnabled, mainWindow.chassisMotionEnabled)
+                        motionLoader.item.visible = true
+                    }
+                }
+            }
+
+            CtrlBarButton {
+                objectName: "chargeButton"
+                enabled: root.robotTurnOn
+                idleOpacity: mainWindow.chassisMotionEnabled ? 1.0 : 0.3
+                glyph: "\u26a1"
+                text: qsTr("Remote Charge") + movraTranslator.emptyString
+                onClicked: {
+                    root._closePopups()
+                    if (!mainWindow.chassisMotionEnabled) {
+                        toastBox.show(movraConstant.type_timer_warn,
+                                      qsTr("Chassis motion closed<br>this function was forbidden")
+                                      + movraTranslator.emptyString)
+                        return
+                    }
+                    chargeConfirm.visible = true
+                }
+            }
+
+            CtrlBarButton {
+                objectName: "powerOffButton"
+                enabled: root.robotTurnOn
+                glyph: "\u23fc"
+                text: qsTr("Power Off") + movraTranslator.emptyString
+                onClicked: {
+                    root._closePopups()
+                    powerOffConfirm.visible = true
+                }
+            }
+        }
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            spacing: 16
+            enabled: root.robotTurnOn
+            opacity: enabled ? 1.0 : 0.35
+
+            VoiceItem {
+                id: volumeItem
+                objectName: "volumeItem"
+                anchors.verticalCenter: parent.verticalCenter
+
+                onOnVolumeChanged: {
+                    mainWindow.movraVolume = volume
+                    Movra.jsonRequestChangeVolume(root._sn, volume)
+                }
+
+                // Muted at 0.
+                Rectangle {
+                    visible: mainWindow.movraVolume === 0
+                    anchors.centerIn: parent
+                    width: 26
+                    height: 2
+                    rotation: 45
+                    color: "#e5484d"
+                }
+            }
+
+            Text {
+                objectName: "languageText"
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: "#2f80ed"
+                text: languageName.text
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        var open = languagePopup.opened
+                        root._closePopups()
+                        if (!open)
+                            languagePopup.open()
+                    }
+                }
+
+                PopupList {
+                    id: languagePopup
+                    // A press on the name toggles the list; elsewhere it closes it.
+                    closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
+                    objectName: "languagePopup"
+                    y: -height - 8
+                    listModel: mainWindow.movraLangs
+                    onItemClicked: {
+                        close()
+                        languageName.text = model.name
+                        mainWindow.movraLang = model.value
+                        root.languageMsgID = Movra.jsonRequestChangeLanguage(root._sn, model.lang, model.value)
+                        languageTimer.restart()
+                        mainWindow.movraBusy.show(qsTr("Setting language...") + movraTranslator.emptyString)
+                    }
+                }
+            }
+
+            Text {
+                objectName: "voiceText"
+                anchors.verticalCenter: parent.verticalCenter
+                textFormat: Text.PlainText
+                font.pixelSize: 14
+                color: "#2f80ed"
+                text: voiceName.text
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        var open = voicePopup.opened
+                        root._closePopups()
+                        if (!open)
+                            voicePopup.open()
+                    }
+                }
+
+                PopupList {
+                    id: voicePopup
+                    // A press on the name toggles the list; elsewhere it closes it.
+                    closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
+                    objectName: "voicePopup"
+                    y: -height - 8
+                    listModel: mainWindow.movraSpeakers
+                    onItemClicked: {
+                        close()
+                        voiceName.text = model.name
+                        mainWindow.movraSpeaker = model.value
+                        Movra.jsonRequestChangeSpeaker(root._sn, model.value)
+                    }
+                }
+            }
+        }
+    }
+
+    // Charging: the dialog while the robot looks for its dock, then a notice.
+    Rectangle {
+        id: chargeDialog
+        objectName: "chargeDialog"
+        property alias text: chargeText.text
+
+        visible: false
+        anchors.centerIn: parent
+        width: 360
+        height: 150
+        radius: 6
+        color: "#ffffff"
+        border.color: "#dde3ea"
+
+        MouseArea { anchors.fill: parent }
+
+        Text {
+            id: chargeText
+            objectName: "chargeDialogText"
+            anchors.top: parent.top
+            anchors.topMargin: 30
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 40
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.pixelSize: 14
+            color: "#3b4a5c"
+        }
+
+        BoxButton {
+            objectName: "cancelChargeButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            primary: false
+            text: qsTr("Cancel") + movraTranslator.emptyString
+            onClicked: {
+                Movra.jsonGoToCharge(root._sn, "cancel_charge")
+                chargeDialog.visible = false
+            }
+        }
+    }
+
+    CtrlNotice {
+        id: chargeNotice
+        objectName: "chargeNotice"
+        anchors.centerIn: parent
+    }
+
+    CtrlNotice {
+        id: powerNotice
+        objectName: "powerNotice"
+        anchors.centerIn: parent
+    }
+
+    WarnBox {
+        id: chargeConfirm
+        objectName: "chargeConfirm"
+        warnTitle: qsTr("Confirm charging") + movraTranslator.emptyString
+        warnContent: qsTr("The robot will power off during charging. Do you really want to let the robot go charging?")
+                     + movraTranslator.emptyString
+        onOk: {
+            chargeDialog.text = qsTr("Searching for the charge dock") + movraTranslator.emptyString
+            chargeDialog.visible = true
+            root.chargeMsgID = Movra.jsonGoToCharge(root._sn, "go_to_charge")
+        }
+    }
+
+    WarnBox {
+        id: powerOffConfirm
+        objectName: "powerOffConfirm"
+        warnTitle: qsTr("Power Off") + movraTranslator.emptyString
+        warnContent: qsTr("Shut down the robot?") + movraTranslator.emptyString
+        onOk: {
+            powerNotice.text = qsTr("Powering off") + movraTranslator.emptyString
+            powerNotice.visible = true
+            powerNoticeTimer.stop()
+            powerOffTimer.restart()
+            root.powerOffMsgID = Movra.jsonRequestPowerControl(root._sn)
+        }
+    }
+
+    // Tools of later steps, created when first asked for.
+    Loader { id: motionLoader }
+    Loader { id: navLoader }
+}

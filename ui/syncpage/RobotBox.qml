@@ -1,0 +1,6 @@
+import QtQuick 2.12
+
+// Stands in for the robot picker until it is built.
+Item {
+    property int syncType: 0
+}
