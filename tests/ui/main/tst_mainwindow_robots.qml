@@ -37,6 +37,7 @@ TestCase {
     SignalSpy { id: controllerAnswers; target: robot; signalName: "controllerStatusReceived" }
     SignalSpy { id: channelMessages; target: agoraSigEngine; signalName: "messageChannelReceive" }
     SignalSpy { id: sendErrors; target: agoraSigEngine; signalName: "messageSendError" }
+    SignalSpy { id: peerMessages; target: agoraSigEngine; signalName: "messageInstantReceive" }
 
     property var win
 
@@ -78,6 +79,20 @@ TestCase {
         return harness.find(win.contentItem, "toastText").text
     }
 
+    // Replies between one robot and this window keep their order: once the
+    // answer to a fresh request is in, no older status reply can still arrive
+    // and overwrite what a test sets.
+    function settleStatusReplies() {
+        var id = win.requestRobotStatus(robot.sn)
+        tryVerify(function () {
+            for (var i = 0; i < peerMessages.count; ++i) {
+                if (peerMessages.signalArguments[i][2].indexOf(id) >= 0)
+                    return true
+            }
+            return false
+        }, 5000, "answer to the settling status request")
+    }
+
     function startWindow(properties) {
         win = harness.start(properties)
         statusSpy.target = win
@@ -100,6 +115,7 @@ TestCase {
         harness.storedDatabase(company, [{ sn: robot.sn, name: "Hall" }, { sn: absentSn, name: "Away" }])
         startWindow()
         waitForStatus(robot.sn, "unlocked")
+        settleStatusReplies()
         robotCommands.clear()
         controllerAnswers.clear()
         channelMessages.clear()
