@@ -495,6 +495,25 @@ UI_ICONS = {
     "icon_qrcode": (100, qr_like()),
 }
 
+# Actions of the robot control bar: white marks drawn onto its round buttons.
+W = "#ffffff"
+CTRL_ICONS = {
+    "connect": stroke("M9,6 A8,8 0 1 0 15,6 M12,3 V11", W),
+    "remote": '<rect x="3" y="8" width="18" height="10" rx="5" fill="none" stroke="%s" stroke-width="2"/>' % W
+              + stroke("M8,11 V15 M6,13 H10", W) + circle(15, 12, 1.3, W) + circle(17.5, 14.5, 1.3, W),
+    "call": stroke("M6,3.5 L9,3.5 L10.5,8 L8.5,9.5 Q10,13.5 14.5,15.5 L16,13.5 L20.5,15 L20.5,18 "
+                   "Q20.5,20.5 18,20.5 Q5,19.5 3.5,6 Q3.5,3.5 6,3.5 Z", W),
+    "location": stroke("M12,21 Q5,13.5 5,9.5 A7,7 0 0 1 19,9.5 Q19,13.5 12,21 Z", W) + circle(12, 9.5, 2.5, W),
+    "motion": circle(12, 12, 3, "none", W, 2)
+              + stroke(" ".join("M%.1f,%.1f L%.1f,%.1f" % (12 + 5.5 * math.cos(a), 12 + 5.5 * math.sin(a),
+                                                           12 + 8.5 * math.cos(a), 12 + 8.5 * math.sin(a))
+                                for a in (i * math.pi / 4 for i in range(8))), W, 2.5),
+    "charge": '<path d="M13.5,2.5 L5.5,13.5 H11 L10,21.5 L18.5,10 H13 Z" fill="%s"/>' % W,
+    "power": stroke("M7.5,7 A7,7 0 1 0 16.5,7 M12,3 V12", W, 2.5),
+}
+for action, body in CTRL_ICONS.items():
+    UI_ICONS["icon_ctrl_" + action] = (24, body)
+
 
 def window_buttons(ink):
     return {

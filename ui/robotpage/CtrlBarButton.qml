@@ -6,7 +6,7 @@ Item {
     id: root
 
     property alias text: label.text
-    property alias glyph: mark.text
+    property alias icon: mark.source
     property real idleOpacity: 1.0
     readonly property alias hovered: mouseArea.containsMouse
 
@@ -25,11 +25,10 @@ Item {
         radius: 20
         color: mouseArea.containsMouse ? "#2f80ed" : "#4a90e2"
 
-        Text {
+        Image {
             id: mark
             anchors.centerIn: parent
-            font.pixelSize: 18
-            color: "#ffffff"
+            sourceSize: Qt.size(24, 24)
         }
     }
 

@@ -539,15 +539,20 @@ Rectangle {
             width: 120
             height: 66
 
-            Rectangle {
+            Item {
                 // The dial: the upper half of a ring.
                 width: 120
-                height: 120
-                radius: 60
-                color: "transparent"
-                border.width: 8
-                border.color: "#d8dde6"
-                clip: false
+                height: 64
+                clip: true
+
+                Rectangle {
+                    width: 120
+                    height: 120
+                    radius: 60
+                    color: "transparent"
+                    border.width: 8
+                    border.color: "#d8dde6"
+                }
             }
 
             Rectangle {
@@ -602,7 +607,7 @@ Rectangle {
                 id: connectButton
                 objectName: "connectButton"
                 enabled: !root.uncontrollable
-                glyph: "\u23fb"
+                icon: "../images/icon_ctrl_connect.png"
                 text: (root.robotTurnOn ? qsTr("Disconnect") : qsTr("Connect")) + movraTranslator.emptyString
                 onClicked: root.toggleConnect()
                 QQC2.ToolTip.visible: hovered
@@ -612,7 +617,7 @@ Rectangle {
             CtrlBarButton {
                 objectName: "remoteCtrlButton"
                 enabled: root.robotTurnOn
-                glyph: "\u25ce"
+                icon: "../images/icon_ctrl_remote.png"
                 text: qsTr("Remote control") + movraTranslator.emptyString
                 onClicked: {
                     root._closePopups()
@@ -623,7 +628,7 @@ Rectangle {
             CtrlBarButton {
                 objectName: "customServiceButton"
                 enabled: root.robotTurnOn
-                glyph: "\u260e"
+                icon: "../images/icon_ctrl_call.png"
                 text: qsTr("Custom Service") + movraTranslator.emptyString
                 onClicked: {
                     root._closePopups()
@@ -641,7 +646,7 @@ Rectangle {
                 objectName: "locationButton"
                 enabled: root.robotTurnOn
                 idleOpacity: mainWindow.chassisMotionEnabled ? 1.0 : 0.3
-                glyph: "\u2316"
+                icon: "../images/icon_ctrl_location.png"
                 text: qsTr("Robot Location") + movraTranslator.emptyString
                 onClicked: {
                     root._closePopups()
@@ -660,7 +665,7 @@ Rectangle {
             CtrlBarButton {
                 objectName: "motionButton"
                 enabled: root.robotTurnOn
-                glyph: "\u2699"
+                icon: "../images/icon_ctrl_motion.png"
                 text: qsTr("Motion settings") + movraTranslator.emptyString
                 onClicked: {
                     root._closePopups()
@@ -677,7 +682,7 @@ Rectangle {
                 objectName: "chargeButton"
                 enabled: root.robotTurnOn
                 idleOpacity: mainWindow.chassisMotionEnabled ? 1.0 : 0.3
-                glyph: "\u26a1"
+                icon: "../images/icon_ctrl_charge.png"
                 text: qsTr("Remote Charge") + movraTranslator.emptyString
                 onClicked: {
                     root._closePopups()
@@ -694,7 +699,7 @@ Rectangle {
             CtrlBarButton {
                 objectName: "powerOffButton"
                 enabled: root.robotTurnOn
-                glyph: "\u23fc"
+                icon: "../images/icon_ctrl_power.png"
                 text: qsTr("Power Off") + movraTranslator.emptyString
                 onClicked: {
                     root._closePopups()
