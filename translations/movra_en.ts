@@ -2,9 +2,1147 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BindRobot</name>
+    <message>
+        <source>Linking...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link a robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the company name or the network condition for the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CameraCtrlButton</name>
+    <message>
+        <source>Turn off the CCTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on the CCTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Company</name>
+    <message>
+        <source>Edit the company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a company name </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompanyComponent</name>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the company name. Call the customer service if you forgot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout! Please check the network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter company name please</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContactUsPage</name>
+    <message>
+        <source>Contact Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After-sales Service(Mainland China)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hotline:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WeChat Official Account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After-sales Service(Excluding Mainland China)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainNavBar</name>
+    <message>
+        <source>Robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center-control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit the timer edit</source>
+        <comment>Notice</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current timer change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center-control</source>
+        <comment>Notice</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit from the Center-control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QVE Platform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice(Female)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice(Male)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice(Sweet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samantha</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MovraComboBox</name>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickTalkMenu</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotCtrl</name>
+    <message>
+        <source>Current: %1%, Used: %2 h %3 min, Estimated: %4 h %5 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice(Female)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice(Male)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samantha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice(Sweet)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is occupied </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection parameters error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot. Please link a robot first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed. There was a robot internal error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed. Company name mismatch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnection parameters error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for the charge dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting on the charge dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start charging. The robot has powered off automatically </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to dock to charge pile </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No charge dock location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to find the charge dock </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to dock to the charge dock </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is already charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot not linked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to lock the robot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotList</name>
+    <message>
+        <source>No robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link a robot now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link a robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotPage</name>
+    <message>
+        <source>occupied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upgrading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid serial number </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched password </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal robot error </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please connect to network first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is under control. Please exit control first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to deletion of robot %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the robot successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotPageCtrl</name>
+    <message>
+        <source>Disconnecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion settings</source>
+        <comment>title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging was cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Charging failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current location</source>
+        <comment>title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has powered off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot was unable to power off </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice(Female)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timed out </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnection timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request for robot location timeout.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching robot language timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power off timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movra the Robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops ,no available camera detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chassis motion closed&lt;br&gt;this function was forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getting location...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting language...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot will power off during charging. Do you really want to let the robot go charging?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching for the charge dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down the robot?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powering off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotPageOffline</name>
+    <message>
+        <source>Sorry,please re-link the robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry,the robot has gone offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotStatus</name>
+    <message>
+        <source>Robot is upgrading, quit the remote connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit the remote connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit the remote connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-skin is displayed on the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, remote connection is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, remote connection is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, remote connection is disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is connected by another PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is in a video chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start-up setting is processing on the robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is execting welcome scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is playing ads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is cruising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is chatting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is playing video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is playing music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is doing self-introduction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ficial recognition is executing on the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is dancing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is locating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is moving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is charging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is visiting the area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged out for unknown reason.(Please check your network.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User logout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has logged in throughh another device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signaling Key out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeated exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejected by server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>login failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message send failed,unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending message timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the enterprice account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Query channel user numbers timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged out for unknown reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kicked out by the administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have not login the enterprise account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get kicked out of the channel when you log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged out caused by network problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeated call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The receiver is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Call timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to call parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>false
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>failed to send message
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason:unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectionBox</name>
+    <message>
+        <source>Apply  all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleRobotBox</name>
+    <message>
+        <source>(occupied)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(upgrading)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(emergency stop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(E-skin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeedBar</name>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SwitchButton</name>
+    <message>
+        <source>ON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTSEditItem</name>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimeSelectButton</name>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerPicker</name>
+    <message>
+        <source>Hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VoiceBar</name>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WarnBox</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Hello, $name$. Welcome to here!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Powering off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect to network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting local Q&amp;A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>communacation timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network is not available, please check your network Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>movra</name>
+    <message>
+        <source>Control video operation </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get robot status </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disconnect robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get video </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the Bounded robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the unbound robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the connected robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get dance list </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start dancing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop dancing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get music list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop playing music </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart playing music </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get video list </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play video </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop playing video </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart playing video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>change volume </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,10 +2,1150 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BindRobot</name>
+    <message>
+        <source>Linking...</source>
+        <translation>正在绑定...</translation>
+    </message>
+    <message>
+        <source>Link a robot</source>
+        <translation>绑定机器人</translation>
+    </message>
+    <message>
+        <source>Please check the company name or the network condition for the robot</source>
+        <translation>请检查公司名称或机器人的网络状况</translation>
+    </message>
+    <message>
+        <source>S/N</source>
+        <translation>序列号</translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation>请输入...</translation>
+    </message>
+    <message>
+        <source>PW</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation>不超过30个字符</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CameraCtrlButton</name>
+    <message>
+        <source>Turn off the CCTV</source>
+        <translation>关闭监控</translation>
+    </message>
+    <message>
+        <source>Turn on the CCTV</source>
+        <translation>打开监控</translation>
+    </message>
+</context>
+<context>
+    <name>Company</name>
+    <message>
+        <source>Edit the company name</source>
+        <translation>编辑公司名称</translation>
+    </message>
+    <message>
+        <source>Enter a company name </source>
+        <translation>输入公司名称</translation>
+    </message>
+</context>
+<context>
+    <name>CompanyComponent</name>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation>不超过30个字符</translation>
+    </message>
+    <message>
+        <source>Invalid characters</source>
+        <translation>包含无效字符</translation>
+    </message>
+    <message>
+        <source>Please enter the company name. Call the customer service if you forgot</source>
+        <translation>请输入公司名称。如果忘记，请联系客服</translation>
+    </message>
+    <message>
+        <source>Timeout! Please check the network connection.</source>
+        <translation>超时！请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>Verifying...</source>
+        <translation>正在验证...</translation>
+    </message>
+    <message>
+        <source>Connect to network</source>
+        <translation>正在连接网络</translation>
+    </message>
+    <message>
+        <source>Enter company name please</source>
+        <translation>请输入公司名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ContactUsPage</name>
+    <message>
+        <source>Contact Us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>After-sales Service(Mainland China)</source>
+        <translation>售后服务（中国大陆）</translation>
+    </message>
+    <message>
+        <source>Hotline:</source>
+        <translation>服务热线：</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>电子邮箱：</translation>
+    </message>
+    <message>
+        <source>WeChat Official Account:</source>
+        <translation>微信公众号：</translation>
+    </message>
+    <message>
+        <source>After-sales Service(Excluding Mainland China)</source>
+        <translation>售后服务（中国大陆以外）</translation>
+    </message>
+</context>
+<context>
+    <name>MainNavBar</name>
+    <message>
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message>
+        <source>Function Settings</source>
+        <translation>功能设置</translation>
+    </message>
+    <message>
+        <source>Interation</source>
+        <translation>互动</translation>
+    </message>
+    <message>
+        <source>Users </source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Map </source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Center-control</source>
+        <translation>中控</translation>
+    </message>
+    <message>
+        <source>Exit the timer edit</source>
+        <comment>Notice</comment>
+        <translation>退出定时编辑</translation>
+    </message>
+    <message>
+        <source>Save the current timer change</source>
+        <translation>是否保存当前的定时修改？</translation>
+    </message>
+    <message>
+        <source>Center-control</source>
+        <comment>Notice</comment>
+        <translation>中控</translation>
+    </message>
+    <message>
+        <source>Exit from the Center-control?</source>
+        <translation>确定退出中控吗？</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>QVE Platform</source>
+        <translation>QVE 平台</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>联系我们</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Voice(Female)</source>
+        <translation>女声</translation>
+    </message>
+    <message>
+        <source>Voice(Male)</source>
+        <translation>男声</translation>
+    </message>
+    <message>
+        <source>Voice(Sweet)</source>
+        <translation>甜美女声</translation>
+    </message>
+    <message>
+        <source>Samantha</source>
+        <translation>Samantha</translation>
+    </message>
+</context>
+<context>
+    <name>MovraComboBox</name>
+    <message>
+        <source>Choose</source>
+        <translation>请选择</translation>
+    </message>
+</context>
+<context>
+    <name>MsgBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTalkMenu</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+</context>
+<context>
+    <name>RobotCtrl</name>
+    <message>
+        <source>Current: %1%, Used: %2 h %3 min, Estimated: %4 h %5 min</source>
+        <translation>当前电量：%1%，已使用：%2小时%3分钟，预计可用：%4小时%5分钟</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation>繁体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>Voice(Female)</source>
+        <translation>女声</translation>
+    </message>
+    <message>
+        <source>Voice(Male)</source>
+        <translation>男声</translation>
+    </message>
+    <message>
+        <source>Samantha</source>
+        <translation>Samantha</translation>
+    </message>
+    <message>
+        <source>Voice(Sweet)</source>
+        <translation>甜美女声</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The robot is occupied </source>
+        <translation>机器人已被占用</translation>
+    </message>
+    <message>
+        <source>Connection parameters error </source>
+        <translation>连接参数错误</translation>
+    </message>
+    <message>
+        <source>No robot. Please link a robot first</source>
+        <translation>没有机器人，请先绑定机器人</translation>
+    </message>
+    <message>
+        <source>Failed. There was a robot internal error</source>
+        <translation>失败，机器人内部出错</translation>
+    </message>
+    <message>
+        <source>Failed. Company name mismatch</source>
+        <translation>失败，公司名称不匹配</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Disconnection parameters error </source>
+        <translation>断开连接参数错误</translation>
+    </message>
+    <message>
+        <source>Searching for the charge dock</source>
+        <translation>正在寻找充电桩</translation>
+    </message>
+    <message>
+        <source>Getting on the charge dock</source>
+        <translation>正在对接充电桩</translation>
+    </message>
+    <message>
+        <source>Start charging. The robot has powered off automatically </source>
+        <translation>开始充电，机器人已自动关机</translation>
+    </message>
+    <message>
+        <source>Unable to dock to charge pile </source>
+        <translation>无法对接充电桩</translation>
+    </message>
+    <message>
+        <source>No charge dock location</source>
+        <translation>没有充电桩位置</translation>
+    </message>
+    <message>
+        <source>Unable to find the charge dock </source>
+        <translation>找不到充电桩</translation>
+    </message>
+    <message>
+        <source>Unable to dock to the charge dock </source>
+        <translation>无法停靠到充电桩</translation>
+    </message>
+    <message>
+        <source>Robot is already charging</source>
+        <translation>机器人已在充电</translation>
+    </message>
+    <message>
+        <source>Robot not linked yet</source>
+        <translation>机器人尚未绑定</translation>
+    </message>
+    <message>
+        <source>Failed to lock the robot.</source>
+        <translation>锁定机器人失败。</translation>
+    </message>
+    <message>
+        <source>Illegal Data</source>
+        <translation>数据无效</translation>
+    </message>
+</context>
+<context>
+    <name>RobotList</name>
+    <message>
+        <source>No robot</source>
+        <translation>暂无机器人</translation>
+    </message>
+    <message>
+        <source>Link a robot now!</source>
+        <translation>立即绑定机器人！</translation>
+    </message>
+    <message>
+        <source>Link a robot</source>
+        <translation>绑定机器人</translation>
+    </message>
+    <message>
+        <source>Delete robot</source>
+        <translation>删除机器人</translation>
+    </message>
+</context>
+<context>
+    <name>RobotPage</name>
+    <message>
+        <source>occupied</source>
+        <translation>已占用</translation>
+    </message>
+    <message>
+        <source>in use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>upgrading</source>
+        <translation>升级中</translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>E-skin</source>
+        <translation>电子皮肤</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Please enter the serial number</source>
+        <translation>请输入序列号</translation>
+    </message>
+    <message>
+        <source>Please enter the password</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>Invalid serial number </source>
+        <translation>序列号无效</translation>
+    </message>
+    <message>
+        <source>Unmatched company name</source>
+        <translation>公司名称不匹配</translation>
+    </message>
+    <message>
+        <source>Unmatched password </source>
+        <translation>密码不匹配</translation>
+    </message>
+    <message>
+        <source>Internal robot error </source>
+        <translation>机器人内部错误</translation>
+    </message>
+    <message>
+        <source>Please connect to network first</source>
+        <translation>请先连接网络</translation>
+    </message>
+    <message>
+        <source>Delete robot</source>
+        <translation>删除机器人</translation>
+    </message>
+    <message>
+        <source>The robot is under control. Please exit control first.</source>
+        <translation>机器人正在被控制，请先退出控制。</translation>
+    </message>
+    <message>
+        <source>Confirm to deletion of robot %1?</source>
+        <translation>确定删除机器人 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Delete the robot successfully.</source>
+        <translation>机器人已删除。</translation>
+    </message>
+</context>
+<context>
+    <name>RobotPageCtrl</name>
+    <message>
+        <source>Disconnecting</source>
+        <translation>正在断开连接</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Motion settings</source>
+        <comment>title</comment>
+        <translation>运动设置</translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings failed</source>
+        <translation>获取机器人运动设置失败</translation>
+    </message>
+    <message>
+        <source>Charging was cancelled</source>
+        <translation>已取消充电</translation>
+    </message>
+    <message>
+        <source>Cancel Charging failed</source>
+        <translation>取消充电失败</translation>
+    </message>
+    <message>
+        <source>Current location</source>
+        <comment>title</comment>
+        <translation>当前位置</translation>
+    </message>
+    <message>
+        <source>The robot has powered off</source>
+        <translation>机器人已关机</translation>
+    </message>
+    <message>
+        <source>The robot was unable to power off </source>
+        <translation>机器人无法关机</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>Voice(Female)</source>
+        <translation>女声</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Connection timed out </source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <source>Disconnection timed out</source>
+        <translation>断开连接超时</translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings timeout</source>
+        <translation>获取机器人运动设置超时</translation>
+    </message>
+    <message>
+        <source>Request for robot location timeout.</source>
+        <translation>获取机器人位置超时。</translation>
+    </message>
+    <message>
+        <source>Switching robot language timeout</source>
+        <translation>切换机器人语言超时</translation>
+    </message>
+    <message>
+        <source>Power off timed out</source>
+        <translation>关机超时</translation>
+    </message>
+    <message>
+        <source>Movra the Robot </source>
+        <translation>Movra 机器人</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Remote control</source>
+        <translation>远程控制</translation>
+    </message>
+    <message>
+        <source>Custom Service</source>
+        <translation>客服</translation>
+    </message>
+    <message>
+        <source>Oops ,no available camera detected.</source>
+        <translation>抱歉，未检测到可用的摄像头。</translation>
+    </message>
+    <message>
+        <source>Robot Location</source>
+        <translation>机器人位置</translation>
+    </message>
+    <message>
+        <source>Chassis motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>底盘运动已关闭&lt;br&gt;此功能不可用</translation>
+    </message>
+    <message>
+        <source>getting location...</source>
+        <translation>正在获取位置...</translation>
+    </message>
+    <message>
+        <source>Motion settings</source>
+        <translation>运动设置</translation>
+    </message>
+    <message>
+        <source>Remote Charge</source>
+        <translation>远程充电</translation>
+    </message>
+    <message>
+        <source>Power Off</source>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>Setting language...</source>
+        <translation>正在设置语言...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Confirm charging</source>
+        <translation>确认充电</translation>
+    </message>
+    <message>
+        <source>The robot will power off during charging. Do you really want to let the robot go charging?</source>
+        <translation>机器人充电时会关机。确定让机器人去充电吗？</translation>
+    </message>
+    <message>
+        <source>Searching for the charge dock</source>
+        <translation>正在寻找充电桩</translation>
+    </message>
+    <message>
+        <source>Shut down the robot?</source>
+        <translation>确定将机器人关机吗？</translation>
+    </message>
+    <message>
+        <source>Powering off</source>
+        <translation>正在关机</translation>
+    </message>
+</context>
+<context>
+    <name>RobotPageOffline</name>
+    <message>
+        <source>Sorry,please re-link the robot </source>
+        <translation>抱歉，请重新绑定机器人</translation>
+    </message>
+    <message>
+        <source>Sorry,the robot has gone offline</source>
+        <translation>抱歉，机器人已离线</translation>
+    </message>
+</context>
+<context>
+    <name>RobotStatus</name>
+    <message>
+        <source>Robot is upgrading, quit the remote connection</source>
+        <translation>机器人正在升级，已退出远程连接</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit the remote connection.</source>
+        <translation>机器人已急停，已退出远程连接。</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit the remote connection</source>
+        <translation>底盘已急停，已退出远程连接</translation>
+    </message>
+    <message>
+        <source>E-skin is displayed on the robot</source>
+        <translation>机器人正在显示电子皮肤</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, remote connection is disabled.</source>
+        <translation>机器人正在升级，无法远程连接。</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, remote connection is disabled.</source>
+        <translation>机器人已急停，无法远程连接。</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, remote connection is disabled</source>
+        <translation>底盘已急停，无法远程连接</translation>
+    </message>
+    <message>
+        <source>The robot is connected by another PC</source>
+        <translation>机器人已被其他电脑连接</translation>
+    </message>
+    <message>
+        <source>The robot is in a video chat</source>
+        <translation>机器人正在视频通话</translation>
+    </message>
+    <message>
+        <source>Start-up setting is processing on the robot </source>
+        <translation>机器人正在进行开机设置</translation>
+    </message>
+    <message>
+        <source>The robot is execting welcome scheme</source>
+        <translation>机器人正在执行迎宾方案</translation>
+    </message>
+    <message>
+        <source>The robot is playing ads</source>
+        <translation>机器人正在播放广告</translation>
+    </message>
+    <message>
+        <source>The robot is cruising</source>
+        <translation>机器人正在巡航</translation>
+    </message>
+    <message>
+        <source>The robot is chatting</source>
+        <translation>机器人正在聊天</translation>
+    </message>
+    <message>
+        <source>The robot is playing video</source>
+        <translation>机器人正在播放视频</translation>
+    </message>
+    <message>
+        <source>The robot is playing music</source>
+        <translation>机器人正在播放音乐</translation>
+    </message>
+    <message>
+        <source>The robot is doing self-introduction</source>
+        <translation>机器人正在自我介绍</translation>
+    </message>
+    <message>
+        <source>Ficial recognition is executing on the robot</source>
+        <translation>机器人正在进行人脸识别</translation>
+    </message>
+    <message>
+        <source>The robot is dancing</source>
+        <translation>机器人正在跳舞</translation>
+    </message>
+    <message>
+        <source>The robot is locating</source>
+        <translation>机器人正在定位</translation>
+    </message>
+    <message>
+        <source>The robot is moving</source>
+        <translation>机器人正在移动</translation>
+    </message>
+    <message>
+        <source>The robot is charging</source>
+        <translation>机器人正在充电</translation>
+    </message>
+    <message>
+        <source>The robot is visiting the area</source>
+        <translation>机器人正在导览</translation>
+    </message>
+    <message>
+        <source>Logged out for unknown reason.(Please check your network.)</source>
+        <translation>因未知原因已退出登录。（请检查网络。）</translation>
+    </message>
+    <message>
+        <source>User logout</source>
+        <translation>用户已退出登录</translation>
+    </message>
+    <message>
+        <source>Network problem</source>
+        <translation>网络问题</translation>
+    </message>
+    <message>
+        <source>This account has logged in throughh another device</source>
+        <translation>该账号已在其他设备上登录</translation>
+    </message>
+    <message>
+        <source>Signaling Key out of date</source>
+        <translation>信令密钥已过期</translation>
+    </message>
+    <message>
+        <source>Repeated exit</source>
+        <translation>重复退出</translation>
+    </message>
+    <message>
+        <source>Unknown reason</source>
+        <translation>未知原因</translation>
+    </message>
+    <message>
+        <source>Rejected by server</source>
+        <translation>被服务器拒绝</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>login failed</source>
+        <translation>登录失败</translation>
+    </message>
+    <message>
+        <source>Message send failed,unknown error</source>
+        <translation>消息发送失败，未知错误</translation>
+    </message>
+    <message>
+        <source>Sending message timeout</source>
+        <translation>消息发送超时</translation>
+    </message>
+    <message>
+        <source>Please check the enterprice account</source>
+        <translation>请检查企业账号</translation>
+    </message>
+    <message>
+        <source>Query channel user numbers timeout</source>
+        <translation>查询频道用户数超时</translation>
+    </message>
+    <message>
+        <source>Logged out for unknown reason</source>
+        <translation>因未知原因已退出登录</translation>
+    </message>
+    <message>
+        <source>kicked out by the administrator</source>
+        <translation>被管理员强制下线</translation>
+    </message>
+    <message>
+        <source>You have not login the enterprise account</source>
+        <translation>尚未登录企业账号</translation>
+    </message>
+    <message>
+        <source>Get kicked out of the channel when you log out</source>
+        <translation>退出登录时被移出频道</translation>
+    </message>
+    <message>
+        <source>Logged out caused by network problem</source>
+        <translation>因网络问题已退出登录</translation>
+    </message>
+    <message>
+        <source>Call failed</source>
+        <translation>呼叫失败</translation>
+    </message>
+    <message>
+        <source>Repeated call</source>
+        <translation>重复呼叫</translation>
+    </message>
+    <message>
+        <source>The receiver is offline</source>
+        <translation>对方不在线</translation>
+    </message>
+    <message>
+        <source>Call timeout</source>
+        <translation>呼叫超时</translation>
+    </message>
+    <message>
+        <source>Please login</source>
+        <translation>请登录</translation>
+    </message>
+    <message>
+        <source>Failed to call parameter</source>
+        <translation>呼叫参数错误</translation>
+    </message>
+    <message>
+        <source>Robot status %1</source>
+        <translation>机器人状态 %1</translation>
+    </message>
+    <message>
+        <source>false
+</source>
+        <translation>失败
+</translation>
+    </message>
+    <message>
+        <source>failed to send message
+</source>
+        <translation>消息发送失败
+</translation>
+    </message>
+    <message>
+        <source>Reason:unknown</source>
+        <translation>原因：未知</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>原因：</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionBox</name>
+    <message>
+        <source>Apply  all</source>
+        <translation>全部应用</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPage</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Check for update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SingleRobotBox</name>
+    <message>
+        <source>(occupied)</source>
+        <translation>（已占用）</translation>
+    </message>
+    <message>
+        <source>(Offline)</source>
+        <translation>（离线）</translation>
+    </message>
+    <message>
+        <source>(upgrading)</source>
+        <translation>（升级中）</translation>
+    </message>
+    <message>
+        <source>(emergency stop)</source>
+        <translation>（急停）</translation>
+    </message>
+    <message>
+        <source>(E-skin)</source>
+        <translation>（电子皮肤）</translation>
+    </message>
+    <message>
+        <source>Select robot</source>
+        <translation>选择机器人</translation>
+    </message>
+    <message>
+        <source>No robot is available</source>
+        <translation>没有可用的机器人</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedBar</name>
+    <message>
+        <source>Fast</source>
+        <translation>快</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>慢</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchButton</name>
+    <message>
+        <source>ON</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
+    <name>TTSEditItem</name>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播报内容</translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>动作</translation>
+    </message>
+</context>
+<context>
+    <name>TimeSelectButton</name>
+    <message>
+        <source>Choose</source>
+        <translation>请选择</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPicker</name>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>VoiceBar</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+</context>
+<context>
+    <name>WarnBox</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Hello, $name$. Welcome to here!</source>
         <translation>你好，$name$。欢迎光临！</translation>
+    </message>
+    <message>
+        <source>Powering off</source>
+        <translation>正在关机</translation>
+    </message>
+    <message>
+        <source>Connect to network</source>
+        <translation>正在连接网络</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Failed to connect to network.</source>
+        <translation>网络连接失败。</translation>
+    </message>
+    <message>
+        <source>Network error</source>
+        <translation>网络错误</translation>
+    </message>
+    <message>
+        <source>Getting local Q&amp;A</source>
+        <translation>正在获取本地问答</translation>
+    </message>
+    <message>
+        <source>communacation timeout</source>
+        <translation>通信超时</translation>
+    </message>
+    <message>
+        <source>The network is not available, please check your network Settings.</source>
+        <translation>网络不可用，请检查网络设置。</translation>
+    </message>
+</context>
+<context>
+    <name>movra</name>
+    <message>
+        <source>Control video operation </source>
+        <translation>视频通话操作</translation>
+    </message>
+    <message>
+        <source>get robot status </source>
+        <translation>获取机器人状态</translation>
+    </message>
+    <message>
+        <source>disconnect robot </source>
+        <translation>断开机器人连接</translation>
+    </message>
+    <message>
+        <source>get video </source>
+        <translation>获取视频</translation>
+    </message>
+    <message>
+        <source>Get the Bounded robot </source>
+        <translation>绑定机器人</translation>
+    </message>
+    <message>
+        <source>Get the unbound robot </source>
+        <translation>解绑机器人</translation>
+    </message>
+    <message>
+        <source>Get the connected robot </source>
+        <translation>连接机器人</translation>
+    </message>
+    <message>
+        <source>get dance list </source>
+        <translation>获取舞蹈列表</translation>
+    </message>
+    <message>
+        <source>Start dancing </source>
+        <translation>开始跳舞</translation>
+    </message>
+    <message>
+        <source>Stop dancing </source>
+        <translation>停止跳舞</translation>
+    </message>
+    <message>
+        <source>get music list</source>
+        <translation>获取音乐列表</translation>
+    </message>
+    <message>
+        <source>play music</source>
+        <translation>播放音乐</translation>
+    </message>
+    <message>
+        <source>Stop playing music </source>
+        <translation>停止播放音乐</translation>
+    </message>
+    <message>
+        <source>Pause </source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Restart playing music </source>
+        <translation>继续播放音乐</translation>
+    </message>
+    <message>
+        <source>get video list </source>
+        <translation>获取视频列表</translation>
+    </message>
+    <message>
+        <source>play video </source>
+        <translation>播放视频</translation>
+    </message>
+    <message>
+        <source>Stop playing video </source>
+        <translation>停止播放视频</translation>
+    </message>
+    <message>
+        <source>Restart playing video</source>
+        <translation>继续播放视频</translation>
+    </message>
+    <message>
+        <source>change volume </source>
+        <translation>调整音量</translation>
     </message>
 </context>
 </TS>
