@@ -741,7 +741,7 @@
     </message>
     <message>
         <source>Repeated exit</source>
-        <translation>重复退出</translation>
+        <translation>重复退出登录</translation>
     </message>
     <message>
         <source>Unknown reason</source>
@@ -848,7 +848,7 @@
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
-        <translation>全部应用</translation>
+        <translation>应用于全部</translation>
     </message>
     <message>
         <source>YES</source>

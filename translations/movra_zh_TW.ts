@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Connect to network</source>
-        <translation>正在連線網路</translation>
+        <translation>正在連線至網路</translation>
     </message>
     <message>
         <source>Enter company name please</source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Please connect to network first</source>
-        <translation>請先連線網路</translation>
+        <translation>請先連上網路</translation>
     </message>
     <message>
         <source>Delete robot</source>
@@ -848,7 +848,7 @@
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
-        <translation>全部套用</translation>
+        <translation>套用至全部</translation>
     </message>
     <message>
         <source>YES</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Connect to network</source>
-        <translation>正在連線網路</translation>
+        <translation>正在連線至網路</translation>
     </message>
     <message>
         <source>Notice</source>
