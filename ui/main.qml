@@ -610,6 +610,7 @@ Window {
 
     Timer {
         id: reloginTimer
+        objectName: "reloginTimer"
         onTriggered: agoraSigEngine.login(mainWindow.userName, mainWindow.userCompany)
     }
 

@@ -1,5 +1,7 @@
 #include "movradbadm.h"
 #include "movratranslator.h"
+#include "qmlloopbackhubcontrol.h"
+#include "qmlrestsim.h"
 #include "qmlrobotsim.h"
 #include "qmovractrlapp.h"
 #include "servicepublisher.h"
@@ -36,6 +38,8 @@ int main(int argc, char **argv)
     ServicePublisher::registerTypes();
     // Test peers, for the tests only.
     qmlRegisterType<QmlRobotSim>("MovraTest", 1, 0, "RobotSim");
+    qmlRegisterType<QmlRestSim>("MovraTest", 1, 0, "RestSim");
+    qmlRegisterType<QmlLoopbackHubControl>("MovraTest", 1, 0, "LoopbackHubControl");
 
     QmlTestSetup setup(&app);
     return quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

@@ -278,6 +278,7 @@ void SimulatedRobot::goOffline()
     m_navigation = Command();
     m_charge = Command();
     m_playback = Command();
+    m_call = QJsonObject();
     updateOnline();
     changed();
 }
@@ -507,17 +508,49 @@ void SimulatedRobot::broadcastStatus()
     content.insert(QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch()));
     content.insert(QStringLiteral("account"), m_sn);
     content.insert(QStringLiteral("result"), statusResult());
-    const QJsonObject message{{QStringLiteral("title"), QStringLiteral("response_robot_status")},
-                              {QStringLiteral("content"), content}};
-    m_client->messageChannelSend(m_company, QString::fromUtf8(QJsonDocument(message).toJson()), id);
+    broadcast(QStringLiteral("response_robot_status"), content, id);
 }
 
-QString SimulatedRobot::askControllerStatus()
+void SimulatedRobot::broadcast(const QString &title, const QJsonObject &content, const QString &msgID)
 {
-    if (m_lockedBy.isEmpty())
+    const QJsonObject message{{QStringLiteral("title"), title}, {QStringLiteral("content"), content}};
+    m_client->messageChannelSend(m_company, QString::fromUtf8(QJsonDocument(message).toJson()), msgID);
+}
+
+QVariantMap SimulatedRobot::requestCallVideo(const QString &action, const QString &to)
+{
+    if (action != QLatin1String("start") && action != QLatin1String("stop")) {
+        qCWarning(lcRobotSim) << "requestCallVideo unknown action" << action;
+        return {};
+    }
+    if (!m_client || !m_loggedIn || (to.isEmpty() && !m_joined))
+        return {};
+    if (m_call.isEmpty()) {
+        const QString id = nextId();
+        m_call = {{QStringLiteral("id"), id},
+                  {QStringLiteral("room"), QStringLiteral("call_") + id},
+                  {QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch())}};
+    }
+    QJsonObject content = m_call;
+    content.insert(QStringLiteral("action"), action);
+    content.insert(QStringLiteral("account"), m_sn);
+    if (action == QLatin1String("stop"))
+        m_call = QJsonObject();
+    const QString title = QStringLiteral("request_call_video");
+    if (to.isEmpty())
+        broadcast(title, content, nextId());
+    else
+        send(to, title, content);
+    return content.toVariantMap();
+}
+
+QString SimulatedRobot::askControllerStatus(const QString &to)
+{
+    const QString target = to.isEmpty() ? m_lockedBy : to;
+    if (target.isEmpty())
         return QString();
     const QString id = nextId();
-    send(m_lockedBy, QStringLiteral("request_controler_status"),
+    send(target, QStringLiteral("request_controler_status"),
          {{QStringLiteral("id"), id}, {QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch())},
           {QStringLiteral("account"), m_sn}});
     return id;

@@ -89,11 +89,18 @@ public:
     Q_INVOKABLE void goOnline();
     // Messages the robot starts
     Q_INVOKABLE void broadcastStatus();
-    Q_INVOKABLE QString askControllerStatus();
+    // Asks an operator whether it is still there: `to`, else the one holding
+    // the robot. Returns the question's id, empty when nobody is asked.
+    Q_INVOKABLE QString askControllerStatus(const QString &to = QString());
     Q_INVOKABLE void finishPlayback();
     Q_INVOKABLE void finishNavigation();
     Q_INVOKABLE void reportTrouble(const QString &key, const QString &value);
     Q_INVOKABLE void reportChargeFault(const QString &faultCode);
+    // Asks the operators for a video call (action "start") or withdraws it
+    // ("stop"): as a peer message to the operator's account, or on the company
+    // channel when `to` is empty. Both name the robot's current call; a stop
+    // ends it. Returns the content sent, empty when nothing could be sent.
+    Q_INVOKABLE QVariantMap requestCallVideo(const QString &action, const QString &to = QString());
 
 signals:
     void stateChanged();
@@ -132,6 +139,7 @@ private:
     QString accessFailure(const Command &command, Access access) const;
     void reply(const Command &command, const QString &result, const QJsonObject &fields = {});
     void send(const QString &to, const QString &title, const QJsonObject &content);
+    void broadcast(const QString &title, const QJsonObject &content, const QString &msgID);
     void afterReplies(const std::function<void()> &action);
     QString nextId();
     QString statusResult() const;
@@ -235,6 +243,7 @@ private:
     Command      m_navigation;      // start_navigate still going
     QVariantMap  m_target;          // its point
     Command      m_charge;          // go_to_charge still going
+    QJsonObject  m_call;            // id, room and timestamp of the video call asked for
     QMap<QString, QMap<QString, Command>> m_subscriptions;  // business -> subscriber -> command
 
     // Link

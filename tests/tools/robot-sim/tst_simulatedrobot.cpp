@@ -175,6 +175,7 @@ private slots:
     void statusIsBroadcast();
     void controllerLeavingFreesTheRobot();
     void controllerStatusQuery();
+    void videoCallRequests();
     void failureKnob_data();
     void failureKnob();
     void silentCommandIsNeverAnswered();
@@ -756,6 +757,58 @@ void TestSimulatedRobot::controllerStatusQuery()
     op().peer()->messageInstantSend(robotAccount, QString::fromUtf8(QJsonDocument(answer).toJson()), QStringLiteral("A1"));
     QVERIFY(answered.wait(5000));
     QCOMPARE(answered.first(), (QList<QVariant>{operatorAccount, id, QStringLiteral("online")}));
+
+    // Held by nobody, it asks only the operator it is told to.
+    m_robot->setLockedBy(QString());
+    QVERIFY(m_robot->askControllerStatus().isEmpty());
+    const int asked = op().peer().messageInstantReceive.count();
+    const QString named = m_robot->askControllerStatus(operatorAccount);
+    QVERIFY(waitPast(op().peer().messageInstantReceive, asked));
+    const QJsonObject again = parse(op().peer().messageInstantReceive.last().at(1).toString());
+    QCOMPARE(again.value(QLatin1String("title")).toString(), QStringLiteral("request_controler_status"));
+    QCOMPARE(again.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString(), named);
+}
+
+// A call is asked for and withdrawn under one id and room, to an operator or
+// on the channel; the next call is a new one.
+void TestSimulatedRobot::videoCallRequests()
+{
+    startRobot();
+    const auto lastCall = [](const QSignalSpy &spy, int textAt) {
+        for (int i = spy.count() - 1; i >= 0; --i) {
+            const QJsonObject message = parse(spy.at(i).at(textAt).toString());
+            if (message.value(QLatin1String("title")).toString() == QLatin1String("request_call_video"))
+                return message.value(QLatin1String("content")).toObject();
+        }
+        return QJsonObject();
+    };
+    QSignalSpy &peer = op().peer().messageInstantReceive;
+    QSignalSpy &channel = op().peer().messageChannelReceive;
+
+    const int before = peer.count();
+    const QVariantMap start = m_robot->requestCallVideo(QStringLiteral("start"), operatorAccount);
+    QVERIFY(waitPast(peer, before));
+    QCOMPARE(peer.last().at(0).toString(), robotAccount);
+    const QJsonObject started = lastCall(peer, 1);
+    QCOMPARE(started.toVariantMap(), start);
+    QCOMPARE(started.value(QLatin1String("action")).toString(), QStringLiteral("start"));
+    QCOMPARE(started.value(QLatin1String("account")).toString(), robotAccount);
+    QVERIFY(!started.value(QLatin1String("id")).toString().isEmpty());
+    QVERIFY(!started.value(QLatin1String("room")).toString().isEmpty());
+    QVERIFY(started.value(QLatin1String("timestamp")).toDouble() > 0);
+
+    QVERIFY(!m_robot->requestCallVideo(QStringLiteral("stop")).isEmpty());
+    QVERIFY(waitOn(channel, [&] { return !lastCall(channel, 2).isEmpty(); }));
+    QCOMPARE(channel.last().at(0).toString(), company);
+    QCOMPARE(channel.last().at(1).toString(), robotAccount);
+    QJsonObject stopped = lastCall(channel, 2);
+    QCOMPARE(stopped.value(QLatin1String("action")).toString(), QStringLiteral("stop"));
+    stopped.insert(QStringLiteral("action"), QStringLiteral("start"));
+    QCOMPARE(stopped, started);
+
+    const QVariantMap next = m_robot->requestCallVideo(QStringLiteral("start"), operatorAccount);
+    QVERIFY(next.value(QStringLiteral("id")) != start.value(QStringLiteral("id")));
+    QVERIFY(m_robot->requestCallVideo(QStringLiteral("ring"), operatorAccount).isEmpty());
 }
 
 void TestSimulatedRobot::failureKnob_data()

@@ -12,7 +12,10 @@ MainWindowFixture {
     SignalSpy { id: playSpy; target: tts; signalName: "playTalk" }
     SignalSpy { id: itemClickedSpy; target: tts; signalName: "onItemClicked" }
 
+    ActiveWindowFocus { id: keys; testCase: ttsTest }
+
     TestCase {
+        id: ttsTest
         name: "TTSEditItem"
         when: windowShown
 
@@ -93,9 +96,8 @@ MainWindowFixture {
 
         function test_returnReleasedSends() {
             child("ttsField").text = "Good morning"
-            child("ttsField").forceActiveFocus()
-            tryVerify(function () { return child("ttsField").activeFocus })
-            keyClick(Qt.Key_Return)
+            verify(keys.clickUntil(child("ttsField"), Qt.Key_Return, function () { return playSpy.count > 0 }),
+                   "Return reached the field")
             compare(playSpy.count, 1)
             compare(playSpy.signalArguments[0][1], "Good morning")
         }

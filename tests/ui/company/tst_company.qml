@@ -5,14 +5,19 @@ import "../common"
 import "qrc:/ui/company"
 import "qrc:/ui/company/Company.js" as Company
 import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
+import MovraTest 1.0
 
 MainWindowFixture {
     id: mainWindow
 
     Company { id: company; answerTimeout: 200 }
 
-    SignalSpy { id: replySpy; target: movraApp; signalName: "onReceivedHttpMessage" }
-    SignalSpy { id: verifyingSpy; signalName: "visibleChanged" }
+    ActiveWindowFocus { id: keys; testCase: testCase }
+
+    Component {
+        id: restComponent
+        RestSim { companies: ["NewCo"] }
+    }
 
     TestCase {
         id: testCase
@@ -26,7 +31,6 @@ MainWindowFixture {
             mainWindow.localStorage = LocalDatabase.openDatabase(LocalStorage, "scratch_" + movraApp.createUuid(),
                                                                  "test")
             LocalDatabase.createTables(mainWindow.localStorage, "en", "mode_loop_normal", movraApp.createUuid())
-            verifyingSpy.target = verifying()
         }
 
         function init() {
@@ -37,13 +41,16 @@ MainWindowFixture {
             mainWindow.userLoginTime = 1
             Company.storeCompany(mainWindow.localStorage, "OldCo")
             faceList.clear()
-            replySpy.clear()
-            verifyingSpy.clear()
         }
 
+        // Opens the box with the keyboard focus outside its field: a change of the
+        // field's focus clears the message, and the window's activation, which
+        // other tests on the display may take, moves that focus.
         function open(editMode) {
             company.isEditWindow = editMode
             company.visible = true
+            testCase.forceActiveFocus()
+            verify(!field().activeFocus)
             return company.body
         }
 
@@ -59,15 +66,21 @@ MainWindowFixture {
             return name
         }
 
-        // Starts the verification as "Save" does and takes over its wait: the
-        // request that went out is answered by the failing loopback service,
-        // under its own id, which the box then no longer waits for.
-        function saveWithOwnId(body, name) {
+        // The REST base on a REST service that fails in this way ("none": it
+        // knows NewCo only).
+        function restService(fault) {
+            var rest = createTemporaryObject(restComponent, testCase, { fault: fault })
+            verify(rest.baseUrl !== "")
+            mainWindow.yoxHostRoot = rest.baseUrl
+            return rest
+        }
+
+        // Saves the name as "Save" does; returns the id of the request sent.
+        function save(body, name) {
             field().text = name
             body.save()
-            verify(body.httpRequestId !== "")
             verify(verifying().running)
-            body.httpRequestId = movraApp.createUuid()
+            verify(body.httpRequestId !== "")
             return body.httpRequestId
         }
 
@@ -140,37 +153,48 @@ MainWindowFixture {
 
         function test_enterValidatesWithoutSending() {
             open(false)
-            // Focus first: a change of focus clears the message.
-            field().forceActiveFocus()
-            tryVerify(function () { return field().activeFocus })
             field().text = "bad name"
-            keyClick(Qt.Key_Return)
             compare(message(), "Invalid characters")
+            verify(!findChild(company, "saveButton").enabled)
+            // Focusing the field clears the message; Enter brings it back.
+            verify(keys.clickUntil(field(), Qt.Key_Return, function () { return message() === "Invalid characters" },
+                                   function () { testCase.forceActiveFocus() }),
+                   "Enter reached the box")
             verify(!verifying().running)
             compare(company.body.httpRequestId, "")
         }
 
-        function test_saveVerifiesWithTheRestServiceAndAFailedTransferShowsNothing() {
+        function test_notConfirmedKeepsTheDialogOpen_data() {
+            var refusedText = "Please enter the company name. Call the customer service if you forgot"
+            return [
+                { tag: "unknown company", fault: "none", name: "OtherCo", message: refusedText },
+                { tag: "service says no", fault: "success-false", name: "NewCo", message: refusedText },
+                { tag: "reply not JSON", fault: "not-json", name: "NewCo", message: "" },
+                { tag: "HTTP 500", fault: "http-500", name: "NewCo", message: "" }
+            ]
+        }
+
+        function test_notConfirmedKeepsTheDialogOpen(data) {
+            restService(data.fault)
             open(false)
-            field().text = "NewCo"
+            field().text = data.name
             mouseClick(findChild(company, "saveButton"))
-            // Shown, then hidden by the reply to this request (earlier tests'
-            // requests are answered under ids that nobody waits for).
-            tryCompare(verifyingSpy, "count", 2, 5000)
-            verify(replySpy.count >= 1)
-            verify(!verifying().running)
-            compare(message(), "")
+            verify(verifying().running)
+
+            tryCompare(verifying(), "running", false, 5000)
+            compare(message(), data.message)
             verify(company.visible)
+            compare(company.body.httpRequestId, "")
             compare(storedCompany(), "OldCo")
-            compare(mainWindow.callsNamed("login").length, 0)
+            compare(mainWindow.userCompany, "OldCo")
+            compare(mainWindow.calls.length, 0)
         }
 
         function test_acceptedInEntryModeStoresAndLogsIn() {
-            var body = open(false)
-            var id = saveWithOwnId(body, "NewCo")
-            movraApp.onReceivedHttpMessage(id, accepted)
+            restService("none")
+            save(open(false), "NewCo")
+            tryVerify(function () { return !company.visible }, 5000, "accepted")
             verify(!verifying().running)
-            verify(!company.visible)
             compare(storedCompany(), "NewCo")
             compare(mainWindow.userCompany, "NewCo")
             verify(mainWindow.userLoginTime > 1)
@@ -182,10 +206,9 @@ MainWindowFixture {
         }
 
         function test_acceptedInEditModeOnlyMovesTheChannel() {
-            var body = open(true)
-            var id = saveWithOwnId(body, "NewCo")
-            movraApp.onReceivedHttpMessage(id, accepted)
-            verify(!company.visible)
+            restService("none")
+            save(open(true), "NewCo")
+            tryVerify(function () { return !company.visible }, 5000, "accepted")
             compare(storedCompany(), "NewCo")
             compare(mainWindow.calls.map(function (c) { return [c.name].concat(c.args) }),
                     [["channelLeave", "OldCo"], ["channelJoin", "NewCo"]])
@@ -193,29 +216,11 @@ MainWindowFixture {
             verify(!mainWindow.busyShow.running)
         }
 
-        function test_refusedKeepsTheDialogOpen() {
-            var body = open(false)
-            var id = saveWithOwnId(body, "NewCo")
-            movraApp.onReceivedHttpMessage(id, refused)
-            verify(!verifying().running)
-            verify(company.visible)
-            compare(message(), "Please enter the company name. Call the customer service if you forgot")
-            compare(storedCompany(), "OldCo")
-            compare(mainWindow.calls.length, 0)
-        }
-
-        function test_notJsonEndsTheWaitWithoutMessage() {
-            var body = open(false)
-            var id = saveWithOwnId(body, "NewCo")
-            movraApp.onReceivedHttpMessage(id, "<html>Bad gateway</html>")
-            verify(!verifying().running)
-            compare(message(), "")
-            compare(storedCompany(), "OldCo")
-        }
-
+        // The service never answers; the replies come from the test.
         function test_otherRepliesAreIgnored() {
+            restService("no-answer")
             var body = open(false)
-            var id = saveWithOwnId(body, "NewCo")
+            var id = save(body, "NewCo")
             movraApp.onReceivedHttpMessage(movraApp.createUuid(), accepted)
             verify(verifying().running)
             compare(storedCompany(), "OldCo")
@@ -223,8 +228,9 @@ MainWindowFixture {
         }
 
         function test_timeoutThenALateReplyChangesNothing() {
+            restService("no-answer")
             var body = open(false)
-            var id = saveWithOwnId(body, "NewCo")
+            var id = save(body, "NewCo")
             tryCompare(findChild(company, "companyMessage"), "text",
                        "Timeout! Please check the network connection.", 2000)
             verify(!verifying().running)

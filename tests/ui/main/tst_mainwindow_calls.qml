@@ -3,9 +3,8 @@ import QtTest 1.2
 import MovraTest 1.0
 
 // Robots asking for a video call: the call list and its ring. The simulated
-// robots are online in the company's channel; their call requests reach the
-// window through the signaling wrapper's signals, with the sender as the
-// signaling service would name it.
+// robots are online in the company's channel and ask the operator directly or
+// on the channel.
 TestCase {
     id: testCase
     name: "MainWindowCalls"
@@ -31,6 +30,8 @@ TestCase {
         company: testCase.company
     }
 
+    SignalSpy { id: answerSpy; signalName: "controllerStatusReceived" }
+
     property var win
 
     function row(sn) {
@@ -41,17 +42,27 @@ TestCase {
         return null
     }
 
-    function callText(action, sn, id) {
-        return JSON.stringify({ title: "request_call_video", content: {
-            action: action, account: sn, room: "room-" + sn, id: id || "CALL-" + sn, timestamp: 1700000000123 } })
+    // The robot asks the operator, or the company channel when onChannel is
+    // set; returns what it sent.
+    function call(sim, action, onChannel) {
+        var sent = sim.requestCallVideo(action, onChannel ? "" : win.userName)
+        verify(sent.id !== undefined, "call request sent")
+        return sent
     }
 
-    function peerCall(sender, action, claimed) {
-        agoraSigEngine.messageInstantReceive(sender, 0, callText(action, claimed || sender))
-    }
-
-    function channelCall(sender, action) {
-        agoraSigEngine.messageChannelReceive(company, sender, 0, callText(action, sender))
+    // Returns once the window has handled everything the robot sent so far:
+    // the window answers a controller-status question in turn with them.
+    function settle(sim) {
+        answerSpy.target = sim
+        answerSpy.clear()
+        var id = sim.askControllerStatus(win.userName)
+        tryVerify(function () {
+            for (var i = 0; i < answerSpy.count; ++i) {
+                if (answerSpy.signalArguments[i][1] === id)
+                    return true
+            }
+            return false
+        }, 5000, "window answered " + sim.sn)
     }
 
     function accounts() {
@@ -63,6 +74,7 @@ TestCase {
 
     function init() {
         ;[hall, lobby, stranger].forEach(function (sim) {
+            sim.failures = {}
             if (!sim.online)
                 sim.goOnline()
             sim.lockedBy = ""
@@ -79,16 +91,20 @@ TestCase {
         tryCompare(harness, "window", null)
     }
 
-    function test_firstCallRingsAndLoadsTheCallList() {
+    function test_firstCallRingsAndLoadsTheCallList_data() {
+        return [{ tag: "to the operator", onChannel: false }, { tag: "on the channel", onChannel: true }]
+    }
+
+    function test_firstCallRingsAndLoadsTheCallList(data) {
         verify(!win.csSound.playing)
         compare(win.csReceivedLoader.item, null)
 
-        peerCall(hall.sn, "start")
+        var sent = call(hall, "start", data.onChannel)
 
-        compare(win.csReceivedList.count, 1)
-        var call = win.csReceivedList.get(0)
-        compare([call.account, call.room, call.id, call.timestamp],
-                [hall.sn, "room-" + hall.sn, "CALL-" + hall.sn, "1700000000123"])
+        tryCompare(win.csReceivedList, "count", 1, 5000)
+        var entry = win.csReceivedList.get(0)
+        compare([entry.account, entry.room, entry.id, entry.timestamp],
+                [hall.sn, sent.room, sent.id, String(sent.timestamp)])
         verify(win.csSound.playing)
         compare(String(win.csSound.source), "qrc:/ui/data/sound_cs.wav")
         compare(win.csSound.loops, -2)
@@ -96,26 +112,31 @@ TestCase {
     }
 
     function test_ringGoesOnUntilTheLastCallEnds() {
-        peerCall(hall.sn, "start")
-        channelCall(lobby.sn, "start")
-        // A second request of a robot adds nothing.
-        peerCall(hall.sn, "start")
+        call(hall, "start")
+        call(lobby, "start", true)
+        // Asking again, either way, adds nothing.
+        call(hall, "start")
+        call(hall, "start", true)
+        settle(hall)
+        settle(lobby)
         compare(accounts(), [hall.sn, lobby.sn])
 
-        peerCall(hall.sn, "stop")
+        call(hall, "stop")
+        tryVerify(function () { return accounts().indexOf(hall.sn) < 0 }, 5000, "first call withdrawn")
         compare(accounts(), [lobby.sn])
         verify(win.csSound.playing)
         verify(win.csReceivedLoader.item !== null)
 
-        channelCall(lobby.sn, "stop")
-        compare(win.csReceivedList.count, 0)
+        call(lobby, "stop", true)
+        tryCompare(win.csReceivedList, "count", 0, 5000)
         verify(!win.csSound.playing)
         compare(win.csReceivedLoader.item, null)
     }
 
     function test_callEndsWhenItsRobotCannotTakeIt() {
-        peerCall(hall.sn, "start")
-        peerCall(lobby.sn, "start")
+        call(hall, "start")
+        call(lobby, "start")
+        tryCompare(win.csReceivedList, "count", 2, 5000)
         // Held by this operator, the robot may still take the call.
         hall.lockedBy = win.userName
         tryVerify(function () { return row(hall.sn).status === "locked_by_you" }, 5000)
@@ -131,22 +152,39 @@ TestCase {
         verify(!win.csSound.playing)
     }
 
+    // The robot answers the window's status request as not bound to the company.
+    function showNotBound(sim) {
+        sim.failures = { "request_robot_status": "fail_not_bound" }
+        sim.goOffline()
+        sim.goOnline()
+        tryVerify(function () { return row(sim.sn).status === "not_bound" }, 5000, "robot shown not bound")
+    }
+
     function test_callsCountOnlyFromBoundRobots_data() {
         return [
-            { tag: "robot not bound here", sender: "stranger", claimed: "" },
-            { tag: "stranger naming a bound robot", sender: "stranger", claimed: "hall" },
-            { tag: "robot shown not bound", sender: "hall", claimed: "", notBound: true }
+            { tag: "robot not bound here", sender: "stranger" },
+            { tag: "robot shown not bound", sender: "hall", notBound: true }
         ]
     }
 
     function test_callsCountOnlyFromBoundRobots(data) {
-        var sims = { hall: hall, stranger: stranger }
+        var sim = { hall: hall, stranger: stranger }[data.sender]
         if (data.notBound)
-            win.robotStatus(hall.sn, "not_bound")
-        peerCall(sims[data.sender].sn, "start", data.claimed ? sims[data.claimed].sn : "")
-        agoraSigEngine.messageChannelReceive(company, sims[data.sender].sn, 0,
-                                             callText("start", data.claimed ? sims[data.claimed].sn
-                                                                            : sims[data.sender].sn))
+            showNotBound(sim)
+        call(sim, "start")
+        call(sim, "start", true)
+        settle(sim)
+        compare(win.csReceivedList.count, 0)
+        verify(!win.csSound.playing)
+    }
+
+    // A robot names only itself, and the service names the sender: a request
+    // that names another robot comes from nothing but a forged message.
+    function test_callNamingAnotherRobotCountsForNone() {
+        var text = JSON.stringify({ title: "request_call_video", content: {
+            action: "start", account: hall.sn, room: "room-" + hall.sn, id: "CALL-1", timestamp: 1700000000123 } })
+        agoraSigEngine.messageInstantReceive(stranger.sn, 0, text)
+        agoraSigEngine.messageChannelReceive(company, stranger.sn, 0, text)
         compare(win.csReceivedList.count, 0)
         verify(!win.csSound.playing)
     }

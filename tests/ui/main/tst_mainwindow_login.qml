@@ -2,8 +2,9 @@ import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
 
-// Getting online: the company confirmed at first start, a failed login, the
-// network check after it, and a login elsewhere that takes the account over.
+// Getting online: the company confirmed at first start against the REST
+// service, a failed login, the network check after it, and the session ended
+// by the signaling service.
 TestCase {
     id: testCase
     name: "MainWindowLogin"
@@ -18,8 +19,21 @@ TestCase {
         company: testCase.company
     }
 
+    LoopbackHubControl { id: hub }
+
+    Component {
+        id: restComponent
+        RestSim { companies: [testCase.company] }
+    }
+    // The operator's account logging in somewhere else.
+    Component {
+        id: elsewhereComponent
+        RobotSim {}
+    }
+
     SignalSpy { id: statusSpy; signalName: "robotStatus" }
     SignalSpy { id: loginSpy; target: agoraSigEngine; signalName: "loginSuccess" }
+    SignalSpy { id: replySpy; target: movraApp; signalName: "onReceivedHttpMessage" }
 
     property var win
 
@@ -31,16 +45,18 @@ TestCase {
         return null
     }
 
-    function banner() {
+    function windowData(name) {
         for (var i = 0; i < win.data.length; ++i) {
-            if (win.data[i].objectName === "networkBanner")
+            if (win.data[i].objectName === name)
                 return win.data[i]
         }
         return null
     }
 
-    function startWindow() {
-        win = harness.start()
+    function banner() { return windowData("networkBanner") }
+
+    function startWindow(properties) {
+        win = harness.start(properties)
         statusSpy.target = win
         statusSpy.clear()
         return win
@@ -58,6 +74,7 @@ TestCase {
             robot.goOnline()
         tryVerify(function () { return robot.online }, 5000, "robot online")
         loginSpy.clear()
+        replySpy.clear()
     }
 
     function cleanup() {
@@ -67,83 +84,111 @@ TestCase {
 
     // --- The company at first start --------------------------------------------
 
-    // Starts the verification as "Save" does. The request goes to the test's
-    // REST base, where nothing answers for the verification, so the box is
-    // given an id of the test's own to wait for instead.
+    // The window at first start, its REST base on a REST service with this fault.
+    function startAskingForTheCompany(fault) {
+        harness.storedDatabase("", [{ sn: robot.sn }])
+        startWindow()
+        var rest = createTemporaryObject(restComponent, testCase, { fault: fault })
+        verify(rest.baseUrl !== "")
+        win.yoxHostRoot = rest.baseUrl
+        verify(win.company.visible)
+        // Keep the keyboard focus out of the field: a change of its focus
+        // clears the message, and the window's activation, which other tests
+        // on the display may take, moves that focus.
+        win.company.forceActiveFocus()
+        verify(!harness.find(win.company.body, "companyField").activeFocus)
+        return rest
+    }
+
+    // Starts the verification as "Save" does; returns the request id.
     function saveCompany(name) {
         var box = win.company.body
         verify(box !== null)
         harness.find(box, "companyField").text = name
         box.save()
+        verify(verifying().running)
         verify(box.httpRequestId !== "")
-        box.httpRequestId = movraApp.createUuid()
-        return box
+        return box.httpRequestId
     }
+
+    function verifying() { return harness.find(win.company, "verifyingCompany") }
+    function message() { return harness.find(win.company, "companyMessage").text }
 
     function storedCompany() {
         return harness.query("SELECT company FROM user")[0].company
     }
 
-    function test_companyConfirmedAtFirstStartLogsIn() {
-        harness.storedDatabase("", [{ sn: robot.sn }])
-        startWindow()
+    function verifyNothingStored() {
         verify(win.company.visible)
-        var box = saveCompany(company)
+        compare(storedCompany(), "")
+        compare(win.userCompany, "")
+        compare(win.userLoginTime, 0)
+        compare(loginSpy.count, 0)
+    }
 
-        movraApp.onReceivedHttpMessage(box.httpRequestId, JSON.stringify({ success: true, data: null }))
+    function test_companyConfirmedAtFirstStartLogsIn() {
+        startAskingForTheCompany("none")
+        saveCompany(company)
 
-        verify(!win.company.visible)
+        tryVerify(function () { return !win.company.visible }, 5000, "company accepted")
+        verify(!verifying().running)
         compare(storedCompany(), company)
         compare(win.userCompany, company)
         verify(win.userLoginTime > 0)
         compare(win.busyShow.tips, "Connect to network")
-        loginSpy.wait(5000)
+        tryVerify(function () { return loginSpy.count > 0 }, 5000, "logged in")
         tryCompare(win.busyShow, "running", false)
         tryVerify(function () { return row(robot.sn).status === "unlocked" }, 5000, "robot seen free")
     }
 
-    function test_companyRefusedKeepsAsking() {
-        harness.storedDatabase("", [])
-        startWindow()
-        var box = saveCompany("NoSuchCo")
+    function test_companyNotConfirmedKeepsAsking_data() {
+        var refused = "Please enter the company name. Call the customer service if you forgot"
+        return [
+            { tag: "unknown company", fault: "none", name: "NoSuchCo", message: refused, toast: false },
+            { tag: "service says no", fault: "success-false", name: company, message: refused, toast: false },
+            { tag: "reply not JSON", fault: "not-json", name: company, message: "", toast: false },
+            { tag: "HTTP 500", fault: "http-500", name: company, message: "", toast: true }
+        ]
+    }
 
-        movraApp.onReceivedHttpMessage(box.httpRequestId,
-                                       JSON.stringify({ success: false, errCode: 404, msg: "unknown" }))
+    function test_companyNotConfirmedKeepsAsking(data) {
+        if (data.toast)
+            requireNetworkRelays()
+        startAskingForTheCompany(data.fault)
+        saveCompany(data.name)
 
-        verify(win.company.visible)
-        compare(harness.find(win.company, "companyMessage").text,
-                "Please enter the company name. Call the customer service if you forgot")
-        compare(storedCompany(), "")
-        compare(win.userCompany, "")
-        compare(win.userLoginTime, 0)
+        tryCompare(verifying(), "running", false, 5000)
+        compare(message(), data.message)
+        verifyNothingStored()
+        // A failed transfer is reported before its body arrives.
+        compare(win.toastBox.visible, data.toast)
+        if (data.toast) {
+            compare(win.toastBox.type, "error")
+            compare(harness.find(win.contentItem, "toastText").text, "Network error")
+        }
     }
 
     function test_companyVerificationTimesOut() {
-        harness.storedDatabase("", [])
-        startWindow()
+        var rest = startAskingForTheCompany("no-answer")
         win.company.answerTimeout = 100
-        var box = saveCompany("SlowCo")
-        var verifying = harness.find(win.company, "verifyingCompany")
-        verify(verifying.running)
+        var id = saveCompany(company)
 
         tryCompare(harness.find(win.company, "companyMessage"), "text",
                    "Timeout! Please check the network connection.")
-        verify(!verifying.running)
-        verify(win.company.visible)
-        compare(storedCompany(), "")
-        compare(win.userLoginTime, 0)
-    }
+        verify(!verifying().running)
+        verifyNothingStored()
 
-    function test_failedTransferShowsNetworkError() {
-        requireNetworkRelays()
-        harness.storedDatabase("", [])
-        startWindow()
-        harness.find(win.company.body, "companyField").text = "AnyCo"
-        win.company.body.save()
-
-        tryVerify(function () { return win.toastBox.visible }, 5000, "toast")
-        compare(win.toastBox.type, "error")
-        compare(harness.find(win.contentItem, "toastText").text, "Network error")
+        // The service goes away: the request ends late, and that changes nothing.
+        rest.destroy()
+        tryVerify(function () {
+            for (var i = 0; i < replySpy.count; ++i) {
+                if (replySpy.signalArguments[i][0] === id)
+                    return true
+            }
+            return false
+        }, 5000, "late end of the request")
+        compare(message(), "Timeout! Please check the network connection.")
+        verifyNothingStored()
     }
 
     // --- Failed login and recovery ----------------------------------------------
@@ -178,19 +223,20 @@ TestCase {
         compare(offline, win.gRbts.count)
     }
 
+    // The window's own network check finds the network (the installation's
+    // reachability host is this machine) and logs in again.
     function test_networkBackLogsInAgain() {
         requireNetworkRelays()
         startWithFailingLogin()
         win.userName = "PC_" + movraApp.createUuid()
 
-        movraApp.networkStatus(true)
-
-        loginSpy.wait(5000)
+        tryVerify(function () { return loginSpy.count > 0 }, 5000, "logged in")
         tryVerify(function () { return win.agoraLoginStatus }, 5000)
         verify(!banner().visible)
         tryVerify(function () { return row(robot.sn).status === "unlocked" }, 5000, "robot seen free")
     }
 
+    // No probe of this machine fails: the answer is given by hand.
     function test_networkStillDownChangesNothing() {
         requireNetworkRelays()
         startWithFailingLogin()
@@ -201,38 +247,47 @@ TestCase {
 
     // --- The session ended by the service ----------------------------------------
 
-    // The loopback service ends sessions only as a takeover; a lost connection
-    // reaches the window through the signaling wrapper's own signal.
-    function test_lostConnectionLogsInAgain() {
+    function startLoggedIn(properties) {
         harness.storedDatabase(company, [{ sn: robot.sn }])
-        startWindow()
-        loginSpy.wait(5000)
+        startWindow(properties)
+        tryVerify(function () { return loginSpy.count > 0 }, 5000, "logged in")
         tryVerify(function () { return row(robot.sn).status === "unlocked" }, 5000, "robot seen free")
         loginSpy.clear()
-
-        agoraSigEngine.logouted(102)
-
-        loginSpy.wait(5000)
-        verify(win.agoraLoginStatus)
-        verify(!win.msgLoginFailedBox.visible)
     }
 
-    // --- The account taken over ----------------------------------------------------
+    function test_lostConnectionLogsInAgain() {
+        startLoggedIn()
 
-    function test_loginElsewhereTakesTheAccountOverWithoutRetry() {
-        harness.storedDatabase(company, [{ sn: robot.sn }])
-        startWindow()
-        loginSpy.wait(5000)
+        hub.disconnect(win.userName, 102)
+
+        tryVerify(function () { return loginSpy.count > 0 }, 5000, "logged in again")
+        verify(win.agoraLoginStatus)
+        verify(!win.msgLoginFailedBox.visible)
+        // Back in the channel: the robot is asked again.
         tryVerify(function () { return row(robot.sn).status === "unlocked" }, 5000, "robot seen free")
+    }
 
-        // The same account logs in from somewhere else.
-        var other = Qt.createQmlObject("import MovraTest 1.0; RobotSim { sn: \"" + win.userName + "\" }", testCase)
+    function test_takenOverEndsTheSessionWithoutRetry_data() {
+        return [{ tag: "login elsewhere", elsewhere: true }, { tag: "service reports a takeover", elsewhere: false }]
+    }
+
+    function test_takenOverEndsTheSessionWithoutRetry(data) {
+        // A retry would still be waiting when the box shows.
+        startLoggedIn({ reloginFirstDelay: 60000, reloginLastDelay: 60000 })
+
+        var other = null
+        if (data.elsewhere)
+            other = createTemporaryObject(elsewhereComponent, testCase, { sn: win.userName })
+        else
+            hub.disconnect(win.userName, 103)
 
         tryVerify(function () { return win.msgLoginFailedBox.visible }, 5000, "taken over")
         compare(win.msgLoginFailedBox.msgContent, "This account has logged in throughh another device")
         compare(row(robot.sn).status, "offline")
         compare(row(robot.sn).sortIndicator, 4)
-        tryVerify(function () { return other.online }, 5000)
-        other.destroy()
+        verify(!windowData("reloginTimer").running)
+        compare(loginSpy.count, 0)
+        if (other)
+            tryVerify(function () { return other.online }, 5000)
     }
 }
