@@ -294,8 +294,13 @@ bool QMovraCtrlApp::writeFile(const QString &filePath, const QString &fileConten
         qCCritical(lcApp) << "writeFile: cannot open" << filePath;
         return false;
     }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    file.write(fileContent.toUtf8());
+    const QByteArray bytes = fileContent.toUtf8();
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        qCCritical(lcApp) << "writeFile: cannot write" << filePath;
+        return false;
+    }
     return file.commit();
 }
 

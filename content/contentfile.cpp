@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 
 namespace ContentFile {
 
@@ -40,11 +39,8 @@ void writeText(const QString &path, const QString &text, const QLoggingCategory 
         qCWarning(category) << "writeText: no data root";
         return;
     }
-    QSaveFile file(path);
-    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly)
-        || file.write(text.toUtf8()) < 0 || !file.commit())
-        qCWarning(category) << "writeText: cannot write" << path << file.errorString();
+    if (!QMovraCtrlApp::writeFile(path, text))
+        qCWarning(category) << "writeText: cannot write" << path;
 }
 
 QString userFilePath(const QString &fileName)
