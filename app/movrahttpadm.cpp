@@ -1,6 +1,7 @@
 #include "movrahttpadm.h"
 
 #include "installationsettings.h"
+#include "movrapathadm.h"
 #include "qmovractrlapp.h"
 
 #include <QDateTime>
@@ -57,10 +58,7 @@ QString downloadFileName(const QUrl &url)
 {
     const QString segment = url.path(QUrl::FullyEncoded).section(QLatin1Char('/'), -1);
     const QString name = QUrl::fromPercentEncoding(segment.toUtf8());
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return QString();
-    return name;
+    return MovraPathAdm::isPlainName(name) ? name : QString();
 }
 
 }
