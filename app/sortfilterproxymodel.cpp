@@ -33,20 +33,37 @@ void SortFilterProxyModel::setSource(QObject *source)
     auto *model = qobject_cast<QAbstractItemModel *>(source);
     if (source && !model)
         qCWarning(lcSortFilter) << "setSource: not an item model";
-    disconnect(m_sourceInserted);
-    disconnect(m_sourceReset);
+    // Bindings such as "count > 0 ? list : null" hand the same source again;
+    // taking it anew would reset every view.
+    if (model == sourceModel())
+        return;
+    for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+    m_sortPending = false;
     // The base sorts the new source at once, still with the old role numbers.
     m_sourceRoles.clear();
     if (model) {
         const QList<int> roles = model->roleNames().keys();
         m_sourceRoles = QSet<int>(roles.cbegin(), roles.cend());
+        // Ahead of the base's own handler, which places new rows by a binary
+        // search that needs the rows in order.
+        m_sourceConnections << connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                                       &SortFilterProxyModel::applyPendingSort);
     }
     setSourceModel(model);
     if (model) {
-        m_sourceInserted = connect(model, &QAbstractItemModel::rowsInserted, this,
-                                   &SortFilterProxyModel::onSourceRowsChanged);
-        m_sourceReset = connect(model, &QAbstractItemModel::modelReset, this,
-                                &SortFilterProxyModel::onSourceRowsChanged);
+        m_sourceConnections << connect(model, &QAbstractItemModel::rowsInserted, this,
+                                       &SortFilterProxyModel::onSourceRowsChanged)
+                            << connect(model, &QAbstractItemModel::modelReset, this,
+                                       &SortFilterProxyModel::onSourceRowsChanged);
+        // Data changes come here instead of to the base, which re-sorts for each.
+        if (disconnect(model, SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)), this,
+                       SLOT(_q_sourceDataChanged(QModelIndex,QModelIndex,QVector<int>))))
+            m_sourceConnections << connect(model, &QAbstractItemModel::dataChanged, this,
+                                           &SortFilterProxyModel::onSourceDataChanged);
+        else
+            qCWarning(lcSortFilter) << "setSource: re-sorting after every change";
     }
     // Role numbers belong to the source: a source given after creation needs
     // the stored names resolved again, or nothing would be sorted or filtered.
@@ -64,6 +81,50 @@ void SortFilterProxyModel::onSourceRowsChanged()
     if (m_complete)
         applyRoles();
     invalidate();
+}
+
+void SortFilterProxyModel::onSourceDataChanged(const QModelIndex &first, const QModelIndex &last,
+                                               const QVector<int> &roles)
+{
+    const auto touches = [&roles](int role) { return roles.isEmpty() || roles.contains(role); };
+    if (!filterRegExp().pattern().isEmpty() && touches(filterRoleKey())) {
+        // Rows may come or go: the base's own handling, on rows in order.
+        applyPendingSort();
+        QMetaObject::invokeMethod(this, "_q_sourceDataChanged", Qt::DirectConnection, Q_ARG(QModelIndex, first),
+                                  Q_ARG(QModelIndex, last), Q_ARG(QVector<int>, roles));
+        return;
+    }
+    for (int row = first.row(); row <= last.row(); ++row) {
+        const QModelIndex left = mapFromSource(first.sibling(row, first.column()));
+        const QModelIndex right = mapFromSource(last.sibling(row, last.column()));
+        if (left.isValid() && right.isValid())
+            emit dataChanged(left, right, roles);
+    }
+    if (dynamicSortFilter() && sortColumn() >= first.column() && sortColumn() <= last.column()
+        && touches(QSortFilterProxyModel::sortRole()))
+        sortLater();
+}
+
+void SortFilterProxyModel::sortLater()
+{
+    m_sortPending = true;
+    if (m_sortPosted)
+        return;
+    m_sortPosted = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_sortPosted = false;
+        applyPendingSort();
+    }, Qt::QueuedConnection);
+}
+
+void SortFilterProxyModel::applyPendingSort()
+{
+    if (!m_sortPending)
+        return;
+    m_sortPending = false;
+    // Switching the dynamic sort on sorts every row once, as one layout change
+    // that keeps persistent indexes.
+    setDynamicSortFilter(true);
 }
 
 void SortFilterProxyModel::setSortRole(const QByteArray &role)
@@ -96,6 +157,7 @@ QString SortFilterProxyModel::filterString() const
 
 void SortFilterProxyModel::setFilterString(const QString &filter)
 {
+    applyPendingSort();
     const QRegExp current = filterRegExp();
     setFilterRegExp(QRegExp(filter, current.caseSensitivity(), current.patternSyntax()));
 }
@@ -107,6 +169,7 @@ SortFilterProxyModel::FilterSyntax SortFilterProxyModel::filterSyntax() const
 
 void SortFilterProxyModel::setFilterSyntax(FilterSyntax syntax)
 {
+    applyPendingSort();
     const QRegExp current = filterRegExp();
     setFilterRegExp(QRegExp(current.pattern(), current.caseSensitivity(),
                             static_cast<QRegExp::PatternSyntax>(syntax)));
@@ -120,8 +183,9 @@ void SortFilterProxyModel::setFilterColName(const QByteArray &name)
     emit filterColNameChanged();
 }
 
-QJSValue SortFilterProxyModel::get(int index) const
+QJSValue SortFilterProxyModel::get(int index)
 {
+    applyPendingSort();
     QJSEngine *engine = qmlEngine(this);
     if (!engine) {
         qCWarning(lcSortFilter) << "get: no script engine";
@@ -179,14 +243,21 @@ bool SortFilterProxyModel::matches(int sourceRow, const QModelIndex &sourceParen
     return filterRegExp().indexIn(text) >= 0;
 }
 
+// The filter role when one is named; else the role named by the column name,
+// or role 0 when there is no such role.
+int SortFilterProxyModel::filterRoleKey() const
+{
+    if (!m_filterRole.isEmpty())
+        return roleKey(m_filterRole);
+    const int column = roleKey(m_filterColName);
+    return column < 0 ? 0 : column;
+}
+
 bool SortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (filterRegExp().pattern().isEmpty())
         return true;
-    if (!m_filterRole.isEmpty())
-        return matches(sourceRow, sourceParent, roleKey(m_filterRole));
-    const int column = roleKey(m_filterColName);
-    return matches(sourceRow, sourceParent, column < 0 ? 0 : column);
+    return matches(sourceRow, sourceParent, filterRoleKey());
 }
 
 bool SortFilterProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -11,6 +11,11 @@
 // names are stored and turned into numbers once the component is complete, and
 // again whenever the source changes or gains roles (a ListModel has none until
 // its first row).
+//
+// A change of a row's sort key re-sorts once per event-loop turn, not once per
+// change: a login that sets the status of hundreds of robots in a burst would
+// otherwise move rows and refresh every view hundreds of times. Until then the
+// views see the changed values at the rows' old places; get() sorts at once.
 class SortFilterProxyModel : public QSortFilterProxyModel, public QQmlParserStatus
 {
     Q_OBJECT
@@ -58,8 +63,9 @@ public:
     void setFilterColName(const QByteArray &name);
 
     // A script object with the row's value of every role as text; empty for a
-    // row that does not exist.
-    Q_INVOKABLE QJSValue get(int index) const;
+    // row that does not exist. Applies a pending re-sort first, so scripts
+    // always read rows in order.
+    Q_INVOKABLE QJSValue get(int index);
 
     QHash<int, QByteArray> roleNames() const override;
     // The number of the role with this name, -1 when the source has none.
@@ -80,7 +86,11 @@ protected:
 private:
     void applyRoles();
     void onSourceRowsChanged();
+    void onSourceDataChanged(const QModelIndex &first, const QModelIndex &last, const QVector<int> &roles);
+    int filterRoleKey() const;
     bool matches(int sourceRow, const QModelIndex &sourceParent, int role) const;
+    void sortLater();
+    void applyPendingSort();
 
     QByteArray              m_sortRole;
     QByteArray              m_filterRole;
@@ -89,6 +99,7 @@ private:
     // The role numbers the source has. A QML ListModel crashes when asked for
     // any other, so nothing reads a role that is not among them.
     QSet<int>               m_sourceRoles;
-    QMetaObject::Connection m_sourceInserted;
-    QMetaObject::Connection m_sourceReset;
+    QList<QMetaObject::Connection> m_sourceConnections;
+    bool                    m_sortPending = false;
+    bool                    m_sortPosted = false;
 };

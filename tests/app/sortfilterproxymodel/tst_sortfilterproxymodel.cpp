@@ -59,6 +59,9 @@ private slots:
     void sortRoleBeforeSource_data();
     void sortRoleBeforeSource();
     void equalKeysKeepSourceOrder();
+    void keyChangesOfOneTurnSortOnce();
+    void getReadsRowsInOrderAtOnce();
+    void sameSourceAgainKeepsTheRows();
     void get_data();
     void get();
     void roleKeyOfUnknownName();
@@ -194,11 +197,53 @@ void TestSortFilterProxyModel::equalKeysKeepSourceOrder()
     // shows them in source order again, not the changed row last.
     for (int row = 0; row < m_source.rowCount(); ++row)
         m_source.item(row)->setData(4, SortRole);
-    QCOMPARE(names(*proxy), (QStringList{"Lobby Bot", "Reception", "HALL BOT", "Guide"}));
+    QTRY_COMPARE(names(*proxy), (QStringList{"Lobby Bot", "Reception", "HALL BOT", "Guide"}));
     m_source.item(1)->setData(0, SortRole);
-    QCOMPARE(names(*proxy), (QStringList{"Reception", "Lobby Bot", "HALL BOT", "Guide"}));
+    QTRY_COMPARE(names(*proxy), (QStringList{"Reception", "Lobby Bot", "HALL BOT", "Guide"}));
     m_source.item(1)->setData(4, SortRole);
-    QCOMPARE(names(*proxy), (QStringList{"Lobby Bot", "Reception", "HALL BOT", "Guide"}));
+    QTRY_COMPARE(names(*proxy), (QStringList{"Lobby Bot", "Reception", "HALL BOT", "Guide"}));
+}
+
+void TestSortFilterProxyModel::keyChangesOfOneTurnSortOnce()
+{
+    SortFilterProxyModel *proxy = create("sortRole: \"sortIndicator\"; sortOrder: Qt.AscendingOrder; source: robots");
+    QVERIFY(proxy);
+    QSignalSpy layoutChanged(proxy, &QAbstractItemModel::layoutChanged);
+    QSignalSpy dataChanged(proxy, &QAbstractItemModel::dataChanged);
+    // A burst of status replies: Lobby Bot comes online, the others go offline.
+    m_source.item(0)->setData(0, SortRole);
+    m_source.item(1)->setData(4, SortRole);
+    m_source.item(3)->setData(4, SortRole);
+    // Views see each new value at once, the new order once the turn is over.
+    QCOMPARE(dataChanged.count(), 3);
+    QCOMPARE(layoutChanged.count(), 0);
+    QTRY_COMPARE(names(*proxy), (QStringList{"Lobby Bot", "HALL BOT", "Reception", "Guide"}));
+    QCOMPARE(layoutChanged.count(), 1);
+    QCOMPARE(proxy->count(), 4);
+}
+
+void TestSortFilterProxyModel::getReadsRowsInOrderAtOnce()
+{
+    SortFilterProxyModel *proxy = create("sortRole: \"sortIndicator\"; sortOrder: Qt.AscendingOrder; source: robots");
+    QVERIFY(proxy);
+    m_source.item(0)->setData(0, SortRole);
+    m_source.item(1)->setData(4, SortRole);
+    QCOMPARE(proxy->get(0).property(QStringLiteral("name")).toString(), QStringLiteral("Lobby Bot"));
+    QCOMPARE(names(*proxy), (QStringList{"Lobby Bot", "Guide", "HALL BOT", "Reception"}));
+}
+
+void TestSortFilterProxyModel::sameSourceAgainKeepsTheRows()
+{
+    SortFilterProxyModel *proxy = create("sortRole: \"sortIndicator\"; sortOrder: Qt.AscendingOrder; source: robots");
+    QVERIFY(proxy);
+    QSignalSpy reset(proxy, &QAbstractItemModel::modelReset);
+    QSignalSpy layoutChanged(proxy, &QAbstractItemModel::layoutChanged);
+    proxy->setSource(&m_source);
+    QCOMPARE(reset.count(), 0);
+    QCOMPARE(layoutChanged.count(), 0);
+    // And it still follows the source.
+    m_source.item(2)->setData(0, SortRole);
+    QTRY_COMPARE(names(*proxy), (QStringList{"Reception", "HALL BOT", "Guide", "Lobby Bot"}));
 }
 
 void TestSortFilterProxyModel::get_data()
@@ -263,6 +308,12 @@ void TestSortFilterProxyModel::countFollowsSource_data()
         << SourceChange([](QStandardItemModel &m) { m.removeRow(2); }) << 1 << true;
     QTest::newRow("reset")
         << SourceChange([](QStandardItemModel &m) { m.clear(); }) << 0 << true;
+    QTest::newRow("rename out of the filter")
+        << SourceChange([](QStandardItemModel &m) { m.item(2)->setData(QStringLiteral("Hall"), NameRole); })
+        << 1 << true;
+    QTest::newRow("rename into the filter")
+        << SourceChange([](QStandardItemModel &m) { m.item(3)->setData(QStringLiteral("Guide bot"), NameRole); })
+        << 3 << true;
     QTest::newRow("layout change after silent edits")
         << SourceChange([](QStandardItemModel &m) {
                m.blockSignals(true);
