@@ -1,0 +1,202 @@
+#!/bin/sh
+# Builds the benchmarks (-DMOVRA_BUILD_BENCH=ON) and runs them all on this
+# machine, on loopback only: a private messaging server, simulated robots and
+# the application under Xvfb. Every figure is printed beside its goal; a
+# missed goal is reported, not failed. Not part of the test suite.
+#   command round trips            500 simulated robots online
+#   login with 500, 2,000, 4,000   bound robots, 500 of them online
+#   10,000 incoming messages       with the robot page open
+#   idle CPU and memory            the application, three robots online
+#   start-up to first frame        three robots online, first and warm starts
+# Logs go to <build dir>/bench-logs. Everything stops by itself.
+set -eu
+cd "$(dirname "$0")/.."
+BUILD_DIR=${MOVRA_BUILD_DIR:-build}
+COMPANY="Movra Bench"
+FLEET=500
+
+# --- Build -------------------------------------------------------------------
+if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S . -B "$BUILD_DIR" -DMOVRA_BUILD_BENCH=ON > /dev/null
+else
+    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOVRA_BUILD_BENCH=ON > /dev/null
+fi
+cmake --build "$BUILD_DIR" -j4 --target movra movra-robot-sim movra-bench-roundtrip movra-bench-app
+BIN=$(cd "$BUILD_DIR/bin" && pwd)
+LOGS=$(cd "$BUILD_DIR" && pwd)/bench-logs
+rm -rf "$LOGS"
+mkdir -p "$LOGS"
+
+WORK=$(mktemp -d /tmp/movra-bench.XXXXXX)
+chmod 700 "$WORK"
+pids=""
+cleanup() {
+    for pid in $pids; do kill "$pid" 2>/dev/null || true; done
+    for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+headless() {
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+}
+
+# A line as the benchmark programs print it.
+figure() {
+    printf '%-58s%14s   goal %s   %s\n' "$1" "$2" "$3" "$4"
+}
+
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+# CPU ticks (user + system) of a process; the command name may hold blanks.
+cpu_ticks() {
+    sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'
+}
+
+# Waits until the process used under 5 % of a core for a whole second (at most 30 s).
+wait_quiet() {
+    i=0
+    while [ $i -lt 30 ]; do
+        a=$(cpu_ticks "$1"); sleep 1; b=$(cpu_ticks "$1")
+        [ $((b - a)) -lt $(($(getconf CLK_TCK) / 20)) ] && return 0
+        i=$((i + 1))
+    done
+}
+
+# A data home with <count> bound robots and the operator of the company.
+seed_home() {
+    rm -rf "${WORK:?}/home"
+    mkdir -p "$WORK/home/config" "$WORK/home/runtime"
+    chmod 700 "$WORK/home/runtime"
+    python3 bench/seed-bench-home.py "$WORK/home/config" "$COMPANY" "$1"
+}
+
+in_home() {
+    XDG_CONFIG_HOME=$WORK/home/config XDG_RUNTIME_DIR=$WORK/home/runtime "$@"
+}
+
+# Starts <count> simulated robots of the company and waits until they are
+# online and the server has delivered what their arrival caused. A busy
+# machine may drop a login while hundreds connect at once: one more try.
+start_fleet() {
+    for attempt in 1 2; do
+        log=$LOGS/robots-$1-$attempt.log
+        "$BIN/movra-robot-sim" --company "$COMPANY" --robots "$1" > "$log" 2>&1 &
+        FLEET_PID=$!
+        pids="$pids $FLEET_PID"
+        started=$(date +%s)
+        while kill -0 "$FLEET_PID" 2>/dev/null && ! grep -q '^ready' "$log"; do
+            [ $(($(date +%s) - started)) -lt 170 ] || { echo "The simulated robots did not come online" >&2; exit 1; }
+            sleep 0.2
+        done
+        if grep -q '^ready' "$log"; then
+            echo "($1 simulated robots online after $(($(date +%s) - started)) s)"
+            wait_quiet "$PROSODY_PID"
+            return 0
+        fi
+        echo "(the simulated robots stopped, attempt $attempt; see $log)"
+        wait_quiet "$PROSODY_PID"
+    done
+    exit 1
+}
+
+stop_fleet() {
+    kill "$FLEET_PID"
+    wait "$FLEET_PID" 2>/dev/null || true
+    wait_quiet "$PROSODY_PID"
+}
+
+# --- Messaging server ----------------------------------------------------------
+(umask 077; python3 -c 'import secrets; print(secrets.token_hex(16)); print(secrets.token_hex(16))' \
+    > "$WORK/credentials")
+APP_ID=$(sed -n 1p "$WORK/credentials")
+APP_CERTIFICATE=$(sed -n 2p "$WORK/credentials")
+XMPP_PORT=$(free_port)
+MOVRA_APP_ID=$APP_ID MOVRA_APP_CERTIFICATE=$APP_CERTIFICATE \
+    tools/prosody/start-prosody.sh "$WORK/prosody" "$XMPP_PORT" > "$LOGS/prosody.log" 2>&1 &
+PROSODY_PID=$!
+pids="$pids $PROSODY_PID"
+
+(umask 077; cat > "$WORK/installation.ini" <<INI
+[media]
+appId=$APP_ID
+appCertificate=$APP_CERTIFICATE
+
+[messaging]
+backend=xmpp
+host=127.0.0.1
+port=$XMPP_PORT
+domain=movra.test
+roomService=channels.movra.test
+
+[network]
+reachabilityHost=localhost
+INI
+)
+export MOVRA_SETTINGS="$WORK/installation.ini"
+
+i=0
+until python3 -c "import socket; socket.create_connection(('127.0.0.1', $XMPP_PORT), 1)" 2>/dev/null; do
+    i=$((i + 1)); [ $i -lt 100 ] || { echo "The messaging server did not start" >&2; exit 1; }
+    sleep 0.1
+done
+
+# --- With the fleet ------------------------------------------------------------
+echo "== Command round trip through the messaging server"
+start_fleet $FLEET
+"$BIN/movra-bench-roundtrip" --count 1000 --limit 60 --robot "Movra.01.000000000001" --company "$COMPANY" \
+    2> "$LOGS/roundtrip.log"
+
+echo "== Login with bound robots, $FLEET online"
+for bound in 500 2000 4000; do
+    seed_home $bound
+    goal=""
+    [ $bound -eq 2000 ] && goal="--shown-goal 2000"
+    # shellcheck disable=SC2086
+    in_home headless "$BIN/movra-bench-app" --online $FLEET --label "login, N = $bound bound" $goal \
+        2> "$LOGS/login-$bound.log" || echo "(login with $bound bound robots: see $LOGS/login-$bound.log)"
+done
+
+echo "== Incoming messages with the robot page open"
+seed_home $FLEET
+in_home headless "$BIN/movra-bench-app" --online $FLEET --messages 10000 2> "$LOGS/messages.log" \
+    | grep -Ev ': (all shown|longest GUI stall)' || true
+stop_fleet
+
+# --- Three robots --------------------------------------------------------------
+start_fleet 3
+
+echo "== Idle CPU and memory of the application, three robots online"
+seed_home 3
+# shellcheck disable=SC2016
+in_home headless sh -c 'echo $$ > "$0"; exec "$1"' "$WORK/movra.pid" "$BIN/movra" > "$LOGS/idle.log" 2>&1 &
+IDLE_PID=$!
+pids="$pids $IDLE_PID"
+sleep 10
+APP_PID=$(cat "$WORK/movra.pid")
+before=$(cpu_ticks "$APP_PID")
+sleep 10
+after=$(cpu_ticks "$APP_PID")
+percent=$(python3 -c "print(f'{100 * ($after - $before) / $(getconf CLK_TCK) / 10:.1f}')")
+figure "idle CPU, 10 s after start" "$percent %" "<= 5 % of a core" \
+    "$(python3 -c "print('met' if $percent <= 5 else 'MISSED')")"
+rss=$(awk '/^VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$APP_PID/status")
+figure "resident memory of the application" "$rss MiB" "<= 150 MB" \
+    "$(python3 -c "print('met' if $rss * 1.048576 <= 150 else 'MISSED')")"
+kill "$APP_PID"
+wait "$IDLE_PID" || true
+
+echo "== Start-up to first frame, three robots online"
+for run in 1 2 3 4; do
+    seed_home 3
+    [ $run -eq 1 ] && label="first start" || label="warm start $((run - 1))"
+    # The clock starts just before the program does, once the X server runs.
+    # shellcheck disable=SC2016
+    in_home headless sh -c 'MOVRA_BENCH_LAUNCH_NS=$(date +%s%N) exec "$@"' sh \
+        "$BIN/movra-bench-app" --online 3 --first-frame --label "$label" 2> "$LOGS/startup-$run.log" \
+        | grep -Ev ': (all shown|longest GUI stall)' || true
+done
+stop_fleet
