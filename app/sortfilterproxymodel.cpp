@@ -33,8 +33,8 @@ void SortFilterProxyModel::setSource(QObject *source)
     auto *model = qobject_cast<QAbstractItemModel *>(source);
     if (source && !model)
         qCWarning(lcSortFilter) << "setSource: not an item model";
-    // Bindings such as "count > 0 ? list : null" hand the same source again;
-    // taking it anew would reset every view.
+    // Bindings such as "count > 0 ? list : null" hand the same source again.
+    // The base keeps it as it is, and so must the connections below.
     if (model == sourceModel())
         return;
     for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))

@@ -89,6 +89,22 @@ TestCase {
         compare(Object.keys(byAge.get(byAge.count)).length, 0)
     }
 
+    // Scripts read the new order at once, though views get it once per turn.
+    function test_scriptsReadTheNewOrderAtOnce_data() {
+        return [
+            { tag: "to the top", row: 0, age: 50, names: ["Ann Lee", "bob annex", "Carol"] },
+            { tag: "to the end", row: 1, age: 1, names: ["Carol", "Ann Lee", "bob annex"] }
+        ]
+    }
+
+    function test_scriptsReadTheNewOrderAtOnce(data) {
+        var age = users.get(data.row).age
+        users.setProperty(data.row, "age", data.age)
+        compare(names(byAge), data.names)
+        users.setProperty(data.row, "age", age)
+        compare(names(byAge), ["bob annex", "Carol", "Ann Lee"])
+    }
+
     function test_countFollowsTheSource() {
         search.filterString = "*ann*"
         var before = search.count
