@@ -65,9 +65,9 @@ qint64 launchNs()
     return epochNs() - qint64((upSecs - startSecs) * 1e9);
 }
 
-// The longest time the GUI thread let a 1 ms timer wait. The wait for the
-// window's first frame, which the threaded render loop spends blocked while
-// the render thread draws, belongs to the start-up and is left out.
+// The longest time the GUI thread let a 1 ms timer wait. The threaded render
+// loop keeps the GUI thread waiting while the render thread draws the window's
+// first frame; that wait belongs to the start-up and is left out.
 class StallMeter
 {
 public:
@@ -82,15 +82,18 @@ public:
         m_lastNs = epochNs();
         m_timer.start();
     }
-    // firstSyncNs: when the first frame's synchronisation began, 0 if not yet.
-    double stopMs(qint64 firstSyncNs)
+    // firstSyncNs, firstSwapNs: when the first frame's synchronisation began
+    // and when it was on screen; 0 when not yet.
+    double stopMs(qint64 firstSyncNs, qint64 firstSwapNs)
     {
         tick();
         m_timer.stop();
         qint64 longest = m_longestShortNs;
         for (const auto &gap : qAsConst(m_gaps)) {
-            if (firstSyncNs <= gap.first || firstSyncNs > gap.second)
-                longest = std::max(longest, gap.second - gap.first);
+            qint64 stall = gap.second - gap.first;
+            if (firstSyncNs > gap.first && firstSyncNs <= gap.second)
+                stall -= (firstSwapNs > 0 ? std::min(firstSwapNs, gap.second) : gap.second) - firstSyncNs;
+            longest = std::max(longest, stall);
         }
         return longest / 1e6;
     }
@@ -265,7 +268,7 @@ private:
     void allShown()
     {
         const double shownMs = epochNs() / 1e6 - m_loginMs;
-        const double stallMs = m_stalls.stopMs(m_firstSyncNs.load());
+        const double stallMs = m_stalls.stopMs(m_firstSyncNs.load(), m_firstFrameNs.load());
         m_timeout.stop();
         const QString name = m_options.label + QStringLiteral(": all shown after login");
         if (m_options.shownGoalMs > 0)

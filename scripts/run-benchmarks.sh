@@ -33,6 +33,8 @@ pids=""
 cleanup() {
     for pid in $pids; do kill "$pid" 2>/dev/null || true; done
     for pid in $pids; do wait "$pid" 2>/dev/null || true; done
+    # The server's own log tells why a robot was dropped.
+    cp "$WORK/prosody/prosody.log" "$LOGS/prosody-server.log" 2>/dev/null || true
     rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -115,8 +117,10 @@ stop_fleet() {
 APP_ID=$(sed -n 1p "$WORK/credentials")
 APP_CERTIFICATE=$(sed -n 2p "$WORK/credentials")
 XMPP_PORT=$(free_port)
+# Hundreds of robots that start in one program may leave some of them silent
+# for a minute on a busy machine: no dead-peer pings within the run.
 MOVRA_APP_ID=$APP_ID MOVRA_APP_CERTIFICATE=$APP_CERTIFICATE \
-    tools/prosody/start-prosody.sh "$WORK/prosody" "$XMPP_PORT" > "$LOGS/prosody.log" 2>&1 &
+    tools/prosody/start-prosody.sh "$WORK/prosody" "$XMPP_PORT" 600 > "$LOGS/prosody.log" 2>&1 &
 PROSODY_PID=$!
 pids="$pids $PROSODY_PID"
 
@@ -176,7 +180,11 @@ in_home headless sh -c 'echo $$ > "$0"; exec "$1"' "$WORK/movra.pid" "$BIN/movra
 IDLE_PID=$!
 pids="$pids $IDLE_PID"
 sleep 10
-APP_PID=$(cat "$WORK/movra.pid")
+APP_PID=$(cat "$WORK/movra.pid" 2>/dev/null || true)
+if [ -z "$APP_PID" ] || ! kill -0 "$APP_PID" 2>/dev/null; then
+    echo "(the application did not start: see $LOGS/idle.log)"
+    exit 1
+fi
 before=$(cpu_ticks "$APP_PID")
 sleep 10
 after=$(cpu_ticks "$APP_PID")
