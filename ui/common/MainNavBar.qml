@@ -84,6 +84,10 @@ Rectangle {
         }
     }
 
+    function _openPlatform() {
+        WebPages.open(movraApp, WebPages.cloudSignIn, toastBox)
+    }
+
     function _openMenuPage(file) {
         accountMenu.close()
         menuPageLoader.source = Qt.resolvedUrl(file)
@@ -153,7 +157,10 @@ Rectangle {
                 onClicked: root._toggleMaximized()
             }
         }
-        PlatformLink {}
+        PlatformLink {
+            objectName: "macPlatformLink"
+            onClicked: root._openPlatform()
+        }
     }
 
     Row {
@@ -296,7 +303,10 @@ Rectangle {
                     source: "../images/icon_min.png"
                     onClicked: mainWindow.showMinimized()
                 }
-                PlatformLink {}
+                PlatformLink {
+                    objectName: "platformLink"
+                    onClicked: root._openPlatform()
+                }
             }
             IconButton {
                 objectName: "maxButton"
@@ -311,7 +321,11 @@ Rectangle {
         }
     }
 
+    // The script imports of this file are not seen inside an inline
+    // component: the users of the link open the page.
     component PlatformLink: Text {
+        id: platformLink
+        signal clicked()
         font.pixelSize: 11
         font.underline: true
         color: "#2f80ed"
@@ -320,7 +334,7 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: WebPages.open(movraApp, WebPages.cloudSignIn, toastBox)
+            onClicked: platformLink.clicked()
         }
     }
 
