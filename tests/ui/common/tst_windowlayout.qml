@@ -159,6 +159,8 @@ TestCase {
         verifyInside(rectOf(layer), window, "layer")
         compare([layer.width, layer.height], [win.width, win.height])
         verifyInside(rectOf(layer.container), window, "box")
+        if (data.box === "settings")
+            verifyInside(rectOf(textWith(layer, "Check for update")), rectOf(layer.container), "update button")
     }
 
     // The box shown first, then the window maximised (as a second start of
