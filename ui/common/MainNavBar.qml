@@ -185,8 +185,17 @@ Rectangle {
                 readonly property bool current: mainWindow.currentPageIndex === modelData.page
                 objectName: modelData.name
                 visible: modelData.shown
-                width: visible ? Math.max(90, itemText.implicitWidth + 24) : 0
+                // As wide as the bold text of the current item, so that the
+                // items do not shift when another page is chosen.
+                width: visible ? Math.max(90, boldText.width + 24) : 0
                 height: navigation.height
+
+                TextMetrics {
+                    id: boldText
+                    font.pixelSize: itemText.font.pixelSize
+                    font.bold: true
+                    text: itemText.text
+                }
 
                 Text {
                     id: itemText

@@ -218,6 +218,8 @@ TestCase {
     function test_barLabelsAreWholeInEveryLanguage(data) {
         setMaximized(false)
         movraTranslator.installTranslator(data.language)
+        // Rows place their items when the window is drawn next.
+        waitForRendering(win.contentItem)
         var buttons = ["connectButton", "remoteCtrlButton", "customServiceButton", "locationButton",
                        "motionButton", "chargeButton", "powerOffButton"]
         var last = null
@@ -238,6 +240,11 @@ TestCase {
         var lastItem = rectOf(fixture.find(nav, "navCenterControl"))
         verify(lastItem.x + lastItem.width <= rectOf(fixture.find(nav, "syncItem")).x,
                "the navigation items end before the sync counter")
+        // The current item is drawn bold; the others keep their places.
+        win.currentPageIndex = 5
+        waitForRendering(nav)
+        compare(JSON.stringify(rectOf(fixture.find(nav, "navCenterControl"))), JSON.stringify(lastItem))
+        win.currentPageIndex = 0
     }
 
     function test_popupsStayInsideTheWindow_data() {
