@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12 as QQC2
 import "MainNavBar.js" as Nav
 import "WebPages.js" as WebPages
 import "movra.js" as Movra
@@ -294,7 +295,12 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: accountMenu.open()
+                onClicked: {
+                    if (accountMenu.opened)
+                        accountMenu.close()
+                    else
+                        accountMenu.open()
+                }
             }
         }
 
@@ -350,8 +356,12 @@ Rectangle {
     TipPopup {
         id: accountMenu
         objectName: "accountMenu"
-        x: root.width - width - 10
-        y: root.height
+        // Below the bar's right end; a press on the avatar is left to its
+        // click, which toggles the menu.
+        parent: avatar
+        closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
+        x: root.width - width - 10 - rightSide.x - avatar.x
+        y: root.height - avatar.y
         width: 200
         height: 4 * 44 + 3
 

@@ -247,33 +247,59 @@ TestCase {
         win.currentPageIndex = 0
     }
 
+    // The item that opens a popup and the popup: on the control view or on
+    // the navigation bar.
+    function popupParts(data) {
+        var owner = data.onBar ? win.mainNavBar : view
+        return { opener: fixture.find(owner, data.opener), popup: findChild(owner, data.popup) }
+    }
+
+    readonly property var popupRows: [
+        { tag: "volume", opener: "volumeItem", popup: "voiceBar" },
+        { tag: "language", opener: "languageText", popup: "languagePopup" },
+        { tag: "voice", opener: "voiceText", popup: "voicePopup" },
+        { tag: "account menu", opener: "avatar", popup: "accountMenu", onBar: true }
+    ]
+
     function test_popupsStayInsideTheWindow_data() {
-        return [
-            { tag: "volume", opener: "volumeItem", popup: "voiceBar" },
-            { tag: "language", opener: "languageText", popup: "languagePopup" },
-            { tag: "voice", opener: "voiceText", popup: "voicePopup" }
-        ]
+        return popupRows
     }
 
     function test_popupsStayInsideTheWindow(data) {
         setMaximized(false)
         connectRobot()
-        var popup = findChild(view, data.popup)
-        mouseClick(fixture.find(view, data.opener))
-        tryCompare(popup, "opened", true)
-        verifyInside(rectOf(popup.background), rectOf(win.mainNavBar.parent), data.tag + " popup")
+        var parts = popupParts(data)
+        mouseClick(parts.opener)
+        tryCompare(parts.popup, "opened", true)
+        verifyInside(rectOf(parts.popup.background), rectOf(win.mainNavBar.parent), data.tag + " popup")
     }
 
-    function test_volumeIconTogglesItsSlider() {
+    function test_iconsToggleTheirPopups_data() {
+        return popupRows.filter(function (row) { return row.tag === "volume" || row.tag === "account menu" })
+    }
+
+    function test_iconsToggleTheirPopups(data) {
         connectRobot()
-        var icon = fixture.find(view, "volumeItem")
-        var bar = findChild(view, "voiceBar")
-        handClick(icon)
-        tryCompare(bar, "opened", true)
-        handClick(icon)
-        tryCompare(bar, "opened", false)
-        handClick(icon)
-        tryCompare(bar, "opened", true)
+        var parts = popupParts(data)
+        handClick(parts.opener)
+        tryCompare(parts.popup, "opened", true)
+        handClick(parts.opener)
+        tryCompare(parts.popup, "opened", false)
+        handClick(parts.opener)
+        tryCompare(parts.popup, "opened", true)
+    }
+
+    // Smaller screens than the window's design size still hold all of it.
+    function test_windowFitsTheScreen() {
+        activate()
+        var screen = win.screen
+        verify(win.minimumWidth <= screen.desktopAvailableWidth && win.minimumHeight <= screen.desktopAvailableHeight,
+               "minimum size " + win.minimumWidth + "x" + win.minimumHeight)
+        tryVerify(function () {
+            return win.x >= screen.virtualX && win.y >= screen.virtualY
+                    && win.x + win.width <= screen.virtualX + screen.desktopAvailableWidth
+                    && win.y + win.height <= screen.virtualY + screen.desktopAvailableHeight
+        }, 2000, "window " + win.x + "," + win.y + " " + win.width + "x" + win.height + " on the screen")
     }
 
     function test_batteryLineFollowsTheLanguage() {
