@@ -1,7 +1,8 @@
 #include "yoxemotion.h"
 
 #include "contentfile.h"
-#include "qmovractrlapp.h"
+#include "dataroot.h"
+#include "localfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,12 +84,15 @@ bool YoxEmotion::removeEmotion(const QStringList &files)
 {
     if (files.isEmpty())
         return false;
-    // Pages name a file inside an entry's media folder; the folder goes, with
-    // everything in it. Only folders below the data root may be removed, never
-    // the root itself.
-    const QString dir = QFileInfo(QMovraCtrlApp::canonicalFilePath(files.first())).absolutePath();
-    if (!QMovraCtrlApp::isInDataRoot(dir)) {
-        qCWarning(lcEmotion) << "removeEmotion: refused, folder outside the data root";
+    // Pages name a file inside a question-and-answer's media folder
+    // (LocalTalk/<type>/<name>); that folder goes, with everything in it, and
+    // no other: never Databases, the editor files or a whole LocalTalk type.
+    const QString dir = QFileInfo(LocalFiles::canonicalFilePath(files.first())).absolutePath();
+    const QString real = DataRoot::realPath(dir);
+    const QString localTalk = DataRoot::realPath(DataRoot::localTalk());
+    if (localTalk.isEmpty() || QFileInfo(QFileInfo(real).path()).path() != localTalk
+        || !DataRoot::allowsChange(dir)) {
+        qCWarning(lcEmotion) << "removeEmotion: refused, not a media folder of a question and answer";
         return false;
     }
     const bool removed = QDir(dir).removeRecursively();

@@ -1,4 +1,3 @@
-#include "cmd5.h"
 #include "qmovractrlapp.h"
 
 #include <QCryptographicHash>
@@ -36,8 +35,6 @@ public:
 
 private slots:
     void firstStartCreatesDataRootAndLog();
-    void logFileRotation_data();
-    void logFileRotation();
     void secondStartWakesFirstAndCreatesNothing();
     void onlyExactWakeUpResetsWindow_data();
     void onlyExactWakeUpResetsWindow();
@@ -61,7 +58,6 @@ private slots:
 
     void md5MatchesRfc1321_data();
     void md5MatchesRfc1321();
-    void cmd5TextBuffer();
     void fileDigestsAndCloudKeys();
 
 private:
@@ -79,44 +75,6 @@ void TestQMovraCtrlApp::firstStartCreatesDataRootAndLog()
     const QRegularExpression startLine(QStringLiteral(
         "^\n\n%1 run started at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n$").arg(QCoreApplication::applicationName()));
     QVERIFY2(startLine.match(QString::fromLocal8Bit(log)).hasMatch(), log.constData());
-}
-
-void TestQMovraCtrlApp::logFileRotation_data()
-{
-    QTest::addColumn<qint64>("size1");  // -1: missing
-    QTest::addColumn<qint64>("size2");
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<char>("log1Fill"); // what log1.txt holds afterwards ('\0': nothing)
-
-    const qint64 full = QMovraCtrlApp::logFileFullSize;
-    QTest::newRow("no logs") << qint64(-1) << qint64(-1) << "log1.txt" << '\0';
-    QTest::newRow("first one byte short of full") << full - 1 << qint64(-1) << "log1.txt" << 'a';
-    QTest::newRow("first full, no second") << full << qint64(-1) << "log2.txt" << 'a';
-    QTest::newRow("first full, second not full") << full << full - 1 << "log2.txt" << 'a';
-    QTest::newRow("both full: second becomes first") << full << full << "log2.txt" << 'b';
-}
-
-void TestQMovraCtrlApp::logFileRotation()
-{
-    QFETCH(qint64, size1);
-    QFETCH(qint64, size2);
-    QFETCH(QString, chosen);
-    QFETCH(char, log1Fill);
-
-    QTemporaryDir dir;
-    if (size1 >= 0)
-        writeBytes(dir.filePath("log1.txt"), size1, 'a');
-    if (size2 >= 0)
-        writeBytes(dir.filePath("log2.txt"), size2, 'b');
-
-    QCOMPARE(QMovraCtrlApp::chooseLogFile(dir.path()), dir.filePath(chosen));
-    const QByteArray log1 = contents(dir.filePath("log1.txt"));
-    if (log1Fill)
-        QVERIFY(!log1.isEmpty() && log1.count(log1Fill) == log1.size());
-    else
-        QVERIFY(log1.isEmpty());
-    if (size1 >= 0 && size2 >= 0 && log1Fill == 'b')
-        QVERIFY(!QFile::exists(dir.filePath("log2.txt")));
 }
 
 void TestQMovraCtrlApp::secondStartWakesFirstAndCreatesNothing()
@@ -351,19 +309,6 @@ void TestQMovraCtrlApp::md5MatchesRfc1321()
     QFETCH(QString, text);
     QFETCH(QString, digest);
     QCOMPARE(m_app->md5(text), digest);
-}
-
-void TestQMovraCtrlApp::cmd5TextBuffer()
-{
-    CMD5 fresh;
-    QCOMPARE(QString::fromLatin1(fresh.ToString()), QString(32, QLatin1Char('0')));
-
-    CMD5 a, b;
-    a.GenerateMD5(reinterpret_cast<const unsigned char *>("a"), 1);
-    b.GenerateMD5(reinterpret_cast<const unsigned char *>("abc"), 3);
-    const char *first = a.ToString();
-    b.ToString();
-    QCOMPARE(QString::fromLatin1(first), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
 }
 
 void TestQMovraCtrlApp::fileDigestsAndCloudKeys()

@@ -1,4 +1,4 @@
-#include "qmovractrlapp.h"
+#include "dataroot.h"
 #include "yoxemotion.h"
 #include "yoxtalk.h"
 
@@ -99,7 +99,7 @@ void TestUserFiles::initTestCase()
 {
     QVERIFY(m_root.isValid() && m_outside.isValid());
     QVERIFY(QDir(m_root.path()).mkdir("editor"));
-    g_writableLocation = m_root.path();
+    DataRoot::setLocation(m_root.path());
 }
 
 void TestUserFiles::freshRootGivesEmptyUserTexts()

@@ -29,8 +29,9 @@ QString defaultPath()
     const QString env = qEnvironmentVariable("MOVRA_SETTINGS");
     if (!env.isEmpty())
         return env;
+    // Beside the data root, not in it: the pages' file functions reach only the root.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/movra/installation.ini");
+           + QStringLiteral("/movra-installation.ini");
 }
 
 // A template with every key and no value, readable by its owner only.

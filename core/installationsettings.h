@@ -5,8 +5,9 @@
 
 // The settings of one installation: service addresses, keys and web links that
 // differ between deployments and must never be compiled in, logged or shown.
-// Read once from an INI file: $MOVRA_SETTINGS, else movra/installation.ini in the user's
-// configuration directory (created owner-only with empty values when missing).
+// Read once from an INI file: $MOVRA_SETTINGS, else movra-installation.ini in the
+// user's configuration directory, outside the data root (created owner-only with
+// empty values when missing).
 class InstallationSettings
 {
 public:
