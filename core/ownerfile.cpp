@@ -47,12 +47,15 @@ bool copy(const QString &source, const QString &target)
         return false;
     }
     return replace(target, [&in](QSaveFile &file) {
-        while (!in.atEnd()) {
-            const QByteArray block = in.read(copyBlockSize);
-            if (block.isEmpty() || file.write(block) != block.size())
+        // Read to the end the file really has: a size of 0 proves nothing.
+        QByteArray block(copyBlockSize, Qt::Uninitialized);
+        for (;;) {
+            const qint64 n = in.read(block.data(), block.size());
+            if (n <= 0)
+                return n == 0;
+            if (file.write(block.constData(), n) != n)
                 return false;
         }
-        return in.error() == QFileDevice::NoError;
     });
 }
 

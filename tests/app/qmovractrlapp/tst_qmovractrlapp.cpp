@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 void writeBytes(const QString &path, qint64 size, char fill = 'x')
 {
@@ -35,6 +38,8 @@ public:
 
 private slots:
     void firstStartCreatesDataRootAndLog();
+    void dataRootIsOwnerOnly();
+    void logFileGetsWarnings();
     void secondStartWakesFirstAndCreatesNothing();
     void onlyExactWakeUpResetsWindow_data();
     void onlyExactWakeUpResetsWindow();
@@ -50,7 +55,9 @@ private slots:
     void writeFileIsOwnerOnlyAndConfined();
     void readFileStopsAtNul();
     void copyFileRules();
+    void failedCopyKeepsOldTarget();
     void removalsStayInDataRoot();
+    void removeDirReportsFailure();
     void createDirMakesOneChild();
 
     void installationValuesForPages_data();
@@ -73,8 +80,33 @@ void TestQMovraCtrlApp::firstStartCreatesDataRootAndLog()
         QVERIFY2(QDir(root() + "/" + dir).exists(), dir);
     const QByteArray log = contents(root() + "/Log/log1.txt");
     const QRegularExpression startLine(QStringLiteral(
-        "^\n\n%1 run started at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n$").arg(QCoreApplication::applicationName()));
+        "^\n\n%1 run started at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n").arg(QCoreApplication::applicationName()));
     QVERIFY2(startLine.match(QString::fromLocal8Bit(log)).hasMatch(), log.constData());
+}
+
+void TestQMovraCtrlApp::dataRootIsOwnerOnly()
+{
+    // main() set the usual umask 022 before the application object started.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                            | QFileDevice::ExeOther;
+    for (const QString &path : {root(), root() + "/Databases", root() + "/editor", root() + "/Log",
+                                root() + "/TempData", root() + "/Log/log1.txt"})
+        QVERIFY2(!(QFileInfo(path).permissions() & others), qPrintable(path));
+    // What the pages' database and downloads create later follows suit.
+    const QString later = root() + "/Databases/later.sqlite";
+    QFile file(later);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!(QFileInfo(later).permissions() & others));
+}
+
+void TestQMovraCtrlApp::logFileGetsWarnings()
+{
+    // Written by main() before the test log took Qt's messages over.
+    const QByteArray log = contents(root() + "/Log/log1.txt");
+    QVERIFY(log.contains("warning default: logFileGetsWarnings: a warning for support\n"));
+    QVERIFY(!log.contains("a debug line"));
 }
 
 void TestQMovraCtrlApp::secondStartWakesFirstAndCreatesNothing()
@@ -235,6 +267,39 @@ void TestQMovraCtrlApp::copyFileRules()
     QVERIFY(!QFile::exists(picked.filePath("out.mp3")));
 }
 
+void TestQMovraCtrlApp::failedCopyKeepsOldTarget()
+{
+    const QString target = root() + "/TempData/kept.mp3";
+    writeBytes(target, 10, 'k');
+    // A regular file that fails on reading: the copy breaks off half-way.
+    QVERIFY(QFileInfo(QStringLiteral("/proc/self/mem")).isFile());
+    QVERIFY(!m_app->copyFile(QStringLiteral("/proc/self/mem"), target, true));
+    QCOMPARE(contents(target), QByteArray(10, 'k'));
+    QCOMPARE(QDir(root() + "/TempData").entryList({"kept.mp3*"}, QDir::Files | QDir::Hidden), {"kept.mp3"});
+}
+
+void TestQMovraCtrlApp::removeDirReportsFailure()
+{
+    // A file that cannot go: immutable for root, in a read-only folder otherwise.
+    const QString dir = root() + "/TempData/stuck";
+    QVERIFY(QDir().mkpath(dir + "/inner"));
+    writeBytes(dir + "/inner/f", 1);
+    const bool root = geteuid() == 0;
+    if (root)
+        QCOMPARE(QProcess::execute("chattr", {"+i", dir + "/inner/f"}), 0);
+    else
+        QVERIFY(QFile::setPermissions(dir + "/inner", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    QVERIFY(!m_app->removeDir(dir));
+    QVERIFY(QFileInfo::exists(dir + "/inner/f"));
+
+    if (root)
+        QProcess::execute("chattr", {"-i", dir + "/inner/f"});
+    else
+        QFile::setPermissions(dir + "/inner", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(m_app->removeDir(dir));
+}
+
 void TestQMovraCtrlApp::removalsStayInDataRoot()
 {
     QTemporaryDir outside;
@@ -351,9 +416,12 @@ int main(int argc, char *argv[])
               "[media]\nappCertificate=0123456789abcdef0123456789abcdef\n"
               "[storage]\nsecretKey=not-for-pages\n");
     ini.close();
+    umask(022);
     QMovraCtrlApp app(argc, argv);
     if (app.isRunning())
         return 1;
+    qWarning("logFileGetsWarnings: a warning for support");
+    qDebug("logFileGetsWarnings: a debug line");
     TestQMovraCtrlApp test(&app);
     return QTest::qExec(&test, argc, argv);
 }

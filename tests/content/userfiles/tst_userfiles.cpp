@@ -260,11 +260,18 @@ void TestUserFiles::removeEmotion_data()
     QTest::newRow("only the first path counts")
         << QStringList{media + "/a.png", "TypicalSetting/keep/b.png"} << media << true;
     QTest::newRow("file url") << QStringList{"file://" + media + "/door.png"} << media << true;
+    const QString fetched = "TypicalSetting/LocalTalk/fromRobot/Hello";
+    QTest::newRow("fetched media folder") << QStringList{fetched + "/door.png"} << fetched << true;
     QTest::newRow("empty list") << QStringList() << media << false;
     // Never the data root itself, nor anything outside it.
     QTest::newRow("data root") << QStringList{"door.png"} << QString() << false;
     QTest::newRow("outside") << QStringList{"@/media/door.png"} << "@/media" << false;
     QTest::newRow("dot dot") << QStringList{"editor/../../outside/door.png"} << QString() << false;
+    // Only a question and answer's own media folder, nothing else in the root.
+    QTest::newRow("database folder") << QStringList{"Databases/door.png"} << "Databases" << false;
+    QTest::newRow("all media of a kind")
+        << QStringList{"TypicalSetting/LocalTalk/userDefined/door.png"} << "TypicalSetting/LocalTalk/userDefined" << false;
+    QTest::newRow("below a media folder") << QStringList{media + "/sub/door.png"} << media + "/sub" << false;
 }
 
 void TestUserFiles::removeEmotion()
