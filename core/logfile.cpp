@@ -96,7 +96,8 @@ void applyDefaultRules()
     if (!QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("QtProject/qtlogging.ini"))
              .isEmpty())
         return;
-    QLoggingCategory::setFilterRules(QStringLiteral("movra.*.debug=false"));
+    // Ours: the native services and the pages' console.log.
+    QLoggingCategory::setFilterRules(QStringLiteral("movra.*.debug=false\nqml.debug=false"));
 }
 
 }

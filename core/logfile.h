@@ -30,7 +30,8 @@ void open(const QString &logDir, const QString &appName);
 // category and text, with line breaks escaped and cut to maxLineLength.
 QByteArray formatLine(QtMsgType type, const char *category, const QString &message);
 
-// Debug output of our own categories stays off unless the user chose rules
+// Debug output of our own categories (movra.*, and qml for the pages)
+// stays off unless the user chose rules
 // (QT_LOGGING_RULES, QT_LOGGING_CONF or a qtlogging.ini of their own).
 void applyDefaultRules();
 

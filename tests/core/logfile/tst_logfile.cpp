@@ -117,6 +117,8 @@ void TestLogFile::debugOfOurCategoriesIsOffByDefault()
     LogFile::applyDefaultRules();
     QVERIFY(!lcRobot().isDebugEnabled());
     QVERIFY(lcRobot().isInfoEnabled() && lcRobot().isWarningEnabled());
+    QLoggingCategory pages("qml");
+    QVERIFY(!pages.isDebugEnabled() && pages.isWarningEnabled());
     QLoggingCategory other("movrasim.other");
     QVERIFY(other.isDebugEnabled());
     QLoggingCategory::setFilterRules(QString());
