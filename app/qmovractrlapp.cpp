@@ -209,6 +209,10 @@ ulong QMovraCtrlApp::fileSize(const QString &filePath) const
 
 QString QMovraCtrlApp::readFile(const QString &jsonFile) const
 {
+    if (InstallationSettings::getInstance()->isSettingsFile(jsonFile)) {
+        qCCritical(lcApp) << "readFile refused: the installation settings";
+        return QString();
+    }
     QFile file(jsonFile);
     if (jsonFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         qCCritical(lcApp) << "Failed to open file: " << jsonFile;
@@ -233,6 +237,10 @@ bool QMovraCtrlApp::copyFile(const QString &strFrom, const QString &strTo, bool 
     if (QFileInfo::exists(strTo) && !replaceIfExist)
         return true;
     const QString source = canonicalFilePath(strFrom);
+    if (InstallationSettings::getInstance()->isSettingsFile(source)) {
+        qCCritical(lcApp) << "copyFile refused: the installation settings";
+        return false;
+    }
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
         qCCritical(lcApp) << "File not exist. Copy file failed: " << source;
         return false;

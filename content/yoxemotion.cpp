@@ -2,6 +2,7 @@
 
 #include "contentfile.h"
 #include "dataroot.h"
+#include "installationsettings.h"
 #include "localfiles.h"
 
 #include <QCoreApplication>
@@ -77,6 +78,10 @@ void YoxEmotion::writeUserEmotionJson(const QString &data)
 
 QString YoxEmotion::readRobotEmotionJson(const QString &filePath) const
 {
+    if (InstallationSettings::getInstance()->isSettingsFile(filePath)) {
+        qCWarning(lcEmotion) << "readRobotEmotionJson: refused, the installation settings";
+        return QString();
+    }
     return ContentFile::readText(filePath, lcEmotion());
 }
 
@@ -88,8 +93,8 @@ bool YoxEmotion::removeEmotion(const QStringList &files)
     // (LocalTalk/<type>/<name>); that folder goes, with everything in it, and
     // no other: never Databases, the editor files or a whole LocalTalk type.
     const QString dir = QFileInfo(LocalFiles::canonicalFilePath(files.first())).absolutePath();
-    const QString real = DataRoot::realPath(dir);
-    const QString localTalk = DataRoot::realPath(DataRoot::localTalk());
+    const QString real = LocalFiles::realPath(dir);
+    const QString localTalk = LocalFiles::realPath(DataRoot::localTalk());
     if (localTalk.isEmpty() || QFileInfo(QFileInfo(real).path()).path() != localTalk
         || !DataRoot::allowsChange(dir)) {
         qCWarning(lcEmotion) << "removeEmotion: refused, not a media folder of a question and answer";

@@ -1,6 +1,7 @@
 #include "dataroot.h"
 
 #include "installationsettings.h"
+#include "localfiles.h"
 #include "movraversion.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-#include <QStringList>
 
 Q_LOGGING_CATEGORY(lcDataRoot, "movra.dataroot")
 
@@ -90,39 +90,6 @@ QString DataRoot::versionDirName()
     return name;
 }
 
-QString DataRoot::realPath(const QString &localPath)
-{
-    QString path = QDir::fromNativeSeparators(localPath);
-    if (!QFileInfo(path).isAbsolute())
-        return QString();
-    QStringList rest;
-    for (;;) {
-        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-            path.chop(1);
-        const QFileInfo info(path);
-        if (info.exists())
-            break;
-        // A dangling link: what it would create lies wherever the link points.
-        if (info.isSymLink())
-            return QString();
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        const QString name = path.mid(slash + 1);
-        // Below a missing folder the kernel resolves nothing; a ".." there is a trick.
-        if (slash < 0 || name == QLatin1String(".") || name == QLatin1String(".."))
-            return QString();
-        if (!name.isEmpty())
-            rest.prepend(name);
-        path = slash == 0 ? QStringLiteral("/") : path.left(slash);
-    }
-    // realpath(3): "link/.." is the link target's parent, as the kernel sees it.
-    const QString existing = QFileInfo(path).canonicalFilePath();
-    if (existing.isEmpty())
-        return QString();
-    if (rest.isEmpty())
-        return existing;
-    return (existing == QLatin1String("/") ? QString() : existing) + QLatin1Char('/') + rest.join(QLatin1Char('/'));
-}
-
 bool DataRoot::allowsChange(const QString &localPath)
 {
     if (s_root.isEmpty() || localPath.isEmpty())
@@ -131,10 +98,10 @@ bool DataRoot::allowsChange(const QString &localPath)
     // writing and could point anywhere.
     if (QFileInfo(localPath).isSymLink())
         return false;
-    const QString root = realPath(s_root);
-    const QString target = realPath(localPath);
+    const QString root = LocalFiles::realPath(s_root);
+    const QString target = LocalFiles::realPath(localPath);
     if (target.isEmpty() || !isStrictlyInside(target, root))
         return false;
-    const QString settings = realPath(InstallationSettings::getInstance()->filePath());
+    const QString settings = LocalFiles::realPath(InstallationSettings::getInstance()->filePath());
     return settings.isEmpty() || (target != settings && !isStrictlyInside(settings, target));
 }

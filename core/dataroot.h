@@ -46,10 +46,6 @@ public:
     // (through links and ".."), its last component is no symbolic link, and it
     // is neither the installation settings file nor a folder that holds it.
     static bool allowsChange(const QString &localPath);
-    // The path as the kernel reaches it: the deepest existing ancestor with its
-    // links and ".." resolved, then the missing rest, which may hold no link,
-    // "." or "..". Empty when that cannot be said.
-    static QString realPath(const QString &localPath);
 
 private:
     static QString folder(const QString &relative);

@@ -35,6 +35,9 @@ public:
 
     QString value(const char *key) const;
     QString filePath() const { return m_filePath; }
+    // True when a local path names this file, by whatever way; the pages'
+    // file functions never read, copy or change it.
+    bool isSettingsFile(const QString &localPath) const;
 
     // Re-reads the file; tests change $MOVRA_SETTINGS between cases.
     void reload();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStringList>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcFiles, "movra.files")
@@ -44,6 +45,39 @@ QString localUrlFilePath(const QString &filePath)
 QString filePath(const QString &path, const QString &name)
 {
     return QDir::toNativeSeparators(path + QLatin1Char('/') + name);
+}
+
+QString realPath(const QString &localPath)
+{
+    QString path = QDir::fromNativeSeparators(localPath);
+    if (!QFileInfo(path).isAbsolute())
+        return QString();
+    QStringList rest;
+    for (;;) {
+        while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+            path.chop(1);
+        const QFileInfo info(path);
+        if (info.exists())
+            break;
+        // A dangling link: what it would create lies wherever the link points.
+        if (info.isSymLink())
+            return QString();
+        const int slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString name = path.mid(slash + 1);
+        // Below a missing folder the kernel resolves nothing; a ".." there is a trick.
+        if (slash < 0 || name == QLatin1String(".") || name == QLatin1String(".."))
+            return QString();
+        if (!name.isEmpty())
+            rest.prepend(name);
+        path = slash == 0 ? QStringLiteral("/") : path.left(slash);
+    }
+    // realpath(3): "link/.." is the link target's parent, as the kernel sees it.
+    const QString existing = QFileInfo(path).canonicalFilePath();
+    if (existing.isEmpty())
+        return QString();
+    if (rest.isEmpty())
+        return existing;
+    return (existing == QLatin1String("/") ? QString() : existing) + QLatin1Char('/') + rest.join(QLatin1Char('/'));
 }
 
 QString fileContentMd5(const QString &strFile)

@@ -14,6 +14,11 @@ QString localUrlFilePath(const QString &filePath);
 // path + "/" + name in the platform's separators.
 QString filePath(const QString &path, const QString &name);
 
+// The path as the kernel reaches it: the deepest existing ancestor with its
+// links and ".." resolved, then the missing rest, which may hold no link,
+// "." or "..". Empty when that cannot be said (also for a relative path).
+QString realPath(const QString &localPath);
+
 // Lower-case MD5 of the file's bytes; "" (and a log line) when it cannot be read.
 QString fileContentMd5(const QString &strFile);
 // The cloud key "<content md5>.<suffix>"; "" when the file cannot be hashed.

@@ -60,6 +60,7 @@ private slots:
     void removeDirReportsFailure();
     void createDirMakesOneChild();
 
+    void settingsFileIsOutOfPagesReach();
     void installationValuesForPages_data();
     void installationValuesForPages();
 
@@ -332,6 +333,20 @@ void TestQMovraCtrlApp::createDirMakesOneChild()
     QVERIFY(QDir(root() + "/TempData/child").exists());
     QVERIFY(!QMovraCtrlApp::createDir(root() + "/TempData/absent", QStringLiteral("child")));
     QVERIFY(!QMovraCtrlApp::createDir(root() + "/TempData", QStringLiteral("../../out")));
+}
+
+void TestQMovraCtrlApp::settingsFileIsOutOfPagesReach()
+{
+    const QString settings = QFile::decodeName(qgetenv("MOVRA_SETTINGS"));
+    const QByteArray before = contents(settings);
+    QVERIFY(before.contains("secretKey"));
+    QCOMPARE(m_app->readFile(settings), QString());
+    QCOMPARE(m_app->readFile(QFileInfo(settings).path() + "/./installation.ini"), QString());
+    QVERIFY(!m_app->copyFile(QMovraCtrlApp::localUrlFilePath(settings), root() + "/TempData/copied.ini"));
+    QVERIFY(!QFile::exists(root() + "/TempData/copied.ini"));
+    QVERIFY(!QMovraCtrlApp::writeFile(settings, QStringLiteral("[storage]\nsecretKey=mine\n")));
+    QVERIFY(!m_app->removeFile(settings));
+    QCOMPARE(contents(settings), before);
 }
 
 void TestQMovraCtrlApp::installationValuesForPages_data()

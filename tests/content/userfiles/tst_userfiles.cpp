@@ -1,4 +1,5 @@
 #include "dataroot.h"
+#include "installationsettings.h"
 #include "yoxemotion.h"
 #include "yoxtalk.h"
 
@@ -28,6 +29,7 @@ private slots:
     void unreadableUserFileReadsEmpty_data();
     void unreadableUserFileReadsEmpty();
     void robotFileDropsByteOrderMark();
+    void robotFileIsNeverTheSettings();
     void removeEmotion_data();
     void removeEmotion();
 
@@ -245,6 +247,17 @@ void TestUserFiles::robotFileDropsByteOrderMark()
     YoxEmotion *emotion = YoxEmotion::getInstance();
     QCOMPARE(emotion->readRobotEmotionJson(path), QString::fromUtf8(json));
     QCOMPARE(emotion->readRobotEmotionJson(m_outside.path() + "/missing.json"), QString());
+}
+
+void TestUserFiles::robotFileIsNeverTheSettings()
+{
+    const QString settings = m_outside.path() + "/installation.ini";
+    putFile(settings, "[storage]\nsecretKey=not-for-pages\n");
+    qputenv("MOVRA_SETTINGS", QFile::encodeName(settings));
+    InstallationSettings::getInstance()->reload();
+    QCOMPARE(YoxEmotion::getInstance()->readRobotEmotionJson(settings), QString());
+    qunsetenv("MOVRA_SETTINGS");
+    InstallationSettings::getInstance()->reload();
 }
 
 void TestUserFiles::removeEmotion_data()
