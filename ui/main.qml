@@ -9,6 +9,7 @@ import "remotecs"
 import "syncpage"
 import "common/LocalDatabase.js" as LocalDatabase
 import "common/MainWindow.js" as MainWindow
+import "common/Protocol.js" as Protocol
 import "common/RobotStatus.js" as RobotStatus
 import "common/MainNavBar.js" as Nav
 import "common/movra.js" as Movra
@@ -57,7 +58,6 @@ Window {
     property int keyPressingDown: Qt.Key_unknown
     property bool playingMovements: false
     property var mapWindow: null
-    property var robotItems: []
     property var localStorage
 
     // The fetch of a robot's questions and answers
@@ -73,8 +73,8 @@ Window {
     property var emotionUploadFiles: []
 
     // --- Lists --------------------------------------------------------------
-    property ListModel gRbts: ListModel {}
-    property ListModel csReceivedList: ListModel {}
+    property alias gRbts: robotRoster.robots
+    property alias csReceivedList: robotRoster.calls
     property ListModel talkList: ListModel {}
     property ListModel sysEmotionsList: ListModel {}
     property ListModel userEmotionsList: ListModel {}
@@ -130,8 +130,6 @@ Window {
     // Ends the application after the quit sequence.
     property var exitApplication: function () { Qt.quit() }
 
-    // Status requests of this session, by message id: the robot asked.
-    property var _statusRequests: ({})
     property int _reloginAttempts: 0
     readonly property bool _mac: movraApp.checkOs() === "mac"
     readonly property var _pages: ({
@@ -154,8 +152,8 @@ Window {
 
     // The robot's status word; "offline" for a robot that is not bound.
     function getRobotStatus(sn) {
-        var index = _robotIndex(sn)
-        return index >= 0 ? gRbts.get(index).status : "offline"
+        var status = robotRoster.statusOf(sn)
+        return status !== undefined ? status : "offline"
     }
 
     function isKeyPressedDown() {
@@ -166,9 +164,7 @@ Window {
     // Sends request_robot_status and remembers that the robot was asked, so
     // that its reply counts whatever its clock says. Returns the message id.
     function requestRobotStatus(sn) {
-        var id = Movra.jsonRequestRobotStatus(sn)
-        _statusRequests[id] = sn
-        return id
+        return robotRoster.requestStatus(sn)
     }
 
     // Rebuilds the content lists in the UI language.
@@ -237,8 +233,9 @@ Window {
             commandsSent = true
         }
         for (var i = 0; i < gRbts.count; ++i) {
-            if (gRbts.get(i).status === "locked_by_you") {
-                Movra.jsonRequestDisconnectRobot(gRbts.get(i).sn)
+            var robot = gRbts.get(i)
+            if (robot.status === "locked_by_you" && robotRoster.isReachable(robot.sn)) {
+                Movra.jsonRequestDisconnectRobot(robot.sn)
                 commandsSent = true
             }
         }
@@ -317,7 +314,7 @@ Window {
         MainWindow.fillModel(gRbts, robots)
         if (movraSn === "" && robots.length > 0)
             movraSn = robots[0].sn
-        if (_robotIndex(movraSn) >= 0)
+        if (robotRoster.indexOf(movraSn) >= 0)
             movraStatus = "offline"
         MainWindow.fillModel(greetListModel, MainWindow.loadGreetings(localStorage))
         MainWindow.fillModel(adListModel, MainWindow.loadAdverts(localStorage))
@@ -351,41 +348,19 @@ Window {
 
     // --- Robot presence and status ---------------------------------------------
 
-    function _robotIndex(sn) {
-        for (var i = 0; i < gRbts.count; ++i) {
-            if (gRbts.get(i).sn === sn)
-                return i
-        }
-        return -1
+    RobotRoster {
+        id: robotRoster
+        userName: mainWindow.userName
+        loginTime: mainWindow.userLoginTime
+        onStatusFound: mainWindow.robotStatus(sn, status)
     }
 
-    function _callIndex(account) {
-        for (var i = 0; i < csReceivedList.count; ++i) {
-            if (csReceivedList.get(i).account === account)
-                return i
-        }
-        return -1
-    }
+    MessageRouter { id: messageRouter }
 
-    function _removeCall(account) {
-        var index = _callIndex(account)
-        if (index >= 0)
-            csReceivedList.remove(index)
-    }
-
-    // A robot's status reaches the lists: its call request, its row and sort
-    // key, and the connection of the control page.
+    // A status reaches the lists and the connection of the control page.
     function _applyRobotStatus(sn, status) {
-        if (!RobotStatus.keepsCallRequest(status))
-            _removeCall(sn)
-        var index = _robotIndex(sn)
-        if (index < 0)
-            return
-        gRbts.setProperty(index, "status", status)
-        var key = RobotStatus.sortKey(status)
-        if (key >= 0)
-            gRbts.setProperty(index, "sortIndicator", key)
-        if (sn !== currentConnectedSn)
+        robotRoster.apply(sn, status)
+        if (sn !== currentConnectedSn || robotRoster.indexOf(sn) < 0)
             return
         if (status === "offline")
             currentConnectedSn = ""
@@ -407,98 +382,20 @@ Window {
         return remoteCtrlLoader.item !== null || csRequestVideo.visible || csVideo.visible
     }
 
-    function _setUid(index, uid) {
-        if (index >= 0 && uid !== undefined)
-            gRbts.setProperty(index, "agoraRtcUUid", uid)
-    }
-
-    function _onChannelUserList(accounts, uids) {
-        for (var i = 0; i < gRbts.count; ++i) {
-            var sn = gRbts.get(i).sn
-            robotStatus(sn, "offline")
-            var member = accounts.indexOf(sn)
-            if (member >= 0) {
-                _setUid(_robotIndex(sn), RobotStatus.mediaUid(uids[member]))
-                requestRobotStatus(sn)
-            }
+    MessageRoute {
+        titles: ["response_disconnect_robot"]
+        onReceived: {
+            if (message.content.result === "success" && message.sender === mainWindow.currentConnectedSn)
+                mainWindow.currentConnectedSn = ""
         }
-    }
-
-    function _onStatusMessage(account, content, broadcast) {
-        var index = _robotIndex(account)
-        var answersRequest = false
-        if (!broadcast && typeof content.id === "string" && _statusRequests[content.id] === account) {
-            answersRequest = true
-            delete _statusRequests[content.id]
-        }
-        var change = RobotStatus.statusChange(content, {
-            userName: userName, loginTime: userLoginTime, broadcast: broadcast, answersRequest: answersRequest,
-            currentStatus: index >= 0 ? gRbts.get(index).status : undefined
-        })
-        if (!change)
-            return
-        _setUid(index, change.uid)
-        if (index >= 0 && change.name !== undefined)
-            gRbts.setProperty(index, "name", change.name)
-        robotStatus(account, change.status)
-    }
-
-    function _onCallRequest(account, content) {
-        var index = _robotIndex(account)
-        var change = RobotStatus.callRequestChange(content, account,
-                                                   index >= 0 ? gRbts.get(index).status : undefined,
-                                                   _callIndex(account) >= 0)
-        if (!change)
-            return
-        if (change.remove)
-            _removeCall(account)
-        else
-            csReceivedList.append(change.entry)
-    }
-
-    function _onPeerMessage(account, text) {
-        var command = RobotStatus.parseCommand(text)
-        if (!command)
-            return
-        var content = command.content
-        switch (command.title) {
-        case "response_robot_status":
-            _onStatusMessage(account, content, false)
-            break
-        case "request_controler_status":
-            if (typeof content.id === "string")
-                Movra.jsonResponseControlerStatus(account, content.id)
-            break
-        case "response_disconnect_robot":
-            if (content.result === "success" && account === currentConnectedSn)
-                currentConnectedSn = ""
-            break
-        case "response_connect_robot":
-            _setUid(_robotIndex(account), RobotStatus.mediaUid(content.agora_video_uuid))
-            break
-        case "request_call_video":
-            _onCallRequest(account, content)
-            break
-        }
-    }
-
-    function _onChannelMessage(account, text) {
-        var command = RobotStatus.parseCommand(text)
-        if (!command)
-            return
-        if (command.title === "response_robot_status")
-            _onStatusMessage(account, command.content, true)
-        else if (command.title === "request_call_video")
-            _onCallRequest(account, command.content)
     }
 
     function _onSendError(messageID, ecode) {
         var description = agoraSigEngine.getMsgType(messageID)
         agoraSigEngine.removeMsg(messageID)
-        delete _statusRequests[messageID]
         console.log("onMessageSendError messageID", messageID)
         console.log("onMessageSendError errorType", ecode)
-        if (ecode === 0)
+        if (ecode === Protocol.signaling.ok)
             return
         _showMessage(movraMsgBox, qsTr("Notice") + movraTranslator.emptyString,
                      RobotStatus.sendErrorText(description, ecode))
@@ -517,11 +414,6 @@ Window {
 
     // --- Login and network recovery -----------------------------------------
 
-    function _allRobotsOffline() {
-        for (var i = 0; i < gRbts.count; ++i)
-            robotStatus(gRbts.get(i).sn, "offline")
-    }
-
     function _onLoginFailed(ecode) {
         busyShow.hide()
         _showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
@@ -529,7 +421,7 @@ Window {
         agoraLoginStatus = false
         networkCheckTimer.start()
         emotionProgressing = false
-        _allRobotsOffline()
+        robotRoster.allOffline()
     }
 
     // The service ended the session: log in again after a growing pause, but
@@ -537,8 +429,8 @@ Window {
     function _onLogouted(ecode) {
         if (!MainWindow.reloginAfterLogout(ecode)) {
             reloginTimer.stop()
-            _allRobotsOffline()
-            if (ecode === 103)
+            robotRoster.allOffline()
+            if (ecode === Protocol.signaling.loggedInElsewhere)
                 _showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
                              RobotStatus.sendErrorReason(ecode))
             return
@@ -552,33 +444,14 @@ Window {
         target: agoraSigEngine
         function onLoginSuccess(uid, fd) {
             busyShow.hide()
+            // Recovered: the failure is old news.
+            msgLoginFailedBox.visible = false
             agoraLoginStatus = true
             networkCheckTimer.stop()
             mainWindow._reloginAttempts = 0
         }
         function onLoginFailed(ecode) { mainWindow._onLoginFailed(ecode) }
         function onLogouted(ecode) { mainWindow._onLogouted(ecode) }
-        function onChannelUserList(accounts, uids) { mainWindow._onChannelUserList(accounts, uids) }
-        function onChannelUserJoined(account, uid) {
-            var index = mainWindow._robotIndex(account)
-            if (index < 0)
-                return
-            mainWindow._setUid(index, uid)
-            mainWindow.requestRobotStatus(account)
-        }
-        function onChannelUserLeaved(account, uid) {
-            var index = mainWindow._robotIndex(account)
-            if (index < 0)
-                return
-            mainWindow._setUid(index, 0)
-            Movra.jsonRequestResetRobot(account)
-            Movra.jsonRequestDisconnectRobot(account)
-            mainWindow.robotStatus(account, "offline")
-        }
-        function onMessageInstantReceive(account, uid, msg) { mainWindow._onPeerMessage(account, msg) }
-        function onMessageChannelReceive(channelID, account, uid, msg) {
-            mainWindow._onChannelMessage(account, msg)
-        }
         function onMessageSendError(messageID, ecode) { mainWindow._onSendError(messageID, ecode) }
     }
 
@@ -666,7 +539,8 @@ Window {
     function _onNetworkError(requestId) {
         if (requestId === emotionHttpRequestID || _talkRowByDownload(requestId) >= 0) {
             emotionProgressing = false
-            Movra.jsonRequestDisconnectRobot(emotionRobotSn)
+            if (robotRoster.isReachable(emotionRobotSn))
+                Movra.jsonRequestDisconnectRobot(emotionRobotSn)
         }
         toastBox.show(movraConstant.type_error, qsTr("Network error") + movraTranslator.emptyString)
     }

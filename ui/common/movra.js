@@ -549,17 +549,18 @@ function downloadFile(url) {
     return id
 }
 
-// Tidies free text before it goes into a command or a file: leading and
-// trailing white space go. Whatever JSON can carry stays; the writers escape it.
+// Tidies free text before it goes into a command or a file: one line, no
+// backslashes, no white space around it. Quotes stay as typed; the JSON
+// serialiser of the builders and writers escapes them.
 function filterText(text) {
     if (text === undefined || text === null)
         return ""
-    return String(text).trim()
+    return String(text).replace(/[\r\n]/g, "").trim().replace(/\\/g, "")
 }
 
-// For display: line breaks and backslashes removed, white space trimmed.
+// For display the same tidying: the serialiser escapes nothing on screen.
 function replaceLineBreak(text) {
-    return String(text).replace(/[\r\n]/g, "").trim().replace(/\\/g, "")
+    return filterText(text)
 }
 
 // Sets a top-level field that the object already has and writes the object

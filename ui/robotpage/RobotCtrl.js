@@ -250,6 +250,11 @@ function chargeOutcome(result, status) {
     }
 }
 
+// Toasts show plain text: a translated text's line break tags become line feeds.
+function plainLines(text) {
+    return String(text).replace(/<br>/g, "\n")
+}
+
 // Robot location ----------------------------------------------------------------
 
 // The message for a "get_position" reply that opens no window ("" for none).

@@ -11,7 +11,7 @@ Rectangle {
     property string sn
     property string name
     property string status
-    property bool highlighted: false
+    readonly property bool highlighted: sn === mainWindow.movraSn
     // How long a click waits for the robot's status, in ms.
     property int statusTimeout: 5000
     // The robot asked for its status; the row may show another robot by the
@@ -21,26 +21,8 @@ Rectangle {
     signal leftClicked()
     signal rightClicked()
 
-    function refreshHighlights() {
-        mainWindow.robotItems.forEach(function (item) {
-            item.highlighted = item.sn === mainWindow.movraSn
-        })
-    }
-
     height: 40
     color: highlighted ? "#e3eefc" : (mouseArea.containsMouse ? "#f3f6fa" : "#ffffff")
-
-    onSnChanged: refreshHighlights()
-
-    Component.onCompleted: {
-        mainWindow.robotItems.push(root)
-        highlighted = sn === mainWindow.movraSn
-    }
-    Component.onDestruction: {
-        var index = mainWindow.robotItems.indexOf(root)
-        if (index >= 0)
-            mainWindow.robotItems.splice(index, 1)
-    }
 
     Connections {
         target: mainWindow
@@ -48,7 +30,6 @@ Rectangle {
             if (sn === root._askedSn)
                 statusTimer.stop()
         }
-        function onMovraSnChanged() { root.refreshHighlights() }
     }
 
     Timer {
@@ -105,8 +86,6 @@ Rectangle {
             statusTimer.restart()
             mainWindow.requestRobotStatus(root.sn)
             if (mouse.button === Qt.LeftButton) {
-                mainWindow.robotItems.forEach(function (item) { item.highlighted = false })
-                root.highlighted = true
                 root.leftClicked()
             } else {
                 root.rightClicked()

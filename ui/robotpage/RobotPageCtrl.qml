@@ -8,7 +8,7 @@ import "RobotPage.js" as RobotPage
 // The control view of the chosen robot (movraSn): its battery, taking and
 // releasing control, and while this operator holds the robot the tools of
 // the bottom bar. Every reply counts only when it carries the id of a
-// request sent from here and comes from the robot itself.
+// request sent from here and comes from the robot itself (PendingRequest).
 Rectangle {
     id: root
     objectName: "robotPageCtrl"
@@ -18,17 +18,7 @@ Rectangle {
     // The robot is busy or refused: the connect button does not react.
     property bool uncontrollable: false
 
-    property string connectMsgID
-    property string disconnectMsgID
-    property string chargeMsgID
-    property string powerOffMsgID
-    property string requestPosMsgId
-    property string motionMsgID
-    property string languageMsgID
-    // Battery requests awaiting their reply, by id.
-    property var _batteryMsgIDs: ({})
-    // A connect that timed out: if the robot accepts it after all, it is released.
-    property string _lateConnectMsgID
+    readonly property string connectMsgID: connectRequest.messageId
 
     property int chargeValue: 0
     property string batteryText
@@ -64,8 +54,7 @@ Rectangle {
     }
 
     function requestBattery() {
-        var id = Movra.josnGetBatteryInfo(_sn)
-        _batteryMsgIDs[id] = true
+        batteryRequest.send(_sn, Movra.josnGetBatteryInfo)
     }
 
     function _showBattery(level, usedMs, leftMs) {
@@ -85,19 +74,16 @@ Rectangle {
         }
         if (robotTurnOn) {
             mainWindow.movraBusy.show(qsTr("Disconnecting") + movraTranslator.emptyString)
-            disconnectTimer.restart()
-            disconnectMsgID = Movra.jsonRequestDisconnectRobot(_sn)
+            disconnectRequest.send(_sn, Movra.jsonRequestDisconnectRobot)
             return
         }
         mainWindow.movraBusy.show(qsTr("Connecting") + movraTranslator.emptyString)
         for (var i = 0; i < mainWindow.gRbts.count; ++i) {
             var robot = mainWindow.gRbts.get(i)
-            if (robot.sn !== _sn && robot.status === "locked_by_you")
+            if (robot.sn !== _sn && robot.status === "locked_by_you" && robotRoster.isReachable(robot.sn))
                 Movra.jsonRequestDisconnectRobot(robot.sn)
         }
-        _lateConnectMsgID = ""
-        connectTimer.restart()
-        connectMsgID = Movra.jsonRequestConnectRobot(_sn)
+        connectRequest.send(_sn, Movra.jsonRequestConnectRobot)
     }
 
     function _onConnected(account, content) {
@@ -119,8 +105,7 @@ Rectangle {
         if (motion) {
             _setMotion(motion.arms, motion.chassis)
         } else {
-            motionTimer.restart()
-            motionMsgID = Movra.jsonRequestGetMotionStatus(_sn)
+            motionRequest.send(_sn, Movra.jsonRequestGetMotionStatus)
         }
         var stored = RobotCtrl.storedRobot(mainWindow.localStorage, account)
         if (stored)
@@ -131,9 +116,7 @@ Rectangle {
     }
 
     function _onConnectReply(account, content) {
-        connectTimer.stop()
         mainWindow.movraBusy.hide()
-        connectMsgID = ""
         if (content.result === "success") {
             _onConnected(account, content)
             return
@@ -154,15 +137,12 @@ Rectangle {
     // operator without anybody knowing: release it, unless a newer connect
     // is on its way or the view holds the robot by now.
     function _onLateConnectReply(content) {
-        _lateConnectMsgID = ""
-        if (content.result === "success" && !connectTimer.running && !robotTurnOn)
+        if (content.result === "success" && !robotTurnOn)
             Movra.jsonRequestDisconnectRobot(_sn)
     }
 
     function _onDisconnectReply(account, content) {
-        disconnectTimer.stop()
         mainWindow.movraBusy.hide()
-        disconnectMsgID = ""
         var outcome = RobotCtrl.disconnectOutcome(content.result)
         if (!outcome)
             return
@@ -185,7 +165,7 @@ Rectangle {
         if (!state)
             return
         if (status === "locked_by_you") {
-            connectTimer.stop()
+            connectRequest.finish()
             mainWindow.movraBusy.hide()
         }
         robotTurnOn = state.connected
@@ -194,36 +174,19 @@ Rectangle {
 
     // Replies of the robot's applications ----------------------------------
 
-    function _apkReply(command, account, id) {
-        return Movra.acceptReply(command, "response_other_apk_command", id, _sn, account)
-    }
-
-    function _onApkReply(command, account) {
-        var content = command.content
-        var id = String(content.id)
-        if (_batteryMsgIDs[id] && _apkReply(command, account, id)) {
-            delete _batteryMsgIDs[id]
-            if (RobotCtrl.isBatteryReport(content)) {
-                _showBattery(content.battery_level, content.battery_usedtime_mil, content.battery_lefttime_mil)
-                RobotCtrl.storeBattery(mainWindow.localStorage, _sn, content.battery_level,
-                                       content.battery_usedtime_mil, content.battery_lefttime_mil)
-            }
-        } else if (_apkReply(command, account, motionMsgID) && content.business === "get_motion_setting") {
-            _onMotionReply(content)
-        } else if (_apkReply(command, account, languageMsgID) && content.business === "set_language") {
-            _onLanguageReply(content)
-        } else if (_apkReply(command, account, chargeMsgID)) {
-            _onChargeReply(content)
-        } else if (_apkReply(command, account, requestPosMsgId) && content.business === "get_position") {
-            _onPositionReply(content)
-        }
+    function _onBatteryReply(content) {
+        if (!RobotCtrl.isBatteryReport(content))
+            return
+        _showBattery(content.battery_level, content.battery_usedtime_mil, content.battery_lefttime_mil)
+        RobotCtrl.storeBattery(mainWindow.localStorage, _sn, content.battery_level,
+                               content.battery_usedtime_mil, content.battery_lefttime_mil)
     }
 
     function _onMotionReply(content) {
-        if (content.get_hand_motion_state === undefined || content.get_chassis_motion_state === undefined)
+        if (content.business !== "get_motion_setting" || content.get_hand_motion_state === undefined
+                || content.get_chassis_motion_state === undefined)
             return
-        motionTimer.stop()
-        motionMsgID = ""
+        motionRequest.finish()
         if (content.result === "success")
             _setMotion(String(content.get_hand_motion_state) === "true",
                        String(content.get_chassis_motion_state) === "true")
@@ -233,8 +196,9 @@ Rectangle {
     }
 
     function _onLanguageReply(content) {
-        languageTimer.stop()
-        languageMsgID = ""
+        if (content.business !== "set_language")
+            return
+        languageRequest.finish()
         mainWindow.movraBusy.hide()
         if (content.result !== "success")
             return
@@ -248,6 +212,7 @@ Rectangle {
     function _onChargeReply(content) {
         if (content.business === "cancel_charge") {
             if (content.result === "success") {
+                chargeRequest.finish()
                 chargeDialog.visible = false
                 _showChargeNotice(qsTr("Charging was cancelled") + movraTranslator.emptyString)
             } else {
@@ -266,8 +231,22 @@ Rectangle {
         }
         chargeDialog.visible = false
         _showChargeNotice(outcome.text !== "" ? outcome.text : chargeNotice.text)
-        if (outcome.offline)
+        if (outcome.offline) {
+            // The robot powers off on its dock: nothing more goes to it.
+            chargeRequest.finish()
+            robotRoster.markGone(_sn)
             mainWindow.robotStatus(_sn, "offline")
+        }
+    }
+
+    // Going somewhere needs the chassis: without it a toast says so.
+    function _refusedWithoutChassis() {
+        if (mainWindow.chassisMotionEnabled)
+            return false
+        toastBox.show(movraConstant.type_timer_warn,
+                      RobotCtrl.plainLines(qsTr("Chassis motion closed<br>this function was forbidden"))
+                      + movraTranslator.emptyString)
+        return true
     }
 
     function _showChargeNotice(text) {
@@ -276,8 +255,9 @@ Rectangle {
     }
 
     function _onPositionReply(content) {
-        positionTimer.stop()
-        requestPosMsgId = ""
+        if (content.business !== "get_position")
+            return
+        positionRequest.finish()
         busyShow.hide()
         var failure = RobotCtrl.positionFailureText(content.result)
         if (failure !== "") {
@@ -296,36 +276,14 @@ Rectangle {
     // Power off ------------------------------------------------------------
 
     function _powerOffOutcome(poweredOff) {
-        powerOffTimer.stop()
-        powerOffMsgID = ""
+        powerOffRequest.finish()
         _poweredOff = poweredOff
+        if (poweredOff)
+            robotRoster.markGone(_sn)
         powerNotice.text = poweredOff ? qsTr("The robot has powered off") + movraTranslator.emptyString
                                       : qsTr("The robot was unable to power off ") + movraTranslator.emptyString
         powerNotice.visible = true
         powerNoticeTimer.restart()
-    }
-
-    // Messages -------------------------------------------------------------
-
-    function _onMessage(account, msg) {
-        if (account !== _sn)
-            return
-        var command
-        try {
-            command = JSON.parse(msg)
-        } catch (e) {
-            return
-        }
-        if (Movra.acceptReply(command, "response_connect_robot", connectMsgID, _sn, account))
-            _onConnectReply(account, command.content)
-        else if (Movra.acceptReply(command, "response_connect_robot", _lateConnectMsgID, _sn, account))
-            _onLateConnectReply(command.content)
-        else if (Movra.acceptReply(command, "response_disconnect_robot", disconnectMsgID, _sn, account))
-            _onDisconnectReply(account, command.content)
-        else if (Movra.acceptReply(command, "response_power_control", powerOffMsgID, _sn, account))
-            _powerOffOutcome(command.content.result === "success")
-        else if (command && command.title === "response_other_apk_command" && command.content)
-            _onApkReply(command, account)
     }
 
     Component.onCompleted: {
@@ -380,9 +338,8 @@ Rectangle {
 
     Connections {
         target: agoraSigEngine
-        function onMessageInstantReceive(account, uid, msg) { root._onMessage(account, msg) }
         function onChannelUserLeaved(account, uid) {
-            if (account === root._sn && powerOffTimer.running)
+            if (account === root._sn && powerOffRequest.waiting)
                 root._powerOffOutcome(true)
         }
     }
@@ -397,69 +354,103 @@ Rectangle {
         }
     }
 
-    Timer {
-        id: connectTimer
-        interval: root._timeouts.connect
-        onTriggered: {
+    // Requests waiting for the robot -----------------------------------------
+
+    PendingRequest {
+        id: connectRequest
+        titles: ["response_connect_robot"]
+        timeout: root._timeouts.connect
+        // A connect accepted after its time-out left the robot locked by this
+        // operator without anybody knowing: it is released.
+        lateReplies: true
+        onReplied: {
+            if (late)
+                root._onLateConnectReply(message.content)
+            else
+                root._onConnectReply(message.sender, message.content)
+        }
+        onTimedOut: {
             mainWindow.movraBusy.hide()
-            root._lateConnectMsgID = root.connectMsgID
-            root.connectMsgID = ""
             root.robotTurnOn = false
             root.uncontrollable = false
             root._showMessage(qsTr("Notice") + movraTranslator.emptyString,
                               qsTr("Connection timed out ") + movraTranslator.emptyString)
         }
+        onSendFailed: mainWindow.movraBusy.hide()
     }
 
-    Timer {
-        id: disconnectTimer
-        interval: root._timeouts.disconnect
-        onTriggered: {
+    PendingRequest {
+        id: disconnectRequest
+        titles: ["response_disconnect_robot"]
+        timeout: root._timeouts.disconnect
+        onReplied: root._onDisconnectReply(message.sender, message.content)
+        onTimedOut: {
             mainWindow.movraBusy.hide()
-            root.disconnectMsgID = ""
             root.robotTurnOn = true
             root._showMessage(qsTr("Disconnect") + movraTranslator.emptyString,
                               qsTr("Disconnection timed out") + movraTranslator.emptyString)
         }
+        onSendFailed: mainWindow.movraBusy.hide()
     }
 
-    Timer {
-        id: motionTimer
-        interval: root._timeouts.motion
-        onTriggered: {
-            root.motionMsgID = ""
-            toastBox.show(movraConstant.type_error,
-                          qsTr("Getting robot's motion settings timeout") + movraTranslator.emptyString)
-        }
+    PendingRequest {
+        id: batteryRequest
+        titles: ["response_other_apk_command"]
+        onReplied: root._onBatteryReply(message.content)
     }
 
-    Timer {
-        id: positionTimer
-        interval: root._timeouts.position
-        onTriggered: {
-            root.requestPosMsgId = ""
+    PendingRequest {
+        id: motionRequest
+        titles: ["response_other_apk_command"]
+        timeout: root._timeouts.motion
+        repeated: true
+        onReplied: root._onMotionReply(message.content)
+        onTimedOut: toastBox.show(movraConstant.type_error,
+                                  qsTr("Getting robot's motion settings timeout") + movraTranslator.emptyString)
+    }
+
+    PendingRequest {
+        id: positionRequest
+        titles: ["response_other_apk_command"]
+        timeout: root._timeouts.position
+        repeated: true
+        onReplied: root._onPositionReply(message.content)
+        onTimedOut: {
             busyShow.hide()
             toastBox.show(movraConstant.type_error,
                           qsTr("Request for robot location timeout.") + movraTranslator.emptyString)
         }
+        onSendFailed: busyShow.hide()
     }
 
-    Timer {
-        id: languageTimer
-        interval: root._timeouts.language
-        onTriggered: {
-            root.languageMsgID = ""
+    PendingRequest {
+        id: languageRequest
+        titles: ["response_other_apk_command"]
+        timeout: root._timeouts.language
+        repeated: true
+        onReplied: root._onLanguageReply(message.content)
+        onTimedOut: {
             mainWindow.movraBusy.hide()
             toastBox.show(movraConstant.type_error,
                           qsTr("Switching robot language timeout") + movraTranslator.emptyString)
         }
+        onSendFailed: mainWindow.movraBusy.hide()
     }
 
-    Timer {
-        id: powerOffTimer
-        interval: root._timeouts.powerOff
-        onTriggered: {
-            root.powerOffMsgID = ""
+    // Progress of going to the dock; the cancel is answered with this id too.
+    PendingRequest {
+        id: chargeRequest
+        titles: ["response_other_apk_command"]
+        repeated: true
+        onReplied: root._onChargeReply(message.content)
+    }
+
+    PendingRequest {
+        id: powerOffRequest
+        titles: ["response_power_control"]
+        timeout: root._timeouts.powerOff
+        onReplied: root._powerOffOutcome(message.content.result === "success")
+        onTimedOut: {
             root._poweredOff = false
             powerNotice.text = qsTr("Power off timed out") + movraTranslator.emptyString
             powerNoticeTimer.restart()
@@ -650,14 +641,9 @@ Rectangle {
                 text: qsTr("Robot Location") + movraTranslator.emptyString
                 onClicked: {
                     root._closePopups()
-                    if (!mainWindow.chassisMotionEnabled) {
-                        toastBox.show(movraConstant.type_timer_warn,
-                                      qsTr("Chassis motion closed<br>this function was forbidden")
-                                      + movraTranslator.emptyString)
+                    if (root._refusedWithoutChassis())
                         return
-                    }
-                    root.requestPosMsgId = Movra.jsonRequestRobotPosition(root._sn)
-                    positionTimer.restart()
+                    positionRequest.send(root._sn, Movra.jsonRequestRobotPosition)
                     busyShow.show(qsTr("getting location...") + movraTranslator.emptyString)
                 }
             }
@@ -686,12 +672,8 @@ Rectangle {
                 text: qsTr("Remote Charge") + movraTranslator.emptyString
                 onClicked: {
                     root._closePopups()
-                    if (!mainWindow.chassisMotionEnabled) {
-                        toastBox.show(movraConstant.type_timer_warn,
-                                      qsTr("Chassis motion closed<br>this function was forbidden")
-                                      + movraTranslator.emptyString)
+                    if (root._refusedWithoutChassis())
                         return
-                    }
                     chargeConfirm.visible = true
                 }
             }
@@ -767,8 +749,11 @@ Rectangle {
                         close()
                         languageName.text = model.name
                         mainWindow.movraLang = model.value
-                        root.languageMsgID = Movra.jsonRequestChangeLanguage(root._sn, model.lang, model.value)
-                        languageTimer.restart()
+                        var lang = model.lang
+                        var country = model.value
+                        languageRequest.send(root._sn, function (sn) {
+                            return Movra.jsonRequestChangeLanguage(sn, lang, country)
+                        })
                         mainWindow.movraBusy.show(qsTr("Setting language...") + movraTranslator.emptyString)
                     }
                 }
@@ -876,7 +861,7 @@ Rectangle {
         onOk: {
             chargeDialog.text = qsTr("Searching for the charge dock") + movraTranslator.emptyString
             chargeDialog.visible = true
-            root.chargeMsgID = Movra.jsonGoToCharge(root._sn, "go_to_charge")
+            chargeRequest.send(root._sn, function (sn) { return Movra.jsonGoToCharge(sn, "go_to_charge") })
         }
     }
 
@@ -889,8 +874,7 @@ Rectangle {
             powerNotice.text = qsTr("Powering off") + movraTranslator.emptyString
             powerNotice.visible = true
             powerNoticeTimer.stop()
-            powerOffTimer.restart()
-            root.powerOffMsgID = Movra.jsonRequestPowerControl(root._sn)
+            powerOffRequest.send(root._sn, Movra.jsonRequestPowerControl)
         }
     }
 

@@ -667,8 +667,10 @@ TestCase {
 
     function test_filterText_data() {
         return [
-            { tag: "trims, keeps what JSON carries", text: "  a\"b\\c\r\n ", result: "a\"b\\c" },
-            { tag: "inner line breaks stay", text: "one\r\ntwo", result: "one\r\ntwo" },
+            // Quotes stay as they are: the builders' serialiser escapes them.
+            { tag: "breaks, blanks and backslashes go", text: "  a\"b\\c\r\n ", result: "a\"bc" },
+            { tag: "inner line breaks go", text: "one\r\ntwo", result: "onetwo" },
+            { tag: "blank behind a line break trimmed", text: "one \n", result: "one" },
             { tag: "tabs and separators trimmed", text: "\t x y \u2028", result: "x y" },
             { tag: "only blanks", text: " \r\n\t ", result: "" },
             { tag: "number", text: 12, result: "12" },
@@ -681,16 +683,17 @@ TestCase {
         compare(Movra.filterText(data.text), data.result)
     }
 
-    // Filtered text reaches the robot exactly.
+    // Filtered text reaches the robot exactly, on one line and without backslashes.
     function test_filteredTextReachesRobot_data() {
         return hostileTexts
     }
 
     function test_filteredTextReachesRobot(data) {
         var text = Movra.filterText(data.text)
+        verify(!/[\r\n\\]/.test(text), text)
         Movra.jsonRequestPlayTts(sn, text, "normal")
         var sent = agoraSigEngine.sent()
-        compare(JSON.parse(sent[sent.length - 1].text).content.text, data.text.trim())
+        compare(JSON.parse(sent[sent.length - 1].text).content.text, text)
     }
 
     function test_replaceLineBreak_data() {

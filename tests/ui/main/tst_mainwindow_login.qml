@@ -233,6 +233,8 @@ TestCase {
         tryVerify(function () { return loginSpy.count > 0 }, 5000, "logged in")
         tryVerify(function () { return win.agoraLoginStatus }, 5000)
         verify(!banner().visible)
+        // The failure is over: its box goes too.
+        verify(!win.msgLoginFailedBox.visible)
         tryVerify(function () { return row(robot.sn).status === "unlocked" }, 5000, "robot seen free")
     }
 

@@ -16,6 +16,7 @@ TestCase {
 
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
     SignalSpy { id: secondCommands; target: second; signalName: "commandReceived" }
+    SignalSpy { id: sendErrors; target: agoraSigEngine; signalName: "messageSendError" }
 
     property var win: null
     property var view: null
@@ -66,6 +67,7 @@ TestCase {
         tryVerify(function () { return robot.online && second.online }, 5000, "robots online")
         robotCommands.clear()
         secondCommands.clear()
+        sendErrors.clear()
     }
 
     function cleanup() {
@@ -450,7 +452,7 @@ TestCase {
         mouseClick(part(data.button))
         verify(win.toastBox.visible)
         compare(win.toastBox.type, "warn_with_timer")
-        compare(win.toastBox.text, "Chassis motion closed<br>this function was forbidden")
+        compare(win.toastBox.text, "Chassis motion closed\nthis function was forbidden")
         verify(!part("chargeConfirm").visible)
         verify(!win.busyShow.running)
         wait(50)
@@ -569,6 +571,25 @@ TestCase {
         compare(notice.texts.slice(0, 2), ["Powering off", "The robot has powered off"])
         verify(statuses(robot.sn).indexOf("offline") >= 0)
         compare(win.getRobotStatus(robot.sn), "offline")
+    }
+
+    // Right after the robot powered off, neither its leaving nor the quit
+    // sends it anything, so no failed send is reported.
+    function test_poweredOffRobotIsSentNothingMore() {
+        openCtrl()
+        connect()
+        var notice = powerOff()
+        tryVerify(function () { return notice.texts.length === 2 }, 2000)
+        compare(notice.texts[1], "The robot has powered off")
+        win.quitApplication()
+        compare(fixture.exits, 1)
+        tryVerify(function () { return !robot.online }, 2000)
+        // The other robot hears a command sent after anything sent before.
+        secondCommands.clear()
+        win.requestRobotStatus(second.sn)
+        tryVerify(function () { return heard(secondCommands, "request_robot_status") }, 2000)
+        compare(sendErrors.count, 0)
+        verify(!win.movraMsgBox.visible)
     }
 
     function test_powerOffRefused() {
