@@ -608,10 +608,12 @@ Window {
 
     // --- The window -------------------------------------------------------------
 
-    // The margin of a framed window shows the container's shadow.
+    // The margin of a framed window shows the container's shadow. It changes
+    // only with the window's size: blurred once, not on every frame.
     DropShadow {
         anchors.fill: mainContainer
         visible: mainContainer.framed
+        cached: true
         source: containerBackground
         radius: 15
         samples: 31

@@ -70,16 +70,28 @@ QtObject {
     function _sendFailed(ecode) {
         if (!_waiting || ecode === Protocol.signaling.ok)
             return
-        finish()
-        sendFailed(ecode)
+        _timer.stop()
+        _closeAfter(function () { request.sendFailed(ecode) })
+    }
+
+    // Stops waiting, tells the page (which still sees the request's id and
+    // robot, and may send anew) and forgets the request unless it was sent anew.
+    function _closeAfter(notify) {
+        var id = _id
+        _waiting = false
+        notify()
+        if (_id === id && !_waiting)
+            finish()
     }
 
     property Timer _timer: Timer {
         onTriggered: {
-            request._waiting = false
-            if (!request.lateReplies)
-                request.finish()
-            request.timedOut()
+            if (request.lateReplies) {
+                request._waiting = false
+                request.timedOut()
+            } else {
+                request._closeAfter(function () { request.timedOut() })
+            }
         }
     }
 

@@ -76,9 +76,12 @@ QtObject {
         var index = indexOf(sn)
         if (index < 0)
             return
-        robots.setProperty(index, "status", status)
+        // Unchanged values stay untouched: every change sorts the robot list again.
+        var row = robots.get(index)
+        if (row.status !== status)
+            robots.setProperty(index, "status", status)
         var key = RobotStatus.sortKey(status)
-        if (key >= 0)
+        if (key >= 0 && row.sortIndicator !== key)
             robots.setProperty(index, "sortIndicator", key)
     }
 

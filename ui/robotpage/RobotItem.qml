@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "../common"
 import "../common/Widgets.js" as Widgets
 import "RobotPage.js" as RobotPage
 
@@ -14,9 +15,6 @@ Rectangle {
     readonly property bool highlighted: sn === mainWindow.movraSn
     // How long a click waits for the robot's status, in ms.
     property int statusTimeout: 5000
-    // The robot asked for its status; the row may show another robot by the
-    // time the answer is due, after the list was sorted again.
-    property string _askedSn
 
     signal leftClicked()
     signal rightClicked()
@@ -24,18 +22,22 @@ Rectangle {
     height: 40
     color: highlighted ? "#e3eefc" : (mouseArea.containsMouse ? "#f3f6fa" : "#ffffff")
 
+    // Any news of the robot ends the wait, also a broadcast. The request
+    // keeps the robot it asked: after a new sort the row may show another.
+    PendingRequest {
+        id: statusRequest
+        titles: ["response_robot_status"]
+        timeout: root.statusTimeout
+        onTimedOut: mainWindow.robotStatus(robot, "offline")
+        onSendFailed: mainWindow.robotStatus(robot, "offline")
+    }
+
     Connections {
         target: mainWindow
         function onRobotStatus(sn, status) {
-            if (sn === root._askedSn)
-                statusTimer.stop()
+            if (sn === statusRequest.robot)
+                statusRequest.finish()
         }
-    }
-
-    Timer {
-        id: statusTimer
-        interval: root.statusTimeout
-        onTriggered: mainWindow.robotStatus(root._askedSn, "offline")
     }
 
     Rectangle {
@@ -82,9 +84,7 @@ Rectangle {
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: {
-            root._askedSn = root.sn
-            statusTimer.restart()
-            mainWindow.requestRobotStatus(root.sn)
+            statusRequest.send(root.sn, mainWindow.requestRobotStatus)
             if (mouse.button === Qt.LeftButton) {
                 root.leftClicked()
             } else {

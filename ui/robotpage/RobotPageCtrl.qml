@@ -484,17 +484,28 @@ Rectangle {
 
         Item {
             id: picture
+            objectName: "robotPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 180
             height: 180
 
-            // The robot breathes: 25 frames, one every 80 ms.
+            // The robot breathes through its 25 frames, one every 80 ms, when
+            // the view opens and while the mouse is over it; the window is
+            // not drawn again and again while nothing else moves.
             property int frame: 0
             Timer {
+                id: breath
                 interval: 80
                 repeat: true
-                running: root.visible
+                running: root.visible && (pictureHover.containsMouse || picture.frame !== 0)
                 onTriggered: picture.frame = (picture.frame + 1) % 25
+                Component.onCompleted: picture.frame = 1
+            }
+            MouseArea {
+                id: pictureHover
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
             }
 
             Image {

@@ -549,6 +549,31 @@ TestCase {
         tryCompare(robot, "currentSpeaker", "xiaofeng")
     }
 
+    // Idle -------------------------------------------------------------------------
+
+    // Once the view has opened and the robot breathed, the window is not drawn
+    // again while nothing changes. The robot's slow answer, which changes
+    // nothing, gives the time to look.
+    function test_idleViewDrawsNothing() {
+        openCtrl()
+        connect()
+        tryCompare(part("robotPicture"), "frame", 0, 5000)
+        tryCompare(part("batteryNeedle"), "rotation", 80 * 1.8 - 90, 5000)
+        var frames = spyComponent.createObject(testCase, { target: win, signalName: "frameSwapped" })
+        var answers = spyComponent.createObject(testCase, { target: agoraSigEngine,
+                                                            signalName: "messageInstantReceive" })
+        robot.replyDelay = 400
+        var id = win.requestRobotStatus(robot.sn)
+        tryVerify(function () {
+            for (var i = 0; i < answers.count; ++i) {
+                if (answers.signalArguments[i][2].indexOf(id) >= 0)
+                    return true
+            }
+            return false
+        }, 3000, "slow answer")
+        compare(frames.count, 0)
+    }
+
     // Power off --------------------------------------------------------------------
 
     function powerOff() {
