@@ -705,10 +705,11 @@ Window {
     SyncPage { id: syncPage; visible: false }
     RobotBox { id: rbtsBox; visible: false }
 
+    // Spans the window: its dialogs are layers as large as the window.
     Loader {
         id: menuPageLoader
         objectName: "menuPageLoader"
-        anchors.centerIn: parent
+        anchors.fill: parent
         onLoaded: item.forceActiveFocus()
     }
 

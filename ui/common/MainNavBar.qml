@@ -320,7 +320,7 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: WebPages.open(movraApp, WebPages.cloudSignIn)
+            onClicked: WebPages.open(movraApp, WebPages.cloudSignIn, toastBox)
         }
     }
 
@@ -383,9 +383,8 @@ Rectangle {
                 label: qsTr("Help") + movraTranslator.emptyString
                 onClicked: {
                     accountMenu.close()
-                    var help = String(Movra.getJsonField(movraApp.readFile(movraApp.configFilePath()), "HelpWebsite"))
-                    if (help !== "")
-                        Qt.openUrlExternally(help)
+                    WebPages.openAddress(String(Movra.getJsonField(movraApp.readFile(movraApp.configFilePath()),
+                                                                   "HelpWebsite")), toastBox)
                 }
             }
             MenuLine {}

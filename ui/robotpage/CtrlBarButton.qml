@@ -12,7 +12,8 @@ Item {
 
     signal clicked()
 
-    width: 92
+    // Wide enough for its label in every UI language.
+    width: Math.max(92, label.implicitWidth + 12)
     height: 72
     opacity: enabled ? idleOpacity : 0.35
 
@@ -37,9 +38,7 @@ Item {
         anchors.top: circle.bottom
         anchors.topMargin: 6
         anchors.horizontalCenter: parent.horizontalCenter
-        width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
         font.pixelSize: 12
         color: "#3b4a5c"
     }

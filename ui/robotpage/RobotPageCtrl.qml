@@ -21,7 +21,11 @@ Rectangle {
     readonly property string connectMsgID: connectRequest.messageId
 
     property int chargeValue: 0
-    property string batteryText
+    // The last battery state; its line is made again in every UI language.
+    property var _battery: null
+    readonly property string batteryText: _battery
+        ? RobotCtrl.batteryText(_battery.level, _battery.usedMs, _battery.leftMs) + movraTranslator.emptyString
+        : ""
     property bool _poweredOff: false
 
     readonly property QtObject _timeouts: robotPage.timeouts
@@ -59,7 +63,7 @@ Rectangle {
 
     function _showBattery(level, usedMs, leftMs) {
         chargeValue = RobotCtrl.clampBattery(level)
-        batteryText = RobotCtrl.batteryText(level, usedMs, leftMs)
+        _battery = { level: level, usedMs: usedMs, leftMs: leftMs }
     }
 
     // Connect and disconnect ----------------------------------------------

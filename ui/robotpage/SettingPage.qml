@@ -94,7 +94,7 @@ ModalLayer {
                         width: 140
                         primary: false
                         text: qsTr("Check for update") + movraTranslator.emptyString
-                        onClicked: WebPages.open(movraApp, WebPages.downloadsPage(movraTranslator.getLanguage()))
+                        onClicked: WebPages.open(movraApp, WebPages.downloadsPage(movraTranslator.getLanguage()), toastBox)
                     }
                 }
             }
