@@ -76,13 +76,10 @@ QtObject {
         var index = indexOf(sn)
         if (index < 0)
             return
-        // Unchanged values stay untouched: every change sorts the robot list again.
-        var row = robots.get(index)
-        if (row.status !== status)
-            robots.setProperty(index, "status", status)
+        _set(index, "status", status)
         var key = RobotStatus.sortKey(status)
-        if (key >= 0 && row.sortIndicator !== key)
-            robots.setProperty(index, "sortIndicator", key)
+        if (key >= 0)
+            _set(index, "sortIndicator", key)
     }
 
     // The session ended or never started: nobody is present, every robot offline.
@@ -92,9 +89,14 @@ QtObject {
             statusFound(robots.get(i).sn, "offline")
     }
 
+    // Unchanged values stay untouched: every change sorts the robot list again.
+    function _set(index, role, value) {
+        if (index >= 0 && value !== undefined && robots.get(index)[role] !== value)
+            robots.setProperty(index, role, value)
+    }
+
     function _setUid(index, uid) {
-        if (index >= 0 && uid !== undefined)
-            robots.setProperty(index, "agoraRtcUUid", uid)
+        _set(index, "agoraRtcUUid", uid)
     }
 
     function _callIndex(account) {
@@ -158,8 +160,7 @@ QtObject {
         if (!change)
             return
         _setUid(index, change.uid)
-        if (index >= 0 && change.name !== undefined)
-            robots.setProperty(index, "name", change.name)
+        _set(index, "name", change.name)
         statusFound(message.sender, change.status)
     }
 
