@@ -34,10 +34,10 @@ Window {
     height: minimumHeight
 
     // --- Shared state; pages read and write it by name ---------------------
-    property string userName
-    property string userCompany
+    property alias userName: session.userName
+    property alias userCompany: session.userCompany
     // Taken just before the logins of the start-up and the company dialog.
-    property double userLoginTime: 0
+    property alias userLoginTime: session.loginTime
     property string movraSn
     property string movraName
     property string movraStatus
@@ -49,7 +49,7 @@ Window {
     property var movraBusy: busyShow
     property bool armsMotionEnabled: true
     property bool chassisMotionEnabled: true
-    property bool agoraLoginStatus: true
+    property alias agoraLoginStatus: session.loggedIn
     property var timerPageTag: -1
     property int currentPageIndex: 0
     property string yoxHostRoot
@@ -61,16 +61,17 @@ Window {
     property var localStorage
 
     // The fetch of a robot's questions and answers
-    property bool emotionProgressing: false
-    property string emotionConnectMsgID
-    property string emotionGetMsgID
-    property string emotionHttpRequestID
-    property string emotionJsonFileUrl
-    property string emotionRobotSn
-    property int emotionImageDownloadCount: 0
-    property string currentTalkRobot
-    property var emotionUploadItems: []
-    property var emotionUploadFiles: []
+    property alias emotionProgressing: talkFetch.progressing
+    property alias emotionConnectMsgID: talkFetch.connectMsgID
+    property alias emotionGetMsgID: talkFetch.getMsgID
+    property alias emotionHttpRequestID: talkFetch.httpRequestID
+    property alias emotionJsonFileUrl: talkFetch.jsonFileUrl
+    property alias emotionRobotSn: talkFetch.robotSn
+    property alias emotionImageDownloadCount: talkFetch.imageDownloadCount
+    property alias currentTalkRobot: talkFetch.currentTalkRobot
+    property alias emotionUploadItems: talkFetch.uploadItems
+    property alias emotionUploadFiles: talkFetch.uploadFiles
+    property alias getTalkTimer: talkFetch.getTalkTimer
 
     // --- Lists --------------------------------------------------------------
     property alias gRbts: robotRoster.robots
@@ -83,7 +84,7 @@ Window {
     property ListModel danceList: ListModel {}
     property ListModel localTalkListModel: ListModel {}
     property ListModel quickTalkListModel: ListModel {}
-    property ListModel robotTalkListModel: ListModel {}
+    property alias robotTalkListModel: talkFetch.robotTalks
     property ListModel greetListModel: ListModel {}
     property ListModel adListModel: ListModel {}
     property ListModel listModelTimer: ListModel {}
@@ -121,16 +122,15 @@ Window {
     property alias csSound: csSound
 
     // --- Waits; tests shorten them -------------------------------------------
-    property int networkCheckInterval: 2000
+    property alias networkCheckInterval: session.networkCheckInterval
     property int poweringOffDelay: 2000
-    property int talkTimeout: 10000
+    property alias talkTimeout: talkFetch.timeout
     // Logins after the service ended the session back off from the first delay to the last.
-    property int reloginFirstDelay: 1000
-    property int reloginLastDelay: 60000
+    property alias reloginFirstDelay: session.reloginFirstDelay
+    property alias reloginLastDelay: session.reloginLastDelay
     // Ends the application after the quit sequence.
     property var exitApplication: function () { Qt.quit() }
 
-    property int _reloginAttempts: 0
     readonly property bool _mac: movraApp.checkOs() === "mac"
     readonly property var _pages: ({
         robot: Qt.resolvedUrl("robotpage/RobotPage.qml"),
@@ -284,8 +284,7 @@ Window {
 
     function _login() {
         busyShow.show(qsTr("Connect to network") + movraTranslator.emptyString)
-        userLoginTime = Number(movraApp.timestamp())
-        agoraSigEngine.login(userName, userCompany)
+        session.login()
     }
 
     function _openDatabase() {
@@ -414,77 +413,46 @@ Window {
 
     // --- Login and network recovery -----------------------------------------
 
-    function _onLoginFailed(ecode) {
-        busyShow.hide()
-        _showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
-                     qsTr("Failed to connect to network.") + movraTranslator.emptyString)
-        agoraLoginStatus = false
-        networkCheckTimer.start()
-        emotionProgressing = false
-        robotRoster.allOffline()
-    }
-
-    // The service ended the session: log in again after a growing pause, but
-    // not after an own logout nor when another login took the account over.
-    function _onLogouted(ecode) {
-        if (!MainWindow.reloginAfterLogout(ecode)) {
-            reloginTimer.stop()
+    SignalingSession {
+        id: session
+        onSucceeded: {
+            busyShow.hide()
+            // Recovered: the failure is old news.
+            msgLoginFailedBox.visible = false
+        }
+        onFailed: {
+            busyShow.hide()
+            mainWindow._showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
+                                    qsTr("Failed to connect to network.") + movraTranslator.emptyString)
+            talkFetch.progressing = false
+            robotRoster.allOffline()
+        }
+        onEnded: {
             robotRoster.allOffline()
             if (ecode === Protocol.signaling.loggedInElsewhere)
-                _showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
-                             RobotStatus.sendErrorReason(ecode))
-            return
+                mainWindow._showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
+                                        RobotStatus.sendErrorReason(ecode))
         }
-        reloginTimer.interval = MainWindow.reloginDelay(_reloginAttempts, reloginFirstDelay, reloginLastDelay)
-        ++_reloginAttempts
-        reloginTimer.restart()
     }
 
     Connections {
         target: agoraSigEngine
-        function onLoginSuccess(uid, fd) {
-            busyShow.hide()
-            // Recovered: the failure is old news.
-            msgLoginFailedBox.visible = false
-            agoraLoginStatus = true
-            networkCheckTimer.stop()
-            mainWindow._reloginAttempts = 0
-        }
-        function onLoginFailed(ecode) { mainWindow._onLoginFailed(ecode) }
-        function onLogouted(ecode) { mainWindow._onLogouted(ecode) }
         function onMessageSendError(messageID, ecode) { mainWindow._onSendError(messageID, ecode) }
     }
 
-    // The REST client lives in its own thread: the application object relays its signals.
     Connections {
         target: movraApp
-        // Only a pending recovery logs in again; other callers may ask for the network too.
-        function onNetworkStatus(status) {
-            if (!status || !networkCheckTimer.running)
-                return
-            networkCheckTimer.stop()
-            agoraSigEngine.login(userName, userCompany)
+        // Every failed transfer is told.
+        function onNetworkError(requestId, errStr) {
+            talkFetch.transferFailed(requestId, robotRoster.isReachable(talkFetch.robotSn))
+            toastBox.show(movraConstant.type_error, qsTr("Network error") + movraTranslator.emptyString)
         }
-        function onNetworkError(requestId, errStr) { mainWindow._onNetworkError(requestId) }
         // Bodies stay out of the log: they may carry what the request carried.
         function onOnReceivedHttpMessage(requestId, message) {
             console.log("onReceivedHttpMessage   requestId = " + requestId + " (" + message.length + " bytes)")
         }
-        function onOnDownloadProgress(requestID, percent) { mainWindow._onDownloadProgress(requestID, percent) }
+        function onOnDownloadProgress(requestID, percent) { talkFetch.downloadProgressed(requestID, percent) }
         function onSigResetWindowPos() { mainWindow.resetMainWindowPos() }
-    }
-
-    Timer {
-        id: networkCheckTimer
-        interval: mainWindow.networkCheckInterval
-        repeat: true
-        onTriggered: movraHttpAdm.checkNetworkStatus()
-    }
-
-    Timer {
-        id: reloginTimer
-        objectName: "reloginTimer"
-        onTriggered: agoraSigEngine.login(mainWindow.userName, mainWindow.userCompany)
     }
 
     Timer {
@@ -495,63 +463,12 @@ Window {
 
     // --- The fetch of a robot's questions and answers ------------------------
 
-    function _talkRowByDownload(requestID) {
-        for (var i = 0; i < robotTalkListModel.count; ++i) {
-            if (robotTalkListModel.get(i).downloadId === requestID)
-                return i
-        }
-        return -1
-    }
-
-    function _onDownloadProgress(requestID, percent) {
-        if (requestID === emotionHttpRequestID && emotionHttpRequestID !== "") {
-            if (percent < 100)
-                return
-            emotionImageDownloadCount = 0
-            var file = movraHttpAdm.getTempFilePath(emotionJsonFileUrl)
-            TalkPage.parseRobotEmotionJson(yoxEmotion.readRobotEmotionJson(file), robotTalkListModel)
-            loadTalkFinish()
-            if (emotionImageDownloadCount === 0)
-                emotionProgressing = false
-            movraApp.removeFile(file)
-            return
-        }
-        var row = _talkRowByDownload(requestID)
-        if (row < 0)
-            return
-        robotTalkListModel.setProperty(row, "downloadPercent", percent)
-        if (percent < 100)
-            return
-        --emotionImageDownloadCount
-        var entry = robotTalkListModel.get(row)
-        var downloaded = movraHttpAdm.getTempFilePath(entry.image_url)
-        var copy = movraPathAdm.getDirTalkMedia("fromRobot", entry.name) + "/" + entry.image_name
-        movraApp.copyFile(downloaded, copy)
-        movraApp.removeFile(downloaded)
-        robotTalkListModel.setProperty(row, "face_image", copy)
-        robotTalkListModel.setProperty(row, "downloadStatus", "success")
-        downloadImageProgress(requestID, percent)
-        if (emotionImageDownloadCount <= 0)
-            emotionProgressing = false
-    }
-
-    // A failed transfer of the fetch ends it; every failed transfer is told.
-    function _onNetworkError(requestId) {
-        if (requestId === emotionHttpRequestID || _talkRowByDownload(requestId) >= 0) {
-            emotionProgressing = false
-            if (robotRoster.isReachable(emotionRobotSn))
-                Movra.jsonRequestDisconnectRobot(emotionRobotSn)
-        }
-        toastBox.show(movraConstant.type_error, qsTr("Network error") + movraTranslator.emptyString)
-    }
-
-    Timer {
-        id: getTalkTimer
-        objectName: "getTalkTimer"
-        interval: mainWindow.talkTimeout
-        onTriggered: {
+    RobotTalkFetch {
+        id: talkFetch
+        onLoadFinished: mainWindow.loadTalkFinish()
+        onImageProgress: mainWindow.downloadImageProgress(id, percent)
+        onTimedOut: {
             mainWindow.loadTalkFinish()
-            mainWindow.emotionProgressing = false
             mainWindow._showMessage(movraMsgBox, qsTr("Getting local Q&A") + movraTranslator.emptyString,
                                     qsTr("communacation timeout") + movraTranslator.emptyString)
         }

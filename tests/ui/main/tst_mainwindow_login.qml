@@ -287,7 +287,7 @@ TestCase {
         compare(win.msgLoginFailedBox.msgContent, "This account has logged in throughh another device")
         compare(row(robot.sn).status, "offline")
         compare(row(robot.sn).sortIndicator, 4)
-        verify(!windowData("reloginTimer").running)
+        verify(!windowData("signalingSession").reloginPending)
         compare(loginSpy.count, 0)
         if (other)
             tryVerify(function () { return other.online }, 5000)

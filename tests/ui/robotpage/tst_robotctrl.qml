@@ -560,6 +560,11 @@ TestCase {
         tryCompare(part("robotPicture"), "frame", 0, 5000)
         tryCompare(part("batteryNeedle"), "rotation", 80 * 1.8 - 90, 5000)
         var frames = spyComponent.createObject(testCase, { target: win, signalName: "frameSwapped" })
+        // The last changes may still be on their way to the screen: one frame
+        // asked for here takes them along.
+        win.update()
+        frames.wait(2000)
+        frames.clear()
         var answers = spyComponent.createObject(testCase, { target: agoraSigEngine,
                                                             signalName: "messageInstantReceive" })
         robot.replyDelay = 400
