@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12 as QQC2
 import "../common"
 import "../common/movra.js" as Movra
 import "RobotCtrl.js" as RobotCtrl
@@ -42,8 +41,7 @@ Rectangle {
 
     // The volume popup closes itself on any press outside it.
     function _closePopups() {
-        languagePopup.close()
-        voicePopup.close()
+        bar.closePickers()
         chargeNotice.visible = false
         powerNotice.visible = false
     }
@@ -307,7 +305,7 @@ Rectangle {
             languageName.text = RobotCtrl.nameOf(mainWindow.movraLangs, mainWindow.movraLang) || languageName.text
             voiceName.text = RobotCtrl.nameOf(mainWindow.movraSpeakers, mainWindow.movraSpeaker) || voiceName.text
         }
-        volumeItem.setValue(mainWindow.movraVolume)
+        bar.setVolume(mainWindow.movraVolume)
     }
 
     Component.onDestruction: mainWindow.movraBusy.hide()
@@ -321,7 +319,7 @@ Rectangle {
         function onRemoteCtrlClosing() {
             voiceName.text = RobotCtrl.checkedName(mainWindow.movraSpeakers) || voiceName.text
         }
-        function onMovraVolumeChanged() { volumeItem.setValue(mainWindow.movraVolume) }
+        function onMovraVolumeChanged() { bar.setVolume(mainWindow.movraVolume) }
     }
 
     // The names shown for the robot's language and voice. The root window
@@ -539,40 +537,9 @@ Rectangle {
             text: root._sn
         }
 
-        Item {
-            id: gauge
+        BatteryGauge {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 120
-            height: 66
-
-            Item {
-                // The dial: the upper half of a ring.
-                width: 120
-                height: 64
-                clip: true
-
-                Rectangle {
-                    width: 120
-                    height: 120
-                    radius: 60
-                    color: "transparent"
-                    border.width: 8
-                    border.color: "#d8dde6"
-                }
-            }
-
-            Rectangle {
-                objectName: "batteryNeedle"
-                x: gauge.width / 2 - width / 2
-                y: 60 - height
-                width: 4
-                height: 52
-                radius: 2
-                color: root.chargeValue < 20 ? "#e5484d" : "#27ae60"
-                transformOrigin: Item.Bottom
-                rotation: RobotCtrl.needleRotation(root.chargeValue)
-                Behavior on rotation { SpringAnimation { spring: 2; damping: 0.3 } }
-            }
+            level: root.chargeValue
         }
 
         Text {
@@ -595,263 +562,88 @@ Rectangle {
 
     // Bottom bar ---------------------------------------------------------------
 
-    Rectangle {
+    CtrlBar {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 96
-        color: "#ffffff"
+        connected: root.robotTurnOn
+        uncontrollable: root.uncontrollable
+        chassisEnabled: mainWindow.chassisMotionEnabled
+        volume: mainWindow.movraVolume
+        languageName: languageName.text
+        voiceName: voiceName.text
+        languages: mainWindow.movraLangs
+        voices: mainWindow.movraSpeakers
 
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.left: parent.left
-            anchors.leftMargin: 20
-            spacing: 4
-
-            CtrlBarButton {
-                id: connectButton
-                objectName: "connectButton"
-                enabled: !root.uncontrollable
-                icon: "../images/icon_ctrl_connect.png"
-                text: (root.robotTurnOn ? qsTr("Disconnect") : qsTr("Connect")) + movraTranslator.emptyString
-                onClicked: root.toggleConnect()
-                QQC2.ToolTip.visible: hovered
-                QQC2.ToolTip.text: text
+        onConnectClicked: root.toggleConnect()
+        onRemoteClicked: {
+            root._closePopups()
+            remoteCtrlLoader.source = Qt.resolvedUrl("../remotectrl/RemoteCtrlForm.qml")
+        }
+        onCallClicked: {
+            root._closePopups()
+            if (!movraApp.hasCamera()) {
+                root._showMessage(qsTr("Custom Service") + movraTranslator.emptyString,
+                                  qsTr("Oops ,no available camera detected.") + movraTranslator.emptyString)
+                return
             }
-
-            CtrlBarButton {
-                objectName: "remoteCtrlButton"
-                enabled: root.robotTurnOn
-                icon: "../images/icon_ctrl_remote.png"
-                text: qsTr("Remote control") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    remoteCtrlLoader.source = Qt.resolvedUrl("../remotectrl/RemoteCtrlForm.qml")
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "customServiceButton"
-                enabled: root.robotTurnOn
-                icon: "../images/icon_ctrl_call.png"
-                text: qsTr("Custom Service") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    if (!movraApp.hasCamera()) {
-                        root._showMessage(qsTr("Custom Service") + movraTranslator.emptyString,
-                                          qsTr("Oops ,no available camera detected.") + movraTranslator.emptyString)
-                        return
-                    }
-                    csRequestVideo.csType = "request"
-                    csRequestVideo.visible = true
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "locationButton"
-                enabled: root.robotTurnOn
-                idleOpacity: mainWindow.chassisMotionEnabled ? 1.0 : 0.3
-                icon: "../images/icon_ctrl_location.png"
-                text: qsTr("Robot Location") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    if (root._refusedWithoutChassis())
-                        return
-                    positionRequest.send(root._sn, Movra.jsonRequestRobotPosition)
-                    busyShow.show(qsTr("getting location...") + movraTranslator.emptyString)
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "motionButton"
-                enabled: root.robotTurnOn
-                icon: "../images/icon_ctrl_motion.png"
-                text: qsTr("Motion settings") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    if (!motionLoader.item)
-                        motionLoader.source = "MotionSettings.qml"
-                    if (motionLoader.item) {
-                        root._setMotion(mainWindow.armsMotionEnabled, mainWindow.chassisMotionEnabled)
-                        motionLoader.item.visible = true
-                    }
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "chargeButton"
-                enabled: root.robotTurnOn
-                idleOpacity: mainWindow.chassisMotionEnabled ? 1.0 : 0.3
-                icon: "../images/icon_ctrl_charge.png"
-                text: qsTr("Remote Charge") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    if (root._refusedWithoutChassis())
-                        return
-                    chargeConfirm.visible = true
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "powerOffButton"
-                enabled: root.robotTurnOn
-                icon: "../images/icon_ctrl_power.png"
-                text: qsTr("Power Off") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    powerOffConfirm.visible = true
-                }
+            csRequestVideo.csType = "request"
+            csRequestVideo.visible = true
+        }
+        onLocationClicked: {
+            root._closePopups()
+            if (root._refusedWithoutChassis())
+                return
+            positionRequest.send(root._sn, Movra.jsonRequestRobotPosition)
+            busyShow.show(qsTr("getting location...") + movraTranslator.emptyString)
+        }
+        onMotionClicked: {
+            root._closePopups()
+            if (!motionLoader.item)
+                motionLoader.source = "MotionSettings.qml"
+            if (motionLoader.item) {
+                root._setMotion(mainWindow.armsMotionEnabled, mainWindow.chassisMotionEnabled)
+                motionLoader.item.visible = true
             }
         }
-
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            spacing: 16
-            enabled: root.robotTurnOn
-            opacity: enabled ? 1.0 : 0.35
-
-            VoiceItem {
-                id: volumeItem
-                objectName: "volumeItem"
-                anchors.verticalCenter: parent.verticalCenter
-
-                onOnVolumeChanged: {
-                    mainWindow.movraVolume = volume
-                    Movra.jsonRequestChangeVolume(root._sn, volume)
-                }
-
-                // Muted at 0.
-                Rectangle {
-                    visible: mainWindow.movraVolume === 0
-                    anchors.centerIn: parent
-                    width: 26
-                    height: 2
-                    rotation: 45
-                    color: "#e5484d"
-                }
-            }
-
-            Text {
-                objectName: "languageText"
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "#2f80ed"
-                text: languageName.text
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        var open = languagePopup.opened
-                        root._closePopups()
-                        if (!open)
-                            languagePopup.open()
-                    }
-                }
-
-                PopupList {
-                    id: languagePopup
-                    // A press on the name toggles the list; elsewhere it closes it.
-                    closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
-                    objectName: "languagePopup"
-                    y: -height - 8
-                    listModel: mainWindow.movraLangs
-                    onItemClicked: {
-                        close()
-                        languageName.text = model.name
-                        mainWindow.movraLang = model.value
-                        var lang = model.lang
-                        var country = model.value
-                        languageRequest.send(root._sn, function (sn) {
-                            return Movra.jsonRequestChangeLanguage(sn, lang, country)
-                        })
-                        mainWindow.movraBusy.show(qsTr("Setting language...") + movraTranslator.emptyString)
-                    }
-                }
-            }
-
-            Text {
-                objectName: "voiceText"
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "#2f80ed"
-                text: voiceName.text
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        var open = voicePopup.opened
-                        root._closePopups()
-                        if (!open)
-                            voicePopup.open()
-                    }
-                }
-
-                PopupList {
-                    id: voicePopup
-                    // A press on the name toggles the list; elsewhere it closes it.
-                    closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
-                    objectName: "voicePopup"
-                    y: -height - 8
-                    listModel: mainWindow.movraSpeakers
-                    onItemClicked: {
-                        close()
-                        voiceName.text = model.name
-                        mainWindow.movraSpeaker = model.value
-                        Movra.jsonRequestChangeSpeaker(root._sn, model.value)
-                    }
-                }
-            }
+        onChargeClicked: {
+            root._closePopups()
+            if (!root._refusedWithoutChassis())
+                chargeConfirm.visible = true
+        }
+        onPowerOffClicked: {
+            root._closePopups()
+            powerOffConfirm.visible = true
+        }
+        onVolumeMoved: {
+            mainWindow.movraVolume = volume
+            Movra.jsonRequestChangeVolume(root._sn, volume)
+        }
+        onPickerClicked: root._closePopups()
+        onLanguageChosen: {
+            languageName.text = row.name
+            mainWindow.movraLang = row.value
+            var lang = row.lang
+            var country = row.value
+            languageRequest.send(root._sn, function (sn) { return Movra.jsonRequestChangeLanguage(sn, lang, country) })
+            mainWindow.movraBusy.show(qsTr("Setting language...") + movraTranslator.emptyString)
+        }
+        onVoiceChosen: {
+            voiceName.text = row.name
+            mainWindow.movraSpeaker = row.value
+            Movra.jsonRequestChangeSpeaker(root._sn, row.value)
         }
     }
 
     // Charging: the dialog while the robot looks for its dock, then a notice.
-    Rectangle {
+    ChargeDialog {
         id: chargeDialog
         objectName: "chargeDialog"
-        property alias text: chargeText.text
-
-        visible: false
         anchors.centerIn: parent
-        width: 360
-        height: 150
-        radius: 6
-        color: "#ffffff"
-        border.color: "#dde3ea"
-
-        MouseArea { anchors.fill: parent }
-
-        Text {
-            id: chargeText
-            objectName: "chargeDialogText"
-            anchors.top: parent.top
-            anchors.topMargin: 30
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 40
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            font.pixelSize: 14
-            color: "#3b4a5c"
-        }
-
-        BoxButton {
-            objectName: "cancelChargeButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
-            primary: false
-            text: qsTr("Cancel") + movraTranslator.emptyString
-            onClicked: {
-                Movra.jsonGoToCharge(root._sn, "cancel_charge")
-                chargeDialog.visible = false
-            }
+        onCancelClicked: {
+            Movra.jsonGoToCharge(root._sn, "cancel_charge")
+            visible = false
         }
     }
 
