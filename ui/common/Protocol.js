@@ -47,7 +47,8 @@ function routedMessage(sender, text, broadcast) {
 // the signaling layer authenticated it, and carries the request's id and,
 // when titles are given, one of them.
 function answers(message, id, robot, titles) {
-    if (!message || id === "" || message.id !== id || message.broadcast || message.sender !== robot)
+    if (!message || id === "" || robot === "" || message.id !== id || message.broadcast
+            || message.sender !== robot)
         return false
     return !titles || titles.length === 0 || titles.indexOf(message.title) >= 0
 }

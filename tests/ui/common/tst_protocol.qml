@@ -63,6 +63,35 @@ TestCase {
         compare(Protocol.answers(data.message, requestId, robot, data.titles), data.answers)
     }
 
+    // Received texts matched to a request: only the addressed robot's reply
+    // with the request's id and a wanted title.
+    function test_replyTexts_data() {
+        function text(title, id) {
+            return JSON.stringify({ title: title, content: { id: id, account: robot, result: "success" } })
+        }
+        var ok = text("response_play_music", requestId)
+        return [
+            { tag: "matching", text: ok, from: robot, answers: true },
+            { tag: "request title", text: text("request_play_music", requestId), from: robot, answers: false },
+            { tag: "id as number", text: text("response_play_music", 7), from: robot, id: "7", answers: false },
+            { tag: "other sender claiming the robot", text: ok, from: "YX2018A0002", answers: false },
+            { tag: "sender in other letter case", text: ok, from: robot.toLowerCase(), answers: false },
+            { tag: "nothing issued", text: text("response_play_music", ""), from: robot, id: "", answers: false },
+            { tag: "no robot addressed", text: ok, from: "", robot: "", answers: false },
+            { tag: "not json", text: "response_play_music " + requestId, from: robot, answers: false },
+            { tag: "id outside content", text: JSON.stringify({ title: "response_play_music", id: requestId }),
+              from: robot, answers: false }
+        ]
+    }
+
+    function test_replyTexts(data) {
+        var message = Protocol.routedMessage(data.from, data.text, false)
+        var id = data.id !== undefined ? data.id : requestId
+        var addressed = data.robot !== undefined ? data.robot : robot
+        compare(Protocol.answers(message, id, addressed, ["response_play_video", "response_play_music"]),
+                data.answers)
+    }
+
     function test_isEchoableId_data() {
         return [
             { tag: "ours", id: requestId, echoable: true },
