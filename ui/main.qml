@@ -218,14 +218,17 @@ Window {
 
     // Releases what this operator holds, stores what the next start needs and
     // ends the application, after a pause when robots were told to let go.
+    // Robots that presence shows gone are sent nothing.
     function quitApplication() {
         console.log("Application quit!")
         var commandsSent = false
         if (remoteCtrlLoader.item) {
             agoraRtcEngine.leaveChannel()
-            Movra.jsonRequestMonitor(movraSn, "stop", remoteCtrlLoader.item.monitorChannel)
+            if (robotRoster.isReachable(movraSn)) {
+                Movra.jsonRequestMonitor(movraSn, "stop", remoteCtrlLoader.item.monitorChannel)
+                commandsSent = true
+            }
             remoteCtrlLoader.source = ""
-            commandsSent = true
         }
         if (ctrlCtrlLoader.item && _liveTiles(ctrlCtrlLoader.item) > 0) {
             agoraRtcEngine.leaveChannel()
