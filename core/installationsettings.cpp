@@ -1,5 +1,7 @@
 #include "installationsettings.h"
 
+#include "localfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +31,9 @@ QString defaultPath()
     const QString env = qEnvironmentVariable("MOVRA_SETTINGS");
     if (!env.isEmpty())
         return env;
+    // Beside the data root, not in it: the pages' file functions reach only the root.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/movra/installation.ini");
+           + QStringLiteral("/movra-installation.ini");
 }
 
 // A template with every key and no value, readable by its owner only.
@@ -79,6 +82,12 @@ void InstallationSettings::reload()
     QSettings ini(m_filePath, QSettings::IniFormat);
     for (const char *key : allKeys)
         m_values.insert(QString::fromLatin1(key), ini.value(QString::fromLatin1(key)).toString().trimmed());
+}
+
+bool InstallationSettings::isSettingsFile(const QString &localPath) const
+{
+    const QString settings = LocalFiles::realPath(m_filePath);
+    return !settings.isEmpty() && LocalFiles::realPath(localPath) == settings;
 }
 
 QString InstallationSettings::value(const char *key) const

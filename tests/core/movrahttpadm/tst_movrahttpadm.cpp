@@ -1,7 +1,7 @@
 #include "httptestserver.h"
 #include "installationsettings.h"
 #include "movrahttpadm.h"
-#include "qmovractrlapp.h"
+#include "dataroot.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -156,7 +156,7 @@ void TestMovraHttpAdm::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // Two levels below the temporary directory, so an escape would still land in it.
-    g_writableLocation = m_dir->filePath("home/root");
+    DataRoot::setLocation(m_dir->filePath("home/root"));
     QVERIFY(QDir().mkpath(tempData()));
     m_server = std::make_unique<HttpTestServer>();
     QVERIFY(m_server->listen());

@@ -1,8 +1,8 @@
 #include "movrahttpadm.h"
 
 #include "installationsettings.h"
+#include "dataroot.h"
 #include "movrapathadm.h"
-#include "qmovractrlapp.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -91,7 +91,7 @@ int MovraHttpAdm::transferTimeoutFromEnvironment()
 QString MovraHttpAdm::tempFilePath(const QUrl &url)
 {
     const QString name = downloadFileName(url);
-    return name.isEmpty() ? QString() : g_writableLocation + QStringLiteral("/TempData/") + name;
+    return name.isEmpty() || DataRoot::tempData().isEmpty() ? QString() : DataRoot::tempData() + QLatin1Char('/') + name;
 }
 
 void MovraHttpAdm::ensureThreadRunning()

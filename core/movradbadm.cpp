@@ -1,6 +1,6 @@
 #include "movradbadm.h"
 
-#include "qmovractrlapp.h"
+#include "dataroot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,7 +16,6 @@ Q_LOGGING_CATEGORY(lcDb, "movra.db")
 
 namespace {
 const char dbVersion[] = "1.0.6";
-const char dbDirName[] = "Databases";
 const char versionKey[] = "Version";
 const char localDriver[] = "QSQLITE";
 const char excelDriver[] = "QODBC";
@@ -78,10 +77,9 @@ QString MovraDBAdm::getAppLanguage()
 
 QString MovraDBAdm::getDatabaseName(const QString &version) const
 {
-    if (g_writableLocation.isEmpty())
+    if (DataRoot::databases().isEmpty())
         return QString();
-    const QString dirPath = QDir::toNativeSeparators(
-        g_writableLocation + QLatin1Char('/') + QLatin1String(dbDirName) + QLatin1Char('/'));
+    const QString dirPath = QDir::toNativeSeparators(DataRoot::databases() + QLatin1Char('/'));
     const QDir dir(dirPath);
     if (!dir.exists())
         return QString();

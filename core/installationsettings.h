@@ -5,8 +5,9 @@
 
 // The settings of one installation: service addresses, keys and web links that
 // differ between deployments and must never be compiled in, logged or shown.
-// Read once from an INI file: $MOVRA_SETTINGS, else movra/installation.ini in the user's
-// configuration directory (created owner-only with empty values when missing).
+// Read once from an INI file: $MOVRA_SETTINGS, else movra-installation.ini in the
+// user's configuration directory, outside the data root (created owner-only with
+// empty values when missing).
 class InstallationSettings
 {
 public:
@@ -34,6 +35,9 @@ public:
 
     QString value(const char *key) const;
     QString filePath() const { return m_filePath; }
+    // True when a local path names this file, by whatever way; the pages'
+    // file functions never read, copy or change it.
+    bool isSettingsFile(const QString &localPath) const;
 
     // Re-reads the file; tests change $MOVRA_SETTINGS between cases.
     void reload();

@@ -27,6 +27,8 @@ public:
     Q_INVOKABLE bool isTraditionCN(const QString &strName) const;
 
     static QStringList supportLanguageList();
+    // The bundle's resource folder beside the executable, where the translation files lie.
+    static QString languageDirectory();
     static QString getTsFilePath(const QString &code);
 
 signals:

@@ -3,8 +3,9 @@
 #include <QObject>
 #include <QString>
 
-// The fixed directory tree under the data root and the paths of the packages
-// that the schedule pages write for a sync. Per-item names are single path
+// The fixed directory tree under the data root (its top folders as DataRoot
+// lays them out) and the paths of the packages that the schedule pages write
+// for a sync. Per-item names are single path
 // components; anything else is refused with an empty path.
 class MovraPathAdm : public QObject
 {
@@ -43,9 +44,7 @@ public:
 private:
     MovraPathAdm();
 
+    static QString under(const QString &dir, const char *name);
     QString itemDir(const QString &path) const;
     QString packagePath(const QString &dir, const QString &name) const;
-
-    const QString m_root;
-    const QString m_versionDirName;
 };

@@ -1,29 +1,12 @@
 #include "movrapathadm.h"
 
-#include "qmovractrlapp.h"
+#include "dataroot.h"
+#include "localfiles.h"
 
 #include <QDir>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcPath, "movra.path")
-
-namespace {
-const char typicalSetting[] = "/TypicalSetting";
-
-QString versionDirName()
-{
-    const QStringList parts = QMovraCtrlApp::getAppVersion().split(QLatin1Char('.'));
-    QString name;
-    for (int i = 0; i < 3 && i < parts.size(); ++i) {
-        if (!name.isEmpty())
-            name += QLatin1Char('-');
-        name += parts.at(i);
-    }
-    qCDebug(lcPath) << "versionDirName" << name << parts;
-    return name;
-}
-}
 
 MovraPathAdm *MovraPathAdm::getInstance()
 {
@@ -32,14 +15,11 @@ MovraPathAdm *MovraPathAdm::getInstance()
 }
 
 MovraPathAdm::MovraPathAdm()
-    : m_root(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-    , m_versionDirName(versionDirName())
 {
-    QDir dir;
-    for (const QString &path : {m_root, getPrivateDir(), getDirDatabase(), getDirEditor(), getDirLog(),
+    for (const QString &path : {g_writableLocation, getPrivateDir(), getDirDatabase(), getDirEditor(), getDirLog(),
                                 getDirTempData(), getDirTypicalSetting(), getDirWelcomeMedia(),
                                 getDirAdvertise(), getDirTimer()})
-        dir.mkpath(path);
+        DataRoot::makePath(path);
 }
 
 bool MovraPathAdm::isPlainName(const QString &name)
@@ -49,19 +29,27 @@ bool MovraPathAdm::isPlainName(const QString &name)
            && !name.contains(QChar(0));
 }
 
-QString MovraPathAdm::getPrivateDir() const { return m_root + QStringLiteral("/private/") + m_versionDirName; }
-QString MovraPathAdm::getDirDatabase() const { return m_root + QStringLiteral("/Databases"); }
-QString MovraPathAdm::getDirEditor() const { return getPrivateDir() + QStringLiteral("/editor"); }
-QString MovraPathAdm::getDirLog() const { return m_root + QStringLiteral("/Log"); }
-QString MovraPathAdm::getDirTempData() const { return m_root + QStringLiteral("/TempData"); }
-QString MovraPathAdm::getDirTypicalSetting() const { return m_root + QLatin1String(typicalSetting); }
-QString MovraPathAdm::getDirWelcomeMedia() const { return getDirTypicalSetting() + QStringLiteral("/GreetMedia"); }
-QString MovraPathAdm::getDirAdvertise() const { return getDirTypicalSetting() + QStringLiteral("/Advertise"); }
-QString MovraPathAdm::getDirTimer() const { return getDirTypicalSetting() + QStringLiteral("/TimerMedia"); }
+QString MovraPathAdm::getPrivateDir() const { return DataRoot::privateDir(); }
+QString MovraPathAdm::getDirDatabase() const { return DataRoot::databases(); }
+QString MovraPathAdm::getDirEditor() const { return DataRoot::versionEditor(); }
+QString MovraPathAdm::getDirLog() const { return DataRoot::log(); }
+QString MovraPathAdm::getDirTempData() const { return DataRoot::tempData(); }
+QString MovraPathAdm::getDirTypicalSetting() const { return DataRoot::typicalSetting(); }
+QString MovraPathAdm::getDirWelcomeMedia() const { return under(getDirTypicalSetting(), "GreetMedia"); }
+QString MovraPathAdm::getDirAdvertise() const { return under(getDirTypicalSetting(), "Advertise"); }
+QString MovraPathAdm::getDirTimer() const { return under(getDirTypicalSetting(), "TimerMedia"); }
+
+QString MovraPathAdm::under(const QString &dir, const char *name)
+{
+    // No data root, no folders: never a path below "/".
+    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QLatin1String(name);
+}
 
 QString MovraPathAdm::itemDir(const QString &path) const
 {
-    QDir().mkpath(path);
+    if (g_writableLocation.isEmpty())
+        return QString();
+    DataRoot::makePath(path);
     return path;
 }
 
@@ -83,7 +71,7 @@ QString MovraPathAdm::getDirTalkMedia(const QString &type, const QString &talkNa
 {
     if (!isPlainName(type))
         return QString();
-    const QString typeDir = getDirTypicalSetting() + QStringLiteral("/LocalTalk/") + type;
+    const QString typeDir = DataRoot::localTalk() + QLatin1Char('/') + type;
     // An empty name means the whole folder of media fetched from robots, which
     // is cleared at quit; the operator's own media are only reached by name.
     if (talkName.isEmpty() && type == QLatin1String("fromRobot"))
@@ -95,7 +83,7 @@ QString MovraPathAdm::getDirTalkMedia(const QString &type, const QString &talkNa
 
 QString MovraPathAdm::packagePath(const QString &dir, const QString &name) const
 {
-    if (!isPlainName(name))
+    if (!isPlainName(name) || dir.isEmpty())
         return QString();
     return QDir::toNativeSeparators(dir + QLatin1Char('/') + name + QStringLiteral(".json"));
 }
@@ -106,9 +94,9 @@ QString MovraPathAdm::timerJsonFilePath(const QString &name) const { return pack
 
 QString MovraPathAdm::talkJsonFilePath(const QString &name) const
 {
-    if (!isPlainName(name))
+    if (!isPlainName(name) || g_writableLocation.isEmpty())
         return QString();
-    return getDirTypicalSetting() + QStringLiteral("/LocalTalk/") + name + QStringLiteral(".json");
+    return DataRoot::localTalk() + QLatin1Char('/') + name + QStringLiteral(".json");
 }
 
 QString MovraPathAdm::downloadMapJsonFilePath() const
@@ -118,14 +106,14 @@ QString MovraPathAdm::downloadMapJsonFilePath() const
 
 QString MovraPathAdm::filePath(const QString &path, const QString &name) const
 {
-    return QMovraCtrlApp::filePath(path, name);
+    return LocalFiles::filePath(path, name);
 }
 
 bool MovraPathAdm::removeDir(const QString &path) const
 {
     if (!QDir(path).exists())
         return true;
-    if (path.isEmpty() || !QMovraCtrlApp::isInDataRoot(path)) {
+    if (!DataRoot::allowsChange(path)) {
         qCCritical(lcPath) << "removeDir refused: path outside the data root";
         return false;
     }

@@ -1,5 +1,5 @@
 #include "movradbadm.h"
-#include "qmovractrlapp.h"
+#include "dataroot.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +61,7 @@ private:
 void TestMovraDBAdm::initTestCase()
 {
     QVERIFY(m_firstStartRoot.isValid());
-    g_writableLocation = m_firstStartRoot.path();
+    DataRoot::setLocation(m_firstStartRoot.path());
     QVERIFY(QDir().mkpath(databasesDir(g_writableLocation)));
     // As on a first start: the service exists before the pages' database does.
     QVERIFY(MovraDBAdm::getInstance()->localDatabase().databaseName().isEmpty());
@@ -69,7 +69,7 @@ void TestMovraDBAdm::initTestCase()
 
 void TestMovraDBAdm::cleanup()
 {
-    g_writableLocation = m_firstStartRoot.path();
+    DataRoot::setLocation(m_firstStartRoot.path());
 }
 
 void TestMovraDBAdm::getDatabaseName_data()
@@ -99,7 +99,7 @@ void TestMovraDBAdm::getDatabaseName()
         const QStringList value = parts.at(1).split(QLatin1Char(','));
         writeDatabase(root.path(), parts.at(0), value.at(0), value.size() == 1);
     }
-    g_writableLocation = emptyRoot ? QString() : root.path();
+    DataRoot::setLocation(emptyRoot ? QString() : root.path());
 
     const QString name = MovraDBAdm::getInstance()->getDatabaseName(QString::fromLatin1(version));
 

@@ -1,5 +1,5 @@
 #include "movrapathadm.h"
-#include "qmovractrlapp.h"
+#include "dataroot.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -28,7 +28,7 @@ void TestMovraPathAdm::initTestCase()
 {
     qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
     m_root = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    g_writableLocation = m_root;
+    DataRoot::setLocation(m_root);
     m_paths = MovraPathAdm::getInstance();
 }
 

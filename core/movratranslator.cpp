@@ -1,7 +1,5 @@
 #include "movratranslator.h"
 
-#include "qmovractrlapp.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -33,6 +31,11 @@ MovraTranslator::MovraTranslator(QObject *parent)
 {
 }
 
+QString MovraTranslator::languageDirectory()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
+}
+
 QStringList MovraTranslator::supportLanguageList()
 {
     return {QStringLiteral("zh_CN"), QStringLiteral("en"), QStringLiteral("zh_HK"), QStringLiteral("zh_TW")};
@@ -51,7 +54,7 @@ bool MovraTranslator::isTraditionCN(const QString &strName) const
 
 QString MovraTranslator::getTsFilePath(const QString &code)
 {
-    const QString dir = QMovraCtrlApp::getLocalLanguagePath();
+    const QString dir = languageDirectory();
     const bool traditional = code.compare(QLatin1String("zh_TW"), Qt::CaseInsensitive) == 0
                              || code.compare(QLatin1String("zh_HK"), Qt::CaseInsensitive) == 0;
     return dir + (traditional ? QStringLiteral("/movra_zh_TW") : QStringLiteral("/movra_") + code);
@@ -81,14 +84,14 @@ void MovraTranslator::installTranslator(const QString &strName)
             QCoreApplication::removeTranslator(it.value());
     }
     QTranslator *app = translator(code);
-    qCDebug(lcTranslator) << "installTranslator" << "language path: " << QMovraCtrlApp::getLocalLanguagePath();
+    qCDebug(lcTranslator) << "installTranslator" << "language path: " << languageDirectory();
     app->load(QDir::toNativeSeparators(getTsFilePath(code)));
     reinstall(app);
 
     QTranslator *qt = translator(QString::fromLatin1(qtTranslationKey));
     const QString qtFile = QStringLiteral("qt_") + QLocale::system().name();
     if (qt->load(qtFile, QLibraryInfo::location(QLibraryInfo::TranslationsPath))
-        || qt->load(qtFile, QMovraCtrlApp::getLocalLanguagePath())) {
+        || qt->load(qtFile, languageDirectory())) {
         reinstall(qt);
         if (QCoreApplication::instance())
             QCoreApplication::instance()->setProperty("qtc_locale", QLocale::system().name());
