@@ -76,10 +76,16 @@ QtObject {
         var index = indexOf(sn)
         if (index < 0)
             return
-        _set(index, "status", status)
+        // One change of both roles: the list sorts once.
+        var row = robots.get(index)
+        var changes = {}
+        if (row.status !== status)
+            changes.status = status
         var key = RobotStatus.sortKey(status)
-        if (key >= 0)
-            _set(index, "sortIndicator", key)
+        if (key >= 0 && row.sortIndicator !== key)
+            changes.sortIndicator = key
+        if (Object.keys(changes).length > 0)
+            robots.set(index, changes)
     }
 
     // The session ended or never started: nobody is present, every robot offline.
