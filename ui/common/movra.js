@@ -1,8 +1,9 @@
 // The protocol library of the pages: it sends the robot commands that
 // Commands.js builds (recording descriptions for failure reports and the
 // window's playback flag), makes the REST requests of Rest.js, and offers the
-// play-list, text, look-up, media and quick-talk helpers under the names that
-// pages know.
+// play-list, text, look-up, media and quick-talk helpers of the other
+// libraries under the names that pages know, with the window's lists and the
+// services as their arguments.
 //
 // Not a shared library on purpose: the sending reads the root window
 // (mainWindow), the service objects (movraApp, agoraSigEngine, movraHttpAdm)
@@ -14,6 +15,7 @@
 .import "PlayList.js" as PlayList
 .import "Texts.js" as Texts
 .import "QuickTalks.js" as QuickTalks
+.import "MediaFiles.js" as MediaFiles
 
 function _newId() {
     return movraApp.createUuid()
@@ -378,24 +380,7 @@ var formatInt = Texts.formatInt
 
 // suffix: a file's suffix, letter case ignored.
 function fileType(suffix) {
-    switch (String(suffix).toLowerCase()) {
-    case "mp3":
-        return movraConstant.file_type_music
-    case "mp4":
-    case "avi":
-    case "wmv":
-    case "mov":
-        return movraConstant.file_type_video
-    case "png":
-    case "jpg":
-    case "bmp":
-    case "jpeg":
-        return movraConstant.file_type_picture
-    case "map":
-        return movraConstant.file_type_map
-    default:
-        return movraConstant.file_type_null
-    }
+    return MediaFiles.fileType(movraConstant, suffix)
 }
 
 // ---------------------------------------------------------------------------
@@ -476,76 +461,20 @@ function createPerformModel(performList, item) {
 // ---------------------------------------------------------------------------
 // Media files to upload for a sync
 
-// Appends a media entry for the file unless the list holds its content already.
-function _addMedia(list, path, type, logPrefix) {
-    var id = movraApp.fileContentMd5(path)
-    for (var i = 0; i < list.length; ++i) {
-        if (list[i].id === id)
-            return
-    }
-    var size = Number(movraApp.fileSize(path))
-    console.log(logPrefix + "Get size of " + path + " =", size)
-    list.push({ id: id, size: size, fileType: type, filePath: movraApp.canonicalFilePath(path), progress: 0 })
-}
-
 function parseAllGreetMediaFiles() {
-    var media = []
-    var greets = mainWindow.greetListModel
-    for (var g = 0; g < greets.count; ++g) {
-        var schemes = greets.get(g).schemeList
-        for (var s = 0; s < schemes.count; ++s) {
-            var performs = schemes.get(s).performList
-            for (var p = 0; p < performs.count; ++p) {
-                var perform = performs.get(p)
-                if (perform.display_type === movraConstant.display_type_image
-                        || perform.display_type === movraConstant.display_type_video)
-                    _addMedia(media, perform.display_content, perform.display_type, "")
-            }
-        }
-    }
-    return media
+    return MediaFiles.greetMedia(movraApp, movraConstant, mainWindow.greetListModel)
 }
 
 function getTalkMediaFiles(list) {
-    var files = mainWindow.emotionUploadFiles
-    for (var i = 0; i < files.length; ++i) {
-        if (files[i])
-            _addMedia(list, files[i], movraApp.suffix(files[i]), "parseTalkMediaFiles: ")
-    }
-}
-
-function _collectAdMedia(ad, list, logPrefix) {
-    if (!ad)
-        return
-    var items = ad.displayList
-    for (var i = 0; i < items.count; ++i) {
-        var item = items.get(i)
-        if ((item.type === movraConstant.display_type_imagetxt || item.type === movraConstant.display_type_mp3
-             || item.type === movraConstant.display_type_video) && item.fileUrl)
-            _addMedia(list, item.fileUrl, item.type, logPrefix)
-    }
+    MediaFiles.talkMedia(movraApp, mainWindow.emotionUploadFiles, list)
 }
 
 function parseAdMediaFiles(ad, list) {
-    _collectAdMedia(ad, list, "parseAdMediaFiles: ")
+    MediaFiles.advertMedia(movraApp, movraConstant, ad, list, "parseAdMediaFiles: ")
 }
 
 function parseTimerMediaFiles(list) {
-    var logPrefix = "parseTimerAdMediaFiles: "
-    var first = list.length
-    mainWindow.localStorage.transaction(function (tx) {
-        var rows = tx.executeSql("SELECT type, play_event FROM timer_settings ORDER BY id").rows
-        for (var i = 0; i < rows.length; ++i) {
-            var type = Number(rows.item(i).type)
-            var event = rows.item(i).play_event
-            if ((type === movraConstant.timer_music || type === movraConstant.timer_video) && event)
-                _addMedia(list, event, fileType(movraApp.suffix(event)), logPrefix)
-            else if (type === movraConstant.timer_ad)
-                _collectAdMedia(getAdModelByName(event), list, logPrefix)
-        }
-    })
-    for (var n = first; n < list.length; ++n)
-        console.log("timerFile: " + list[n].filePath)
+    MediaFiles.timerMedia(movraApp, movraConstant, mainWindow.localStorage, getAdModelByName, list)
 }
 
 // ---------------------------------------------------------------------------

@@ -553,16 +553,6 @@ TestCase {
     }
 
     // -------------------------------------------------------------------
-    // Replies: title, issued id and the authenticated sender
-
-    function reply(title, id, extra) {
-        var content = { id: id, account: sn, result: "success" }
-        for (var key in extra)
-            content[key] = extra[key]
-        return JSON.stringify({ title: title, content: content })
-    }
-
-    // -------------------------------------------------------------------
     // REST requests
 
     function test_restRequest_data() {
