@@ -158,6 +158,9 @@ QtObject {
                 && _statusRequests[message.id] === message.sender
         if (answersRequest)
             delete _statusRequests[message.id]
+        // A robot that answers is there again, also after it was marked gone.
+        if (!message.broadcast && !_has(_present, message.sender))
+            _present[message.sender] = 0
         var index = indexOf(message.sender)
         var change = RobotStatus.statusChange(message.content, {
             userName: userName, loginTime: loginTime, broadcast: message.broadcast,
