@@ -12,10 +12,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
 
-    // A second start only wakes the running instance.
+    // A second start only wakes the running instance; one that got no answer
+    // has said so and fails.
     QMovraCtrlApp app(argc, argv);
     if (app.isRunning())
-        return 0;
+        return app.wakeUpDelivered() ? 0 : 1;
 
     QFont font;
     font.setPointSize(14);

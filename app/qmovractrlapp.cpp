@@ -2,11 +2,14 @@
 
 #include "cmd5.h"
 #include "installationsettings.h"
+#include "localfiles.h"
+#include "logfile.h"
 #include "movrahttpadm.h"
 #include "movratranslator.h"
+#include "movraversion.h"
+#include "ownerfile.h"
 
 #include <QCameraInfo>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,55 +17,24 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QNetworkConfigurationManager>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTime>
-#include <QUrl>
 #include <QUuid>
 
-Q_LOGGING_CATEGORY(lcApp, "movra.app")
+#include <sys/stat.h>
 
-QString g_writableLocation;
-std::ofstream gOutputDebug;
+Q_LOGGING_CATEGORY(lcApp, "movra.app")
 
 namespace {
 const char appId[] = "Movra";
 const char wakeUpMessage[] = "Wake up!";
 const int wakeUpTimeoutMs = 5000;
-const char appVersion[] = "Core.1.4.20180719.21";
 const char configResource[] = ":/ui/data/config.json";
-const char fileUrlPrefix[] = "file:///";
-const qint64 hashBlockSize = 1 << 20;
-
-// "file:///C:/..." : a drive letter follows the three slashes.
-bool isDriveForm(const QString &text)
-{
-    return text.startsWith(QLatin1String(fileUrlPrefix)) && text.size() > 10
-           && text.at(9) == QLatin1Char(':') && text.at(10) == QLatin1Char('/');
-}
-
-// The deepest existing ancestor resolved through symbolic links, plus the rest,
-// so that a path cannot leave the data root through a link or "..".
-QString resolvedPath(const QString &localPath)
-{
-    QString path = QDir::cleanPath(localPath);
-    QString rest;
-    while (!path.isEmpty() && !QFileInfo::exists(path)) {
-        const int slash = path.lastIndexOf(QLatin1Char('/'));
-        if (slash <= 0)
-            return QString();
-        rest.prepend(path.mid(slash));
-        path.truncate(slash);
-    }
-    const QString existing = QFileInfo(path).canonicalFilePath();
-    return existing.isEmpty() ? QString() : existing + rest;
-}
 
 bool checkWritable(const char *function, const QString &localPath)
 {
-    if (QMovraCtrlApp::isInDataRoot(localPath))
+    if (DataRoot::allowsChange(localPath))
         return true;
-    qCCritical(lcApp) << function << "refused: path outside the data root";
+    qCCritical(lcApp) << function << "refused: not a changeable path of the data root";
     return false;
 }
 }
@@ -70,20 +42,27 @@ bool checkWritable(const char *function, const QString &localPath)
 QMovraCtrlApp::QMovraCtrlApp(int &argc, char **argv)
     : SingleApplication(QString::fromLatin1(appId), argc, argv)
 {
-    // A second instance hands over and leaves before touching anything.
+    LogFile::applyDefaultRules();
+    // A second instance hands over and leaves before touching anything, unless
+    // the lock it found had no live holder: then it runs as the first.
     if (isRunning()) {
-        sendMessage(QString::fromLatin1(wakeUpMessage), wakeUpTimeoutMs);
-        return;
+        m_wakeUpDelivered = sendMessage(QString::fromLatin1(wakeUpMessage), wakeUpTimeoutMs);
+        if (isRunning()) {
+            if (!m_wakeUpDelivered)
+                qCCritical(lcApp) << "Another instance holds the single-instance lock but did not answer within"
+                                  << wakeUpTimeoutMs << "ms";
+            return;
+        }
+        qCWarning(lcApp) << "Took over the single-instance lock of a process that did not answer";
     }
 
-    g_writableLocation = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir root;
-    root.mkpath(g_writableLocation);
-    for (const char *dir : {"Databases", "editor", "Log", "TempData"})
-        root.mkpath(g_writableLocation + QLatin1Char('/') + QLatin1String(dir));
+    // Faces, the account and the logs are nobody else's business.
+    umask(S_IRWXG | S_IRWXO);
+    DataRoot::setLocation(DataRoot::standardLocation());
+    DataRoot::createStartFolders();
 
     qCDebug(lcApp) << "QMovraCtrlApp";
-    openLogFile();
+    LogFile::open(DataRoot::log(), applicationName());
 
     MovraHttpAdm *http = MovraHttpAdm::getInstance();
     connect(http, &MovraHttpAdm::onReceivedHttpMessage, this, &QMovraCtrlApp::onReceivedHttpMessage);
@@ -98,32 +77,6 @@ QMovraCtrlApp::QMovraCtrlApp(int &argc, char **argv)
 QMovraCtrlApp::~QMovraCtrlApp()
 {
     qCDebug(lcApp) << "~QMovraCtrlApp";
-}
-
-QString QMovraCtrlApp::chooseLogFile(const QString &logDir)
-{
-    const QString first = logDir + QStringLiteral("/log1.txt");
-    const QString second = logDir + QStringLiteral("/log2.txt");
-    const QFileInfo firstInfo(first);
-    const QFileInfo secondInfo(second);
-    if (!firstInfo.exists() || firstInfo.size() < logFileFullSize)
-        return first;
-    if (secondInfo.exists() && secondInfo.size() >= logFileFullSize) {
-        QFile::remove(first);
-        QFile::rename(second, first);
-    }
-    return second;
-}
-
-void QMovraCtrlApp::openLogFile()
-{
-    const QString chosen = chooseLogFile(g_writableLocation + QStringLiteral("/Log"));
-    gOutputDebug.open(QFile::encodeName(chosen).constData(), std::ios::out | std::ios::app);
-    const QString line = QStringLiteral("%1 run started at %2")
-                             .arg(applicationName(),
-                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    gOutputDebug << "\n\n" << line.toLocal8Bit().constData() << "\n";
-    gOutputDebug.flush();
 }
 
 void QMovraCtrlApp::onMessageReceived(const QString &msg)
@@ -168,20 +121,12 @@ QString QMovraCtrlApp::createUuid()
 
 QString QMovraCtrlApp::canonicalFilePath(const QString &filePath)
 {
-    if (!filePath.startsWith(QLatin1String(fileUrlPrefix)))
-        return filePath;
-    // Dialogs hand out percent-encoded URLs; decode them as a local file URL.
-    const QString local = QUrl(filePath).toLocalFile();
-    if (isDriveForm(filePath) && local.startsWith(QLatin1Char('/')))
-        return local.mid(1);
-    return local;
+    return LocalFiles::canonicalFilePath(filePath);
 }
 
 QString QMovraCtrlApp::localUrlFilePath(const QString &filePath)
 {
-    if (filePath.startsWith(QLatin1String(fileUrlPrefix)))
-        return filePath;
-    return QUrl::fromLocalFile(filePath).toString();
+    return LocalFiles::localUrlFilePath(filePath);
 }
 
 QString QMovraCtrlApp::fileName(const QString &filePath) const
@@ -216,12 +161,12 @@ QString QMovraCtrlApp::path(const QString &filePath) const
 
 QString QMovraCtrlApp::filePath(const QString &path, const QString &name)
 {
-    return QDir::toNativeSeparators(path + QLatin1Char('/') + name);
+    return LocalFiles::filePath(path, name);
 }
 
 QString QMovraCtrlApp::getLocalLanguagePath()
 {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
+    return MovraTranslator::languageDirectory();
 }
 
 QString QMovraCtrlApp::configFilePath() const
@@ -231,7 +176,7 @@ QString QMovraCtrlApp::configFilePath() const
 
 QString QMovraCtrlApp::getAppVersion()
 {
-    return QString::fromLatin1(appVersion);
+    return QString::fromLatin1(movraAppVersion);
 }
 
 QString QMovraCtrlApp::installationValue(const QString &key) const
@@ -246,15 +191,6 @@ QString QMovraCtrlApp::installationValue(const QString &key) const
 }
 
 // Files and directories
-
-bool QMovraCtrlApp::isInDataRoot(const QString &localPath)
-{
-    if (g_writableLocation.isEmpty() || !QFileInfo(localPath).isAbsolute())
-        return false;
-    const QString root = resolvedPath(g_writableLocation);
-    const QString target = resolvedPath(localPath);
-    return !root.isEmpty() && !target.isEmpty() && target.startsWith(root + QLatin1Char('/'));
-}
 
 bool QMovraCtrlApp::fileExist(const QString &filePath) const
 {
@@ -273,6 +209,10 @@ ulong QMovraCtrlApp::fileSize(const QString &filePath) const
 
 QString QMovraCtrlApp::readFile(const QString &jsonFile) const
 {
+    if (InstallationSettings::getInstance()->isSettingsFile(jsonFile)) {
+        qCCritical(lcApp) << "readFile refused: the installation settings";
+        return QString();
+    }
     QFile file(jsonFile);
     if (jsonFile.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         qCCritical(lcApp) << "Failed to open file: " << jsonFile;
@@ -287,21 +227,7 @@ QString QMovraCtrlApp::readFile(const QString &jsonFile) const
 
 bool QMovraCtrlApp::writeFile(const QString &filePath, const QString &fileContent)
 {
-    if (!checkWritable("writeFile", filePath))
-        return false;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCCritical(lcApp) << "writeFile: cannot open" << filePath;
-        return false;
-    }
-    const QByteArray bytes = fileContent.toUtf8();
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        qCCritical(lcApp) << "writeFile: cannot write" << filePath;
-        return false;
-    }
-    return file.commit();
+    return checkWritable("writeFile", filePath) && OwnerFile::write(filePath, fileContent.toUtf8());
 }
 
 bool QMovraCtrlApp::copyFile(const QString &strFrom, const QString &strTo, bool replaceIfExist)
@@ -311,13 +237,16 @@ bool QMovraCtrlApp::copyFile(const QString &strFrom, const QString &strTo, bool 
     if (QFileInfo::exists(strTo) && !replaceIfExist)
         return true;
     const QString source = canonicalFilePath(strFrom);
+    if (InstallationSettings::getInstance()->isSettingsFile(source)) {
+        qCCritical(lcApp) << "copyFile refused: the installation settings";
+        return false;
+    }
     if (source.isEmpty() || !QFileInfo(source).isFile()) {
         qCCritical(lcApp) << "File not exist. Copy file failed: " << source;
         return false;
     }
-    if (QFileInfo::exists(strTo) && !QFile::remove(strTo))
-        return false;
-    if (!QFile::copy(source, strTo)) {
+    // The old target stays until the copy is complete.
+    if (!OwnerFile::copy(source, strTo)) {
         qCCritical(lcApp) << "Failed to copy " << source << " to " << strTo;
         return false;
     }
@@ -326,7 +255,7 @@ bool QMovraCtrlApp::copyFile(const QString &strFrom, const QString &strTo, bool 
 
 bool QMovraCtrlApp::removeFile(const QString &filePath)
 {
-    if (!QFileInfo::exists(filePath))
+    if (!QFileInfo::exists(filePath) && !QFileInfo(filePath).isSymLink())
         return true;
     if (!checkWritable("removeFile", filePath))
         return false;
@@ -360,8 +289,10 @@ bool QMovraCtrlApp::removeDir(const QString &dir)
         return true;
     if (!checkWritable("removeDir", dir))
         return false;
-    QDir(dir).removeRecursively();
-    return true;
+    if (QDir(dir).removeRecursively())
+        return true;
+    qCCritical(lcApp) << "removeDir: could not remove everything in" << dir;
+    return false;
 }
 
 int QMovraCtrlApp::imageWidth(const QString &strImageFile) const
@@ -388,34 +319,12 @@ QString QMovraCtrlApp::md5(const QString &source) const
 
 QString QMovraCtrlApp::fileContentMd5(const QString &strFile)
 {
-    const QString path = canonicalFilePath(strFile);
-    QFile file(path);
-    if (!file.exists()) {
-        qCCritical(lcApp) << "File " << path << " not exist";
-        return QString();
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCCritical(lcApp) << "Can't open file " << path;
-        return QString();
-    }
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    while (!file.atEnd()) {
-        const QByteArray block = file.read(hashBlockSize);
-        if (block.isEmpty() && file.error() != QFileDevice::NoError) {
-            qCCritical(lcApp) << "fileContentMd5" << "Failed add data";
-            return QString();
-        }
-        hash.addData(block);
-    }
-    return QString::fromLatin1(hash.result().toHex());
+    return LocalFiles::fileContentMd5(strFile);
 }
 
 QString QMovraCtrlApp::remoteFileName(const QString &filePath)
 {
-    const QString digest = fileContentMd5(filePath);
-    if (digest.isEmpty())
-        return QString();
-    return QStringLiteral("%1.%2").arg(digest, suffix(filePath));
+    return LocalFiles::remoteFileName(filePath);
 }
 
 QString QMovraCtrlApp::getRemoteUrl(const QString &strFileName) const
@@ -444,7 +353,11 @@ QString QMovraCtrlApp::checkOs() const
 
 bool QMovraCtrlApp::isOnline() const
 {
+    // Deprecated in 5.15 without a successor before Qt 6; the pages ask the system's view.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     return QNetworkConfigurationManager().isOnline();
+    QT_WARNING_POP
 }
 
 bool QMovraCtrlApp::hasCamera() const

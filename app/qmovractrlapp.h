@@ -1,28 +1,24 @@
 #pragma once
 
+#include "dataroot.h"
 #include "singleapplication.h"
 
 #include <QMutex>
 #include <QString>
-#include <fstream>
-
-// The data root: the per-user application configuration directory. Empty until
-// the application object sets it; read by every service for its files.
-extern QString g_writableLocation;
-// The start log under Log/ (only the start line is written to it).
-extern std::ofstream gOutputDebug;
 
 // The process's application object, published to QML as movraApp: single
-// instance, data root and log file at start, and stateless helpers for pages.
+// instance, data root and log file at start, and the helpers for pages, which
+// hand the work to the application services below.
 class QMovraCtrlApp : public SingleApplication
 {
     Q_OBJECT
 
 public:
-    static constexpr int logFileFullSize = 2097152;
-
     QMovraCtrlApp(int &argc, char **argv);
     ~QMovraCtrlApp() override;
+
+    // In a start that found another instance: whether it took the wake-up.
+    bool wakeUpDelivered() const { return m_wakeUpDelivered; }
 
     // Time and identifiers
     Q_INVOKABLE QString timestamp() const;
@@ -48,7 +44,8 @@ public:
     // Keys, certificates and the messaging server are never handed to QML.
     Q_INVOKABLE QString installationValue(const QString &key) const;
 
-    // Files and directories. Writes and removals stay inside the data root.
+    // Files and directories. Writes and removals stay inside the data root
+    // (DataRoot::allowsChange).
     Q_INVOKABLE bool fileExist(const QString &filePath) const;
     Q_INVOKABLE bool dirExist(const QString &dirPath) const;
     Q_INVOKABLE ulong fileSize(const QString &filePath) const;
@@ -78,13 +75,6 @@ public:
     Q_INVOKABLE void mutexLock();
     Q_INVOKABLE void mutexUnlock();
 
-    // True when a path (local, absolute) lies inside the data root.
-    static bool isInDataRoot(const QString &localPath);
-
-    // The start log in logDir: log1.txt until it is full, then log2.txt; when
-    // both are full, log2.txt replaces log1.txt and a new log2.txt begins.
-    static QString chooseLogFile(const QString &logDir);
-
 signals:
     void onReceivedHttpMessage(const QString &strRequestID, const QString &strMessage);
     void onDownloadProgress(const QString &strRequestID, int progress);
@@ -97,7 +87,6 @@ private slots:
     void onMessageReceived(const QString &msg);
 
 private:
-    void openLogFile();
-
     QMutex m_pageLock;
+    bool   m_wakeUpDelivered = false;
 };

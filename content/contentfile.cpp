@@ -1,7 +1,8 @@
 #include "contentfile.h"
 
+#include "dataroot.h"
 #include "movratranslator.h"
-#include "qmovractrlapp.h"
+#include "ownerfile.h"
 
 #include <QFile>
 #include <QLoggingCategory>
@@ -39,15 +40,14 @@ void writeText(const QString &path, const QString &text, const QLoggingCategory 
         qCWarning(category) << "writeText: no data root";
         return;
     }
-    if (!QMovraCtrlApp::writeFile(path, text))
+    if (!OwnerFile::write(path, text.toUtf8()))
         qCWarning(category) << "writeText: cannot write" << path;
 }
 
 QString userFilePath(const QString &fileName)
 {
-    if (g_writableLocation.isEmpty())
-        return QString();
-    return g_writableLocation + QStringLiteral("/editor/") + fileName;
+    const QString editor = DataRoot::userEditor();
+    return editor.isEmpty() ? QString() : editor + QLatin1Char('/') + fileName;
 }
 
 }

@@ -1,7 +1,9 @@
 #include "yoxemotion.h"
 
 #include "contentfile.h"
-#include "qmovractrlapp.h"
+#include "dataroot.h"
+#include "installationsettings.h"
+#include "localfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +78,10 @@ void YoxEmotion::writeUserEmotionJson(const QString &data)
 
 QString YoxEmotion::readRobotEmotionJson(const QString &filePath) const
 {
+    if (InstallationSettings::getInstance()->isSettingsFile(filePath)) {
+        qCWarning(lcEmotion) << "readRobotEmotionJson: refused, the installation settings";
+        return QString();
+    }
     return ContentFile::readText(filePath, lcEmotion());
 }
 
@@ -83,12 +89,15 @@ bool YoxEmotion::removeEmotion(const QStringList &files)
 {
     if (files.isEmpty())
         return false;
-    // Pages name a file inside an entry's media folder; the folder goes, with
-    // everything in it. Only folders below the data root may be removed, never
-    // the root itself.
-    const QString dir = QFileInfo(QMovraCtrlApp::canonicalFilePath(files.first())).absolutePath();
-    if (!QMovraCtrlApp::isInDataRoot(dir)) {
-        qCWarning(lcEmotion) << "removeEmotion: refused, folder outside the data root";
+    // Pages name a file inside a question-and-answer's media folder
+    // (LocalTalk/<type>/<name>); that folder goes, with everything in it, and
+    // no other: never Databases, the editor files or a whole LocalTalk type.
+    const QString dir = QFileInfo(LocalFiles::canonicalFilePath(files.first())).absolutePath();
+    const QString real = LocalFiles::realPath(dir);
+    const QString localTalk = LocalFiles::realPath(DataRoot::localTalk());
+    if (localTalk.isEmpty() || QFileInfo(QFileInfo(real).path()).path() != localTalk
+        || !DataRoot::allowsChange(dir)) {
+        qCWarning(lcEmotion) << "removeEmotion: refused, not a media folder of a question and answer";
         return false;
     }
     const bool removed = QDir(dir).removeRecursively();

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Runs the whole system on this machine, all on loopback: a private messaging
 # server, the local REST service, three simulated robots bound to the company
-# "Movra Demo" (already bound from this computer), and the application. Enter
-# "Movra Demo" as the company name when asked. Everything stops when the
+# "MovraDemo" (already bound from this computer), and the application. Enter
+# "MovraDemo" as the company name when asked. Everything stops when the
 # application quits. State lives in $MOVRA_TRY_HOME (default
 # ~/.local/share/movra-try), apart from the operator's own installation.
 set -eu
@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 BUILD_DIR=${MOVRA_BUILD_DIR:-build}
 BIN=$(cd "$BUILD_DIR/bin" && pwd)
 TRY_HOME=${MOVRA_TRY_HOME:-$HOME/.local/share/movra-try}
-COMPANY="Movra Demo"
+COMPANY="MovraDemo"
 ROBOTS=3
 
 mkdir -p "$TRY_HOME/config" "$TRY_HOME/run"

@@ -1146,4 +1146,11 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>No web address is set for this page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

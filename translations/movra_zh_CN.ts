@@ -1148,4 +1148,11 @@
         <translation>调整音量</translation>
     </message>
 </context>
+<context>
+    <name>WebPages</name>
+    <message>
+        <source>No web address is set for this page.</source>
+        <translation>此页面未设置网址。</translation>
+    </message>
+</context>
 </TS>

@@ -2,10 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QThread>
 
 Q_LOGGING_CATEGORY(lcSingleApp, "movra.singleapp")
 
@@ -32,13 +34,18 @@ SingleApplication::SingleApplication(const QString &appId, int &argc, char **arg
     : QApplication(argc, argv)
     , m_serverName(makeServerName(appId))
 {
-    m_lock = std::make_unique<QLockFile>(runtimeDir() + QLatin1Char('/') + m_serverName + QStringLiteral(".lock"));
+    m_lock = std::make_unique<QLockFile>(lockFilePath(appId));
     m_lock->setStaleLockTime(0); // only a dead owner makes the lock stale
     if (!m_lock->tryLock(0)) {
         m_running = true;
         return;
     }
     listen();
+}
+
+QString SingleApplication::lockFilePath(const QString &appId)
+{
+    return runtimeDir() + QLatin1Char('/') + makeServerName(appId) + QStringLiteral(".lock");
 }
 
 SingleApplication::~SingleApplication()
@@ -79,22 +86,45 @@ void SingleApplication::readConnection(QLocalSocket *socket)
     emit messageReceived(message);
 }
 
+bool SingleApplication::takeOverLock()
+{
+    // Succeeds only when no live process holds the lock (the file's own
+    // lock goes with its holder), whatever process id the file names.
+    if (!m_lock->removeStaleLockFile() || !m_lock->tryLock(0))
+        return false;
+    m_running = false;
+    listen();
+    return true;
+}
+
 bool SingleApplication::sendMessage(const QString &message, int timeoutMs)
 {
     if (!m_running)
         return false;
+    const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    for (;;) {
+        socket.connectToServer(m_serverName);
+        if (socket.waitForConnected(int(deadline.remainingTime())))
+            break;
+        // Nobody listens: the holder is gone (its process id may since
+        // name another process) or has only just taken the lock.
+        if (takeOverLock()) {
+            qCWarning(lcSingleApp) << "took over a lock whose holder is gone";
+            return false;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
     out << message;
     socket.write(data);
-    if (!socket.waitForBytesWritten(timeoutMs))
+    if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
         return false;
     while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(timeoutMs))
+        if (!socket.waitForReadyRead(int(deadline.remainingTime())))
             return false;
     }
     char reply = 0;

@@ -23,15 +23,20 @@ public:
 
     // Sends a message to the running instance; true once it acknowledged
     // receipt within timeoutMs. Always false in the instance that runs.
+    // When nobody listens and no live process holds the lock (a stale lock
+    // whose process id now names another process), this process takes the
+    // lock over instead: isRunning() is then false and it runs as the first.
     bool sendMessage(const QString &message, int timeoutMs = 5000);
 
     // Where the lock and the socket live; derived from the id and the user.
     QString serverName() const { return m_serverName; }
+    static QString lockFilePath(const QString &appId);
 
 signals:
     void messageReceived(const QString &message);
 
 private:
+    bool takeOverLock();
     void listen();
     void readConnection(QLocalSocket *socket);
 

@@ -7,7 +7,47 @@
 #include "servicepublisher.h"
 
 #include <QQmlEngine>
+#include <QQmlError>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QtQuickTest>
+
+#include <cstdio>
+
+// A test run fails on any script error or binding warning of the QML it ran,
+// even when no test checked what the broken line would have made. The
+// engine's own warning signal is read: the test log's message handler keeps
+// messages to itself while the tests run.
+namespace QmlFaults {
+
+QStringList seen;
+
+bool isFault(const QString &warning)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "TypeError|ReferenceError|Unable to assign|Binding loop|is not a function|Cannot read property"
+        "|^(qrc:/|file:///)\\S+\\.(qml|js):\\d+"));
+    return pattern.match(warning).hasMatch();
+}
+
+void watch(QQmlEngine *engine)
+{
+    QObject::connect(engine, &QQmlEngine::warnings, [](const QList<QQmlError> &warnings) {
+        for (const QQmlError &warning : warnings) {
+            if (isFault(warning.toString()))
+                seen.append(warning.toString());
+        }
+    });
+}
+
+int report()
+{
+    for (const QString &line : qAsConst(seen))
+        std::fprintf(stderr, "QML fault: %s\n", qPrintable(line));
+    return seen.isEmpty() ? 0 : 1;
+}
+
+} // namespace QmlFaults
 
 // Gives every test document's engine the service objects that the pages see.
 class QmlTestSetup : public QObject
@@ -18,7 +58,11 @@ public:
     explicit QmlTestSetup(QMovraCtrlApp *app) : m_app(app) {}
 
 public slots:
-    void qmlEngineAvailable(QQmlEngine *engine) { ServicePublisher::publish(engine, m_app); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        QmlFaults::watch(engine);
+        ServicePublisher::publish(engine, m_app);
+    }
 
 private:
     QMovraCtrlApp *m_app = nullptr;
@@ -42,7 +86,8 @@ int main(int argc, char **argv)
     qmlRegisterType<QmlLoopbackHubControl>("MovraTest", 1, 0, "LoopbackHubControl");
 
     QmlTestSetup setup(&app);
-    return quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);
+    const int failed = quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);
+    return QmlFaults::report() ? 1 : failed;
 }
 
 #include "quicktestmain.moc"

@@ -22,6 +22,8 @@ ModalLayer {
     readonly property var _size: Widgets.previewSize(probe.sourceSize.width, probe.sourceSize.height, 800, 600)
 
     hasTitleBar: false
+    // Its close button lies on the picture's strip.
+    escapeAction: function () { root.visible = false }
     container.width: Math.max(_size.width, 120)
     container.height: Math.max(_size.height, 80)
     container.color: "#222b36"

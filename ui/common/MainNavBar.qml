@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12 as QQC2
 import "MainNavBar.js" as Nav
 import "WebPages.js" as WebPages
 import "movra.js" as Movra
@@ -84,6 +85,10 @@ Rectangle {
         }
     }
 
+    function _openPlatform() {
+        WebPages.open(movraApp, WebPages.cloudSignIn, toastBox)
+    }
+
     function _openMenuPage(file) {
         accountMenu.close()
         menuPageLoader.source = Qt.resolvedUrl(file)
@@ -153,7 +158,10 @@ Rectangle {
                 onClicked: root._toggleMaximized()
             }
         }
-        PlatformLink {}
+        PlatformLink {
+            objectName: "macPlatformLink"
+            onClicked: root._openPlatform()
+        }
     }
 
     Row {
@@ -178,8 +186,17 @@ Rectangle {
                 readonly property bool current: mainWindow.currentPageIndex === modelData.page
                 objectName: modelData.name
                 visible: modelData.shown
-                width: visible ? Math.max(90, itemText.implicitWidth + 24) : 0
+                // As wide as the bold text of the current item, so that the
+                // items do not shift when another page is chosen.
+                width: visible ? Math.max(90, boldText.width + 24) : 0
                 height: navigation.height
+
+                TextMetrics {
+                    id: boldText
+                    font.pixelSize: itemText.font.pixelSize
+                    font.bold: true
+                    text: itemText.text
+                }
 
                 Text {
                     id: itemText
@@ -278,7 +295,12 @@ Rectangle {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: accountMenu.open()
+                onClicked: {
+                    if (accountMenu.opened)
+                        accountMenu.close()
+                    else
+                        accountMenu.open()
+                }
             }
         }
 
@@ -296,7 +318,10 @@ Rectangle {
                     source: "../images/icon_min.png"
                     onClicked: mainWindow.showMinimized()
                 }
-                PlatformLink {}
+                PlatformLink {
+                    objectName: "platformLink"
+                    onClicked: root._openPlatform()
+                }
             }
             IconButton {
                 objectName: "maxButton"
@@ -311,7 +336,11 @@ Rectangle {
         }
     }
 
+    // The script imports of this file are not seen inside an inline
+    // component: the users of the link open the page.
     component PlatformLink: Text {
+        id: platformLink
+        signal clicked()
         font.pixelSize: 11
         font.underline: true
         color: "#2f80ed"
@@ -320,15 +349,19 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
-            onClicked: WebPages.open(movraApp, WebPages.cloudSignIn)
+            onClicked: platformLink.clicked()
         }
     }
 
     TipPopup {
         id: accountMenu
         objectName: "accountMenu"
-        x: root.width - width - 10
-        y: root.height
+        // Below the bar's right end; a press on the avatar is left to its
+        // click, which toggles the menu.
+        parent: avatar
+        closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
+        x: root.width - width - 10 - rightSide.x - avatar.x
+        y: root.height - avatar.y
         width: 200
         height: 4 * 44 + 3
 
@@ -383,9 +416,8 @@ Rectangle {
                 label: qsTr("Help") + movraTranslator.emptyString
                 onClicked: {
                     accountMenu.close()
-                    var help = String(Movra.getJsonField(movraApp.readFile(movraApp.configFilePath()), "HelpWebsite"))
-                    if (help !== "")
-                        Qt.openUrlExternally(help)
+                    WebPages.openAddress(String(Movra.getJsonField(movraApp.readFile(movraApp.configFilePath()),
+                                                                   "HelpWebsite")), toastBox)
                 }
             }
             MenuLine {}

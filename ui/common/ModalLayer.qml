@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtGraphicalEffects 1.12
 
 // The common shape of the modal boxes: a transparent layer as large as the
@@ -21,10 +22,49 @@ MouseArea {
     // The busy indicator also keeps the wheel from the page behind.
     property bool takesWheel: false
 
+    // What Escape does: the box's Cancel, by default what its close button
+    // does; null where Escape must do nothing.
+    property var escapeAction: hasTitleBar && hasCloseButton ? function () { root.closeClicked() } : null
+
     signal closeClicked()
 
     readonly property bool _mac: movraApp.checkOs() === "mac"
     property point _pressPos
+    // Where the keyboard focus was before the box opened; it goes back there.
+    property Item _focusBefore: null
+
+    // The layer covers the window wherever its parent sits; the parent's
+    // place in the window changes when the window is maximised or restored.
+    function _placeAtWindowOrigin() {
+        if (!parent)
+            return
+        var origin = parent.mapFromItem(null, 0, 0)
+        x = origin.x
+        y = origin.y
+    }
+
+    function _holds(item) {
+        for (; item; item = item.parent) {
+            if (item === root)
+                return true
+        }
+        return false
+    }
+
+    // Keys go to the box while it is shown, unless its body took them already.
+    function _takeFocus() {
+        var current = root.Window.activeFocusItem
+        if (_holds(current))
+            return
+        _focusBefore = current
+        forceActiveFocus()
+    }
+
+    function _giveFocusBack() {
+        if (_focusBefore && _holds(root.Window.activeFocusItem))
+            _focusBefore.forceActiveFocus()
+        _focusBefore = null
+    }
 
     visible: false
     z: 65535
@@ -41,13 +81,30 @@ MouseArea {
         }
     }
     onWheel: wheel.accepted = takesWheel
+    Keys.onEscapePressed: {
+        if (escapeAction)
+            escapeAction()
+    }
 
-    Component.onCompleted: {
-        if (parent) {
-            var origin = parent.mapFromItem(null, 0, 0)
-            x = origin.x
-            y = origin.y
+    onVisibleChanged: {
+        if (visible) {
+            _placeAtWindowOrigin()
+            _takeFocus()
+        } else {
+            _giveFocusBack()
         }
+    }
+    Component.onCompleted: {
+        _placeAtWindowOrigin()
+        if (visible)
+            _takeFocus()
+    }
+    Component.onDestruction: _giveFocusBack()
+
+    Connections {
+        target: mainWindow
+        function onWidthChanged() { Qt.callLater(root._placeAtWindowOrigin) }
+        function onHeightChanged() { Qt.callLater(root._placeAtWindowOrigin) }
     }
 
     RectangularGlow {

@@ -12,13 +12,26 @@ ModalLayer {
     signal ok(var userData, bool forAll)
     signal cancel(var userData, bool forAll)
 
+    // The check box's state goes with either answer.
+    function _answer(yes) {
+        var all = showForAll && body.forAllChecked
+        visible = false
+        if (yes)
+            ok(userData, all)
+        else
+            cancel(userData, all)
+    }
+
     title: selTitle
     container.width: 410
     container.height: 154
     onCloseClicked: visible = false
+    escapeAction: function () { root._answer(false) }
 
     bodyComponent: Component {
         Item {
+            property alias forAllChecked: forAll.checkStatus
+
             Text {
                 objectName: "selContent"
                 anchors.top: parent.top
@@ -56,22 +69,14 @@ ModalLayer {
                     objectName: "yesButton"
                     width: 80
                     text: qsTr("YES") + movraTranslator.emptyString
-                    onClicked: {
-                        var all = root.showForAll && forAll.checkStatus
-                        root.visible = false
-                        root.ok(root.userData, all)
-                    }
+                    onClicked: root._answer(true)
                 }
                 BoxButton {
                     objectName: "noButton"
                     width: 80
                     primary: false
                     text: qsTr("No") + movraTranslator.emptyString
-                    onClicked: {
-                        var all = root.showForAll && forAll.checkStatus
-                        root.visible = false
-                        root.cancel(root.userData, all)
-                    }
+                    onClicked: root._answer(false)
                 }
             }
         }

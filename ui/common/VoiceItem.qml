@@ -1,7 +1,9 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12 as QQC2
 import "Widgets.js" as Widgets
 
-// The volume icon with its slider popup; a click on the icon opens it above.
+// The volume icon with its slider popup; a click on the icon opens it above
+// or closes it.
 IconButton {
     id: root
 
@@ -21,11 +23,18 @@ IconButton {
 
     iconSize: 24
     source: "../images/icon_volume.png"
-    onClicked: showVoiceBar(0)
+    onClicked: {
+        if (bar.opened)
+            bar.close()
+        else
+            showVoiceBar(0)
+    }
 
     VoiceBar {
         id: bar
         objectName: "voiceBar"
+        // A press on the icon is left to its click, which toggles.
+        closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
         onMoved: root.onVolumeChanged(volume)
     }
 }

@@ -11,8 +11,17 @@ ModalLayer {
     signal ok(var userData)
     signal cancel(var userData)
 
+    function _answer(yes) {
+        visible = false
+        if (yes)
+            ok(userData)
+        else
+            cancel(userData)
+    }
+
     title: warnTitle
     onCloseClicked: visible = false
+    escapeAction: function () { root._answer(false) }
 
     bodyComponent: Component {
         Item {
@@ -41,19 +50,13 @@ ModalLayer {
                 BoxButton {
                     objectName: "okButton"
                     text: qsTr("OK") + movraTranslator.emptyString
-                    onClicked: {
-                        root.visible = false
-                        root.ok(root.userData)
-                    }
+                    onClicked: root._answer(true)
                 }
                 BoxButton {
                     objectName: "cancelButton"
                     primary: false
                     text: qsTr("Cancel") + movraTranslator.emptyString
-                    onClicked: {
-                        root.visible = false
-                        root.cancel(root.userData)
-                    }
+                    onClicked: root._answer(false)
                 }
             }
         }

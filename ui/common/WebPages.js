@@ -20,9 +20,16 @@ function address(app, key) {
     return url
 }
 
-// app: the application object (movraApp). An installation without the
-// address opens nothing.
-function open(app, key) {
-    var url = address(app, key)
-    return url !== "" && Qt.openUrlExternally(url)
+// app: the application object (movraApp); toast: the root window's toast
+// box, which says so when the installation gives no address.
+function open(app, key, toast) {
+    return openAddress(address(app, key), toast)
+}
+
+function openAddress(url, toast) {
+    if (url === "") {
+        toast.show("warn_with_timer", qsTr("No web address is set for this page."))
+        return false
+    }
+    return Qt.openUrlExternally(url)
 }

@@ -16,6 +16,8 @@ ModalLayer {
     container.width: 416
     container.height: 200
 
+    // Escape cancels an edit; at first start there is nothing to go back to.
+    escapeAction: isEditWindow ? function () { root.visible = false } : null
     onCloseClicked: {
         if (isEditWindow) {
             visible = false

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12 as QQC2
 
 // An action of the control view's bottom bar: a round mark over its label.
 // Disabled, it is greyed and does not react.
@@ -12,9 +13,13 @@ Item {
 
     signal clicked()
 
-    width: 92
-    height: 72
+    // Labels of two words take two lines, so that the bar fits a narrow window.
+    width: 84
+    height: 84
     opacity: enabled ? idleOpacity : 0.35
+    // A label longer than two lines shows whole in a tip.
+    QQC2.ToolTip.visible: hovered && label.truncated
+    QQC2.ToolTip.text: text
 
     Rectangle {
         id: circle
@@ -39,7 +44,10 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
+        lineHeight: 0.9
         font.pixelSize: 12
         color: "#3b4a5c"
     }

@@ -47,9 +47,9 @@ ModalLayer {
                 spacing: 22
 
                 Row {
-                    spacing: 20
+                    spacing: 14
                     Text {
-                        width: 80
+                        width: 70
                         font.pixelSize: 14
                         color: "#8a97a8"
                         text: qsTr("Language") + movraTranslator.emptyString
@@ -74,9 +74,9 @@ ModalLayer {
                 }
 
                 Row {
-                    spacing: 20
+                    spacing: 14
                     Text {
-                        width: 80
+                        width: 70
                         anchors.verticalCenter: parent.verticalCenter
                         font.pixelSize: 14
                         color: "#8a97a8"
@@ -91,10 +91,10 @@ ModalLayer {
                         text: movraApp.getAppVersion()
                     }
                     BoxButton {
-                        width: 140
+                        width: 124
                         primary: false
                         text: qsTr("Check for update") + movraTranslator.emptyString
-                        onClicked: WebPages.open(movraApp, WebPages.downloadsPage(movraTranslator.getLanguage()))
+                        onClicked: WebPages.open(movraApp, WebPages.downloadsPage(movraTranslator.getLanguage()), toastBox)
                     }
                 }
             }

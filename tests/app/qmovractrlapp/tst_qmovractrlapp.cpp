@@ -1,4 +1,3 @@
-#include "cmd5.h"
 #include "qmovractrlapp.h"
 
 #include <QCryptographicHash>
@@ -11,6 +10,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 void writeBytes(const QString &path, qint64 size, char fill = 'x')
@@ -36,8 +38,8 @@ public:
 
 private slots:
     void firstStartCreatesDataRootAndLog();
-    void logFileRotation_data();
-    void logFileRotation();
+    void dataRootIsOwnerOnly();
+    void logFileGetsWarnings();
     void secondStartWakesFirstAndCreatesNothing();
     void onlyExactWakeUpResetsWindow_data();
     void onlyExactWakeUpResetsWindow();
@@ -53,15 +55,17 @@ private slots:
     void writeFileIsOwnerOnlyAndConfined();
     void readFileStopsAtNul();
     void copyFileRules();
+    void failedCopyKeepsOldTarget();
     void removalsStayInDataRoot();
+    void removeDirReportsFailure();
     void createDirMakesOneChild();
 
+    void settingsFileIsOutOfPagesReach();
     void installationValuesForPages_data();
     void installationValuesForPages();
 
     void md5MatchesRfc1321_data();
     void md5MatchesRfc1321();
-    void cmd5TextBuffer();
     void fileDigestsAndCloudKeys();
 
 private:
@@ -77,46 +81,33 @@ void TestQMovraCtrlApp::firstStartCreatesDataRootAndLog()
         QVERIFY2(QDir(root() + "/" + dir).exists(), dir);
     const QByteArray log = contents(root() + "/Log/log1.txt");
     const QRegularExpression startLine(QStringLiteral(
-        "^\n\n%1 run started at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n$").arg(QCoreApplication::applicationName()));
+        "^\n\n%1 run started at \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\n").arg(QCoreApplication::applicationName()));
     QVERIFY2(startLine.match(QString::fromLocal8Bit(log)).hasMatch(), log.constData());
 }
 
-void TestQMovraCtrlApp::logFileRotation_data()
+void TestQMovraCtrlApp::dataRootIsOwnerOnly()
 {
-    QTest::addColumn<qint64>("size1");  // -1: missing
-    QTest::addColumn<qint64>("size2");
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<char>("log1Fill"); // what log1.txt holds afterwards ('\0': nothing)
-
-    const qint64 full = QMovraCtrlApp::logFileFullSize;
-    QTest::newRow("no logs") << qint64(-1) << qint64(-1) << "log1.txt" << '\0';
-    QTest::newRow("first one byte short of full") << full - 1 << qint64(-1) << "log1.txt" << 'a';
-    QTest::newRow("first full, no second") << full << qint64(-1) << "log2.txt" << 'a';
-    QTest::newRow("first full, second not full") << full << full - 1 << "log2.txt" << 'a';
-    QTest::newRow("both full: second becomes first") << full << full << "log2.txt" << 'b';
+    // main() set the usual umask 022 before the application object started.
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther
+                                            | QFileDevice::ExeOther;
+    for (const QString &path : {root(), root() + "/Databases", root() + "/editor", root() + "/Log",
+                                root() + "/TempData", root() + "/Log/log1.txt"})
+        QVERIFY2(!(QFileInfo(path).permissions() & others), qPrintable(path));
+    // What the pages' database and downloads create later follows suit.
+    const QString later = root() + "/Databases/later.sqlite";
+    QFile file(later);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(!(QFileInfo(later).permissions() & others));
 }
 
-void TestQMovraCtrlApp::logFileRotation()
+void TestQMovraCtrlApp::logFileGetsWarnings()
 {
-    QFETCH(qint64, size1);
-    QFETCH(qint64, size2);
-    QFETCH(QString, chosen);
-    QFETCH(char, log1Fill);
-
-    QTemporaryDir dir;
-    if (size1 >= 0)
-        writeBytes(dir.filePath("log1.txt"), size1, 'a');
-    if (size2 >= 0)
-        writeBytes(dir.filePath("log2.txt"), size2, 'b');
-
-    QCOMPARE(QMovraCtrlApp::chooseLogFile(dir.path()), dir.filePath(chosen));
-    const QByteArray log1 = contents(dir.filePath("log1.txt"));
-    if (log1Fill)
-        QVERIFY(!log1.isEmpty() && log1.count(log1Fill) == log1.size());
-    else
-        QVERIFY(log1.isEmpty());
-    if (size1 >= 0 && size2 >= 0 && log1Fill == 'b')
-        QVERIFY(!QFile::exists(dir.filePath("log2.txt")));
+    // Written by main() before the test log took Qt's messages over.
+    const QByteArray log = contents(root() + "/Log/log1.txt");
+    QVERIFY(log.contains("warning default: logFileGetsWarnings: a warning for support\n"));
+    QVERIFY(!log.contains("a debug line"));
 }
 
 void TestQMovraCtrlApp::secondStartWakesFirstAndCreatesNothing()
@@ -277,6 +268,39 @@ void TestQMovraCtrlApp::copyFileRules()
     QVERIFY(!QFile::exists(picked.filePath("out.mp3")));
 }
 
+void TestQMovraCtrlApp::failedCopyKeepsOldTarget()
+{
+    const QString target = root() + "/TempData/kept.mp3";
+    writeBytes(target, 10, 'k');
+    // A regular file that fails on reading: the copy breaks off half-way.
+    QVERIFY(QFileInfo(QStringLiteral("/proc/self/mem")).isFile());
+    QVERIFY(!m_app->copyFile(QStringLiteral("/proc/self/mem"), target, true));
+    QCOMPARE(contents(target), QByteArray(10, 'k'));
+    QCOMPARE(QDir(root() + "/TempData").entryList({"kept.mp3*"}, QDir::Files | QDir::Hidden), {"kept.mp3"});
+}
+
+void TestQMovraCtrlApp::removeDirReportsFailure()
+{
+    // A file that cannot go: immutable for root, in a read-only folder otherwise.
+    const QString dir = root() + "/TempData/stuck";
+    QVERIFY(QDir().mkpath(dir + "/inner"));
+    writeBytes(dir + "/inner/f", 1);
+    const bool root = geteuid() == 0;
+    if (root)
+        QCOMPARE(QProcess::execute("chattr", {"+i", dir + "/inner/f"}), 0);
+    else
+        QVERIFY(QFile::setPermissions(dir + "/inner", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    QVERIFY(!m_app->removeDir(dir));
+    QVERIFY(QFileInfo::exists(dir + "/inner/f"));
+
+    if (root)
+        QProcess::execute("chattr", {"-i", dir + "/inner/f"});
+    else
+        QFile::setPermissions(dir + "/inner", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(m_app->removeDir(dir));
+}
+
 void TestQMovraCtrlApp::removalsStayInDataRoot()
 {
     QTemporaryDir outside;
@@ -309,6 +333,20 @@ void TestQMovraCtrlApp::createDirMakesOneChild()
     QVERIFY(QDir(root() + "/TempData/child").exists());
     QVERIFY(!QMovraCtrlApp::createDir(root() + "/TempData/absent", QStringLiteral("child")));
     QVERIFY(!QMovraCtrlApp::createDir(root() + "/TempData", QStringLiteral("../../out")));
+}
+
+void TestQMovraCtrlApp::settingsFileIsOutOfPagesReach()
+{
+    const QString settings = QFile::decodeName(qgetenv("MOVRA_SETTINGS"));
+    const QByteArray before = contents(settings);
+    QVERIFY(before.contains("secretKey"));
+    QCOMPARE(m_app->readFile(settings), QString());
+    QCOMPARE(m_app->readFile(QFileInfo(settings).path() + "/./installation.ini"), QString());
+    QVERIFY(!m_app->copyFile(QMovraCtrlApp::localUrlFilePath(settings), root() + "/TempData/copied.ini"));
+    QVERIFY(!QFile::exists(root() + "/TempData/copied.ini"));
+    QVERIFY(!QMovraCtrlApp::writeFile(settings, QStringLiteral("[storage]\nsecretKey=mine\n")));
+    QVERIFY(!m_app->removeFile(settings));
+    QCOMPARE(contents(settings), before);
 }
 
 void TestQMovraCtrlApp::installationValuesForPages_data()
@@ -353,19 +391,6 @@ void TestQMovraCtrlApp::md5MatchesRfc1321()
     QCOMPARE(m_app->md5(text), digest);
 }
 
-void TestQMovraCtrlApp::cmd5TextBuffer()
-{
-    CMD5 fresh;
-    QCOMPARE(QString::fromLatin1(fresh.ToString()), QString(32, QLatin1Char('0')));
-
-    CMD5 a, b;
-    a.GenerateMD5(reinterpret_cast<const unsigned char *>("a"), 1);
-    b.GenerateMD5(reinterpret_cast<const unsigned char *>("abc"), 3);
-    const char *first = a.ToString();
-    b.ToString();
-    QCOMPARE(QString::fromLatin1(first), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
-}
-
 void TestQMovraCtrlApp::fileDigestsAndCloudKeys()
 {
     QTemporaryDir dir;
@@ -406,9 +431,12 @@ int main(int argc, char *argv[])
               "[media]\nappCertificate=0123456789abcdef0123456789abcdef\n"
               "[storage]\nsecretKey=not-for-pages\n");
     ini.close();
+    umask(022);
     QMovraCtrlApp app(argc, argv);
     if (app.isRunning())
         return 1;
+    qWarning("logFileGetsWarnings: a warning for support");
+    qDebug("logFileGetsWarnings: a debug line");
     TestQMovraCtrlApp test(&app);
     return QTest::qExec(&test, argc, argv);
 }

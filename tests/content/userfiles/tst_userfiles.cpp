@@ -1,4 +1,5 @@
-#include "qmovractrlapp.h"
+#include "dataroot.h"
+#include "installationsettings.h"
 #include "yoxemotion.h"
 #include "yoxtalk.h"
 
@@ -28,6 +29,7 @@ private slots:
     void unreadableUserFileReadsEmpty_data();
     void unreadableUserFileReadsEmpty();
     void robotFileDropsByteOrderMark();
+    void robotFileIsNeverTheSettings();
     void removeEmotion_data();
     void removeEmotion();
 
@@ -99,7 +101,7 @@ void TestUserFiles::initTestCase()
 {
     QVERIFY(m_root.isValid() && m_outside.isValid());
     QVERIFY(QDir(m_root.path()).mkdir("editor"));
-    g_writableLocation = m_root.path();
+    DataRoot::setLocation(m_root.path());
 }
 
 void TestUserFiles::freshRootGivesEmptyUserTexts()
@@ -247,6 +249,17 @@ void TestUserFiles::robotFileDropsByteOrderMark()
     QCOMPARE(emotion->readRobotEmotionJson(m_outside.path() + "/missing.json"), QString());
 }
 
+void TestUserFiles::robotFileIsNeverTheSettings()
+{
+    const QString settings = m_outside.path() + "/installation.ini";
+    putFile(settings, "[storage]\nsecretKey=not-for-pages\n");
+    qputenv("MOVRA_SETTINGS", QFile::encodeName(settings));
+    InstallationSettings::getInstance()->reload();
+    QCOMPARE(YoxEmotion::getInstance()->readRobotEmotionJson(settings), QString());
+    qunsetenv("MOVRA_SETTINGS");
+    InstallationSettings::getInstance()->reload();
+}
+
 void TestUserFiles::removeEmotion_data()
 {
     QTest::addColumn<QStringList>("files");          // relative to the data root; "@" is the other folder
@@ -260,11 +273,18 @@ void TestUserFiles::removeEmotion_data()
     QTest::newRow("only the first path counts")
         << QStringList{media + "/a.png", "TypicalSetting/keep/b.png"} << media << true;
     QTest::newRow("file url") << QStringList{"file://" + media + "/door.png"} << media << true;
+    const QString fetched = "TypicalSetting/LocalTalk/fromRobot/Hello";
+    QTest::newRow("fetched media folder") << QStringList{fetched + "/door.png"} << fetched << true;
     QTest::newRow("empty list") << QStringList() << media << false;
     // Never the data root itself, nor anything outside it.
     QTest::newRow("data root") << QStringList{"door.png"} << QString() << false;
     QTest::newRow("outside") << QStringList{"@/media/door.png"} << "@/media" << false;
     QTest::newRow("dot dot") << QStringList{"editor/../../outside/door.png"} << QString() << false;
+    // Only a question and answer's own media folder, nothing else in the root.
+    QTest::newRow("database folder") << QStringList{"Databases/door.png"} << "Databases" << false;
+    QTest::newRow("all media of a kind")
+        << QStringList{"TypicalSetting/LocalTalk/userDefined/door.png"} << "TypicalSetting/LocalTalk/userDefined" << false;
+    QTest::newRow("below a media folder") << QStringList{media + "/sub/door.png"} << media + "/sub" << false;
 }
 
 void TestUserFiles::removeEmotion()

@@ -24,7 +24,10 @@ MainWindowFixture {
     SignalSpy { id: selOkSpy; target: selectionBox; signalName: "ok" }
     SignalSpy { id: selCancelSpy; target: selectionBox; signalName: "cancel" }
 
+    ActiveWindowFocus { id: keys; testCase: boxesTest }
+
     TestCase {
+        id: boxesTest
         name: "Boxes"
         when: windowShown
 
@@ -40,6 +43,29 @@ MainWindowFixture {
             var found = findChild(item, name)
             verify(found !== null, "no " + name)
             return found
+        }
+
+        // Escape answers as the box's Cancel; the yes/no box passes its check box along.
+        function test_escapeActsAsCancel_data() {
+            return [
+                { tag: "message", box: msgBox, spy: msgOkSpy, forAll: false },
+                { tag: "question", box: warnBox, spy: warnCancelSpy, forAll: false },
+                { tag: "yes or no", box: selectionBox, spy: selCancelSpy, forAll: false },
+                { tag: "yes or no, for all", box: selectionBox, spy: selCancelSpy, forAll: true }
+            ]
+        }
+
+        function test_escapeActsAsCancel(data) {
+            data.box.userData = "row 3"
+            data.box.visible = true
+            if (data.forAll)
+                mouseClick(child(data.box, "forAllCheckBox"))
+            verify(keys.clickUntil(data.box, Qt.Key_Escape, function () { return !data.box.visible }),
+                   "Escape closed the box")
+            compare(data.spy.count, 1)
+            compare(data.spy.signalArguments[0][0], "row 3")
+            if (data.box === selectionBox)
+                compare(data.spy.signalArguments[0][1], data.forAll)
         }
 
         function test_msgBoxButtonsHideAndReport_data() {

@@ -15,7 +15,10 @@ MainWindowFixture {
 
     SignalSpy { id: deleteSpy; target: preview; signalName: "onDeleteClicked" }
 
+    ActiveWindowFocus { id: keys; testCase: popupsTest }
+
     TestCase {
+        id: popupsTest
         name: "Popups"
         when: windowShown
 
@@ -60,13 +63,20 @@ MainWindowFixture {
             compare(ttsList(), ["one", "two"])
         }
 
-        function test_previewShowsThePictureAtItsNaturalSize() {
+        function test_previewShowsThePictureAtItsNaturalSize_data() {
+            return [{ tag: "close button", key: false }, { tag: "Escape", key: true }]
+        }
+
+        function test_previewShowsThePictureAtItsNaturalSize(data) {
             preview.enableDelete = false
             preview.init("qrc:/ui/images/icon_qrcode.png")
             verify(preview.visible)
             compare([preview.container.width, preview.container.height], [200, 200])
             verify(!findChild(preview, "previewDeleteButton").visible)
-            mouseClick(findChild(preview, "previewCloseButton"))
+            if (data.key)
+                verify(keys.clickUntil(preview, Qt.Key_Escape, function () { return !preview.visible }), "Escape")
+            else
+                mouseClick(findChild(preview, "previewCloseButton"))
             verify(!preview.visible)
             compare(deleteSpy.count, 0)
         }

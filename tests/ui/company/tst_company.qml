@@ -151,6 +151,16 @@ MainWindowFixture {
             compare(company.title, "Enter a company name ")
         }
 
+        // At first start there is nothing to go back to: Escape keeps the box.
+        function test_escapeInEntryModeKeepsTheBox() {
+            open(false)
+            field().text = "NewCo"
+            tryVerify(function () { return keys.give(field()) }, 5000, "focus in the field")
+            keyClick(Qt.Key_Escape)
+            verify(company.visible)
+            compare(field().text, "NewCo")
+        }
+
         function test_enterValidatesWithoutSending() {
             open(false)
             field().text = "bad name"
@@ -205,6 +215,28 @@ MainWindowFixture {
             verify(faceList.count > 0)
         }
 
+        // The company that the try-out script gives its robots and asks the
+        // operator to enter.
+        function tryOutCompany() {
+            var script = movraApp.readFile(movraApp.canonicalFilePath(Qt.resolvedUrl("../../../scripts/try-movra.sh")))
+            var found = /^COMPANY="([^"]*)"$/m.exec(script)
+            verify(found, "the try-out script names its company")
+            return found[1]
+        }
+
+        function test_tryOutCompanyIsAccepted() {
+            var name = tryOutCompany()
+            var rest = createTemporaryObject(restComponent, testCase, { companies: [name] })
+            mainWindow.yoxHostRoot = rest.baseUrl
+            var body = open(false)
+            field().text = name
+            compare(message(), "")
+            verify(findChild(company, "saveButton").enabled)
+            save(body, name)
+            tryVerify(function () { return !company.visible }, 5000, "accepted")
+            compare(mainWindow.callsNamed("login")[0].args, [mainWindow.userName, name])
+        }
+
         function test_acceptedInEditModeOnlyMovesTheChannel() {
             restService("none")
             save(open(true), "NewCo")
@@ -242,13 +274,17 @@ MainWindowFixture {
         }
 
         function test_editModeCloseAndCancelKeepTheOldCompany_data() {
-            return [{ tag: "close", button: "closeButton" }, { tag: "Cancel", button: "cancelButton" }]
+            return [{ tag: "close", button: "closeButton" }, { tag: "Cancel", button: "cancelButton" },
+                    { tag: "Escape", button: "Escape" }]
         }
 
         function test_editModeCloseAndCancelKeepTheOldCompany(data) {
             open(true)
             field().text = "OtherCo"
-            mouseClick(findChild(company, data.button))
+            if (data.button === "Escape")
+                verify(keys.clickUntil(field(), Qt.Key_Escape, function () { return !company.visible }), "Escape")
+            else
+                mouseClick(findChild(company, data.button))
             verify(!company.visible)
             compare(mainWindow.userCompany, "OldCo")
             compare(storedCompany(), "OldCo")

@@ -1,0 +1,298 @@
+#include "movrahttpadm.h"
+
+#include "installationsettings.h"
+#include "dataroot.h"
+#include "movrapathadm.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHostInfo>
+#include <QLoggingCategory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcHttp, "movra.http")
+
+namespace {
+
+// A stalled server must not leave a caller waiting for ever.
+constexpr int defaultTransferTimeoutMs = 30000;
+
+constexpr auto kindAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+constexpr auto idAttribute   = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
+
+const QString kindMessage  = QStringLiteral("HttpRequestUploadChargePosition");
+const QString kindPut      = QStringLiteral("HttpRequestVerifyCompany");
+const QString kindDownload = QStringLiteral("HttpRequestDownloadFile");
+
+// Queries may carry tokens and user data: logs get scheme, host and path only.
+QString loggableUrl(const QUrl &url)
+{
+    return url.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment).toDisplayString();
+}
+
+int httpStatus(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// Qt flags error statuses only once the reply has finished; the status is known
+// as soon as the head has arrived.
+bool isFailed(const QNetworkReply *reply)
+{
+    return reply->error() != QNetworkReply::NoError || httpStatus(reply) >= 300;
+}
+
+QString requestId(const QNetworkReply *reply)
+{
+    return reply->request().attribute(idAttribute).toString();
+}
+
+// The file name a download is stored under: the URL's last path segment,
+// percent-decoded. Empty when that is no plain name inside one directory.
+QString downloadFileName(const QUrl &url)
+{
+    const QString segment = url.path(QUrl::FullyEncoded).section(QLatin1Char('/'), -1);
+    const QString name = QUrl::fromPercentEncoding(segment.toUtf8());
+    return MovraPathAdm::isPlainName(name) ? name : QString();
+}
+
+}
+
+MovraHttpAdm *MovraHttpAdm::getInstance()
+{
+    static MovraHttpAdm *instance = new MovraHttpAdm;
+    return instance;
+}
+
+MovraHttpAdm::MovraHttpAdm()
+{
+    connect(this, &MovraHttpAdm::onGetHttpMessage, this, &MovraHttpAdm::slotOnGetHttpMessage);
+    connect(this, &MovraHttpAdm::onPutHttpMessage, this, &MovraHttpAdm::slotOnPutHttpMessage);
+    connect(this, &MovraHttpAdm::onPostHttpMessage, this, &MovraHttpAdm::slotOnPostHttpMessage);
+    connect(this, &MovraHttpAdm::onDownloadFile, this, &MovraHttpAdm::slotOnDownloadFile);
+    // Follow redirects, but never from HTTPS down to HTTP; one left unfollowed is a failure.
+    setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    moveToThread(&m_thread);
+    m_thread.start();
+}
+
+int MovraHttpAdm::transferTimeoutFromEnvironment()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("MOVRA_HTTP_TIMEOUT_MS", &ok);
+    return ok && ms > 0 ? ms : defaultTransferTimeoutMs;
+}
+
+QString MovraHttpAdm::tempFilePath(const QUrl &url)
+{
+    const QString name = downloadFileName(url);
+    return name.isEmpty() || DataRoot::tempData().isEmpty() ? QString() : DataRoot::tempData() + QLatin1Char('/') + name;
+}
+
+void MovraHttpAdm::ensureThreadRunning()
+{
+    if (!m_thread.isRunning())
+        m_thread.start();
+}
+
+int MovraHttpAdm::getHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
+{
+    ensureThreadRunning();
+    emit onGetHttpMessage(strRequestID, strUrl, strMessage);
+    return 0;
+}
+
+int MovraHttpAdm::putHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
+{
+    ensureThreadRunning();
+    emit onPutHttpMessage(strRequestID, strUrl, strMessage);
+    return 0;
+}
+
+int MovraHttpAdm::postHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
+{
+    ensureThreadRunning();
+    emit onPostHttpMessage(strRequestID, strUrl, strMessage);
+    return 0;
+}
+
+int MovraHttpAdm::downloadFile(const QString &strRequestId, const QString &strUrl)
+{
+    ensureThreadRunning();
+    emit onDownloadFile(strRequestId, strUrl);
+    return 0;
+}
+
+QString MovraHttpAdm::getTempFilePath(const QString &strUrl) const
+{
+    return strUrl.isEmpty() ? QString() : tempFilePath(QUrl(strUrl));
+}
+
+void MovraHttpAdm::checkNetworkStatus()
+{
+    ensureThreadRunning();
+    const QString host = InstallationSettings::getInstance()->value(InstallationSettings::ReachabilityHost);
+    if (host.isEmpty()) {
+        qCWarning(lcHttp) << "checkNetworkStatus no probe host configured";
+        // Answered later, as a lookup would be, so callers see one behaviour.
+        QMetaObject::invokeMethod(this, [this] { emit networkStatus(false); }, Qt::QueuedConnection);
+        return;
+    }
+    QHostInfo::lookupHost(host, this, &MovraHttpAdm::slotOnLookedUp);
+}
+
+void MovraHttpAdm::slotOnLookedUp(const QHostInfo &host)
+{
+    if (host.error() != QHostInfo::NoError) {
+        qCDebug(lcHttp) << "slotOnLookedUp lookup failed:" << host.errorString();
+        emit networkStatus(false);
+        return;
+    }
+    for (const QHostAddress &address : host.addresses())
+        qCDebug(lcHttp) << "slotOnLookedUp Found address:" << address.toString();
+    emit networkStatus(true);
+}
+
+void MovraHttpAdm::slotOnGetHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
+{
+    sendMessage(Verb::Get, strRequestID, strUrl, strMessage);
+}
+
+void MovraHttpAdm::slotOnPutHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
+{
+    sendMessage(Verb::Put, strRequestID, strUrl, strMessage);
+}
+
+void MovraHttpAdm::slotOnPostHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
+{
+    sendMessage(Verb::Post, strRequestID, strUrl, strMessage);
+}
+
+void MovraHttpAdm::sendMessage(Verb verb, const QString &strRequestID, const QString &strUrl, const QString &strMessage)
+{
+    const QUrl url(strUrl, QUrl::TolerantMode);
+    qCDebug(lcHttp) << "sendMessage" << (verb == Verb::Get ? "GET" : verb == Verb::Put ? "PUT" : "POST")
+                    << "RequestID:" << strRequestID << "Url:" << loggableUrl(url);
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json;charset=UTF-8"));
+    request.setTransferTimeout(m_transferTimeoutMs);
+    if (verb != Verb::Put) {
+        request.setRawHeader("requestId", strRequestID.toLocal8Bit());
+        request.setRawHeader("timestamp", QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+    }
+    request.setAttribute(kindAttribute, verb == Verb::Put ? kindPut : kindMessage);
+    request.setAttribute(idAttribute, strRequestID);
+
+    // A GET sends no body; its message is only the caller's note.
+    QNetworkReply *reply = verb == Verb::Get ? get(request)
+                         : verb == Verb::Put ? put(request, strMessage.toUtf8())
+                                             : post(request, strMessage.toUtf8());
+    connect(reply, &QNetworkReply::finished, this, &MovraHttpAdm::slotOnFinished);
+}
+
+void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString &strUrl)
+{
+    if (strUrl.isEmpty())
+        return;
+    const QUrl url(strUrl, QUrl::TolerantMode);
+    qCDebug(lcHttp) << "slotOnDownloadFile RequestID:" << strRequestId << "Url:" << loggableUrl(url) << ", start download";
+
+    const QString target = tempFilePath(url);
+    if (target.isEmpty()) {
+        qCWarning(lcHttp) << "slotOnDownloadFile RequestID:" << strRequestId << "no usable file name";
+        emit networkError(strRequestId, QStringLiteral("The URL names no usable file"));
+        return;
+    }
+    // An old copy must never pass for this download, even when it fails.
+    QFile::remove(target);
+
+    // Bytes go to a temporary file of this download alone, which replaces the
+    // target only once complete; parallel downloads of one name never mix.
+    auto file = std::make_unique<QSaveFile>(target);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qCWarning(lcHttp) << "slotOnDownloadFile RequestID:" << strRequestId << "cannot create the file";
+        emit networkError(strRequestId, file->errorString());
+        return;
+    }
+
+    // The stamp defeats caches between us and the robot's server.
+    QUrl requestUrl = url;
+    const QString stamp = QStringLiteral("v=%1").arg(QDateTime::currentMSecsSinceEpoch());
+    requestUrl.setQuery(url.hasQuery() ? url.query(QUrl::FullyEncoded) + QLatin1Char('&') + stamp : stamp);
+
+    QNetworkRequest request(requestUrl);
+    request.setTransferTimeout(m_transferTimeoutMs);
+    request.setAttribute(kindAttribute, kindDownload);
+    request.setAttribute(idAttribute, strRequestId);
+
+    QNetworkReply *reply = get(request);
+    file.release()->setParent(reply);  // goes with the reply; discarded unless committed
+    connect(reply, &QNetworkReply::readyRead, this, &MovraHttpAdm::slotOnReadyRead);
+    connect(reply, &QNetworkReply::downloadProgress, this, &MovraHttpAdm::slotOnDownloadProgress);
+    connect(reply, &QNetworkReply::finished, this, &MovraHttpAdm::slotOnFinished);
+}
+
+void MovraHttpAdm::slotOnReadyRead()
+{
+    // Straight to disk: a large file never sits whole in memory. An error
+    // page lands there too but is never committed.
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    reply->findChild<QSaveFile *>()->write(reply->readAll());
+}
+
+void MovraHttpAdm::slotOnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    const auto *reply = qobject_cast<QNetworkReply *>(sender());
+    // 100 comes from slotOnFinished once the file is in place; without a
+    // total there is no percentage to give.
+    if (bytesReceived <= 0 || bytesTotal <= 0 || bytesReceived >= bytesTotal || isFailed(reply))
+        return;
+    emit onDownloadProgress(requestId(reply), int(bytesReceived * 100 / bytesTotal));
+}
+
+void MovraHttpAdm::slotOnFinished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    reply->deleteLater();
+    const QString id = requestId(reply);
+    const bool failed = isFailed(reply);
+    if (failed)
+        qCWarning(lcHttp) << "slotOnFinished Http reply error RequestID:" << id
+                          << "status:" << httpStatus(reply) << reply->error();
+    else
+        qCDebug(lcHttp) << "slotOnFinished RequestID:" << id << "status:" << httpStatus(reply);
+
+    if (reply->request().attribute(kindAttribute).toString() == kindDownload) {
+        finishDownload(reply, id, failed);
+        return;
+    }
+    // An aborted reply is closed and has nothing more to read.
+    const QString body = reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString();
+    // Callers expect the error first and then whatever body came with it.
+    if (failed)
+        emit networkError(id, reply->errorString());
+    emit onReceivedHttpMessage(id, body);
+}
+
+void MovraHttpAdm::finishDownload(QNetworkReply *reply, const QString &strRequestId, bool failed)
+{
+    std::unique_ptr<QSaveFile> file(reply->findChild<QSaveFile *>());
+    const bool stored = !failed && file->write(reply->readAll()) >= 0 && file->commit();
+    const QString error = failed ? reply->errorString() : file->errorString();
+    // Settle the file first: a failed download leaves no temporary copy behind
+    // by the time anyone hears of it.
+    file.reset();
+    if (!stored) {
+        if (!failed)
+            qCWarning(lcHttp) << "finishDownload RequestID:" << strRequestId << "cannot store the file";
+        emit networkError(strRequestId, error);
+        return;
+    }
+    emit onDownloadProgress(strRequestId, 100);
+}
