@@ -151,7 +151,7 @@ done
 # --- With the fleet ------------------------------------------------------------
 echo "== Command round trip through the messaging server"
 start_fleet $FLEET
-"$BIN/movra-bench-roundtrip" --count 1000 --limit 60 --robot "Movra.01.000000000001" --company "$COMPANY" \
+"$BIN/movra-bench-roundtrip" --count 500 --limit 60 --robot "Movra.01.000000000001" --company "$COMPANY" \
     2> "$LOGS/roundtrip.log"
 
 echo "== Login with bound robots, $FLEET online"
