@@ -217,6 +217,9 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStr
         return QStringList {QString::fromLatin1(word)};
     };
     const QString packageDir = QFileInfo(cfgFile).absolutePath();
+    // The name becomes a folder name and part of table names.
+    if (!isComponent(mapName))
+        return fail("fail_input_map", "not a map name.");
 
     QString text;
     if (!readText(cfgFile, &text))

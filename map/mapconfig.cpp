@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 
 #include <cmath>
+#include <limits>
 
 Q_LOGGING_CATEGORY(lcMapConfig, "movra.map")
 
@@ -23,16 +24,25 @@ double toReal(const QJsonValue &value)
     return value.isString() ? value.toString().toDouble() : value.toDouble();
 }
 
-qint64 toWhole(const QJsonValue &value)
+// Out of the target's range gives 0, never a wrapped value that looks valid.
+template<typename T>
+T toWhole(const QJsonValue &value)
 {
-    if (!value.isString())
-        return qint64(std::llround(value.toDouble()));
-    const QString text = value.toString();
-    for (const QChar c : text) {
-        if (!c.isDigit())
-            return 0;
+    double number = 0;
+    if (value.isString()) {
+        const QString text = value.toString();
+        for (const QChar c : text) {
+            if (!c.isDigit())
+                return 0;
+        }
+        number = text.toDouble();
+    } else {
+        number = std::round(value.toDouble());
     }
-    return text.toLongLong();
+    if (!std::isfinite(number) || number < double(std::numeric_limits<T>::min())
+        || number > double(std::numeric_limits<T>::max()))
+        return 0;
+    return T(number);
 }
 
 QString toText(const QJsonValue &value)
@@ -120,9 +130,9 @@ MapConfig MapConfig::parse(const QString &text)
         const QString key = it.key();
         const QJsonValue value = it.value();
         if (key == QLatin1String("map_type"))
-            cfg.mapType = int(toWhole(value));
+            cfg.mapType = toWhole<int>(value);
         else if (key == QLatin1String("modify_time"))
-            cfg.modifiedTime = uint(toWhole(value));
+            cfg.modifiedTime = toWhole<uint>(value);
         else if (key == QLatin1String("original_url"))
             cfg.original = toText(value);
         else if (key == QLatin1String("bmp_url"))
@@ -134,15 +144,15 @@ MapConfig MapConfig::parse(const QString &text)
         else if (key == QLatin1String("bmp_y"))
             cfg.bmpY = toReal(value);
         else if (key == QLatin1String("bmp_w"))
-            cfg.bmpW = int(toWhole(value));
+            cfg.bmpW = toWhole<int>(value);
         else if (key == QLatin1String("bmp_h"))
-            cfg.bmpH = int(toWhole(value));
+            cfg.bmpH = toWhole<int>(value);
         else if (key == QLatin1String("beautify_url"))
             cfg.beautify = toText(value);
         else if (key == QLatin1String("beautify_w"))
-            cfg.beautifyW = int(toWhole(value));
+            cfg.beautifyW = toWhole<int>(value);
         else if (key == QLatin1String("beautify_h"))
-            cfg.beautifyH = int(toWhole(value));
+            cfg.beautifyH = toWhole<int>(value);
         else if (key == QLatin1String("data_url"))
             cfg.data = toText(value);
         else if (key == QLatin1String("virtual_path"))

@@ -240,25 +240,29 @@ void TestMap::importsValidPackages()
 void TestMap::refusesMalformedPackages_data()
 {
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("word");
+    for (const char *name : {"", "..", "a/b", "a\\b"})
+        QTest::addRow("map name \"%s\"", name) << "plain" << name << "fail_input_map";
     const QList<QPair<const char *, const char *>> cases {
         {"notJson", "fail_input_map"},     {"notObject", "fail_input_map"},  {"missingRaw", "fail_original"},
         {"missingBitmap", "fail_bmp"},     {"dotDotRaw", "fail_original"},   {"absoluteBitmap", "fail_bmp"},
         {"backslashData", "fail_json"},    {"httpsRaw", "fail_original"},    {"httpsBitmap", "fail_bmp"},
         {"urlRaw", "fail_original"},       {"zeroSize", "fail_input_map"},   {"hugeSize", "fail_input_map"},
         {"badSegments", "fail_input_map"}, {"invalidMarks", "fail_json"},    {"invalidLocalMarks", "fail_json"},
-        {"duplicateNames", "fail_json"},   {"missingMedia", "fail_json"},    {"mediaDotDot", "fail_json"},
+        {"duplicateNames", "fail_json"},   {"wrappedSize", "fail_input_map"},   {"missingMedia", "fail_json"},    {"mediaDotDot", "fail_json"},
         {"linkOut", "fail_original"}};
     QCOMPARE(cases.size(), MapPackages::malformedKinds().size());
     for (const auto &c : cases)
-        QTest::newRow(c.first) << QString::fromLatin1(c.first) << QString::fromLatin1(c.second);
+        QTest::newRow(c.first) << QString::fromLatin1(c.first) << "Office" << QString::fromLatin1(c.second);
 }
 
 void TestMap::refusesMalformedPackages()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, name);
     QFETCH(QString, word);
-    QCOMPARE(importKind(kind, QStringLiteral("Office")), QStringList {word});
+    QCOMPARE(importKind(kind, name), QStringList {word});
     // Refused before or after copying, nothing of it stays.
     QCOMPARE(QDir(mapsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
