@@ -204,6 +204,7 @@ void FileCopier::onWorkerFinished(int id, bool failed)
 {
     m_pending.removeOne(id);
     emit finished(id, failed);
+    m_requests.remove(id);
 }
 
 void FileCopier::onWorkerIdle()

@@ -47,6 +47,7 @@ public:
 
     // Queues one request per source; returns their ids in list order.
     QList<int> copyFiles(const QStringList &sourceFiles, const QString &destinationDir, CopyFlags flags = NoFlags);
+    // Known from copyFiles() until the request's finished() has been handled.
     QString sourceFilePath(int id) const;
     QString destinationFilePath(int id) const;
 
@@ -74,7 +75,7 @@ private:
 
     QThread            *m_thread = nullptr;
     CopyWorker         *m_worker = nullptr;
-    QHash<int, Request> m_requests;   // every request of this copier's life
+    QHash<int, Request> m_requests;   // until their finished() has been emitted
     QList<int>          m_pending;    // queued or running, in order
     int                 m_nextId = 0;
     bool                m_batchFailed = false;
