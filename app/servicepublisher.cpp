@@ -1,6 +1,8 @@
 #include "servicepublisher.h"
 
 #include "agorasigengine.h"
+#include "filecopieradm.h"
+#include "map.h"
 #include "movradbadm.h"
 #include "movrahttpadm.h"
 #include "movrapathadm.h"
@@ -26,6 +28,7 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("movraApp"), app);
     context->setContextProperty(QStringLiteral("movraPathAdm"), MovraPathAdm::getInstance());
+    context->setContextProperty(QStringLiteral("movraMap"), Map::getInstance());
     context->setContextProperty(QStringLiteral("agoraSigEngine"), AgoraSigEngine::getInstance());
     context->setContextProperty(QStringLiteral("yoxTalk"), YoxTalk::getInstance());
     context->setContextProperty(QStringLiteral("yoxDance"), YOXDance::getInstance());
@@ -34,4 +37,10 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     context->setContextProperty(QStringLiteral("movraHttpAdm"), MovraHttpAdm::getInstance());
     context->setContextProperty(QStringLiteral("movraTranslator"), MovraTranslator::getInstance());
     context->setContextProperty(QStringLiteral("movraDBAdm"), MovraDBAdm::getInstance());
+    // One copier per process, owned by the application; the QML tests publish
+    // to an engine per test file.
+    auto *fileCopier = app->findChild<FileCopierAdm *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fileCopier)
+        fileCopier = new FileCopierAdm(app);
+    context->setContextProperty(QStringLiteral("fileCopierAdm"), fileCopier);
 }
