@@ -1,6 +1,8 @@
 #include "servicepublisher.h"
 
+#include "agorartcengine.h"
 #include "agorasigengine.h"
+#include "avideowidget.h"
 #include "movradbadm.h"
 #include "movrahttpadm.h"
 #include "movrapathadm.h"
@@ -17,6 +19,7 @@
 
 void ServicePublisher::registerTypes()
 {
+    qmlRegisterType<AVideoWidget>("AVideoWidget", 1, 0, "AVideoWidget");
     qmlRegisterType<SortFilterProxyModel>("SortFilterProxyModel", 1, 0, "SortFilterProxyModel");
 }
 
@@ -27,6 +30,9 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     context->setContextProperty(QStringLiteral("movraApp"), app);
     context->setContextProperty(QStringLiteral("movraPathAdm"), MovraPathAdm::getInstance());
     context->setContextProperty(QStringLiteral("agoraSigEngine"), AgoraSigEngine::getInstance());
+    // Made once, a child of the application object: it outlives every engine it is published to.
+    static AgoraRtcEngine *const rtcEngine = new AgoraRtcEngine(app);
+    context->setContextProperty(QStringLiteral("agoraRtcEngine"), rtcEngine);
     context->setContextProperty(QStringLiteral("yoxTalk"), YoxTalk::getInstance());
     context->setContextProperty(QStringLiteral("yoxDance"), YOXDance::getInstance());
     context->setContextProperty(QStringLiteral("yoxEmotion"), YoxEmotion::getInstance());
