@@ -119,17 +119,22 @@ int LoopbackMediaHub::join(LoopbackMediaEngine *engine, const QByteArray &key, c
     return Ok;
 }
 
-void LoopbackMediaHub::leave(LoopbackMediaEngine *engine)
+void LoopbackMediaHub::removeMember(const std::function<bool(const Member &)> &match)
 {
     QMutexLocker locker(&m_lock);
     for (auto channel = m_channels.begin(); channel != m_channels.end(); ++channel) {
         for (int i = 0; i < channel->size(); ++i) {
-            if (channel->at(i).engine == engine) {
+            if (match(channel->at(i))) {
                 remove(channel.key(), i, UserOfflineQuit);
                 return;
             }
         }
     }
+}
+
+void LoopbackMediaHub::leave(LoopbackMediaEngine *engine)
+{
+    removeMember([engine](const Member &member) { return member.engine == engine; });
 }
 
 void LoopbackMediaHub::setSending(LoopbackMediaEngine *engine, bool audio, bool video)
@@ -158,15 +163,7 @@ void LoopbackMediaHub::publish(LoopbackPublisher *publisher, const QString &chan
 
 void LoopbackMediaHub::unpublish(LoopbackPublisher *publisher)
 {
-    QMutexLocker locker(&m_lock);
-    for (auto channel = m_channels.begin(); channel != m_channels.end(); ++channel) {
-        for (int i = 0; i < channel->size(); ++i) {
-            if (channel->at(i).publisher == publisher) {
-                remove(channel.key(), i, UserOfflineQuit);
-                return;
-            }
-        }
-    }
+    removeMember([publisher](const Member &member) { return member.publisher == publisher; });
 }
 
 // Under the lock, so that an engine that leaves or is released never gets a

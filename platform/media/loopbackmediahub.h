@@ -75,6 +75,9 @@ private:
     void unpublish(LoopbackPublisher *publisher);
     void deliver(const LoopbackPublisher *publisher, const VideoFrame &frame, int rotation);
 
+    // Takes the first member that matches out of its channel, as a quit.
+    void removeMember(const std::function<bool(const Member &)> &match);
+
     // The rest runs under m_lock.
     const Member *find(const QString &channel, quint32 uid) const;
     // Takes the member out; the engines left in its channel see it go offline.

@@ -206,11 +206,15 @@ void TestAVideoWidget::orientation()
 
 void TestAVideoWidget::cropFillsTheView()
 {
-    // 1280 by 720 in 640 by 480: frame columns 160 to 1120 fill the width.
-    AVideoWidget *item = newItem(QRectF(0, 0, 640, 480), false);
+    // 1280 by 720 in 640 by 480: frame columns 160 to 1120 fill the width,
+    // also when the item had another shape when the first frame came.
+    AVideoWidget *item = newItem(QRectF(0, 0, 320, 480), false);
     auto frame = stripes(1280, 720, {0, 428, 852, 1280});
     QCOMPARE(item->deliverFrame(*frame, 0, false), 0);
     const QRgb r = rgbOf(red), g = rgbOf(green), b = rgbOf(blue);
+    QTRY_VERIFY(near(pixel(item, 0.5, 0.5), g));
+    item->setWidth(640);
+    QCOMPARE(item->deliverFrame(*frame, 0, false), 0);
     const QVector<QPair<int, QRgb>> columns{{160, r}, {195, g}, {445, g}, {480, b}};
     for (const auto &column : columns) {
         QTRY_VERIFY2(near(pixel(item, column.first / 640.0, 0.5), column.second),

@@ -120,6 +120,8 @@ private slots:
 
 private:
     Engine newEngine(EventLog *log, FakeFactory *factory = nullptr);
+    // An engine in this case's channel whose renderer shows uid.
+    Engine watching(EventLog *log, FakeFactory *factory, quint32 uid);
     QString m_channel;
     int m_case = 0;
 };
@@ -137,6 +139,19 @@ Engine TestLoopbackMedia::newEngine(EventLog *log, FakeFactory *factory)
     if (factory)
         engine->queryMediaEngine()->registerVideoRenderFactory(factory);
     engine->enableVideo();
+    return engine;
+}
+
+Engine TestLoopbackMedia::watching(EventLog *log, FakeFactory *factory, quint32 uid)
+{
+    Engine engine = newEngine(log, factory);
+    if (engine->joinChannel("k", m_channel.toUtf8(), nullptr, 5) != 0)
+        return nullptr;
+    VideoCanvas canvas;
+    canvas.view = &viewToken;
+    canvas.uid = uid;
+    if (engine->setupRemoteVideo(canvas) != 0)
+        return nullptr;
     return engine;
 }
 
@@ -167,12 +182,8 @@ void TestLoopbackMedia::robotFramesReachTheRenderer()
     QFETCH(int, rotation);
     EventLog log;
     FakeFactory factory;
-    Engine engine = newEngine(&log, &factory);
-    QCOMPARE(engine->joinChannel("any", m_channel.toUtf8(), nullptr, 5), 0);
-    VideoCanvas canvas;
-    canvas.view = &viewToken;
-    canvas.uid = 42;
-    QCOMPARE(engine->setupRemoteVideo(canvas), 0);
+    Engine engine = watching(&log, &factory, 42);
+    QVERIFY(engine);
 
     LoopbackPublisher robot(m_channel, 42, SyntheticVideo{width, 120, 60, padding, rotation});
     robot.start();
@@ -263,12 +274,8 @@ void TestLoopbackMedia::releaseStopsEveryCallback()
 {
     EventLog log;
     FakeFactory factory;
-    Engine engine = newEngine(&log, &factory);
-    QCOMPARE(engine->joinChannel("k", m_channel.toUtf8(), nullptr, 5), 0);
-    VideoCanvas canvas;
-    canvas.view = &viewToken;
-    canvas.uid = 12;
-    engine->setupRemoteVideo(canvas);
+    Engine engine = watching(&log, &factory, 12);
+    QVERIFY(engine);
     LoopbackPublisher robot(m_channel, 12, SyntheticVideo{64, 48, 120, 0, 0});
     robot.start();
     QTRY_VERIFY(factory.render.frames() > 0);
@@ -285,12 +292,8 @@ void TestLoopbackMedia::viewDestroyedEndsTheRenderer()
 {
     EventLog log;
     FakeFactory factory;
-    Engine engine = newEngine(&log, &factory);
-    QCOMPARE(engine->joinChannel("k", m_channel.toUtf8(), nullptr, 5), 0);
-    VideoCanvas canvas;
-    canvas.view = &viewToken;
-    canvas.uid = 13;
-    engine->setupRemoteVideo(canvas);
+    Engine engine = watching(&log, &factory, 13);
+    QVERIFY(engine);
     QVERIFY(factory.callback);
     factory.callback->onViewDestroyed();
     QTRY_VERIFY(factory.render.m_released);
