@@ -1,6 +1,8 @@
 #include "servicepublisher.h"
 
+#include "agorartcengine.h"
 #include "agorasigengine.h"
+#include "avideowidget.h"
 #include "filecopieradm.h"
 #include "map.h"
 #include "movradbadm.h"
@@ -19,6 +21,7 @@
 
 void ServicePublisher::registerTypes()
 {
+    qmlRegisterType<AVideoWidget>("AVideoWidget", 1, 0, "AVideoWidget");
     qmlRegisterType<SortFilterProxyModel>("SortFilterProxyModel", 1, 0, "SortFilterProxyModel");
 }
 
@@ -30,6 +33,9 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     context->setContextProperty(QStringLiteral("movraPathAdm"), MovraPathAdm::getInstance());
     context->setContextProperty(QStringLiteral("movraMap"), Map::getInstance());
     context->setContextProperty(QStringLiteral("agoraSigEngine"), AgoraSigEngine::getInstance());
+    // Made once, a child of the application object: it outlives every engine it is published to.
+    static AgoraRtcEngine *const rtcEngine = new AgoraRtcEngine(app);
+    context->setContextProperty(QStringLiteral("agoraRtcEngine"), rtcEngine);
     context->setContextProperty(QStringLiteral("yoxTalk"), YoxTalk::getInstance());
     context->setContextProperty(QStringLiteral("yoxDance"), YOXDance::getInstance());
     context->setContextProperty(QStringLiteral("yoxEmotion"), YoxEmotion::getInstance());
