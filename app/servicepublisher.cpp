@@ -4,6 +4,7 @@
 #include "movradbadm.h"
 #include "movrahttpadm.h"
 #include "movrapathadm.h"
+#include "movrataskmanager.h"
 #include "movratranslator.h"
 #include "qmovractrlapp.h"
 #include "sortfilterproxymodel.h"
@@ -34,4 +35,8 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     context->setContextProperty(QStringLiteral("movraHttpAdm"), MovraHttpAdm::getInstance());
     context->setContextProperty(QStringLiteral("movraTranslator"), MovraTranslator::getInstance());
     context->setContextProperty(QStringLiteral("movraDBAdm"), MovraDBAdm::getInstance());
+    // Quitting during an import waits for the job in hand instead of cutting a save short.
+    MovraTaskManager *tasks = MovraTaskManager::getInstance();
+    QObject::connect(app, &QCoreApplication::aboutToQuit, tasks, &MovraTaskManager::shutdown);
+    context->setContextProperty(QStringLiteral("movraTaskMg"), tasks);
 }
