@@ -41,6 +41,12 @@ void MovraTaskManager::startSaveDataProcess() { start(4); }
 
 void MovraTaskManager::start(int type)
 {
+    // A thread told to stop may still be winding down; a job queued to it now
+    // would wait for the next start. Let it finish, then start afresh.
+    if (m_stopRequested) {
+        m_thread.wait();
+        m_stopRequested = false;
+    }
     if (!m_thread.isRunning())
         m_thread.start(QThread::InheritPriority);
     qCDebug(lcTask) << "start task" << type;
@@ -49,8 +55,10 @@ void MovraTaskManager::start(int type)
 
 void MovraTaskManager::stopTask()
 {
-    if (m_thread.isRunning())
+    if (m_thread.isRunning()) {
         m_thread.quit();
+        m_stopRequested = true;
+    }
 }
 
 void MovraTaskManager::shutdown()

@@ -38,6 +38,8 @@ private:
     static QMutex            m_mutex;
     static MovraTaskManager *m_pInstance;
 
+    // All members are used on the GUI thread; the worker lives in m_thread.
     QThread          m_thread;
     MovraTaskWorker *m_worker = nullptr;
+    bool             m_stopRequested = false;
 };
