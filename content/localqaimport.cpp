@@ -143,6 +143,7 @@ LocalQaImport::Result LocalQaImport::parseExcelFile(const QString &language)
                         break;
                     }
                     QStringList cells;
+                    cells.reserve(lastColumn + 1);
                     int filled = 0;
                     for (int c = 0; c <= lastColumn; ++c) {
                         cells << query.value(c).toString();
@@ -161,6 +162,7 @@ LocalQaImport::Result LocalQaImport::parseExcelFile(const QString &language)
                         return accepted ? value : QString();
                     };
                     QStringList row;
+                    row.reserve(rowSize);
                     const QString face = LocalQaRules::getInnerString(cells.at(1));
                     row << name << take(cells.at(1), face, LocalQaRules::acceptFace(face)) << QString();
                     qCDebug(lcQaImport) << "face = " << row.at(1) << "faceImage = ";
@@ -172,7 +174,9 @@ LocalQaImport::Result LocalQaImport::parseExcelFile(const QString &language)
                     bool anyCommand = false;
                     for (int c = firstCommand; c < firstAnswer; ++c) {
                         const QString &cell = cells.at(c);
-                        const bool repeated = cells.mid(firstCommand, c - firstCommand).contains(cell);
+                        bool repeated = false;
+                        for (int earlier = firstCommand; earlier < c && !repeated; ++earlier)
+                            repeated = cells.at(earlier) == cell;
                         row << take(cell, cell, LocalQaRules::acceptCommand(cell, english) && !repeated);
                         anyCommand = anyCommand || !row.last().isEmpty();
                         qCDebug(lcQaImport) << "cmd" << c << " = " << row.last();

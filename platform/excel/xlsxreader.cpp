@@ -233,8 +233,11 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
     const bool ok = walkXml(data, error, [&](QXmlStreamReader &xml) {
         if (!xml.isStartElement())
             return true;
+        const QStringRef element = xml.name();
+        if (element != QLatin1String("c") && element != QLatin1String("row") && element != QLatin1String("mergeCell"))
+            return true;
         const QXmlStreamAttributes a = xml.attributes();
-        if (xml.name() == QLatin1String("row")) {
+        if (element == QLatin1String("row")) {
             const QStringRef r = a.value(QLatin1String("r"));
             bool numeric = false;
             const int given = r.toInt(&numeric);
@@ -246,7 +249,7 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
             }
             return true;
         }
-        if (xml.name() == QLatin1String("mergeCell")) {
+        if (element == QLatin1String("mergeCell")) {
             const QStringRef ref = a.value(QLatin1String("ref"));
             const int colon = ref.indexOf(QLatin1Char(':'));
             int c = 0, r = 0;
@@ -262,8 +265,6 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
             usedColumns = qMax(usedColumns, c + 1);
             return true;
         }
-        if (xml.name() != QLatin1String("c"))
-            return true;
         const QStringRef ref = a.value(QLatin1String("r"));
         int r = row;
         if (ref.isEmpty())
