@@ -21,4 +21,5 @@ struct ExcelLimits
     int    maxRatio      = 100;                // uncompressed / compressed
     int    maxRows       = 200000;
     int    maxColumns    = 1024;
+    qint64 maxCells      = 4 * 1000 * 1000;    // rows x columns of the used range
 };

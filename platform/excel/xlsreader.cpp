@@ -54,7 +54,8 @@ bool XlsReader::readSheet(int index, ExcelSheet *sheet, QString *error)
         *error = QStringLiteral("unreadable sheet");
         return false;
     }
-    if (rows > static_cast<unsigned int>(m_limits.maxRows) || columns > m_limits.maxColumns) {
+    if (rows > static_cast<unsigned int>(m_limits.maxRows) || columns > m_limits.maxColumns
+        || qint64(rows) * columns > m_limits.maxCells) {
         *error = QStringLiteral("sheet exceeds the row or column bound");
         return false;
     }

@@ -316,6 +316,12 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
         return false;
     }
 
+    // A lone far cell would otherwise make a huge grid of empty cells.
+    if (qint64(usedRows) * usedColumns > m_limits.maxCells) {
+        *error = QStringLiteral("sheet exceeds the cell bound");
+        sheet->rows.clear();
+        return false;
+    }
     sheet->columnCount = usedColumns;
     sheet->rows.resize(usedRows);
     for (QStringList &cells : sheet->rows) {

@@ -107,6 +107,8 @@ void TestExcelWorkbook::test_hostileOrBrokenFilesAreRefused_data()
     const Parts badReference = XlsxParts::workbook("<sheetData><row r=\"1\"><c r=\"A0\"><v>1</v></c></row></sheetData>");
     const Parts farColumn = XlsxParts::workbook("<sheetData><row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row></sheetData>");
     const Parts manyRows = XlsxParts::workbook("<sheetData><row r=\"11\"><c r=\"A11\"><v>1</v></c></row></sheetData>");
+    const Parts farCorners = XlsxParts::workbook("<sheetData><row r=\"1\"><c r=\"AMJ1\"><v>1</v></c></row>"
+                                                 "<row r=\"100000\"><c r=\"A100000\"><v>1</v></c></row></sheetData>");
     const Parts farMerge = XlsxParts::workbook(row + "<mergeCells><mergeCell ref=\"A1:A12\"/></mergeCells>");
 
     const QVariant none;
@@ -122,6 +124,7 @@ void TestExcelWorkbook::test_hostileOrBrokenFilesAreRefused_data()
     QTest::newRow("row zero") << QByteArray() << QVariant::fromValue(badReference) << true << 1000;
     QTest::newRow("column beyond the bound") << QByteArray() << QVariant::fromValue(farColumn) << true << 1000;
     QTest::newRow("row beyond the bound") << QByteArray() << QVariant::fromValue(manyRows) << true << 10;
+    QTest::newRow("grid beyond the cell bound") << QByteArray() << QVariant::fromValue(farCorners) << true << 200000;
     QTest::newRow("merge beyond the bound") << QByteArray() << QVariant::fromValue(farMerge) << true << 10;
 }
 
