@@ -213,7 +213,10 @@ LocalQaImport::Result LocalQaImport::checkNameDuplicate(const QString &language)
         QSqlQuery query(db->localDatabase());
         query.setForwardOnly(true);
         if (table.isEmpty() || !query.exec(QStringLiteral("SELECT name FROM %1").arg(table))) {
-            logSqlError("checkNameDuplicate:", query.lastError());
+            if (table.isEmpty())
+                qCWarning(lcQaImport) << "checkNameDuplicate: refused, the language is not a language code";
+            else
+                logSqlError("checkNameDuplicate:", query.lastError());
             result = failure(2, QStringLiteral("read data from table local_emotions_%1 failed").arg(language));
         } else {
             QHash<QString, int> stored;
@@ -268,7 +271,10 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
         QSqlQuery remove(local);
         QSqlQuery insert(local);
         QSqlQuery(local).exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeoutMs));
-        if (table.isEmpty() || !local.transaction()
+        if (table.isEmpty()) {
+            qCWarning(lcQaImport) << "saveExcelData: refused, the language is not a language code";
+            result = failure(4, writeFailed);
+        } else if (!local.transaction()
             || !select.prepare(QStringLiteral("SELECT face_image FROM %1 WHERE name = :name").arg(table))
             || !remove.prepare(QStringLiteral("DELETE FROM %1 WHERE name = :name").arg(table))
             || !insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -328,7 +334,7 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
             logSqlError("saveExcelData:", local.lastError());
             result = failure(4, writeFailed);
         }
-        if (result.status != 0)
+        if (result.status != 0 && !table.isEmpty())
             local.rollback();
     }
     db->closeLocalDatabase();

@@ -32,6 +32,8 @@ private slots:
     void test_failedSaveStoresNothing();
     void test_namesThatCannotNameAFolderAreSkipped();
     void test_contentCheckFindsSharedCommands();
+    void test_unlistedLanguageNeverReachesSql_data();
+    void test_unlistedLanguageNeverReachesSql();
 
 private:
     QString file(const QString &name) const { return m_work.filePath(name); }
@@ -291,6 +293,27 @@ void TestLocalQaImport::test_contentCheckFindsSharedCommands()
     m_import.clearEmotionContent();
     QCOMPARE(m_import.checkContentDuplicate().status, 0);
     QCOMPARE(m_import.getConflictCmds(), QStringList());
+}
+
+void TestLocalQaImport::test_unlistedLanguageNeverReachesSql_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("quote and statement") << "en\"; DROP TABLE \"local_emotions_en";
+    QTest::newRow("lower-case region") << "zh_cn";
+    QTest::newRow("empty") << "";
+}
+
+void TestLocalQaImport::test_unlistedLanguageNeverReachesSql()
+{
+    QFETCH(QString, language);
+    QVERIFY(LocalQaFixture::execute("INSERT INTO \"local_emotions_en\" (name) VALUES ('Kept')"));
+    m_import.addSourceData("Alpha", sourceRow(row("Alpha", "", {}, {"Hi robot"}, {"Hello there"})));
+
+    QCOMPARE(m_import.checkNameDuplicate(language).status, 2);
+    QCOMPARE(m_import.saveExcelData(language).msg,
+             QStringList{QStringLiteral("write data to table local_emotions_%1 failed").arg(language)});
+
+    QCOMPARE(LocalQaFixture::stored("en"), QStringList{"Kept||"});
 }
 
 QTEST_GUILESS_MAIN(TestLocalQaImport)
