@@ -274,12 +274,17 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
         if (table.isEmpty()) {
             qCWarning(lcQaImport) << "saveExcelData: refused, the language is not a language code";
             result = failure(4, writeFailed);
-        } else if (!local.transaction()
-            || !select.prepare(QStringLiteral("SELECT face_image FROM %1 WHERE name = :name").arg(table))
-            || !remove.prepare(QStringLiteral("DELETE FROM %1 WHERE name = :name").arg(table))
-            || !insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(table, columnList(QString()), columnList(QStringLiteral(":"))))) {
+        } else if (!local.transaction()) {
             logSqlError("saveExcelData:", local.lastError());
+            result = failure(4, writeFailed);
+        } else if (!select.prepare(QStringLiteral("SELECT face_image FROM %1 WHERE name = :name").arg(table))
+                   || !remove.prepare(QStringLiteral("DELETE FROM %1 WHERE name = :name").arg(table))
+                   || !insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                          .arg(table, columnList(QString()), columnList(QStringLiteral(":"))))) {
+            for (const QSqlQuery *statement : {&select, &remove, &insert}) {
+                if (statement->lastError().isValid())
+                    logSqlError("saveExcelData:", statement->lastError());
+            }
             result = failure(4, writeFailed);
         }
         for (auto it = m_sourceRows.constBegin(); result.status == 0 && it != m_sourceRows.constEnd(); ++it) {
