@@ -1,4 +1,5 @@
 #include "excelworkbook.h"
+#include "xlsbiff.h"
 #include "xlsxparts.h"
 
 #include <QFile>
@@ -18,6 +19,7 @@ private slots:
     void test_cellTextsAsDriversGiveThem_data();
     void test_cellTextsAsDriversGiveThem();
     void test_usedRangeCountsValuesAndMergedCells();
+    void test_xlsIsReadByItsMagicBytes();
     void test_hostileOrBrokenFilesAreRefused_data();
     void test_hostileOrBrokenFilesAreRefused();
 
@@ -83,6 +85,22 @@ void TestExcelWorkbook::test_usedRangeCountsValuesAndMergedCells()
     QCOMPARE(sheet.columnCount, 4);
     QCOMPARE(sheet.rows, (QVector<QStringList>{{"rules", "", "", ""}, {"", "", "", ""}, {"5", "6", "", ""}}));
     QVERIFY(!workbook.readSheet(QStringLiteral("sheet2"), &sheet));
+}
+
+void TestExcelWorkbook::test_xlsIsReadByItsMagicBytes()
+{
+    // Named .xlsx on purpose: the content decides, not the suffix.
+    const QString file = path("legacy.xlsx");
+    QVERIFY(XlsBiff::write(file, QStringLiteral("Sheet1"),
+                           {{QStringLiteral("Name"), QStringLiteral("Count")},
+                            {QStringLiteral("问答"), 3.0},
+                            {QVariant(), 2.5}}));
+    ExcelWorkbook workbook;
+    QVERIFY2(workbook.open(file), qPrintable(workbook.errorString()));
+    ExcelSheet sheet;
+    QVERIFY2(workbook.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(workbook.errorString()));
+    QCOMPARE(sheet.columnCount, 2);
+    QCOMPARE(sheet.rows, (QVector<QStringList>{{"Name", "Count"}, {QStringLiteral("问答"), "3"}, {"", "2.5"}}));
 }
 
 void TestExcelWorkbook::test_hostileOrBrokenFilesAreRefused_data()
