@@ -31,14 +31,18 @@ QByteArray le(T... values)
     return out;
 }
 
-// XLUnicodeString with 16-bit characters.
-QByteArray unicodeString(const QString &text, bool shortLength)
+QByteArray utf16(const QString &text)
 {
-    QByteArray out = shortLength ? le(quint8(text.size())) : le(quint16(text.size()));
-    out += le(quint8(1));
+    QByteArray out;
     for (const QChar c : text)
         out += le(quint16(c.unicode()));
     return out;
+}
+
+// XLUnicodeString with 16-bit characters.
+QByteArray unicodeString(const QString &text, bool shortLength)
+{
+    return (shortLength ? le(quint8(text.size())) : le(quint16(text.size()))) + le(quint8(1)) + utf16(text);
 }
 
 QByteArray bof(quint16 kind)
@@ -76,12 +80,7 @@ bool write(const QString &path, const QString &sheetName, const QVector<QVector<
                                      quint16(0), quint32(0), quint32(0), quint16(0x20C0)));
     // A filler record keeps the stream above the mini-stream cut-off of 4096 bytes.
     globals += record(0x00E1, QByteArray(4200, '\0'));
-    const QByteArray sheetEntry = le(quint16(0), quint8(sheetName.size()), quint8(1)) + [&] {
-        QByteArray chars;
-        for (const QChar c : sheetName)
-            chars += le(quint16(c.unicode()));
-        return chars;
-    }();
+    const QByteArray sheetEntry = le(quint16(0)) + unicodeString(sheetName, true);
     const int boundSheetSize = 4 + 4 + sheetEntry.size();
     const int eofSize = 4;
     const quint32 sheetOffset = quint32(globals.size() + boundSheetSize + eofSize);
@@ -99,9 +98,7 @@ bool write(const QString &path, const QString &sheetName, const QVector<QVector<
         fat += le(freeSector);
 
     const auto entry = [](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
-        QByteArray e;
-        for (const QChar c : name)
-            e += le(quint16(c.unicode()));
+        QByteArray e = utf16(name);
         e.append(QByteArray(64 - e.size(), '\0'));
         e += le(quint16((name.size() + 1) * 2), type, quint8(1), quint32(0xFFFFFFFF), quint32(0xFFFFFFFF), child);
         e.append(QByteArray(16 + 4 + 8 + 8, '\0'));
