@@ -8,6 +8,7 @@
 #include "movradbadm.h"
 #include "movrahttpadm.h"
 #include "movrapathadm.h"
+#include "movrataskmanager.h"
 #include "movratranslator.h"
 #include "qmovractrlapp.h"
 #include "sortfilterproxymodel.h"
@@ -49,4 +50,8 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     if (!fileCopier)
         fileCopier = new FileCopierAdm(app);
     context->setContextProperty(QStringLiteral("fileCopierAdm"), fileCopier);
+    // Quitting during an import waits for the job in hand instead of cutting a save short.
+    MovraTaskManager *tasks = MovraTaskManager::getInstance();
+    QObject::connect(app, &QCoreApplication::aboutToQuit, tasks, &MovraTaskManager::shutdown);
+    context->setContextProperty(QStringLiteral("movraTaskMg"), tasks);
 }
