@@ -1,27 +1,27 @@
 #!/bin/sh
-# Builds the benchmarks (-DMOVRA_BUILD_BENCH=ON) and runs them all on this
-# machine, on loopback only: a private messaging server, simulated robots and
-# the application under Xvfb. Every figure is printed beside its goal; a
-# missed goal is reported, not failed. Not part of the test suite.
+# Builds and runs the benchmarks in build-bench/ and prints each figure beside
+# its goal; a missed goal is reported, not failed. Not part of the tests.
+# Arguments go to the bench_* programs. The programs of the application run on
+# this machine, on loopback only: a private messaging server, simulated robots
+# and the application under Xvfb.
 #   command round trips            500 simulated robots online
 #   login with 500, 2,000, 4,000   bound robots, 500 of them online
 #   10,000 incoming messages       with the robot page open
 #   idle CPU and memory            the application, three robots online
 #   start-up to first frame        three robots online, first and warm starts
-# Logs go to <build dir>/bench-logs. Everything stops by itself.
+# Their logs go to build-bench/bench-logs. Everything stops by itself.
 set -eu
 cd "$(dirname "$0")/.."
-BUILD_DIR=${MOVRA_BUILD_DIR:-build}
+BUILD_DIR=build-bench
 COMPANY="Movra Bench"
 FLEET=500
 
-# --- Build -------------------------------------------------------------------
-if [ -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S . -B "$BUILD_DIR" -DMOVRA_BUILD_BENCH=ON > /dev/null
-else
-    cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOVRA_BUILD_BENCH=ON > /dev/null
-fi
-cmake --build "$BUILD_DIR" -j4 --target movra movra-robot-sim movra-bench-roundtrip movra-bench-app
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
+cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport movra movra-robot-sim movra-bench-roundtrip movra-bench-app
+for bench in "$BUILD_DIR"/bin/bench_*; do
+    "$bench" "$@"
+done
+
 BIN=$(cd "$BUILD_DIR/bin" && pwd)
 LOGS=$(cd "$BUILD_DIR" && pwd)/bench-logs
 rm -rf "$LOGS"
@@ -73,7 +73,7 @@ seed_home() {
     rm -rf "${WORK:?}/home"
     mkdir -p "$WORK/home/config" "$WORK/home/runtime"
     chmod 700 "$WORK/home/runtime"
-    python3 bench/seed-bench-home.py "$WORK/home/config" "$COMPANY" "$1"
+    python3 bench/app/seed-bench-home.py "$WORK/home/config" "$COMPANY" "$1"
 }
 
 in_home() {

@@ -21,7 +21,7 @@ USER_TABLE = ("CREATE TABLE IF NOT EXISTS user (id INTEGER NOT NULL PRIMARY KEY 
 def main():
     config, company, count = sys.argv[1], sys.argv[2], sys.argv[3]
     env = dict(os.environ, XDG_CONFIG_HOME=config)
-    subprocess.run([sys.executable, os.path.join(HERE, "..", "scripts", "seed-try-database.py"), company, count],
+    subprocess.run([sys.executable, os.path.join(HERE, "..", "..", "scripts", "seed-try-database.py"), company, count],
                    env=env, check=True)
     # The one database that the try-out seeding made.
     (database,) = glob.glob(os.path.join(config, "movra", "Databases", "*.sqlite"))
