@@ -68,13 +68,33 @@ bool ProsodyFixture::startOnce()
     }
     m_port = probe.serverPort();
     probe.close();
+    return launch();
+}
 
+bool ProsodyFixture::restart()
+{
+    stop();
+    // The old server's socket may linger a moment.
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        if (launch())
+            return true;
+        stop();
+    }
+    return false;
+}
+
+bool ProsodyFixture::launch()
+{
     const QString dir = m_dir.filePath(QString::number(m_port));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MOVRA_APP_ID"), appId());
     env.insert(QStringLiteral("MOVRA_APP_CERTIFICATE"), appCertificate());
     env.insert(QStringLiteral("MOVRA_XMPP_DOMAIN"), domain());
+    if (m_depthLimit > 0)
+        env.insert(QStringLiteral("MOVRA_PROSODY_MAX_STANZA_DEPTH"), QString::number(m_depthLimit));
     m_process.setProcessEnvironment(env);
+    QFile::remove(dir + QStringLiteral("/prosody.log")); // a restart must not read the last run's lines
     m_process.start(QStringLiteral("setpriv"),
                     {QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
                      QString::fromLocal8Bit(toolsDir) + QStringLiteral("/start-prosody.sh"), dir,

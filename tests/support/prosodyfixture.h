@@ -20,8 +20,14 @@ public:
     explicit ProsodyFixture(int readTimeoutSecs = 30);
     ~ProsodyFixture();
 
+    // How deep a client's stanza may nest before the server closes its stream.
+    // Tests of the clients' own defences raise it, as if the server were not ours.
+    void setStanzaDepthLimit(int levels) { m_depthLimit = levels; }
+
     bool start();            // false: see errorString()
     void stop();
+    // Starts again on the same port, as after a restart of the server.
+    bool restart();
     QString errorString() const { return m_error; }
 
     quint16 port() const { return m_port; }
@@ -38,8 +44,10 @@ public:
 
 private:
     bool startOnce();
+    bool launch();
 
     int           m_readTimeout;
+    int           m_depthLimit = 0;   // 0: the server's own
     QTemporaryDir m_dir;
     QProcess      m_process;
     quint16       m_port = 0;
