@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <cmath>
@@ -22,6 +23,10 @@ const QString appCommand = QStringLiteral("request_other_apk_command");
 const QString success = QStringLiteral("success");
 const QString invalidData = QStringLiteral("fail_invalid_data");
 const QString innerError = QStringLiteral("fail_inner_error");
+
+// Waits before logging in again after the server went away.
+constexpr int firstRetryMs = 500;
+constexpr int maxRetryMs = 30000;
 
 // How far the camera head turns from the middle, in steps of one command.
 constexpr int headSteps = 3;
@@ -116,6 +121,15 @@ QString oneOf(const QJsonObject &content, const char *key, const QStringList &wo
     return words.contains(value) ? value : QString();
 }
 
+// Replies carry the command's id back. The application's ids are 32 hex
+// digits; anything that could not be an id of ours, and could do harm echoed,
+// is not answered.
+bool isEchoableId(const QJsonValue &id)
+{
+    static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return id.isString() && form.match(id.toString()).hasMatch();
+}
+
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -148,6 +162,11 @@ SimulatedRobot::SimulatedRobot(const QString &sn, QObject *parent)
     , m_navigationStates({navStart, navGoing, navFinished})
     , m_chargeStates({chargeNavigating, chargeDocking, chargeCharging})
 {
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] {
+        if (m_client && !m_loggedIn)
+            login();
+    });
 }
 
 // The client goes with the robot: its channels see the robot leave.
@@ -169,21 +188,29 @@ void SimulatedRobot::start(const SignalingServer &server, const QString &appId, 
     }
     connect(m_client, &SignalingClient::loginSuccess, this, [this] {
         m_loggedIn = true;
+        m_retryDelay = 0;
         if (!m_company.isEmpty())
             m_client->channelJoin(m_company);
         updateOnline();
     });
     connect(m_client, &SignalingClient::loginFailed, this, [this](int ecode) {
-        qCWarning(lcRobotSim) << "start login refused for" << m_sn << "code" << ecode;
         m_loggedIn = false;
         updateOnline();
+        if (ecode == SignalingClient::LoginNetwork) {
+            retryLogin();
+            return;
+        }
+        qCWarning(lcRobotSim) << "start login refused for" << m_sn << "code" << ecode;
         emit loginFailed(ecode);
     });
-    connect(m_client, &SignalingClient::logouted, this, [this] {
+    connect(m_client, &SignalingClient::logouted, this, [this](int ecode) {
         m_loggedIn = false;
         m_joined = false;
         m_members.clear();
         updateOnline();
+        // Logged in elsewhere: taking the account back at once would only start a tug of war.
+        if (ecode != SignalingClient::LogoutByUser && ecode != SignalingClient::LogoutTakenOver)
+            retryLogin();
     });
     connect(m_client, &SignalingClient::channelUserList, this, [this](const QStringList &accounts) {
         m_members = QSet<QString>(accounts.cbegin(), accounts.cend());
@@ -203,6 +230,19 @@ void SimulatedRobot::login()
 {
     m_client->login(m_sn, AgoraSigEngine::loginToken(m_appId, m_appCertificate, m_sn,
                                                      QDateTime::currentSecsSinceEpoch()));
+}
+
+// As real robots do when the server went away: log in again, waiting longer
+// after each failure. The first wait differs a little per robot, so that a
+// fleet does not come back all in the same instant.
+void SimulatedRobot::retryLogin()
+{
+    if (!m_poweredOn)
+        return;
+    m_retryDelay = m_retryDelay == 0 ? firstRetryMs + int(qHash(m_sn) % firstRetryMs)
+                                     : qMin(2 * m_retryDelay, maxRetryMs);
+    qCInfo(lcRobotSim) << "retryLogin" << m_sn << "in" << m_retryDelay << "ms";
+    m_retryTimer.start(m_retryDelay);
 }
 
 void SimulatedRobot::updateOnline()
@@ -267,6 +307,8 @@ void SimulatedRobot::changed()
 // Powering off ends whatever the robot was doing for its operators.
 void SimulatedRobot::goOffline()
 {
+    m_poweredOn = false;
+    m_retryTimer.stop();
     if (!m_client || !m_loggedIn)
         return;
     m_client->logout();
@@ -285,7 +327,8 @@ void SimulatedRobot::goOffline()
 
 void SimulatedRobot::goOnline()
 {
-    if (m_client && !m_loggedIn)
+    m_poweredOn = true;
+    if (m_client && !m_loggedIn && !m_retryTimer.isActive())
         login();
 }
 
@@ -358,7 +401,7 @@ void SimulatedRobot::onMessage(const QString &from, const QString &text)
                                       content.value(QLatin1String("result")).toString());
         return;
     }
-    if (!title.startsWith(requestPrefix) || !content.value(QLatin1String("id")).isString()) {
+    if (!title.startsWith(requestPrefix) || !isEchoableId(content.value(QLatin1String("id")))) {
         qCDebug(lcRobotSim) << "onMessage not a command from" << from;
         return;
     }

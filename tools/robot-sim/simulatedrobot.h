@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 #include <QMap>
 #include <QVariantMap>
@@ -130,6 +131,7 @@ private:
 
     // Link
     void login();
+    void retryLogin();
     void updateOnline();
     void onMessage(const QString &from, const QString &text);
     void onMemberLeft(const QString &account);
@@ -254,6 +256,9 @@ private:
     bool             m_loggedIn = false;
     bool             m_joined = false;    // the member list of the company channel came
     bool             m_online = false;
+    bool             m_poweredOn = true;  // off between goOffline and goOnline
+    QTimer           m_retryTimer;        // the next login after the server went away
+    int              m_retryDelay = 0;    // ms; 0 until a login fails
     QSet<QString>    m_members;     // accounts in the company channel
     quint64          m_sent = 0;    // numbers the robot's own ids
 };

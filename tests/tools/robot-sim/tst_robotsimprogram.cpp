@@ -12,11 +12,16 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmppClient.h>
+#include <QXmppConfiguration.h>
+#include <QXmppMessage.h>
+#include <QXmppOutgoingClient.h>
 #include <QtTest>
 
 namespace {
 const QString operatorAccount = QStringLiteral("PC_0A1B2C3D4E5F60718293A4B5C6D7E8F9");
 const QString robotAccount = QStringLiteral("Movra.01.a1b2c3d4e5f6");
+const QString strangerAccount = QStringLiteral("Movra.01.0f0e0d0c0b0a");
 const QString company = QStringLiteral("AcmeRobotics");
 } // namespace
 
@@ -28,6 +33,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void commandRoundTrip();
+    void hostileMessagesLeaveTheRobotsUp();
+    void robotsLogInAgainAfterServerRestart();
 
 private:
     QString send(const QString &title, const QJsonObject &fields);
@@ -36,12 +43,16 @@ private:
     ProsodyFixture m_server;
     QTemporaryDir  m_dir;
     QProcess       m_robots;
+    std::unique_ptr<QueuedSpy> m_members;
     std::unique_ptr<QueuedSpy> m_received;
     int            m_count = 0;
 };
 
 void TestRobotSimProgram::initTestCase()
 {
+    qRegisterMetaType<QXmppMessage>();
+    // Any nesting passes the server: the robots' own defences are on trial.
+    m_server.setStanzaDepthLimit(1000000);
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
     QVERIFY(m_dir.isValid());
     const QString settings = m_dir.filePath(QStringLiteral("installation.ini"));
@@ -66,6 +77,12 @@ void TestRobotSimProgram::initTestCase()
     while (!said.contains("ready\n") && output.wait(10000))
         said += m_robots.readAllStandardOutput();
     QVERIFY2(said.contains("ready\n"), m_robots.readAllStandardError().constData());
+
+    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
+    m_members = std::make_unique<QueuedSpy>(engine, &AgoraSigEngine::channelUserList);
+    m_received = std::make_unique<QueuedSpy>(engine, &AgoraSigEngine::messageInstantReceive);
+    engine->login(operatorAccount, company);
+    QVERIFY(SignalingPeer::waitFor(*m_members, 0, 10000));
 }
 
 void TestRobotSimProgram::cleanupTestCase()
@@ -107,12 +124,7 @@ QJsonObject TestRobotSimProgram::replyTo(const QString &id)
 
 void TestRobotSimProgram::commandRoundTrip()
 {
-    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
-    QueuedSpy members(engine, &AgoraSigEngine::channelUserList);
-    m_received = std::make_unique<QueuedSpy>(engine, &AgoraSigEngine::messageInstantReceive);
-    engine->login(operatorAccount, company);
-    QVERIFY(SignalingPeer::waitFor(members, 0, 10000));
-    QVERIFY(members.first().at(0).toStringList().contains(robotAccount));
+    QVERIFY(m_members->first().at(0).toStringList().contains(robotAccount));
 
     const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
@@ -127,6 +139,69 @@ void TestRobotSimProgram::commandRoundTrip()
     const QJsonObject locked = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(locked.value(QLatin1String("content")).toObject().value(QLatin1String("locked_by")).toString(),
              operatorAccount);
+}
+
+void TestRobotSimProgram::hostileMessagesLeaveTheRobotsUp()
+{
+    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
+    QueuedSpy left(engine, &AgoraSigEngine::channelUserLeaved);
+
+    QXmppClient stranger;
+    QXmppConfiguration config;
+    config.setHost(QStringLiteral("127.0.0.1"));
+    config.setPort(m_server.port());
+    config.setDomain(ProsodyFixture::domain());
+    config.setUser(strangerAccount);
+    config.setPassword(m_server.token(strangerAccount));
+    config.setResource(strangerAccount);
+    config.setAutoReconnectionEnabled(false);
+    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+    QSignalSpy connected(&stranger, &QXmppClient::connected);
+    stranger.connectToServer(config);
+    QVERIFY(SignalingPeer::waitFor(connected));
+
+    const QString robot = robotAccount + QLatin1Char('@') + ProsodyFixture::domain();
+    const QString nesting = QStringLiteral("<a>").repeated(6000) + QStringLiteral("</a>").repeated(6000);
+    const QString hostile[] = {
+        QStringLiteral("<message type='chat' to='%1' id='D1'><body>{}</body>%2</message>").arg(robot, nesting),
+        // A command whose id would not be carriable XML if it were echoed.
+        QStringLiteral("<message type='chat' to='%1' id='D2'><body>"
+                       R"({"title":"request_robot_status","content":{"id":"\ud800","account":"%2"}})"
+                       "</body></message>").arg(robot, strangerAccount),
+        QStringLiteral("<message type='error' to='%1/%2' id='ROUNDTRIP1'><error type='cancel'>"
+                       "<service-unavailable xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></message>")
+            .arg(robot, robotAccount),
+    };
+    for (const QString &xml : hostile)
+        stranger.findChild<QXmppOutgoingClient *>()->sendData(xml.toUtf8());
+    // The robot takes a stream's stanzas in order: an answer to this one means it has seen the others.
+    QSignalSpy answered(&stranger, &QXmppClient::messageReceived);
+    stranger.findChild<QXmppOutgoingClient *>()->sendData(
+        QStringLiteral("<message type='chat' to='%1' id='D4'><body>"
+                       R"({"title":"request_robot_status","content":{"id":"LAST","account":"%2"}})"
+                       "</body></message>").arg(robot, strangerAccount).toUtf8());
+    QVERIFY(SignalingPeer::waitFor(answered));
+
+    const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
+    QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
+    QCOMPARE(left.count(), 0);
+    QCOMPARE(m_robots.state(), QProcess::Running);
+}
+
+void TestRobotSimProgram::robotsLogInAgainAfterServerRestart()
+{
+    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
+    QueuedSpy loggedOut(engine, &AgoraSigEngine::logouted);
+    QueuedSpy loggedIn(engine, &AgoraSigEngine::loginSuccess);
+    QueuedSpy joined(engine, &AgoraSigEngine::channelUserJoined);
+    QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
+    // The application hears the logout and logs in again, as its root window does.
+    QVERIFY(SignalingPeer::waitFor(loggedOut));
+    engine->login(operatorAccount, company);
+    QVERIFY(SignalingPeer::waitFor(loggedIn));
+    QTRY_VERIFY_WITH_TIMEOUT(!joined.isEmpty() && joined.last().at(0).toString() == robotAccount, 10000);
+    const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
+    QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
 }
 
 QTEST_GUILESS_MAIN(TestRobotSimProgram)
