@@ -96,6 +96,7 @@ class TestXmppBackend : public QObject
 private slots:
     void initTestCase();
 
+    void loginWithValidToken_data();
     void loginWithValidToken();
     void loginRefused_data();
     void loginRefused();
@@ -143,10 +144,20 @@ void TestXmppBackend::initTestCase()
     QVERIFY2(m_lenient.start(), qPrintable(m_lenient.errorString()));
 }
 
+void TestXmppBackend::loginWithValidToken_data()
+{
+    QTest::addColumn<qint64>("clockOffset");  // of the client, in seconds
+    QTest::newRow("same clock") << qint64(0);
+    QTest::newRow("client clock 12 hours ahead") << qint64(12 * 3600);
+    QTest::newRow("client clock 12 hours behind") << qint64(-12 * 3600);
+}
+
 void TestXmppBackend::loginWithValidToken()
 {
+    QFETCH(qint64, clockOffset);
     SignalingPeer op(m_server.server());
-    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.login(operatorAccount,
+                     m_server.token(operatorAccount, QDateTime::currentSecsSinceEpoch() + clockOffset)));
     QCOMPARE(op.loginFailed.count(), 0);
 }
 
@@ -162,6 +173,9 @@ void TestXmppBackend::loginRefused_data()
 
     QTest::newRow("forged digest") << operatorAccount << forged;
     QTest::newRow("expired") << operatorAccount << m_server.token(operatorAccount, now - 31536000 - 60);
+    // Made as if logging in two days from now, or in the year 3000: more than the application gives.
+    QTest::newRow("expiry too far ahead") << operatorAccount << m_server.token(operatorAccount, now + 2 * 86400);
+    QTest::newRow("expiry in the year 3000") << operatorAccount << m_server.token(operatorAccount, 32503680000 - 31536000);
     QTest::newRow("other account") << operatorAccount << m_server.token(robotAccount);
     QTest::newRow("other letter case") << operatorAccount.toLower() << valid;
     QTest::newRow("other app id") << operatorAccount
