@@ -45,6 +45,9 @@ AgoraSigEngine::AgoraSigEngine(SignalingClient *client, QObject *parent)
     , m_thread(new QSigThread(this))
     , m_client(client)
 {
+    m_clock.start();
+    m_expiry.setSingleShot(true);
+    connect(&m_expiry, &QTimer::timeout, this, &AgoraSigEngine::expireDescriptions);
     if (!m_client) {
         qCCritical(lcSigEngine) << "AgoraSigEngine" << "agoraApi:" << nullptr;
         return;
@@ -120,10 +123,12 @@ void AgoraSigEngine::installCallbacks()
     connect(m_client, &SignalingClient::messageSendError, this, [this](const QString &msgID, int ecode) {
         qCCritical(lcSigEngine) << "onMessageSendError" << "messageID:" << msgID << ", ecode:" << ecode;
         emit messageSendError(msgID, ecode);
+        forgetWhenHandled(msgID);
     }, direct);
     connect(m_client, &SignalingClient::messageSendSuccess, this, [this](const QString &msgID) {
         qCDebug(lcSigEngine) << "onMessageSendSuccess" << "messageID:" << msgID;
         emit messageSendSuccess(msgID);
+        forgetWhenHandled(msgID);
     }, direct);
     connect(m_client, &SignalingClient::messageInstantReceive, this, [this](const QString &account, const QString &msg) {
         qCDebug(lcSigEngine) << "onMessageInstantReceive" << "sn:" << account << ", msg:" << summary(msg);
@@ -139,6 +144,22 @@ void AgoraSigEngine::installCallbacks()
         qCCritical(lcSigEngine) << "onError" << "name:" << name << ", ecode:" << ecode << ", desc:" << desc;
         emit error(name, ecode, desc);
     }, direct);
+}
+
+// Called on the client's thread right after the outcome's signal: the call
+// reaches the GUI thread after every receiver of that signal has run there.
+void AgoraSigEngine::forgetWhenHandled(const QString &msgID)
+{
+    QMetaObject::invokeMethod(this, [this, msgID] { m_msgMap.remove(msgID); }, Qt::QueuedConnection);
+}
+
+void AgoraSigEngine::expireDescriptions()
+{
+    const qint64 now = m_clock.elapsed();
+    while (!m_msgOrder.isEmpty() && now - m_msgOrder.head().first >= m_descriptionLifetime)
+        m_msgMap.remove(m_msgOrder.dequeue().second);
+    if (!m_msgOrder.isEmpty())
+        m_expiry.start(int(m_descriptionLifetime - (now - m_msgOrder.head().first)));
 }
 
 void AgoraSigEngine::login(const QString &account, const QString &company)
@@ -218,6 +239,9 @@ void AgoraSigEngine::mapMsg(const QString &msgID, const QString &type)
         return;
     }
     m_msgMap.insert(msgID, type);
+    m_msgOrder.enqueue({m_clock.elapsed(), msgID});
+    if (!m_expiry.isActive())
+        m_expiry.start(m_descriptionLifetime);
 }
 
 QString AgoraSigEngine::getMsgType(const QString &msgID) const
@@ -233,6 +257,8 @@ void AgoraSigEngine::removeMsg(const QString &msgID)
 void AgoraSigEngine::clearMsgMap()
 {
     m_msgMap.clear();
+    m_msgOrder.clear();
+    m_expiry.stop();
 }
 
 int AgoraSigEngine::msgMapSize() const

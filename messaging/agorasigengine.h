@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QSigThread;
 class SignalingClient;
@@ -41,6 +44,10 @@ public:
     Q_INVOKABLE void removeMsg(const QString &msgID);
     Q_INVOKABLE void clearMsgMap();
     Q_INVOKABLE int msgMapSize() const;
+    // A description is kept until its message is delivered or has failed (and
+    // the failure's receivers had it), or this long after it was recorded.
+    // Tests shorten it.
+    void setDescriptionLifetime(int ms) { m_descriptionLifetime = ms; }
 
     // Login token: "1:" appId ":" expiry ":" digest, the expiry 365 days after
     // nowSecs in seconds since the epoch.
@@ -93,6 +100,8 @@ signals:
 
 private:
     void installCallbacks();
+    void forgetWhenHandled(const QString &msgID);
+    void expireDescriptions();
     QString currentChannel() const;
     void setCurrentChannel(const QString &channel);
 
@@ -102,4 +111,8 @@ private:
     QString                 m_channel;            // guarded by m_channelLock
     mutable QMutex          m_channelLock;
     QMap<QString, QString>  m_msgMap;             // message id -> description
+    QQueue<QPair<qint64, QString>> m_msgOrder;    // (recorded at, id), oldest first
+    QElapsedTimer           m_clock;
+    QTimer                  m_expiry;             // the oldest description's end
+    int                     m_descriptionLifetime = 10 * 60 * 1000;
 };

@@ -149,6 +149,9 @@ private slots:
 
     void descriptions();
     void duplicateDescriptionKeepsFirst();
+    void descriptionEndsWithTheOutcome_data();
+    void descriptionEndsWithTheOutcome();
+    void descriptionEndsAfterItsLifetime();
     void interfaceForPages();
 
 private:
@@ -633,6 +636,47 @@ void TestAgoraSigEngine::duplicateDescriptionKeepsFirst()
     engine.mapMsg(QStringLiteral("ID"), QStringLiteral("second "));
     QCOMPARE(engine.getMsgType(QStringLiteral("ID")), QStringLiteral("first "));
     QCOMPARE(engine.msgMapSize(), 1);
+}
+
+void TestAgoraSigEngine::descriptionEndsWithTheOutcome_data()
+{
+    QTest::addColumn<bool>("robotOnline");
+    QTest::newRow("delivered") << true;
+    QTest::newRow("failed") << false;
+}
+
+void TestAgoraSigEngine::descriptionEndsWithTheOutcome()
+{
+    QFETCH(bool, robotOnline);
+    SignalingPeer robot(perTestLoopbackServer());
+    if (robotOnline)
+        QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
+    Engine e;
+    QVERIFY(e.loginAndJoin());
+    // What the root window does when a send fails: it reads the description.
+    QStringList shown;
+    connect(e.engine.get(), &AgoraSigEngine::messageSendError, this,
+            [&](const QString &msgID) { shown.append(e.engine->getMsgType(msgID)); });
+
+    e.engine->mapMsg(QStringLiteral("D1"), QStringLiteral("get robot status "));
+    e.engine->mapMsg(QStringLiteral("KEPT"), QStringLiteral("Start dancing "));
+    e.engine->messageInstantSend(robotAccount, QStringLiteral("{}"), QStringLiteral("D1"));
+    QTRY_COMPARE(e.engine->msgMapSize(), 1);
+    QCOMPARE(e.engine->getMsgType(QStringLiteral("KEPT")), QStringLiteral("Start dancing "));
+    QCOMPARE(shown, robotOnline ? QStringList() : QStringList{QStringLiteral("get robot status ")});
+}
+
+void TestAgoraSigEngine::descriptionEndsAfterItsLifetime()
+{
+    AgoraSigEngine engine(new RecordingClient);
+    engine.setDescriptionLifetime(100);
+    engine.mapMsg(QStringLiteral("A"), QStringLiteral("get robot status "));
+    QCOMPARE(engine.msgMapSize(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.msgMapSize(), 0, 1000);
+    // And again for one recorded after the first had gone.
+    engine.mapMsg(QStringLiteral("B"), QStringLiteral("Start dancing "));
+    QCOMPARE(engine.getMsgType(QStringLiteral("B")), QStringLiteral("Start dancing "));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.msgMapSize(), 0, 1000);
 }
 
 void TestAgoraSigEngine::interfaceForPages()
