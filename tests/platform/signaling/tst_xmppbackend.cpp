@@ -6,6 +6,7 @@
 #include "signalingserver.h"
 
 #include <QCoreApplication>
+#include <QSslSocket>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
 #include <QXmppMessage.h>
@@ -116,6 +117,8 @@ private slots:
     void nicknameMustBeTheAccount();
     void killedPeerLeavesAtOnce();
     void hungPeerLeavesWithinBound();
+    void robotsHearOnlyOperators();
+    void sendsWithoutDelay();
     void nestedStanzas_data();
     void nestedStanzas();
     void uncarriableTextIsReplaced_data();
@@ -508,6 +511,54 @@ void TestXmppBackend::hungPeerLeavesWithinBound()
     QCOMPARE(op.logouted.count(), 0);
     robot->kill();
     robot->waitForFinished();
+}
+
+void TestXmppBackend::robotsHearOnlyOperators()
+{
+    const QString channel = channelForTest();
+    SignalingPeer first(m_server.server());
+    QVERIFY(first.login(robotAccount, m_server.token(robotAccount)));
+    QVERIFY(first.join(channel));
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+    SignalingPeer second(m_server.server());
+    QVERIFY(second.login(otherRobotAccount, m_server.token(otherRobotAccount)));
+    QVERIFY(second.join(channel));
+
+    // The operator sees every robot; a robot sees the operator and itself.
+    QVERIFY(SignalingPeer::waitFor(op.channelUserJoined));
+    QCOMPARE(sorted(op.channelUserList.first().at(0).toStringList()), sorted({robotAccount, operatorAccount}));
+    QCOMPARE(firstArguments(op.channelUserJoined), QStringList{otherRobotAccount});
+    QCOMPARE(sorted(second.channelUserList.first().at(0).toStringList()), sorted({otherRobotAccount, operatorAccount}));
+
+    second->messageChannelSend(channel, QStringLiteral("robot status"), QStringLiteral("B1"));
+    QVERIFY(SignalingPeer::waitFor(second.messageSendSuccess));
+    op->messageChannelSend(channel, QStringLiteral("operator news"), QStringLiteral("O1"));
+    QVERIFY(SignalingPeer::waitFor(first.messageChannelReceive));
+    QVERIFY(SignalingPeer::waitFor(op.messageChannelReceive));
+    QCOMPARE(op.messageChannelReceive.first().at(2).toString(), QStringLiteral("robot status"));
+    // In the first robot's stream the operator's news came after anything the other robot said.
+    QCOMPARE(first.messageChannelReceive.count(), 1);
+    QCOMPARE(first.messageChannelReceive.first().at(2).toString(), QStringLiteral("operator news"));
+    QCOMPARE(first.channelUserJoined.count(), 1);
+    QCOMPARE(firstArguments(first.channelUserJoined), QStringList{operatorAccount});
+}
+
+// Nagle's algorithm held each small command until the peer's delayed
+// acknowledgement of the previous one.
+void TestXmppBackend::sendsWithoutDelay()
+{
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    int connected = 0;
+    for (QSslSocket *socket : op.client()->findChildren<QSslSocket *>()) {
+        if (socket->state() == QAbstractSocket::ConnectedState) {
+            ++connected;
+            QCOMPARE(socket->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+        }
+    }
+    QCOMPARE(connected, 1);
 }
 
 void TestXmppBackend::nestedStanzas_data()
