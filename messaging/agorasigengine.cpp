@@ -7,8 +7,6 @@
 #include "signalingserver.h"
 
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 
@@ -18,14 +16,17 @@ namespace {
 
 constexpr qint64 tokenLifetimeSecs = 31536000; // 365 days
 
-// Message texts carry bind passwords and face data: logs name a message by its
-// title and id only.
-QString summary(const QString &msg)
+// One line per message, off unless asked for (QT_LOGGING_RULES), since a
+// fleet sends many. Message texts carry bind passwords and face data: a line
+// names the peer, the id and the size only, each cut short, and never parses
+// the text.
+Q_LOGGING_CATEGORY(lcSigMessages, "movra.signaling.messages", QtInfoMsg)
+
+constexpr int loggedChars = 64;
+
+QString shortText(const QString &text)
 {
-    const QJsonObject message = QJsonDocument::fromJson(msg.toUtf8()).object();
-    return QStringLiteral("title: %1 id: %2")
-        .arg(message.value(QLatin1String("title")).toString(),
-             message.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString());
+    return text.size() <= loggedChars ? text : text.left(loggedChars) + QStringLiteral("...");
 }
 
 // Our service has no numeric user ids; 0 means "not known", as the pages expect
@@ -121,23 +122,24 @@ void AgoraSigEngine::installCallbacks()
         emit channelUserList(accounts, uids);
     }, direct);
     connect(m_client, &SignalingClient::messageSendError, this, [this](const QString &msgID, int ecode) {
-        qCCritical(lcSigEngine) << "onMessageSendError" << "messageID:" << msgID << ", ecode:" << ecode;
+        qCCritical(lcSigEngine) << "onMessageSendError" << "messageID:" << shortText(msgID) << ", ecode:" << ecode;
         emit messageSendError(msgID, ecode);
         forgetWhenHandled(msgID);
     }, direct);
     connect(m_client, &SignalingClient::messageSendSuccess, this, [this](const QString &msgID) {
-        qCDebug(lcSigEngine) << "onMessageSendSuccess" << "messageID:" << msgID;
+        qCDebug(lcSigMessages) << "onMessageSendSuccess" << "messageID:" << shortText(msgID);
         emit messageSendSuccess(msgID);
         forgetWhenHandled(msgID);
     }, direct);
     connect(m_client, &SignalingClient::messageInstantReceive, this, [this](const QString &account, const QString &msg) {
-        qCDebug(lcSigEngine) << "onMessageInstantReceive" << "sn:" << account << ", msg:" << summary(msg);
+        qCDebug(lcSigMessages) << "onMessageInstantReceive" << "sn:" << shortText(account) << ", msg:" << msg.size()
+                               << "characters";
         emit messageInstantReceive(account, noUid, msg);
     }, direct);
     connect(m_client, &SignalingClient::messageChannelReceive, this,
             [this](const QString &channel, const QString &account, const QString &msg) {
-        qCDebug(lcSigEngine) << "onMessageChannelReceive" << "channelID:" << channel << ", sn:" << account
-                             << ", msg:" << summary(msg);
+        qCDebug(lcSigMessages) << "onMessageChannelReceive" << "channelID:" << shortText(channel)
+                               << ", sn:" << shortText(account) << ", msg:" << msg.size() << "characters";
         emit messageChannelReceive(channel, account, noUid, msg);
     }, direct);
     connect(m_client, &SignalingClient::error, this, [this](const QString &name, int ecode, const QString &desc) {
@@ -227,7 +229,8 @@ void AgoraSigEngine::channelLeave(const QString &company)
 
 void AgoraSigEngine::messageInstantSend(const QString &account, const QString &msg, const QString &msgID)
 {
-    qCDebug(lcSigEngine) << "messageInstantSend" << "sn:" << account << ", msgID:" << msgID << ", msg:" << summary(msg);
+    qCDebug(lcSigMessages) << "messageInstantSend" << "sn:" << shortText(account) << ", msgID:" << shortText(msgID)
+                           << ", msg:" << msg.size() << "characters";
     if (m_client)
         m_client->messageInstantSend(account, msg, msgID);
 }
@@ -235,7 +238,7 @@ void AgoraSigEngine::messageInstantSend(const QString &account, const QString &m
 void AgoraSigEngine::mapMsg(const QString &msgID, const QString &type)
 {
     if (m_msgMap.contains(msgID)) {
-        qCWarning(lcSigEngine) << "AgoraSigEngine::mapMsg, has msgID already." << msgID;
+        qCWarning(lcSigEngine) << "AgoraSigEngine::mapMsg, has msgID already." << shortText(msgID);
         return;
     }
     m_msgMap.insert(msgID, type);

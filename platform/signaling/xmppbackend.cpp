@@ -12,7 +12,8 @@
 #include <QXmppPresence.h>
 #include <QXmppUtils.h>
 
-Q_LOGGING_CATEGORY(lcXmpp, "movra.signaling.xmpp")
+// Debug lines (sessions, bounces) are off unless asked for.
+Q_LOGGING_CATEGORY(lcXmpp, "movra.signaling.xmpp", QtInfoMsg)
 
 namespace {
 
@@ -216,7 +217,7 @@ void XmppBackend::onMessage(const QXmppMessage &message)
         if (message.id().isEmpty() || !message.receiptId().isEmpty() || !takeSent(message.id(), message.from()))
             return;
         const int ecode = sendErrorCode(message.error().condition());
-        qCDebug(lcXmpp) << "onMessage: bounce of" << message.id() << "code" << ecode;
+        qCDebug(lcXmpp) << "onMessage: bounce of" << message.id().left(64) << "code" << ecode;
         emit messageSendError(message.id(), ecode);
         return;
     }

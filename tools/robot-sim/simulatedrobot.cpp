@@ -14,7 +14,8 @@
 
 #include <cmath>
 
-Q_LOGGING_CATEGORY(lcRobotSim, "movra.robotsim")
+// Debug lines, one per command, are off unless asked for: a fleet hears many.
+Q_LOGGING_CATEGORY(lcRobotSim, "movra.robotsim", QtInfoMsg)
 
 namespace {
 
@@ -413,7 +414,7 @@ void SimulatedRobot::onMessage(const QString &from, const QString &text)
 
 void SimulatedRobot::dispatch(const Command &command)
 {
-    qCDebug(lcRobotSim) << "dispatch" << m_sn << command.key << "from" << command.from
+    qCDebug(lcRobotSim) << "dispatch" << m_sn << command.key.left(64) << "from" << command.from
                         << "id" << command.content.value(QLatin1String("id")).toString();
     emit commandReceived(command.from, command.key);
     if (m_silentCommands.contains(command.key) || m_silentCommands.contains(QStringLiteral("*")))

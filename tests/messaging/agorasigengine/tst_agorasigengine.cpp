@@ -144,6 +144,7 @@ private slots:
     void sendFromWorkerThread();
     void repliesKeepTheirOrder();
     void logsNeverCarrySecrets();
+    void messageLogsAreOffByDefaultAndShort();
     void inertWithoutClient();
     void destructionEndsSession();
 
@@ -562,13 +563,46 @@ void TestAgoraSigEngine::logsNeverCarrySecrets()
 
         QMutexLocker locker(&capturedLock);
         const QString all = capturedLogs.join(QLatin1Char('\n'));
-        QVERIFY(all.contains(QStringLiteral("request_bound_robot")));
+        capturedLogs.clear();
         QVERIFY(all.contains(QStringLiteral("B1")));
-        QVERIFY(all.contains(QStringLiteral("response_user")));
+        QVERIFY(all.contains(QStringLiteral("onMessageInstantReceive")));
         for (const QString &secret : {QStringLiteral("pa55-w0rd"), QStringLiteral("FACEDATA"), appCertificate, token,
                                       token.section(QLatin1Char(':'), 3)})
             QVERIFY2(!all.contains(secret), qPrintable(QStringLiteral("logged: ") + secret.left(4)));
     }
+}
+
+void TestAgoraSigEngine::messageLogsAreOffByDefaultAndShort()
+{
+    auto *client = new RecordingClient;
+    AgoraSigEngine engine(client);
+    engine.login(operatorAccount, company);
+    client->onClientThread([] {});
+    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    const QString longId(10000, QLatin1Char('A'));
+    const QString longText = QStringLiteral("{\"title\":\"") + QString(100000, QLatin1Char('x')) + QStringLiteral("\"}");
+    engine.messageInstantSend(robotAccount, longText, QStringLiteral("QUIET"));
+    client->onClientThread([client, longText] { emit client->messageInstantReceive(robotAccount, longText); });
+    QStringList quiet;
+    {
+        QMutexLocker locker(&capturedLock);
+        quiet = capturedLogs;
+        capturedLogs.clear();
+    }
+
+    // Asked for, every line stays short however long the message or its id.
+    QLoggingCategory::setFilterRules(QStringLiteral("movra.signaling.messages.debug=true"));
+    engine.messageInstantSend(robotAccount, longText, longId);
+    client->onClientThread([client, longText] { emit client->messageInstantReceive(robotAccount, longText); });
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    QMutexLocker locker(&capturedLock);
+    QCOMPARE(quiet, QStringList());
+    QCOMPARE(capturedLogs.size(), 2);
+    for (const QString &line : qAsConst(capturedLogs))
+        QVERIFY2(line.size() < 200, qPrintable(line.left(200)));
+    capturedLogs.clear();
 }
 
 void TestAgoraSigEngine::inertWithoutClient()
