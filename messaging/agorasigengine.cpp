@@ -1,10 +1,9 @@
 #include "agorasigengine.h"
 
-#include "cmd5.h"
 #include "installationsettings.h"
 #include "qsigthread.h"
 #include "signalingclient.h"
-#include "signalingserver.h"
+#include "signalingtoken.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -13,8 +12,6 @@
 Q_LOGGING_CATEGORY(lcSigEngine, "movra.signaling")
 
 namespace {
-
-constexpr qint64 tokenLifetimeSecs = 31536000; // 365 days
 
 // One line per message, off unless asked for (QT_LOGGING_RULES), since a
 // fleet sends many. Message texts carry bind passwords and face data: a line
@@ -37,7 +34,7 @@ constexpr uint noUid = 0;
 
 AgoraSigEngine *AgoraSigEngine::getInstance()
 {
-    static AgoraSigEngine *instance = new AgoraSigEngine(createSignalingClient());
+    static AgoraSigEngine *instance = new AgoraSigEngine(createSignalingClient(installationServer()));
     return instance;
 }
 
@@ -173,7 +170,7 @@ void AgoraSigEngine::login(const QString &account, const QString &company)
         return;
     }
     const InstallationSettings *settings = InstallationSettings::getInstance();
-    m_client->login(account, loginToken(settings->value(InstallationSettings::MediaAppId),
+    m_client->login(account, SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
                                         settings->value(InstallationSettings::MediaAppCertificate),
                                         account, QDateTime::currentSecsSinceEpoch()));
     // Starting a running thread does nothing: there is only ever one work loop.
@@ -272,19 +269,21 @@ int AgoraSigEngine::msgMapSize() const
 QString AgoraSigEngine::generationToken(const QString &appId, const QString &appCertificate,
                                         const QString &account, const QString &expiredTime)
 {
-    const QByteArray text = (account + appId + appCertificate + expiredTime).toUtf8();
-    CMD5 md5;
-    md5.GenerateMD5(reinterpret_cast<const unsigned char *>(text.constData()), text.size());
-    return QString::fromLatin1(md5.ToString());
+    return SignalingToken::digest(appId, appCertificate, account, expiredTime);
 }
 
-// 64-bit seconds: a 32-bit expiry turns negative in January 2038.
-QString AgoraSigEngine::loginToken(const QString &appId, const QString &appCertificate,
-                                   const QString &account, qint64 nowSecs)
+SignalingServer AgoraSigEngine::installationServer()
 {
-    const QString expiredTime = QString::number(nowSecs + tokenLifetimeSecs);
-    return QStringLiteral("1:") + appId + QLatin1Char(':') + expiredTime + QLatin1Char(':')
-           + generationToken(appId, appCertificate, account, expiredTime);
+    const InstallationSettings *settings = InstallationSettings::getInstance();
+    SignalingServer server;
+    server.backend = settings->value(InstallationSettings::MessagingBackend);
+    server.host = settings->value(InstallationSettings::MessagingHost);
+    const QString port = settings->value(InstallationSettings::MessagingPort);
+    if (!port.isEmpty())
+        server.port = port.toUShort();
+    server.domain = settings->value(InstallationSettings::MessagingDomain);
+    server.roomService = settings->value(InstallationSettings::MessagingRoomService);
+    return server;
 }
 
 QString AgoraSigEngine::currentChannel() const

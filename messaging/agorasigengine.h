@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "signalingserver.h"
+
 class QSigThread;
 class SignalingClient;
 
@@ -49,12 +51,11 @@ public:
     // Tests shorten it.
     void setDescriptionLifetime(int ms) { m_descriptionLifetime = ms; }
 
-    // Login token: "1:" appId ":" expiry ":" digest, the expiry 365 days after
-    // nowSecs in seconds since the epoch.
+    // The digest of the login token (SignalingToken).
     static QString generationToken(const QString &appId, const QString &appCertificate,
                                    const QString &account, const QString &expiredTime);
-    static QString loginToken(const QString &appId, const QString &appCertificate,
-                              const QString &account, qint64 nowSecs);
+    // The messaging server that the installation settings name.
+    static SignalingServer installationServer();
 
     void onLoginSuccess(uint uid, int fd);
 

@@ -1,6 +1,6 @@
 #include "prosodyfixture.h"
 
-#include "agorasigengine.h"
+#include "signalingtoken.h"
 #include "installationsettings.h"
 
 #include <QDeadlineTimer>
@@ -145,7 +145,7 @@ SignalingServer ProsodyFixture::server() const
 
 QString ProsodyFixture::token(const QString &account, qint64 nowSecs) const
 {
-    return AgoraSigEngine::loginToken(appId(), appCertificate(), account, nowSecs);
+    return SignalingToken::make(appId(), appCertificate(), account, nowSecs);
 }
 
 bool ProsodyFixture::writeInstallationSettings(const QString &path) const

@@ -66,6 +66,8 @@ class SimulatedRobot : public QObject
 public:
     // The status code of a robot at rest: it takes connections.
     static constexpr const char *IdleStatus = "1";
+    // The bind password of a robot that was given none.
+    static constexpr const char *DefaultPassword = "123456";
 
     explicit SimulatedRobot(const QString &sn = QString(), QObject *parent = nullptr);
     ~SimulatedRobot() override;
@@ -205,7 +207,7 @@ private:
 
     // Identity and state
     QString      m_sn;
-    QString      m_password       = QStringLiteral("123456");
+    QString      m_password       = QLatin1String(DefaultPassword);
     QString      m_name           = QStringLiteral("Movra");
     QString      m_company;
     QString      m_lockedBy;

@@ -8,6 +8,7 @@
 #include "signalingclient.h"
 #include "signalingpeer.h"
 #include "signalingserver.h"
+#include "signalingtoken.h"
 
 #include <QCryptographicHash>
 #include <QMutex>
@@ -276,7 +277,7 @@ void TestAgoraSigEngine::tokenExpiry()
 {
     QFETCH(qint64, now);
     QFETCH(QString, expiry);
-    const QString token = AgoraSigEngine::loginToken(appId, appCertificate, operatorAccount, now);
+    const QString token = SignalingToken::make(appId, appCertificate, operatorAccount, now);
     QCOMPARE(token, QStringLiteral("1:") + appId + QLatin1Char(':') + expiry + QLatin1Char(':')
                         + md5Upper(operatorAccount + appId + appCertificate + expiry));
 }

@@ -1,9 +1,9 @@
 // The XMPP backend against a real Prosody on loopback.
-#include "agorasigengine.h"
 #include "prosodyfixture.h"
 #include "signalingclient.h"
 #include "signalingpeer.h"
 #include "signalingserver.h"
+#include "signalingtoken.h"
 
 #include <QCoreApplication>
 #include <QSslSocket>
@@ -185,7 +185,7 @@ void TestXmppBackend::loginRefused_data()
                                   << QString(valid).replace(ProsodyFixture::appId(), QString(32, QLatin1Char('a')));
     QTest::newRow("other certificate")
         << operatorAccount
-        << AgoraSigEngine::loginToken(ProsodyFixture::appId(), QString(32, QLatin1Char('b')), operatorAccount, now);
+        << SignalingToken::make(ProsodyFixture::appId(), QString(32, QLatin1Char('b')), operatorAccount, now);
 }
 
 void TestXmppBackend::loginRefused()

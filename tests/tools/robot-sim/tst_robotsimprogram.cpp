@@ -33,12 +33,15 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void commandRoundTrip();
+    void helpTellsPasswordAndUnbinding();
+    void companyNoneLeavesRobotsUnbound();
     void hostileMessagesLeaveTheRobotsUp();
     void robotsLogInAgainAfterServerRestart();
 
 private:
-    QString send(const QString &title, const QJsonObject &fields);
-    QJsonObject replyTo(const QString &id);
+    QString send(const QString &title, const QJsonObject &fields, const QString &to = robotAccount);
+    QJsonObject replyTo(const QString &id, const QString &from = robotAccount);
+    bool startRobots(QProcess &process, const QStringList &args);
 
     ProsodyFixture m_server;
     QTemporaryDir  m_dir;
@@ -60,23 +63,8 @@ void TestRobotSimProgram::initTestCase()
     qputenv("MOVRA_SETTINGS", settings.toLocal8Bit());
     InstallationSettings::getInstance()->reload();
 
-    // The kernel ends the robots with this test program, whatever happens to it.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("MOVRA_SETTINGS"), settings);
-    m_robots.setProcessEnvironment(env);
-    QSignalSpy output(&m_robots, &QProcess::readyReadStandardOutput);
-    m_robots.start(QStringLiteral("setpriv"),
-                   {QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
-                    QStringLiteral(MOVRA_ROBOT_SIM),
-                    QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port()),
-                    QStringLiteral("--domain"), ProsodyFixture::domain(),
-                    QStringLiteral("--company"), company,
-                    QStringLiteral("--robot"), robotAccount + QStringLiteral(":secret:Lobby")});
-    QVERIFY(m_robots.waitForStarted(5000));
-    QByteArray said;
-    while (!said.contains("ready\n") && output.wait(10000))
-        said += m_robots.readAllStandardOutput();
-    QVERIFY2(said.contains("ready\n"), m_robots.readAllStandardError().constData());
+    QVERIFY(startRobots(m_robots, {QStringLiteral("--company"), company,
+                                   QStringLiteral("--robot"), robotAccount + QStringLiteral(":secret:Lobby")}));
 
     AgoraSigEngine *engine = AgoraSigEngine::getInstance();
     m_members = std::make_unique<QueuedSpy>(engine, &AgoraSigEngine::channelUserList);
@@ -85,13 +73,65 @@ void TestRobotSimProgram::initTestCase()
     QVERIFY(SignalingPeer::waitFor(*m_members, 0, 10000));
 }
 
+// Starts the program against the server, with the settings in MOVRA_SETTINGS;
+// true once it says it is ready.
+bool TestRobotSimProgram::startRobots(QProcess &process, const QStringList &args)
+{
+    // The kernel ends the robots with this test program, whatever happens to it.
+    QSignalSpy output(&process, &QProcess::readyReadStandardOutput);
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
+                              QStringLiteral(MOVRA_ROBOT_SIM),
+                              QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port()),
+                              QStringLiteral("--domain"), ProsodyFixture::domain()} + args);
+    if (!process.waitForStarted(5000))
+        return false;
+    QByteArray said;
+    while (!said.contains("ready\n") && output.wait(10000))
+        said += process.readAllStandardOutput();
+    if (!said.contains("ready\n"))
+        qWarning("startRobots: %s", process.readAllStandardError().constData());
+    return said.contains("ready\n");
+}
+
+void TestRobotSimProgram::helpTellsPasswordAndUnbinding()
+{
+    QProcess help;
+    help.start(QStringLiteral(MOVRA_ROBOT_SIM), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(5000));
+    const QString text = QString::fromUtf8(help.readAllStandardOutput()).simplified();
+    QVERIFY2(text.contains(QStringLiteral("bind password is the one given with --robot, else 123456")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("with \"none\", they are bound to no company")), qPrintable(text));
+}
+
+void TestRobotSimProgram::companyNoneLeavesRobotsUnbound()
+{
+    const QString sn = QStringLiteral("Movra.01.00000000ab01");
+    QProcess unbound;
+    QVERIFY(startRobots(unbound, {QStringLiteral("--company"), QStringLiteral("none"),
+                                  QStringLiteral("--robot"), sn + QStringLiteral(":pw9")}));
+    QueuedSpy joined(AgoraSigEngine::getInstance(), &AgoraSigEngine::channelUserJoined);
+    const QJsonObject bound = replyTo(send(QStringLiteral("request_bound_robot"),
+                                           {{QStringLiteral("pwd"), QStringLiteral("pw9")},
+                                            {QStringLiteral("room_no"), company}}, sn), sn);
+    QCOMPARE(bound.value(QLatin1String("content")).toObject().value(QLatin1String("result")).toString(),
+             QStringLiteral("success"));
+    // Bound now, it joins the company; gone, it leaves before the next case.
+    QTRY_VERIFY_WITH_TIMEOUT(!joined.isEmpty() && joined.last().at(0).toString() == sn, 5000);
+    QueuedSpy left(AgoraSigEngine::getInstance(), &AgoraSigEngine::channelUserLeaved);
+    unbound.kill();
+    unbound.waitForFinished(5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!left.isEmpty() && left.last().at(0).toString() == sn, 5000);
+}
+
 void TestRobotSimProgram::cleanupTestCase()
 {
     m_robots.kill();
     m_robots.waitForFinished(5000);
 }
 
-QString TestRobotSimProgram::send(const QString &title, const QJsonObject &fields)
+QString TestRobotSimProgram::send(const QString &title, const QJsonObject &fields, const QString &to)
 {
     const QString id = QStringLiteral("ROUNDTRIP%1").arg(++m_count);
     QJsonObject content = fields;
@@ -99,17 +139,17 @@ QString TestRobotSimProgram::send(const QString &title, const QJsonObject &field
     content.insert(QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch()));
     content.insert(QStringLiteral("account"), operatorAccount);
     const QJsonObject message{{QStringLiteral("title"), title}, {QStringLiteral("content"), content}};
-    AgoraSigEngine::getInstance()->messageInstantSend(robotAccount, QString::fromUtf8(QJsonDocument(message).toJson()), id);
+    AgoraSigEngine::getInstance()->messageInstantSend(to, QString::fromUtf8(QJsonDocument(message).toJson()), id);
     return id;
 }
 
-QJsonObject TestRobotSimProgram::replyTo(const QString &id)
+QJsonObject TestRobotSimProgram::replyTo(const QString &id, const QString &from)
 {
     QJsonObject found;
     const bool came = QTest::qWaitFor([&] {
         for (const QList<QVariant> &args : qAsConst(*m_received)) {
             const QJsonObject message = QJsonDocument::fromJson(args.at(2).toString().toUtf8()).object();
-            if (args.at(0).toString() == robotAccount
+            if (args.at(0).toString() == from
                 && message.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString() == id) {
                 found = message;
                 return true;
