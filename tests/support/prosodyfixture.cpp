@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QSettings>
 #include <QTcpServer>
+#include <QSignalSpy>
 #include <QTest>
+#include <QXmppClient.h>
+#include <QXmppConfiguration.h>
 
 namespace {
 const char *const toolsDir = MOVRA_PROSODY_TOOLS;
@@ -146,6 +149,25 @@ SignalingServer ProsodyFixture::server() const
 QString ProsodyFixture::token(const QString &account, qint64 nowSecs) const
 {
     return SignalingToken::make(appId(), appCertificate(), account, nowSecs);
+}
+
+std::unique_ptr<QXmppClient> ProsodyFixture::rawClient(const QString &account, const QString &resource) const
+{
+    auto client = std::make_unique<QXmppClient>();
+    QXmppConfiguration config;
+    config.setHost(QStringLiteral("127.0.0.1"));
+    config.setPort(m_port);
+    config.setDomain(domain());
+    config.setUser(account);
+    config.setPassword(token(account));
+    config.setResource(resource);
+    config.setAutoReconnectionEnabled(false);
+    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+    QSignalSpy connected(client.get(), &QXmppClient::connected);
+    client->connectToServer(config);
+    if (!connected.wait(5000))
+        return nullptr;
+    return client;
 }
 
 bool ProsodyFixture::writeInstallationSettings(const QString &path) const

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
+class QXmppClient;
+
 // A private Prosody for one test program, from the configuration in
 // tools/prosody. Each fixture runs its own server on a free loopback port, so
 // parallel test runs never meet. The server is started as our child under a
@@ -39,6 +43,9 @@ public:
 
     SignalingServer server() const;
     QString token(const QString &account, qint64 nowSecs = QDateTime::currentSecsSinceEpoch()) const;
+    // A plain QXmpp client logged in as the account with this resource, for
+    // tests that play a peer misbehaving; nullptr when the login fails.
+    std::unique_ptr<QXmppClient> rawClient(const QString &account, const QString &resource) const;
     // An installation settings file that points the application at this server.
     bool writeInstallationSettings(const QString &path) const;
 

@@ -127,9 +127,6 @@ private slots:
     void answersCountOnlyFromTheRecipient();
 
 private:
-    std::unique_ptr<QXmppClient> rawClient(const QString &account, const QString &resource);
-    std::unique_ptr<QXmppClient> rawClient(const ProsodyFixture &server, const QString &account,
-                                           const QString &resource);
     std::unique_ptr<QProcess> startPeerProcess(const ProsodyFixture &server, const QString &account,
                                                const QString &channel);
 
@@ -428,7 +425,7 @@ void TestXmppBackend::senderCannotClaimAnotherAccount()
     SignalingPeer op(m_server.server());
     QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
     // A client asking for another robot's name as its resource still speaks as itself.
-    std::unique_ptr<QXmppClient> robot = rawClient(robotAccount, otherRobotAccount);
+    std::unique_ptr<QXmppClient> robot = m_server.rawClient(robotAccount, otherRobotAccount);
     QVERIFY(robot);
     QXmppMessage message(QString(), operatorAccount + QLatin1Char('@') + ProsodyFixture::domain(),
                          QStringLiteral("who am I"));
@@ -446,7 +443,7 @@ void TestXmppBackend::nicknameMustBeTheAccount()
     QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
     QVERIFY(op.join(channel));
 
-    std::unique_ptr<QXmppClient> robot = rawClient(robotAccount, robotAccount);
+    std::unique_ptr<QXmppClient> robot = m_server.rawClient(robotAccount, robotAccount);
     QVERIFY(robot);
     auto *muc = new QXmppMucManager;
     robot->addExtension(muc);
@@ -582,7 +579,7 @@ void TestXmppBackend::nestedStanzas()
 
     SignalingPeer op(server.server());
     QVERIFY(op.login(operatorAccount, server.token(operatorAccount)));
-    std::unique_ptr<QXmppClient> stranger = rawClient(server, robotAccount, robotAccount);
+    std::unique_ptr<QXmppClient> stranger = server.rawClient(robotAccount, robotAccount);
     QVERIFY(stranger);
     QSignalSpy strangerGone(stranger.get(), &QXmppClient::disconnected);
 
@@ -662,8 +659,8 @@ void TestXmppBackend::answersCountOnlyFromTheRecipient()
     SignalingPeer op(m_server.server());
     QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
     // Neither sends receipts by itself.
-    std::unique_ptr<QXmppClient> recipient = rawClient(m_server, robotAccount, robotAccount);
-    std::unique_ptr<QXmppClient> stranger = rawClient(m_server, otherRobotAccount, otherRobotAccount);
+    std::unique_ptr<QXmppClient> recipient = m_server.rawClient(robotAccount, robotAccount);
+    std::unique_ptr<QXmppClient> stranger = m_server.rawClient(otherRobotAccount, otherRobotAccount);
     QVERIFY(recipient && stranger);
     QSignalSpy heard(recipient.get(), &QXmppClient::messageReceived);
     // Bounces go to the sending session, not to the bare account.
@@ -685,31 +682,6 @@ void TestXmppBackend::answersCountOnlyFromTheRecipient()
     sendRaw(recipient.get(), chat(operatorAccount, QStringLiteral("S2"), QStringLiteral("after")));
     QVERIFY(SignalingPeer::waitFor(op.messageInstantReceive, 1));
     QCOMPARE(op.messageSendError.count() + op.messageSendSuccess.count(), 1);
-}
-
-std::unique_ptr<QXmppClient> TestXmppBackend::rawClient(const QString &account, const QString &resource)
-{
-    return rawClient(m_server, account, resource);
-}
-
-std::unique_ptr<QXmppClient> TestXmppBackend::rawClient(const ProsodyFixture &server, const QString &account,
-                                                        const QString &resource)
-{
-    auto client = std::make_unique<QXmppClient>();
-    QXmppConfiguration config;
-    config.setHost(QStringLiteral("127.0.0.1"));
-    config.setPort(server.port());
-    config.setDomain(ProsodyFixture::domain());
-    config.setUser(account);
-    config.setPassword(server.token(account));
-    config.setResource(resource);
-    config.setAutoReconnectionEnabled(false);
-    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
-    QSignalSpy connected(client.get(), &QXmppClient::connected);
-    client->connectToServer(config);
-    if (!SignalingPeer::waitFor(connected))
-        return nullptr;
-    return client;
 }
 
 std::unique_ptr<QProcess> TestXmppBackend::startPeerProcess(const ProsodyFixture &server, const QString &account,

@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QXmppClient.h>
-#include <QXmppConfiguration.h>
 #include <QXmppMessage.h>
 #include <QXmppOutgoingClient.h>
 #include <QtTest>
@@ -186,19 +185,8 @@ void TestRobotSimProgram::hostileMessagesLeaveTheRobotsUp()
     AgoraSigEngine *engine = AgoraSigEngine::getInstance();
     QueuedSpy left(engine, &AgoraSigEngine::channelUserLeaved);
 
-    QXmppClient stranger;
-    QXmppConfiguration config;
-    config.setHost(QStringLiteral("127.0.0.1"));
-    config.setPort(m_server.port());
-    config.setDomain(ProsodyFixture::domain());
-    config.setUser(strangerAccount);
-    config.setPassword(m_server.token(strangerAccount));
-    config.setResource(strangerAccount);
-    config.setAutoReconnectionEnabled(false);
-    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
-    QSignalSpy connected(&stranger, &QXmppClient::connected);
-    stranger.connectToServer(config);
-    QVERIFY(SignalingPeer::waitFor(connected));
+    std::unique_ptr<QXmppClient> stranger = m_server.rawClient(strangerAccount, strangerAccount);
+    QVERIFY(stranger);
 
     const QString robot = robotAccount + QLatin1Char('@') + ProsodyFixture::domain();
     const QString nesting = QStringLiteral("<a>").repeated(6000) + QStringLiteral("</a>").repeated(6000);
@@ -213,10 +201,10 @@ void TestRobotSimProgram::hostileMessagesLeaveTheRobotsUp()
             .arg(robot, robotAccount),
     };
     for (const QString &xml : hostile)
-        stranger.findChild<QXmppOutgoingClient *>()->sendData(xml.toUtf8());
+        stranger->findChild<QXmppOutgoingClient *>()->sendData(xml.toUtf8());
     // The robot takes a stream's stanzas in order: an answer to this one means it has seen the others.
-    QSignalSpy answered(&stranger, &QXmppClient::messageReceived);
-    stranger.findChild<QXmppOutgoingClient *>()->sendData(
+    QSignalSpy answered(stranger.get(), &QXmppClient::messageReceived);
+    stranger->findChild<QXmppOutgoingClient *>()->sendData(
         QStringLiteral("<message type='chat' to='%1' id='D4'><body>"
                        R"({"title":"request_robot_status","content":{"id":"LAST","account":"%2"}})"
                        "</body></message>").arg(robot, strangerAccount).toUtf8());
