@@ -36,5 +36,6 @@ void XmppSocketGuard::onReadyRead()
     // the stream read it as if it had just arrived.
     for (int i = passed.size() - 1; i >= 0; --i)
         m_socket->ungetChar(passed.at(i));
-    QMetaObject::invokeMethod(m_stream, "_q_socketReadyRead", Qt::DirectConnection);
+    if (!QMetaObject::invokeMethod(m_stream, "_q_socketReadyRead", Qt::DirectConnection))
+        qCCritical(lcXmppGuard) << "onReadyRead: this QXmpp has no stream slot to hand the data to";
 }
