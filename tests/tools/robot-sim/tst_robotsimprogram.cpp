@@ -17,6 +17,8 @@
 #include <QXmppOutgoingClient.h>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 const QString operatorAccount = QStringLiteral("PC_0A1B2C3D4E5F60718293A4B5C6D7E8F9");
 const QString robotAccount = QStringLiteral("Movra.01.a1b2c3d4e5f6");
@@ -39,6 +41,7 @@ private slots:
 
 private:
     QString send(const QString &title, const QJsonObject &fields, const QString &to = robotAccount);
+    QJsonObject reply(const QString &id, const QString &from) const;
     QJsonObject replyTo(const QString &id, const QString &from = robotAccount);
     bool startRobots(QProcess &process, const QStringList &args);
 
@@ -110,6 +113,19 @@ void TestRobotSimProgram::companyNoneLeavesRobotsUnbound()
     QProcess unbound;
     QVERIFY(startRobots(unbound, {QStringLiteral("--company"), QStringLiteral("none"),
                                   QStringLiteral("--robot"), sn + QStringLiteral(":pw9")}));
+    // Logged in, its presence may still be on the way to the server: a message
+    // can bounce for a moment. Ask until it answers.
+    QueuedSpy bounced(AgoraSigEngine::getInstance(), &AgoraSigEngine::messageSendError);
+    const auto answered = [&] {
+        const QString id = send(QStringLiteral("request_robot_status"), {}, sn);
+        const auto bounce = [&] {
+            return std::any_of(bounced.cbegin(), bounced.cend(),
+                               [&](const QList<QVariant> &args) { return args.at(0).toString() == id; });
+        };
+        return QTest::qWaitFor([&] { return bounce() || !reply(id, sn).isEmpty(); }, 5000)
+               && !reply(id, sn).isEmpty();
+    };
+    QVERIFY(QTest::qWaitFor(answered, 10000));
     QueuedSpy joined(AgoraSigEngine::getInstance(), &AgoraSigEngine::channelUserJoined);
     const QJsonObject bound = replyTo(send(QStringLiteral("request_bound_robot"),
                                            {{QStringLiteral("pwd"), QStringLiteral("pw9")},
@@ -142,19 +158,24 @@ QString TestRobotSimProgram::send(const QString &title, const QJsonObject &field
     return id;
 }
 
+// The reply heard so far; an empty object when none came yet.
+QJsonObject TestRobotSimProgram::reply(const QString &id, const QString &from) const
+{
+    for (const QList<QVariant> &args : qAsConst(*m_received)) {
+        const QJsonObject message = QJsonDocument::fromJson(args.at(2).toString().toUtf8()).object();
+        if (args.at(0).toString() == from
+            && message.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString() == id)
+            return message;
+    }
+    return {};
+}
+
 QJsonObject TestRobotSimProgram::replyTo(const QString &id, const QString &from)
 {
     QJsonObject found;
     const bool came = QTest::qWaitFor([&] {
-        for (const QList<QVariant> &args : qAsConst(*m_received)) {
-            const QJsonObject message = QJsonDocument::fromJson(args.at(2).toString().toUtf8()).object();
-            if (args.at(0).toString() == from
-                && message.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString() == id) {
-                found = message;
-                return true;
-            }
-        }
-        return false;
+        found = reply(id, from);
+        return !found.isEmpty();
     }, 10000);
     if (!came)
         qWarning("replyTo: no reply to %s", qPrintable(id));
