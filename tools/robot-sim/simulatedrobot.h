@@ -19,8 +19,8 @@ class SignalingClient;
 // in with its serial number, sits in its company's channel and answers the
 // robot commands the way the pages expect, from a small state of its own.
 // Deterministic: replies follow from the state and the command alone; the only
-// timers are the reply delay of the fault knobs. Lives in one thread, with its
-// signaling client.
+// timers are the reply delay of the fault knobs and the next login after the
+// server went away. Lives in one thread, with its signaling client.
 class SimulatedRobot : public QObject
 {
     Q_OBJECT
@@ -72,8 +72,9 @@ public:
     explicit SimulatedRobot(const QString &sn = QString(), QObject *parent = nullptr);
     ~SimulatedRobot() override;
 
-    // Logs in (again at every goOnline) with a token made from the credentials;
-    // a bound robot then joins its company's channel.
+    // Logs in (again at every goOnline, and with growing waits after the server
+    // went away) with a token made from the credentials; a bound robot then
+    // joins its company's channel.
     void start(const SignalingServer &server, const QString &appId, const QString &appCertificate);
 
     QString sn() const { return m_sn; }
