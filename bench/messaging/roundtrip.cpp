@@ -9,6 +9,7 @@
 #include "installationsettings.h"
 #include "signalingclient.h"
 #include "signalingserver.h"
+#include "signalingtoken.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -62,9 +63,9 @@ public:
     bool login(const QString &account)
     {
         const InstallationSettings *settings = InstallationSettings::getInstance();
-        const QString token = AgoraSigEngine::loginToken(settings->value(InstallationSettings::MediaAppId),
-                                                         settings->value(InstallationSettings::MediaAppCertificate),
-                                                         account, QDateTime::currentSecsSinceEpoch());
+        const QString token = SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
+                                                   settings->value(InstallationSettings::MediaAppCertificate),
+                                                   account, QDateTime::currentSecsSinceEpoch());
         return waitFor(&SignalingClient::loginSuccess, [&] { m_client->login(account, token); });
     }
 
@@ -191,7 +192,7 @@ int main(int argc, char **argv)
     const int count = parser.value(countOption).toInt();
     const int limitMs = parser.value(limitOption).toInt() * 1000;
 
-    const SignalingServer server = SignalingServer::fromInstallation();
+    const SignalingServer server = AgoraSigEngine::installationServer();
     const QString stamp = QString::number(QCoreApplication::applicationPid());
     const QString operatorAccount = QStringLiteral("PC_BENCH") + stamp;
 
