@@ -22,7 +22,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
-#include <QJSEngine>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
