@@ -1,0 +1,509 @@
+#include "objectstoresimulator.h"
+
+#include "cloudstorageauth.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr int maxHeadBytes = 64 * 1024;
+constexpr qint64 maxBlockSize = 4 * 1024 * 1024;
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray errorBody(const char *text)
+{
+    return json({{QStringLiteral("error"), QString::fromLatin1(text)}});
+}
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 100: return "Continue";
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    default:  return "Status";
+    }
+}
+
+quint32 crcOf(const QByteArray &data, quint32 crc = 0)
+{
+    return quint32(crc32(crc, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
+}
+
+QByteArray newContext()
+{
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex();
+}
+
+}
+
+struct ObjectStoreSimulator::Connection {
+    QByteArray                      head;       // bytes of a head not yet complete
+    bool                            inBody = false;
+    QByteArray                      method;
+    QByteArray                      target;
+    QHash<QByteArray, QByteArray>   headers;    // names in lower case
+    qint64                          length = 0;
+    qint64                          received = 0;
+    QByteArray                      body;
+    std::unique_ptr<QFile>          putFile;    // PUT: the body goes straight to disk
+    QByteArray                      putKey;
+    Token                           putToken;
+};
+
+ObjectStoreSimulator::ObjectStoreSimulator(const QString &storageDir, QObject *parent)
+    : QObject(parent)
+    , m_dir(storageDir)
+{
+    if (m_dir.isEmpty()) {
+        m_temporary = std::make_unique<QTemporaryDir>();
+        m_dir = m_temporary->path();
+    }
+    connect(&m_server, &QTcpServer::newConnection, this, &ObjectStoreSimulator::accept);
+}
+
+ObjectStoreSimulator::~ObjectStoreSimulator() = default;
+
+void ObjectStoreSimulator::setCredentials(const QByteArray &accessKey, const QByteArray &secretKey,
+                                          const QByteArray &bucket)
+{
+    QMutexLocker locker(&m_lock);
+    m_accessKey = accessKey;
+    m_secretKey = secretKey;
+    m_bucket = bucket;
+}
+
+bool ObjectStoreSimulator::listen(quint16 port)
+{
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
+QByteArray ObjectStoreSimulator::baseUrl() const
+{
+    return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort());
+}
+
+QString ObjectStoreSimulator::objectPath(const QByteArray &key) const
+{
+    return m_dir + QLatin1Char('/') + QString::fromLatin1(CloudStorageAuth::urlSafeBase64(key));
+}
+
+void ObjectStoreSimulator::seedObject(const QByteArray &key, const QByteArray &data)
+{
+    QFile file(objectPath(key));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(data);
+    store(key, Meta{data.size(), crcOf(data), 0, 0});
+}
+
+void ObjectStoreSimulator::removeObject(const QByteArray &key)
+{
+    QMutexLocker locker(&m_lock);
+    m_objects.remove(key);
+    QFile::remove(objectPath(key));
+}
+
+bool ObjectStoreSimulator::hasObject(const QByteArray &key) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_objects.contains(key);
+}
+
+QByteArray ObjectStoreSimulator::object(const QByteArray &key) const
+{
+    if (!hasObject(key))
+        return QByteArray();
+    QFile file(objectPath(key));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int ObjectStoreSimulator::deleteAfterDays(const QByteArray &key) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_objects.value(key).deleteAfterDays;
+}
+
+void ObjectStoreSimulator::failChunk(int n, int status)
+{
+    QMutexLocker locker(&m_lock);
+    m_failAt = m_chunks + n;
+    m_failStatus = status;
+}
+
+void ObjectStoreSimulator::dropFromChunk(int n)
+{
+    QMutexLocker locker(&m_lock);
+    m_dropFrom = m_chunks + n;
+}
+
+void ObjectStoreSimulator::setDelay(int ms)
+{
+    QMutexLocker locker(&m_lock);
+    m_delay = ms;
+}
+
+void ObjectStoreSimulator::setStatError(int status)
+{
+    QMutexLocker locker(&m_lock);
+    m_statError = status;
+}
+
+int ObjectStoreSimulator::chunkRequests() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_chunks;
+}
+
+void ObjectStoreSimulator::store(const QByteArray &key, const Meta &meta)
+{
+    QMutexLocker locker(&m_lock);
+    Meta stored = meta;
+    stored.putTime = QDateTime::currentMSecsSinceEpoch() * 10000;
+    m_objects.insert(key, stored);
+}
+
+void ObjectStoreSimulator::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        auto connection = std::make_shared<Connection>();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] {
+            readFrom(socket, connection.get());
+        });
+    }
+}
+
+// Keep-alive HTTP/1.1 with Content-Length bodies, one request at a time.
+void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
+{
+    QByteArray data = socket->readAll();
+    while (!data.isEmpty()) {
+        if (!c->inBody) {
+            c->head += data;
+            data.clear();
+            const int end = c->head.indexOf("\r\n\r\n");
+            if (end < 0) {
+                if (c->head.size() > maxHeadBytes)
+                    socket->abort();
+                return;
+            }
+            const QList<QByteArray> lines = c->head.left(end).split('\n');
+            const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+            c->method = requestLine.value(0);
+            c->target = requestLine.value(1);
+            c->headers.clear();
+            for (int i = 1; i < lines.size(); ++i) {
+                const int colon = lines.at(i).indexOf(':');
+                if (colon > 0)
+                    c->headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+            }
+            data = c->head.mid(end + 4);
+            c->head.clear();
+            c->inBody = true;
+            c->received = 0;
+            c->body.clear();
+            c->length = c->headers.value("content-length", "0").toLongLong();
+
+            QByteArray refusal;
+            if (c->headers.contains("transfer-encoding"))
+                refusal = "411";
+            else if (c->method == "PUT" ? !beginPut(c, &refusal) : c->length > maxBlockSize)
+                refusal = refusal.isEmpty() ? "413" : refusal;
+            if (!refusal.isEmpty()) {
+                // The body is not read: answer and close.
+                send(socket, Answer{refusal.toInt(), errorBody("refused"), "application/json", false});
+                socket->disconnectFromHost();
+                return;
+            }
+            if (c->headers.value("expect").toLower() == "100-continue")
+                socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            if (!c->putFile)
+                c->body.reserve(int(c->length));
+        }
+        const qint64 take = qMin(qint64(data.size()), c->length - c->received);
+        if (c->putFile)
+            c->putFile->write(data.constData(), take);
+        else
+            c->body.append(data.constData(), int(take));
+        c->received += take;
+        data.remove(0, int(take));
+        if (c->received < c->length)
+            return;
+
+        c->inBody = false;
+        const Answer answer = c->putFile ? finishPut(c) : handle(c);
+        int delay;
+        {
+            QMutexLocker locker(&m_lock);
+            delay = m_delay;
+        }
+        if (answer.drop) {
+            socket->abort();
+            return;
+        }
+        if (delay > 0) {
+            QPointer<QTcpSocket> guarded(socket);
+            QTimer::singleShot(delay, this, [this, guarded, answer] {
+                if (guarded)
+                    send(guarded, answer);
+            });
+        } else {
+            send(socket, answer);
+        }
+    }
+}
+
+void ObjectStoreSimulator::send(QTcpSocket *socket, const Answer &answer)
+{
+    socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n"
+                  + "Content-Type: " + answer.contentType + "\r\n"
+                  + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::handle(Connection *c)
+{
+    const QByteArray path = c->target.split('?').first();
+    const QList<QByteArray> parts = path.split('/');
+    const QByteArray op = parts.value(1);
+    if (c->method == "POST" && op == "mkblk" && parts.size() == 3)
+        return chunk(*c, QByteArray(), 0, parts.at(2).toLongLong());
+    if (c->method == "POST" && op == "bput" && parts.size() == 4)
+        return chunk(*c, parts.at(2), parts.at(3).toLongLong(), 0);
+    if (c->method == "POST" && op == "mkfile" && parts.size() >= 5 && parts.at(3) == "key")
+        return makeFile(*c, parts.at(2).toLongLong(), parts.at(4));
+    if (c->method == "GET" && op == "stat" && parts.size() == 3)
+        return stat(*c, parts.at(2));
+    if (c->method == "POST" && op == "deleteAfterDays" && parts.size() == 4)
+        return lifecycle(*c, parts.at(2), parts.at(3).toInt());
+    if (c->method == "GET" && parts.size() >= 2)
+        return deliver(QUrl::fromPercentEncoding(path.mid(1)).toUtf8());
+    return Answer{400, errorBody("bad request")};
+}
+
+bool ObjectStoreSimulator::checkUploadToken(const Connection &c, Token *token, Answer *refusal) const
+{
+    *refusal = Answer{401, errorBody("bad token")};
+    const QByteArray authorization = c.headers.value("authorization");
+    if (!authorization.startsWith("UpToken "))
+        return false;
+    const QList<QByteArray> parts = authorization.mid(8).split(':');
+    QMutexLocker locker(&m_lock);
+    if (parts.size() != 3 || parts.at(0) != m_accessKey
+        || parts.at(1) != CloudStorageAuth::urlSafeBase64(CloudStorageAuth::hmacSha1(m_secretKey, parts.at(2))))
+        return false;
+    const QJsonObject policy = QJsonDocument::fromJson(
+        QByteArray::fromBase64(parts.at(2), QByteArray::Base64UrlEncoding)).object();
+    if (qint64(policy.value(QLatin1String("deadline")).toDouble()) < QDateTime::currentSecsSinceEpoch()) {
+        *refusal = Answer{401, errorBody("token out of date")};
+        return false;
+    }
+    token->scope = policy.value(QLatin1String("scope")).toString().toUtf8();
+    token->deleteAfterDays = policy.value(QLatin1String("deleteAfterDays")).toInt();
+    if (!token->scope.startsWith(m_bucket + ':'))
+        return false;
+    return true;
+}
+
+bool ObjectStoreSimulator::checkManagement(const Connection &c, const QByteArray &entry, QByteArray *key,
+                                           Answer *refusal) const
+{
+    *refusal = Answer{401, errorBody("bad token")};
+    QMutexLocker locker(&m_lock);
+    if (c.headers.value("authorization")
+        != CloudStorageAuth::managementAuthorization(m_accessKey, m_secretKey, c.target))
+        return false;
+    const QByteArray decoded = QByteArray::fromBase64(entry, QByteArray::Base64UrlEncoding);
+    if (!decoded.startsWith(m_bucket + ':')) {
+        *refusal = Answer{400, errorBody("no such bucket")};
+        return false;
+    }
+    *key = decoded.mid(m_bucket.size() + 1);
+    return true;
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(const Connection &c, const QByteArray &context,
+                                                         qint64 offset, qint64 blockSize)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        ++m_chunks;
+        if (m_dropFrom > 0 && m_chunks >= m_dropFrom)
+            return Answer{0, {}, {}, true};
+        if (m_chunks == m_failAt)
+            return Answer{m_failStatus, errorBody("injected failure")};
+    }
+    Token token;
+    Answer refusal;
+    if (!checkUploadToken(c, &token, &refusal))
+        return refusal;
+
+    QMutexLocker locker(&m_lock);
+    Block block;
+    if (context.isEmpty()) {
+        if (blockSize <= 0 || blockSize > maxBlockSize || c.body.isEmpty() || c.body.size() > blockSize)
+            return Answer{400, errorBody("bad block size")};
+        block.scope = token.scope;
+        block.size = blockSize;
+    } else {
+        // A context is good for the very next chunk of its block only.
+        if (!m_blocks.contains(context) || m_blocks.value(context).data.size() != offset
+            || m_blocks.value(context).scope != token.scope)
+            return Answer{701, errorBody("bad context")};
+        block = m_blocks.take(context);
+        if (c.body.isEmpty() || block.data.size() + c.body.size() > block.size)
+            return Answer{400, errorBody("chunk past the block")};
+    }
+    block.data += c.body;
+    block.crc = crcOf(c.body, block.crc);
+    const QByteArray next = newContext();
+    const qint64 stored = block.data.size();
+    m_blocks.insert(next, block);
+    return Answer{200, json({{QStringLiteral("ctx"), QString::fromLatin1(next)},
+                             {QStringLiteral("checksum"), QString()},
+                             {QStringLiteral("crc32"), double(crcOf(c.body))},
+                             {QStringLiteral("offset"), double(stored)},
+                             {QStringLiteral("host"), QString::fromLatin1(baseUrl())}})};
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::makeFile(const Connection &c, qint64 size,
+                                                            const QByteArray &encodedKey)
+{
+    Token token;
+    Answer refusal;
+    if (!checkUploadToken(c, &token, &refusal))
+        return refusal;
+    const QByteArray key = QByteArray::fromBase64(encodedKey, QByteArray::Base64UrlEncoding);
+    QByteArray bucket;
+    {
+        QMutexLocker locker(&m_lock);
+        bucket = m_bucket;
+    }
+    if (token.scope != bucket + ':' + key)
+        return refusal;
+
+    const QList<QByteArray> contexts = c.body.isEmpty() ? QList<QByteArray>() : c.body.split(',');
+    QList<Block> blocks;
+    qint64 total = 0;
+    {
+        QMutexLocker locker(&m_lock);
+        for (const QByteArray &context : contexts) {
+            const Block block = m_blocks.value(context);
+            if (!m_blocks.contains(context) || block.data.size() != block.size || block.scope != token.scope)
+                return Answer{400, errorBody("incomplete or unknown block")};
+            blocks.append(block);
+            total += block.size;
+        }
+        if (total != size)
+            return Answer{400, errorBody("size mismatch")};
+        for (const QByteArray &context : contexts)
+            m_blocks.remove(context);
+    }
+
+    QFile file(objectPath(key) + QStringLiteral(".part"));
+    if (!file.open(QIODevice::WriteOnly))
+        return Answer{599, errorBody("cannot store")};
+    quint32 crc = 0;
+    for (const Block &block : qAsConst(blocks)) {
+        file.write(block.data);
+        crc = quint32(crc32_combine(crc, block.crc, block.data.size()));
+    }
+    file.close();
+    QFile::remove(objectPath(key));
+    file.rename(objectPath(key));
+    store(key, Meta{size, crc, token.deleteAfterDays, 0});
+    return Answer{200, json({{QStringLiteral("hash"), QString::number(crc, 16)},
+                             {QStringLiteral("key"), QString::fromUtf8(key)}})};
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::stat(const Connection &c, const QByteArray &entry)
+{
+    QByteArray key;
+    Answer refusal;
+    if (!checkManagement(c, entry, &key, &refusal))
+        return refusal;
+    QMutexLocker locker(&m_lock);
+    if (m_statError)
+        return Answer{m_statError, errorBody("injected failure")};
+    if (!m_objects.contains(key))
+        return Answer{612, errorBody("no such file or directory")};
+    const Meta meta = m_objects.value(key);
+    return Answer{200, json({{QStringLiteral("fsize"), double(meta.size)},
+                             {QStringLiteral("hash"), QString::number(meta.crc, 16)},
+                             {QStringLiteral("mimeType"), QStringLiteral("application/octet-stream")},
+                             {QStringLiteral("type"), 0},
+                             {QStringLiteral("putTime"), double(meta.putTime)}})};
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::lifecycle(const Connection &c, const QByteArray &entry, int days)
+{
+    QByteArray key;
+    Answer refusal;
+    if (!checkManagement(c, entry, &key, &refusal))
+        return refusal;
+    QMutexLocker locker(&m_lock);
+    if (!m_objects.contains(key))
+        return Answer{612, errorBody("no such file or directory")};
+    m_objects[key].deleteAfterDays = days;
+    return Answer{200, "{}"};
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::deliver(const QByteArray &key) const
+{
+    if (!hasObject(key))
+        return Answer{404, errorBody("not found")};
+    return Answer{200, object(key), "application/octet-stream"};
+}
+
+bool ObjectStoreSimulator::beginPut(Connection *c, QByteArray *error)
+{
+    Answer refusal;
+    c->putKey = QUrl::fromPercentEncoding(c->target.split('?').first().mid(1)).toUtf8();
+    QByteArray bucket;
+    {
+        QMutexLocker locker(&m_lock);
+        bucket = m_bucket;
+    }
+    if (!checkUploadToken(*c, &c->putToken, &refusal) || c->putToken.scope != bucket + ':' + c->putKey) {
+        *error = "401";
+        return false;
+    }
+    c->putFile = std::make_unique<QFile>(objectPath(c->putKey) + QStringLiteral(".part"));
+    if (!c->putFile->open(QIODevice::WriteOnly)) {
+        c->putFile.reset();
+        *error = "599";
+        return false;
+    }
+    return true;
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::finishPut(Connection *c)
+{
+    std::unique_ptr<QFile> file = std::move(c->putFile);
+    file->close();
+    QFile::remove(objectPath(c->putKey));
+    file->rename(objectPath(c->putKey));
+    store(c->putKey, Meta{c->length, 0, c->putToken.deleteAfterDays, 0});
+    return Answer{200, json({{QStringLiteral("key"), QString::fromUtf8(c->putKey)}})};
+}
