@@ -19,7 +19,8 @@ size_t appendTo(char *data, size_t size, size_t count, void *target)
 
 int abortWhenCancelled(void *cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return static_cast<std::atomic<bool> *>(cancelled)->load() ? 1 : 0;
+    const auto &asked = *static_cast<const std::function<bool()> *>(cancelled);
+    return asked && asked() ? 1 : 0;
 }
 
 QByteArray baseUrl(QByteArray host)
@@ -158,7 +159,7 @@ CloudStorageClient::Result CloudStorageClient::perform(const QByteArray &url, co
     CURL *curl = static_cast<CURL *>(m_curl);
     if (!curl)
         return localError("no transfer handle");
-    if (m_cancelled)
+    if (m_config.cancelled && m_config.cancelled())
         return Result{NoReply, "cancelled", {}, {}, false};
 
     curl_slist *headers = nullptr;
@@ -184,7 +185,7 @@ CloudStorageClient::Result CloudStorageClient::perform(const QByteArray &url, co
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result.header);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_cancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_config.cancelled);
 
     const CURLcode transfer = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);

@@ -3,13 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 
 // A client of the object-storage service: resumable upload of a local file
 // under a key with an upload token, and stat of a key. One client serves one
-// thread at a time and keeps its connection between requests; cancel() may be
-// called from any thread.
+// thread at a time and keeps its connection between requests.
 //
 // Keys and tokens travel only in request headers and paths; nothing here logs,
 // and the transfer library's own debug output stays off.
@@ -23,6 +21,9 @@ public:
         QByteArray secretKey;
         int        connectTimeoutMs = 10000;
         int        stallTimeoutSecs = 30;  // a reply that sends nothing this long fails
+        // Asked before and during every request, on the client's thread: true
+        // ends the request at once with NoReply.
+        std::function<bool()> cancelled;
     };
 
     // Codes besides the HTTP status of the last reply.
@@ -71,16 +72,12 @@ public:
     // other code is an error that says nothing about the object.
     Result stat(const QByteArray &bucket, const QByteArray &key, StatInfo *info = nullptr);
 
-    // Ends the running request at once, and every later one, with NoReply.
-    void cancel() { m_cancelled = true; }
-
 private:
     Result post(const QByteArray &url, const QByteArray &authorization, const char *contentType,
                 const char *data, qint64 size);
     Result get(const QByteArray &url, const QByteArray &authorization);
     Result perform(const QByteArray &url, const QByteArray &authorization, const char *contentType);
 
-    Config            m_config;
-    void             *m_curl = nullptr;
-    std::atomic<bool> m_cancelled{false};
+    Config  m_config;
+    void   *m_curl = nullptr;
 };

@@ -75,6 +75,7 @@ struct ObjectStoreSimulator::Connection {
 
 ObjectStoreSimulator::ObjectStoreSimulator(const QString &storageDir, QObject *parent)
     : QObject(parent)
+    , m_server(this)
     , m_dir(storageDir)
 {
     if (m_dir.isEmpty()) {

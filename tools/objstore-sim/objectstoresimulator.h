@@ -93,7 +93,7 @@ private:
                          Answer *refusal) const;
     void store(const QByteArray &key, const Meta &meta);
 
-    QTcpServer                     m_server;
+    QTcpServer                     m_server;    // a child, so that it moves with the server's thread
     std::unique_ptr<QTemporaryDir> m_temporary;
     QString                        m_dir;
     QByteArray                     m_accessKey;

@@ -231,10 +231,13 @@ void TestCloudStorageClient::test_unreadableFileFailsBeforeAnyRequest()
 
 void TestCloudStorageClient::test_cancelEndsTheUpload()
 {
-    CloudStorageClient client(config());
+    bool quitting = false;
+    CloudStorageClient::Config c = config();
+    c.cancelled = [&quitting] { return quitting; };
+    CloudStorageClient client(c);
     const auto result = client.putFile(token("k.bin", QDateTime::currentSecsSinceEpoch() + 3600), "k.bin",
                                        writeFile(pattern(4 * CloudStorageClient::ChunkSize)),
-                                       [&client](int, qint64, qint64) { client.cancel(); });
+                                       [&quitting](int, qint64, qint64) { quitting = true; });
     QCOMPARE(result.code, int(CloudStorageClient::NoReply));
     QCOMPARE((*m_server)->chunkRequests(), 1);
     QVERIFY(!(*m_server)->hasObject("k.bin"));
