@@ -7,6 +7,7 @@
 #include "movratranslator.h"
 #include "qmovractrlapp.h"
 #include "sortfilterproxymodel.h"
+#include "transferfile.h"
 #include "yoxdance.h"
 #include "yoxemotion.h"
 #include "yoxtalk.h"
@@ -27,6 +28,7 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     context->setContextProperty(QStringLiteral("movraApp"), app);
     context->setContextProperty(QStringLiteral("movraPathAdm"), MovraPathAdm::getInstance());
     context->setContextProperty(QStringLiteral("agoraSigEngine"), AgoraSigEngine::getInstance());
+    context->setContextProperty(QStringLiteral("transferFile"), TransferFile::getInstance());
     context->setContextProperty(QStringLiteral("yoxTalk"), YoxTalk::getInstance());
     context->setContextProperty(QStringLiteral("yoxDance"), YOXDance::getInstance());
     context->setContextProperty(QStringLiteral("yoxEmotion"), YoxEmotion::getInstance());
