@@ -106,24 +106,25 @@ QByteArray ObjectStoreSimulator::baseUrl() const
     return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort());
 }
 
-QString ObjectStoreSimulator::objectPath(const QByteArray &key) const
+QString ObjectStoreSimulator::newFilePath(const char *suffix) const
 {
-    return m_dir + QLatin1Char('/') + QString::fromLatin1(CloudStorageAuth::urlSafeBase64(key));
+    return m_dir + QLatin1Char('/') + QString::fromLatin1(newContext() + suffix);
 }
 
 void ObjectStoreSimulator::seedObject(const QByteArray &key, const QByteArray &data)
 {
-    QFile file(objectPath(key));
+    const QString path = newFilePath(".obj");
+    QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(data);
-    store(key, Meta{data.size(), crcOf(data), 0, 0});
+    store(key, Meta{data.size(), crcOf(data), 0, 0, {path}});
 }
 
 void ObjectStoreSimulator::removeObject(const QByteArray &key)
 {
     QMutexLocker locker(&m_lock);
-    m_objects.remove(key);
-    QFile::remove(objectPath(key));
+    for (const QString &part : m_objects.take(key).parts)
+        QFile::remove(part);
 }
 
 bool ObjectStoreSimulator::hasObject(const QByteArray &key) const
@@ -134,10 +135,18 @@ bool ObjectStoreSimulator::hasObject(const QByteArray &key) const
 
 QByteArray ObjectStoreSimulator::object(const QByteArray &key) const
 {
-    if (!hasObject(key))
-        return QByteArray();
-    QFile file(objectPath(key));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QStringList parts;
+    {
+        QMutexLocker locker(&m_lock);
+        parts = m_objects.value(key).parts;
+    }
+    QByteArray data;
+    for (const QString &part : qAsConst(parts)) {
+        QFile file(part);
+        if (file.open(QIODevice::ReadOnly))
+            data += file.readAll();
+    }
+    return data;
 }
 
 int ObjectStoreSimulator::deleteAfterDays(const QByteArray &key) const
@@ -180,6 +189,11 @@ int ObjectStoreSimulator::chunkRequests() const
 void ObjectStoreSimulator::store(const QByteArray &key, const Meta &meta)
 {
     QMutexLocker locker(&m_lock);
+    // An overwritten object's files go.
+    for (const QString &part : m_objects.value(key).parts) {
+        if (!meta.parts.contains(part))
+            QFile::remove(part);
+    }
     Meta stored = meta;
     stored.putTime = QDateTime::currentMSecsSinceEpoch() * 10000;
     m_objects.insert(key, stored);
@@ -189,6 +203,9 @@ void ObjectStoreSimulator::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         auto connection = std::make_shared<Connection>();
+        // A whole chunk fits in the kernel's buffer: one wake-up reads it.
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] {
             readFrom(socket, connection.get());
@@ -197,59 +214,22 @@ void ObjectStoreSimulator::accept()
 }
 
 // Keep-alive HTTP/1.1 with Content-Length bodies, one request at a time.
+// Bodies are read straight into a buffer the connection keeps.
 void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
 {
-    QByteArray data = socket->readAll();
-    while (!data.isEmpty()) {
-        if (!c->inBody) {
-            c->head += data;
-            data.clear();
-            const int end = c->head.indexOf("\r\n\r\n");
-            if (end < 0) {
-                if (c->head.size() > maxHeadBytes)
-                    socket->abort();
-                return;
-            }
-            const QList<QByteArray> lines = c->head.left(end).split('\n');
-            const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-            c->method = requestLine.value(0);
-            c->target = requestLine.value(1);
-            c->headers.clear();
-            for (int i = 1; i < lines.size(); ++i) {
-                const int colon = lines.at(i).indexOf(':');
-                if (colon > 0)
-                    c->headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
-            }
-            data = c->head.mid(end + 4);
-            c->head.clear();
-            c->inBody = true;
-            c->received = 0;
-            c->body.clear();
-            c->length = c->headers.value("content-length", "0").toLongLong();
-
-            QByteArray refusal;
-            if (c->headers.contains("transfer-encoding"))
-                refusal = "411";
-            else if (c->method == "PUT" ? !beginPut(c, &refusal) : c->length > maxBlockSize)
-                refusal = refusal.isEmpty() ? "413" : refusal;
-            if (!refusal.isEmpty()) {
-                // The body is not read: answer and close.
-                send(socket, Answer{refusal.toInt(), errorBody("refused"), "application/json", false});
-                socket->disconnectFromHost();
-                return;
-            }
-            if (c->headers.value("expect").toLower() == "100-continue")
-                socket->write("HTTP/1.1 100 Continue\r\n\r\n");
-            if (!c->putFile)
-                c->body.reserve(int(c->length));
+    while (socket->bytesAvailable() > 0) {
+        if (!c->inBody && !readHead(socket, c))
+            return;
+        if (c->putFile) {
+            // The connection's buffer carries the body to the file, piece by piece.
+            if (c->body.size() < maxBlockSize)
+                c->body.resize(int(maxBlockSize));
+            const qint64 n = socket->read(c->body.data(), qMin<qint64>(c->body.size(), c->length - c->received));
+            c->putFile->write(c->body.constData(), n);
+            c->received += n;
+        } else {
+            c->received += socket->read(c->body.data() + c->received, c->length - c->received);
         }
-        const qint64 take = qMin(qint64(data.size()), c->length - c->received);
-        if (c->putFile)
-            c->putFile->write(data.constData(), take);
-        else
-            c->body.append(data.constData(), int(take));
-        c->received += take;
-        data.remove(0, int(take));
         if (c->received < c->length)
             return;
 
@@ -274,6 +254,63 @@ void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
             send(socket, answer);
         }
     }
+}
+
+// Takes a complete head off the socket; false while it has not all come, or
+// when the request was refused (and the connection closed).
+bool ObjectStoreSimulator::readHead(QTcpSocket *socket, Connection *c)
+{
+    c->head += socket->readAll();
+    const int end = c->head.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (c->head.size() > maxHeadBytes)
+            socket->abort();
+        return false;
+    }
+    const QList<QByteArray> lines = c->head.left(end).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    c->method = requestLine.value(0);
+    c->target = requestLine.value(1);
+    c->headers.clear();
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            c->headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+    }
+    // What came after the head belongs to the body: hand it back to the socket's reader.
+    const QByteArray rest = c->head.mid(end + 4);
+    c->head.clear();
+    c->inBody = true;
+    c->received = 0;
+    c->length = c->headers.value("content-length", "0").toLongLong();
+
+    QByteArray refusal;
+    if (c->headers.contains("transfer-encoding"))
+        refusal = "411";
+    else if (c->method == "PUT" ? !beginPut(c, &refusal) : c->length > maxBlockSize)
+        refusal = refusal.isEmpty() ? "413" : refusal;
+    if (!refusal.isEmpty()) {
+        // The body is not read: answer and close.
+        send(socket, Answer{refusal.toInt(), errorBody("refused"), "application/json", false});
+        socket->disconnectFromHost();
+        return false;
+    }
+    if (c->headers.value("expect").toLower() == "100-continue")
+        socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    if (!c->putFile) {
+        // resize(0) keeps a reserved buffer: one allocation for the connection's life.
+        if (c->body.capacity() < c->length)
+            c->body.reserve(int(c->length));
+        c->body.resize(int(c->length));
+    }
+    const qint64 early = qMin<qint64>(rest.size(), c->length);
+    if (c->putFile)
+        c->putFile->write(rest.constData(), early);
+    else
+        memcpy(c->body.data(), rest.constData(), size_t(early));
+    c->received = early;
+    // Requests are not pipelined: a head never comes before its answer.
+    return true;
 }
 
 void ObjectStoreSimulator::send(QTcpSocket *socket, const Answer &answer)
@@ -367,23 +404,31 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(const Connection &c, co
             return Answer{400, errorBody("bad block size")};
         block.scope = token.scope;
         block.size = blockSize;
+        block.file = std::make_shared<QFile>(newFilePath(".blk"));
+        if (!block.file->open(QIODevice::WriteOnly))
+            return Answer{599, errorBody("cannot store")};
     } else {
         // A context is good for the very next chunk of its block only.
-        if (!m_blocks.contains(context) || m_blocks.value(context).data.size() != offset
-            || m_blocks.value(context).scope != token.scope)
+        const auto found = m_blocks.constFind(context);
+        if (found == m_blocks.cend() || found->stored != offset || found->scope != token.scope)
             return Answer{701, errorBody("bad context")};
-        block = m_blocks.take(context);
-        if (c.body.isEmpty() || block.data.size() + c.body.size() > block.size)
+        if (c.body.isEmpty() || found->stored + c.body.size() > found->size)
             return Answer{400, errorBody("chunk past the block")};
+        block = m_blocks.take(context);
     }
-    block.data += c.body;
-    block.crc = crcOf(c.body, block.crc);
+    if (block.file->write(c.body) != c.body.size())
+        return Answer{599, errorBody("cannot store")};
+    const quint32 crc = crcOf(c.body);
+    block.crc = quint32(crc32_combine(block.crc, crc, c.body.size()));
+    block.stored += c.body.size();
+    if (block.stored == block.size)
+        block.file->close();
     const QByteArray next = newContext();
-    const qint64 stored = block.data.size();
+    const qint64 stored = block.stored;
     m_blocks.insert(next, block);
     return Answer{200, json({{QStringLiteral("ctx"), QString::fromLatin1(next)},
                              {QStringLiteral("checksum"), QString()},
-                             {QStringLiteral("crc32"), double(crcOf(c.body))},
+                             {QStringLiteral("crc32"), double(crc)},
                              {QStringLiteral("offset"), double(stored)},
                              {QStringLiteral("host"), QString::fromLatin1(baseUrl())}})};
 }
@@ -405,36 +450,25 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::makeFile(const Connection &c,
         return refusal;
 
     const QList<QByteArray> contexts = c.body.isEmpty() ? QList<QByteArray>() : c.body.split(',');
-    QList<Block> blocks;
+    Meta meta{size, 0, token.deleteAfterDays, 0, {}};
     qint64 total = 0;
     {
         QMutexLocker locker(&m_lock);
         for (const QByteArray &context : contexts) {
-            const Block block = m_blocks.value(context);
-            if (!m_blocks.contains(context) || block.data.size() != block.size || block.scope != token.scope)
+            const auto found = m_blocks.constFind(context);
+            if (found == m_blocks.cend() || found->stored != found->size || found->scope != token.scope)
                 return Answer{400, errorBody("incomplete or unknown block")};
-            blocks.append(block);
-            total += block.size;
+            meta.crc = quint32(crc32_combine(meta.crc, found->crc, found->size));
+            meta.parts.append(found->file->fileName());
+            total += found->size;
         }
         if (total != size)
             return Answer{400, errorBody("size mismatch")};
         for (const QByteArray &context : contexts)
             m_blocks.remove(context);
     }
-
-    QFile file(objectPath(key) + QStringLiteral(".part"));
-    if (!file.open(QIODevice::WriteOnly))
-        return Answer{599, errorBody("cannot store")};
-    quint32 crc = 0;
-    for (const Block &block : qAsConst(blocks)) {
-        file.write(block.data);
-        crc = quint32(crc32_combine(crc, block.crc, block.data.size()));
-    }
-    file.close();
-    QFile::remove(objectPath(key));
-    file.rename(objectPath(key));
-    store(key, Meta{size, crc, token.deleteAfterDays, 0});
-    return Answer{200, json({{QStringLiteral("hash"), QString::number(crc, 16)},
+    store(key, meta);
+    return Answer{200, json({{QStringLiteral("hash"), QString::number(meta.crc, 16)},
                              {QStringLiteral("key"), QString::fromUtf8(key)}})};
 }
 
@@ -490,7 +524,7 @@ bool ObjectStoreSimulator::beginPut(Connection *c, QByteArray *error)
         *error = "401";
         return false;
     }
-    c->putFile = std::make_unique<QFile>(objectPath(c->putKey) + QStringLiteral(".part"));
+    c->putFile = std::make_unique<QFile>(newFilePath(".obj"));
     if (!c->putFile->open(QIODevice::WriteOnly)) {
         c->putFile.reset();
         *error = "599";
@@ -503,8 +537,6 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::finishPut(Connection *c)
 {
     std::unique_ptr<QFile> file = std::move(c->putFile);
     file->close();
-    QFile::remove(objectPath(c->putKey));
-    file->rename(objectPath(c->putKey));
-    store(c->putKey, Meta{c->length, 0, c->putToken.deleteAfterDays, 0});
+    store(c->putKey, Meta{c->length, 0, c->putToken.deleteAfterDays, 0, {file->fileName()}});
     return Answer{200, json({{QStringLiteral("key"), QString::fromUtf8(c->putKey)}})};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
+#include <QStringList>
 #include <QMutex>
 #include <QObject>
 #include <QTcpServer>
@@ -13,7 +15,7 @@ class QTcpSocket;
 
 // The object-storage service on loopback: checks upload tokens and signed
 // management requests against its keys, keeps blocks and their contexts,
-// assembles files, answers stat, records deleteAfterDays and serves stored
+// makes files of blocks, answers stat, records deleteAfterDays and serves stored
 // objects by key as the content-delivery base. Also takes a whole object by
 // "PUT /<key>" with an upload token, which benchmarks compare with.
 //
@@ -39,7 +41,6 @@ public:
     void removeObject(const QByteArray &key);
     bool hasObject(const QByteArray &key) const;
     QByteArray object(const QByteArray &key) const;
-    QString objectPath(const QByteArray &key) const;
     // Days recorded by the upload token or a lifecycle request; 0 when none.
     int deleteAfterDays(const QByteArray &key) const;
 
@@ -52,17 +53,21 @@ public:
 
 private:
     struct Connection;
+    // Chunks go to the block's file as they come, so that storing overlaps
+    // receiving; a file made of blocks is the list of their files.
     struct Block {
-        QByteArray scope;
-        qint64     size = 0;
-        QByteArray data;
-        quint32    crc = 0;
+        QByteArray               scope;
+        qint64                   size = 0;
+        qint64                   stored = 0;
+        quint32                  crc = 0;
+        std::shared_ptr<QFile>   file;
     };
     struct Meta {
-        qint64  size = 0;
-        quint32 crc = 0;
-        int     deleteAfterDays = 0;
-        qint64  putTime = 0;
+        qint64      size = 0;
+        quint32     crc = 0;
+        int         deleteAfterDays = 0;
+        qint64      putTime = 0;
+        QStringList parts;      // files whose bytes, in order, are the object
     };
     struct Token {
         QByteArray scope;
@@ -77,6 +82,7 @@ private:
 
     void accept();
     void readFrom(QTcpSocket *socket, Connection *connection);
+    bool readHead(QTcpSocket *socket, Connection *connection);
     Answer handle(Connection *connection);
     void send(QTcpSocket *socket, const Answer &answer);
 
@@ -92,6 +98,7 @@ private:
     bool checkManagement(const Connection &connection, const QByteArray &entry, QByteArray *key,
                          Answer *refusal) const;
     void store(const QByteArray &key, const Meta &meta);
+    QString newFilePath(const char *suffix) const;
 
     QTcpServer                     m_server;    // a child, so that it moves with the server's thread
     std::unique_ptr<QTemporaryDir> m_temporary;
