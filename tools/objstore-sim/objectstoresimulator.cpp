@@ -20,6 +20,8 @@ namespace {
 
 constexpr int maxHeadBytes = 64 * 1024;
 constexpr qint64 maxBlockSize = 4 * 1024 * 1024;
+// Chunks waiting for the disk before the server stops reading more.
+constexpr qint64 maxQueuedBytes = 64 * 1024 * 1024;
 
 QByteArray json(const QJsonObject &object)
 {
@@ -83,9 +85,56 @@ ObjectStoreSimulator::ObjectStoreSimulator(const QString &storageDir, QObject *p
         m_dir = m_temporary->path();
     }
     connect(&m_server, &QTcpServer::newConnection, this, &ObjectStoreSimulator::accept);
+    m_writer = std::thread([this] { writeLoop(); });
 }
 
-ObjectStoreSimulator::~ObjectStoreSimulator() = default;
+ObjectStoreSimulator::~ObjectStoreSimulator()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_writeLock);
+        m_stopping = true;
+    }
+    m_writeChanged.notify_all();
+    m_writer.join();
+}
+
+void ObjectStoreSimulator::queueWrite(const std::shared_ptr<QFile> &file, const QByteArray &data, bool close)
+{
+    std::unique_lock<std::mutex> guard(m_writeLock);
+    m_writeChanged.wait(guard, [this] { return m_queuedBytes < maxQueuedBytes; });
+    // A copy: the connection's buffer takes the next body.
+    m_writes.push_back({file, QByteArray(data.constData(), data.size()), close});
+    m_queuedBytes += data.size();
+    m_writeChanged.notify_all();
+}
+
+void ObjectStoreSimulator::drainWrites() const
+{
+    std::unique_lock<std::mutex> guard(m_writeLock);
+    m_writeChanged.wait(guard, [this] { return m_writes.empty() && !m_writing; });
+}
+
+void ObjectStoreSimulator::writeLoop()
+{
+    std::unique_lock<std::mutex> guard(m_writeLock);
+    for (;;) {
+        m_writeChanged.wait(guard, [this] { return m_stopping || !m_writes.empty(); });
+        if (m_writes.empty())
+            return;
+        const PendingWrite write = m_writes.front();
+        m_writes.pop_front();
+        m_writing = true;
+        guard.unlock();
+        if (write.file->write(write.data) != write.data.size())
+            qWarning("objstore-sim: cannot store a chunk");
+        if (write.close)
+            write.file->close();
+        guard.lock();
+        m_writing = false;
+        m_queuedBytes -= write.data.size();
+        m_writeChanged.notify_all();
+    }
+}
 
 void ObjectStoreSimulator::setCredentials(const QByteArray &accessKey, const QByteArray &secretKey,
                                           const QByteArray &bucket)
@@ -122,6 +171,7 @@ void ObjectStoreSimulator::seedObject(const QByteArray &key, const QByteArray &d
 
 void ObjectStoreSimulator::removeObject(const QByteArray &key)
 {
+    drainWrites();
     QMutexLocker locker(&m_lock);
     for (const QString &part : m_objects.take(key).parts)
         QFile::remove(part);
@@ -135,6 +185,7 @@ bool ObjectStoreSimulator::hasObject(const QByteArray &key) const
 
 QByteArray ObjectStoreSimulator::object(const QByteArray &key) const
 {
+    drainWrites();
     QStringList parts;
     {
         QMutexLocker locker(&m_lock);
@@ -188,6 +239,7 @@ int ObjectStoreSimulator::chunkRequests() const
 
 void ObjectStoreSimulator::store(const QByteArray &key, const Meta &meta)
 {
+    drainWrites();
     QMutexLocker locker(&m_lock);
     // An overwritten object's files go.
     for (const QString &part : m_objects.value(key).parts) {
@@ -416,16 +468,15 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(const Connection &c, co
             return Answer{400, errorBody("chunk past the block")};
         block = m_blocks.take(context);
     }
-    if (block.file->write(c.body) != c.body.size())
-        return Answer{599, errorBody("cannot store")};
     const quint32 crc = crcOf(c.body);
     block.crc = quint32(crc32_combine(block.crc, crc, c.body.size()));
     block.stored += c.body.size();
-    if (block.stored == block.size)
-        block.file->close();
     const QByteArray next = newContext();
     const qint64 stored = block.stored;
     m_blocks.insert(next, block);
+    locker.unlock();
+    // The chunk reaches the disk while the answer goes out.
+    queueWrite(block.file, c.body, stored == block.size);
     return Answer{200, json({{QStringLiteral("ctx"), QString::fromLatin1(next)},
                              {QStringLiteral("checksum"), QString()},
                              {QStringLiteral("crc32"), double(crc)},

@@ -9,7 +9,11 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 class QTcpSocket;
 
@@ -99,6 +103,11 @@ private:
                          Answer *refusal) const;
     void store(const QByteArray &key, const Meta &meta);
     QString newFilePath(const char *suffix) const;
+    // Chunks are written on a thread of their own, in order, while the server
+    // answers; reads of stored objects wait for the writes before them.
+    void queueWrite(const std::shared_ptr<QFile> &file, const QByteArray &data, bool close);
+    void drainWrites() const;
+    void writeLoop();
 
     QTcpServer                     m_server;    // a child, so that it moves with the server's thread
     std::unique_ptr<QTemporaryDir> m_temporary;
@@ -116,4 +125,17 @@ private:
     int                            m_dropFrom = 0;
     int                            m_delay = 0;
     int                            m_statError = 0;
+
+    struct PendingWrite {
+        std::shared_ptr<QFile> file;
+        QByteArray             data;
+        bool                   close = false;
+    };
+    mutable std::mutex              m_writeLock;    // guards the write queue
+    mutable std::condition_variable m_writeChanged;
+    std::deque<PendingWrite>        m_writes;
+    qint64                          m_queuedBytes = 0;
+    bool                            m_writing = false;
+    bool                            m_stopping = false;
+    std::thread                     m_writer;
 };
