@@ -1,6 +1,8 @@
 // The local object-storage server as a program, for trying the application by
 // hand: it takes the bucket and keys from the installation settings file (the
-// same one the application reads) and prints its address.
+// same one the application reads) and prints its address. Point the settings'
+// storage/uploadHost and storage/managementHost at that address and
+// storage/contentDeliveryBaseUrl at it followed by "/".
 #include "installationsettings.h"
 #include "objectstoresimulator.h"
 
