@@ -5,6 +5,7 @@
 #include "transferfile.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLoggingCategory>
 
 #include <memory>
@@ -85,16 +86,20 @@ TThread::Outcome TThread::uploadOne(CloudStorageClient &client, const QString &r
     }
     qCDebug(lcTransfer) << "run" << "remote:" << remote << ", local:" << local << ", deleteDays:" << m_deleteDays;
 
+    // Blocks go up side by side: what is reported is every acknowledged byte.
+    QHash<int, qint64> inFlight;   // block index -> bytes of the unfinished block
     const auto result = client.putFile(
         m_transfer->uploadToken(remote, m_deleteDays), remote.toUtf8(), local,
-        [this](int blockIndex, qint64 blockSize, qint64 offset) {
-            quint64 reported;
+        [this, &inFlight](int blockIndex, qint64 blockSize, qint64 offset) {
             if (offset == blockSize) {
+                inFlight.remove(blockIndex);
                 uploadProgress += quint64(blockSize);
-                reported = uploadProgress;
             } else {
-                reported = uploadProgress + quint64(offset);
+                inFlight.insert(blockIndex, offset);
             }
+            quint64 reported = uploadProgress;
+            for (const qint64 sent : qAsConst(inFlight))
+                reported += quint64(sent);
             qCDebug(lcTransfer) << "rio_notify" << "progress:" << reported << ", blkIdx:" << blockIndex
                                 << ", blkSize:" << blockSize;
             emit m_transfer->uploadProgress(uploadKey, reported);

@@ -19,6 +19,7 @@ public:
         QByteArray managementHost;   // base URL of stat and lifecycle requests
         QByteArray accessKey;
         QByteArray secretKey;
+        int        blockWorkers = 4;       // blocks sent at once, each on a connection of its own
         int        connectTimeoutMs = 10000;
         int        stallTimeoutSecs = 30;  // a reply that sends nothing this long fails
         // Asked before and during every request, on the client's thread: true
@@ -48,8 +49,10 @@ public:
         QByteArray mimeType;
     };
 
-    // Called after each acknowledged chunk: block index, block size, bytes of
-    // the block stored so far.
+    // Called after each acknowledged chunk, on the calling thread: block index,
+    // block size, bytes of the block stored so far. Blocks go up side by side,
+    // so the reports of different blocks interleave; those of one block come
+    // in order.
     using Progress = std::function<void(int blockIndex, qint64 blockSize, qint64 offset)>;
 
     static constexpr qint64 BlockSize = 4 * 1024 * 1024;
@@ -77,6 +80,10 @@ private:
                 const char *data, qint64 size);
     Result get(const QByteArray &url, const QByteArray &authorization);
     Result perform(const QByteArray &url, const QByteArray &authorization, const char *contentType);
+    // The options every request shares; the reply goes to result.
+    void prepare(void *handle, const QByteArray &url, void *headers, Result *result);
+    static Result finish(void *handle, int transfer, Result result);
+    bool isCancelled() const { return m_config.cancelled && m_config.cancelled(); }
 
     Config  m_config;
     void   *m_curl = nullptr;

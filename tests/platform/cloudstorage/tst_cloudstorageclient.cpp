@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <tuple>
 
 // One progress report: block index, block size, bytes of the block stored.
@@ -147,6 +148,11 @@ void TestCloudStorageClient::test_fileArrivesIntactWithChunkProgress_data()
     Steps blocks = oneBlock;
     blocks.append({1, 10, 10});
     QTest::newRow("two blocks") << block + 10 << blocks;
+    Steps five;
+    for (int b = 0; b < 5; ++b)
+        for (qint64 offset = chunk; offset <= block; offset += chunk)
+            five.append({b, block, offset});
+    QTest::newRow("more blocks than connections") << 5 * block << five;
 }
 
 void TestCloudStorageClient::test_fileArrivesIntactWithChunkProgress()
@@ -160,7 +166,15 @@ void TestCloudStorageClient::test_fileArrivesIntactWithChunkProgress()
     const auto result = client.putFile(token("a/b.bin", QDateTime::currentSecsSinceEpoch() + 3600, 60), "a/b.bin",
                                        writeFile(data), [&seen](int b, qint64 s, qint64 o) { seen.append({b, s, o}); });
     QCOMPARE(result.code, int(CloudStorageClient::Ok));
-    QCOMPARE(seen, progress);
+    // Blocks go up side by side: each block reports in order, blocks interleave.
+    QHash<int, qint64> lastOffset;
+    for (const Step &step : qAsConst(seen)) {
+        QVERIFY(std::get<2>(step) > lastOffset.value(std::get<0>(step)));
+        lastOffset[std::get<0>(step)] = std::get<2>(step);
+    }
+    Steps sorted = seen;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(sorted, progress);
     QVERIFY((*m_server)->object("a/b.bin") == data);
     QCOMPARE((*m_server)->deleteAfterDays("a/b.bin"), 60);
 }
@@ -170,10 +184,13 @@ void TestCloudStorageClient::test_faultOnAChunkFailsTheUpload_data()
     QTest::addColumn<int>("failStatus");  // 0: the connection drops
     QTest::addColumn<int>("chunk");
     QTest::addColumn<int>("code");
-    QTest::newRow("error on the first chunk") << 599 << 1 << 599;
-    QTest::newRow("error inside a block") << 599 << 3 << 599;
-    QTest::newRow("dropped on the first chunk") << 0 << 1 << int(CloudStorageClient::NoReply);
-    QTest::newRow("dropped on the second block") << 0 << 17 << int(CloudStorageClient::NoReply);
+    QTest::addColumn<int>("workers");
+    QTest::newRow("error on the first chunk") << 599 << 1 << 599 << 1;
+    QTest::newRow("error inside a block") << 599 << 3 << 599 << 1;
+    QTest::newRow("dropped on the first chunk") << 0 << 1 << int(CloudStorageClient::NoReply) << 1;
+    QTest::newRow("dropped on the second block") << 0 << 17 << int(CloudStorageClient::NoReply) << 1;
+    QTest::newRow("error, blocks side by side") << 599 << 5 << 599 << 4;
+    QTest::newRow("dropped, blocks side by side") << 0 << 5 << int(CloudStorageClient::NoReply) << 4;
 }
 
 void TestCloudStorageClient::test_faultOnAChunkFailsTheUpload()
@@ -181,18 +198,23 @@ void TestCloudStorageClient::test_faultOnAChunkFailsTheUpload()
     QFETCH(int, failStatus);
     QFETCH(int, chunk);
     QFETCH(int, code);
+    QFETCH(int, workers);
     if (failStatus)
         (*m_server)->failChunk(chunk, failStatus);
     else
         (*m_server)->dropFromChunk(chunk);
 
-    CloudStorageClient client(config());
+    CloudStorageClient::Config c = config();
+    c.blockWorkers = workers;
+    CloudStorageClient client(c);
     int acknowledged = 0;
     const auto result = client.putFile(token("k.bin", QDateTime::currentSecsSinceEpoch() + 3600), "k.bin",
-                                       writeFile(pattern(CloudStorageClient::BlockSize + 5)),
+                                       writeFile(pattern(2 * CloudStorageClient::BlockSize + 5)),
                                        [&acknowledged](int, qint64, qint64) { ++acknowledged; });
     QCOMPARE(result.code, code);
-    QCOMPARE(acknowledged, chunk - 1);
+    // One connection: nothing after the faulty chunk is acknowledged.
+    if (workers == 1)
+        QCOMPARE(acknowledged, chunk - 1);
     QVERIFY(!(*m_server)->hasObject("k.bin"));
 }
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -184,7 +185,19 @@ void TestTransferFile::test_jobUploadsItsFilesWithProgress()
 
     QTRY_VERIFY_WITH_TIMEOUT(ended(*m_words), 10000);
     QCOMPARE(words(*m_words), (QStringList{QStringLiteral("upload_start"), QStringLiteral("upload_finished")}));
-    QCOMPARE(progress(*m_progress), expected);
+    // Blocks of a file go up side by side: the figures grow by one chunk at a
+    // time, in whatever order the chunks of different blocks are acknowledged.
+    const QList<qulonglong> seen = progress(*m_progress);
+    QCOMPARE(seen.size(), expected.size());
+    QCOMPARE(seen.isEmpty() ? 0 : seen.last(), expected.isEmpty() ? 0 : expected.last());
+    QList<qulonglong> steps, expectedSteps;
+    for (int i = 0; i < seen.size(); ++i) {
+        steps.append(seen.at(i) - (i ? seen.at(i - 1) : 0));
+        expectedSteps.append(expected.at(i) - (i ? expected.at(i - 1) : 0));
+    }
+    std::sort(steps.begin(), steps.end());
+    std::sort(expectedSteps.begin(), expectedSteps.end());
+    QCOMPARE(steps, expectedSteps);
     for (const QList<QVariant> &args : qAsConst(*m_progress))
         QCOMPARE(args.at(0).toString(), job);
     for (int i = 0; i < entries.size(); ++i) {
