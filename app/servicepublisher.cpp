@@ -1,9 +1,14 @@
 #include "servicepublisher.h"
 
+#include "agorartcengine.h"
 #include "agorasigengine.h"
+#include "avideowidget.h"
+#include "filecopieradm.h"
+#include "map.h"
 #include "movradbadm.h"
 #include "movrahttpadm.h"
 #include "movrapathadm.h"
+#include "movrataskmanager.h"
 #include "movratranslator.h"
 #include "qmovractrlapp.h"
 #include "sortfilterproxymodel.h"
@@ -18,6 +23,7 @@
 
 void ServicePublisher::registerTypes()
 {
+    qmlRegisterType<AVideoWidget>("AVideoWidget", 1, 0, "AVideoWidget");
     qmlRegisterType<SortFilterProxyModel>("SortFilterProxyModel", 1, 0, "SortFilterProxyModel");
 }
 
@@ -27,7 +33,11 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("movraApp"), app);
     context->setContextProperty(QStringLiteral("movraPathAdm"), MovraPathAdm::getInstance());
+    context->setContextProperty(QStringLiteral("movraMap"), Map::getInstance());
     context->setContextProperty(QStringLiteral("agoraSigEngine"), AgoraSigEngine::getInstance());
+    // Made once, a child of the application object: it outlives every engine it is published to.
+    static AgoraRtcEngine *const rtcEngine = new AgoraRtcEngine(app);
+    context->setContextProperty(QStringLiteral("agoraRtcEngine"), rtcEngine);
     context->setContextProperty(QStringLiteral("transferFile"), TransferFile::getInstance());
     context->setContextProperty(QStringLiteral("yoxTalk"), YoxTalk::getInstance());
     context->setContextProperty(QStringLiteral("yoxDance"), YOXDance::getInstance());
@@ -36,4 +46,14 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     context->setContextProperty(QStringLiteral("movraHttpAdm"), MovraHttpAdm::getInstance());
     context->setContextProperty(QStringLiteral("movraTranslator"), MovraTranslator::getInstance());
     context->setContextProperty(QStringLiteral("movraDBAdm"), MovraDBAdm::getInstance());
+    // One copier per process, owned by the application; the QML tests publish
+    // to an engine per test file.
+    auto *fileCopier = app->findChild<FileCopierAdm *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fileCopier)
+        fileCopier = new FileCopierAdm(app);
+    context->setContextProperty(QStringLiteral("fileCopierAdm"), fileCopier);
+    // Quitting during an import waits for the job in hand instead of cutting a save short.
+    MovraTaskManager *tasks = MovraTaskManager::getInstance();
+    QObject::connect(app, &QCoreApplication::aboutToQuit, tasks, &MovraTaskManager::shutdown);
+    context->setContextProperty(QStringLiteral("movraTaskMg"), tasks);
 }

@@ -10,12 +10,6 @@
 
 set(MOVRA_AREA_TARGETS movra_messaging movra_video movra_map movra_content movra_sync)
 
-# Edges that are allowed for now, each as "<target> -> <dependency>".
-# TEMPORARY: the signaling layer still reads the installation settings from
-# movra_core until it takes a server description of its own; remove the entry
-# when that lands.
-set(MOVRA_LAYERING_EXEMPTIONS "movra_signaling -> movra_core")
-
 function(_movra_collect_targets dir out)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
@@ -98,7 +92,7 @@ function(movra_check_layering)
         endif()
         _movra_link_closure(${t} closure)
         foreach(dep ${closure})
-            if(dep IN_LIST forbidden AND NOT "${t} -> ${dep}" IN_LIST MOVRA_LAYERING_EXEMPTIONS)
+            if(dep IN_LIST forbidden)
                 list(APPEND violations "  ${t} -> ${dep}")
             endif()
         endforeach()

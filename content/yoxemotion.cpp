@@ -4,13 +4,18 @@
 #include "dataroot.h"
 #include "installationsettings.h"
 #include "localfiles.h"
+#include "localqarules.h"
+#include "movratranslator.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMutexLocker>
 
 Q_LOGGING_CATEGORY(lcEmotion, "movra.content.emotion")
+
+QMutex YoxEmotion::mutex;
 
 YoxEmotion *YoxEmotion::getInstance()
 {
@@ -104,4 +109,69 @@ bool YoxEmotion::removeEmotion(const QStringList &files)
     if (!removed)
         qCWarning(lcEmotion) << "removeEmotion: cannot remove" << dir;
     return removed;
+}
+
+void YoxEmotion::setExcelFilePath(const QString &path) { m_import.setExcelFilePath(path); }
+void YoxEmotion::clearSourceData() { m_import.clearSourceData(); }
+void YoxEmotion::addSourceData(const QString &name, const QStringList &emotion) { m_import.addSourceData(name, emotion); }
+void YoxEmotion::clearCoverSelection() { m_import.clearCoverSelection(); }
+bool YoxEmotion::addEmotionContent(const QStringList &emotion) { return m_import.addEmotionContent(emotion); }
+void YoxEmotion::clearEmotionContent() { m_import.clearEmotionContent(); }
+QStringList YoxEmotion::getConflictCmds() const { return m_import.getConflictCmds(); }
+QString YoxEmotion::getInnerString(const QString &text) { return LocalQaRules::getInnerString(text); }
+
+void YoxEmotion::setCoverSelection(const QStringList &names, const QList<bool> &selections)
+{
+    m_import.setCoverSelection(names, selections);
+}
+
+QStringList YoxEmotion::getConflictEmotionsByCmd(const QString &cmd) const
+{
+    return m_import.getConflictEmotionsByCmd(cmd);
+}
+
+QVariantMap YoxEmotion::lastImportReport() const
+{
+    return {{QStringLiteral("skippedRows"), m_import.skippedRows()},
+            {QStringLiteral("emptiedCells"), m_import.emptiedCells()}};
+}
+
+QString YoxEmotion::templateResource() const
+{
+    const MovraTranslator *translator = MovraTranslator::getInstance();
+    if (translator->isSimpleCN())
+        return QStringLiteral(":/ui/data/localTalk_zh_CN.xlsx");
+    if (translator->isTraditionCN())
+        return QStringLiteral(":/ui/data/localTalk_zh_TW.xlsx");
+    return QStringLiteral(":/ui/data/localTalk_en.xlsx");
+}
+
+void YoxEmotion::report(int type, const LocalQaImport::Result &result)
+{
+    if (result.status != 0)
+        qCWarning(lcEmotion).noquote() << "job" << type << "failed:" << result.msg.value(0);
+    emit onEmotionOperationStatus(type, result.status, result.msg);
+}
+
+void YoxEmotion::parseExcelFile()
+{
+    QMutexLocker lock(&mutex);
+    report(1, m_import.parseExcelFile(MovraTranslator::getInstance()->getLanguage()));
+}
+
+void YoxEmotion::checkNameDuplicate()
+{
+    QMutexLocker lock(&mutex);
+    report(2, m_import.checkNameDuplicate(MovraTranslator::getInstance()->getLanguage()));
+}
+
+void YoxEmotion::checkContentDuplicate()
+{
+    report(3, m_import.checkContentDuplicate());
+}
+
+void YoxEmotion::saveExcelData()
+{
+    QMutexLocker lock(&mutex);
+    report(4, m_import.saveExcelData(MovraTranslator::getInstance()->getLanguage()));
 }

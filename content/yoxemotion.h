@@ -1,13 +1,20 @@
 #pragma once
 
+#include "localqaimport.h"
+
+#include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 // Emotions, faces and movements, published to QML as yoxEmotion: the built-in
 // files of the content language, the operator's own emotions in
 // editor/user_emotion.json, and the question-and-answer file a robot reports.
-// Used on the GUI thread only; every call reads the files again.
+// Every call reads the files again. It also hosts the import jobs of local
+// questions and answers: their inputs are set on the GUI thread, the jobs run
+// on the content task thread and report through onEmotionOperationStatus.
 class YoxEmotion : public QObject
 {
     Q_OBJECT
@@ -29,12 +36,44 @@ public:
     Q_INVOKABLE QString readRobotEmotionJson(const QString &filePath) const;
     Q_INVOKABLE bool removeEmotion(const QStringList &files);
 
+    // Local questions and answers: inputs of the jobs (GUI thread, no job running)
+    Q_INVOKABLE void setExcelFilePath(const QString &path);
+    Q_INVOKABLE void clearSourceData();
+    Q_INVOKABLE void addSourceData(const QString &name, const QStringList &emotion);
+    Q_INVOKABLE void setCoverSelection(const QStringList &names, const QList<bool> &selections);
+    Q_INVOKABLE void clearCoverSelection();
+    Q_INVOKABLE bool addEmotionContent(const QStringList &emotion);
+    Q_INVOKABLE void clearEmotionContent();
+
+    // Results, read after the job's status
+    Q_INVOKABLE QStringList getConflictCmds() const;
+    Q_INVOKABLE QStringList getConflictEmotionsByCmd(const QString &cmd) const;
+    // What the last import or save left out: "skippedRows", "emptiedCells".
+    Q_INVOKABLE QVariantMap lastImportReport() const;
+    // The template workbook of the UI language (zh_HK shares zh_TW's).
+    Q_INVOKABLE QString templateResource() const;
+
+    // Jobs, run by the content task thread
+    void parseExcelFile();
+    void checkNameDuplicate();
+    void checkContentDuplicate();
+    void saveExcelData();
+    static QString getInnerString(const QString &text);
+
+    // Held by the parse, name-check and save jobs for their whole run.
+    static QMutex mutex;
+
     QString getLocalSysEmotionZhTW() const;
     QString getLocalSysFaceZhTW() const;
     QString getLocalSysActionZhTW() const;
 
+signals:
+    void onEmotionOperationStatus(int type, int status, QStringList msg);
+
 private:
     explicit YoxEmotion(QObject *parent);
+
+    void report(int type, const LocalQaImport::Result &result);
 
     const QString m_localSysEmotionZhCN = QStringLiteral(":/ui/data/sys_emotion_zh_CN.json");
     const QString m_localSysEmotionEn   = QStringLiteral(":/ui/data/sys_emotion_en.json");
@@ -43,4 +82,5 @@ private:
     const QString m_localSysActionZhCN  = QStringLiteral(":/ui/data/sys_action_zh_CN.json");
     const QString m_localSysActionEn    = QStringLiteral(":/ui/data/sys_action_en.json");
     const QString m_userEmotionPath;
+    LocalQaImport m_import;
 };

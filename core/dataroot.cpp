@@ -69,6 +69,8 @@ QString DataRoot::databases() { return folder(QStringLiteral("Databases")); }
 QString DataRoot::userEditor() { return folder(QStringLiteral("editor")); }
 QString DataRoot::log() { return folder(QStringLiteral("Log")); }
 QString DataRoot::tempData() { return folder(QStringLiteral("TempData")); }
+QString DataRoot::maps() { return folder(QStringLiteral("maps")); }
+QString DataRoot::mapMedia() { return folder(QStringLiteral("maps/tempData")); }
 QString DataRoot::typicalSetting() { return folder(QStringLiteral("TypicalSetting")); }
 QString DataRoot::localTalk() { return folder(QStringLiteral("TypicalSetting/LocalTalk")); }
 QString DataRoot::privateDir() { return folder(QStringLiteral("private/") + versionDirName()); }

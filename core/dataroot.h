@@ -34,6 +34,8 @@ public:
     static QString log();
     static QString tempData();
     static QString typicalSetting();
+    static QString maps();
+    static QString mapMedia();
     static QString localTalk();
     static QString privateDir();
     static QString versionEditor();

@@ -1,6 +1,7 @@
 #include "movradbadm.h"
 
 #include "dataroot.h"
+#include "excelsqldriver.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,6 @@ namespace {
 const char dbVersion[] = "1.0.6";
 const char versionKey[] = "Version";
 const char localDriver[] = "QSQLITE";
-const char excelDriver[] = "QODBC";
 const char excelConnection[] = "xlsx_connection";
 
 bool openConnection(QSqlDatabase db, const char *function)
@@ -40,6 +40,8 @@ bool closeConnection(QSqlDatabase db)
 MovraDBAdm::MovraDBAdm()
     : m_ownerThread(QThread::currentThread())
 {
+    // No ODBC driver for Excel exists here; our own reader takes its place.
+    ExcelSqlDriver::registerDriver();
     localDatabase();
     excelDatabase();
 }
@@ -146,7 +148,7 @@ bool MovraDBAdm::closeExcelDatabase()
 
 QSqlDatabase MovraDBAdm::excelDatabase()
 {
-    return threadConnection(QLatin1String(excelConnection), QLatin1String(excelDriver));
+    return threadConnection(QLatin1String(excelConnection), QLatin1String(ExcelSqlDriver::driverName()));
 }
 
 QSqlDatabase MovraDBAdm::threadConnection(const QString &baseName, const QString &driver)

@@ -8,7 +8,8 @@
 class QThread;
 
 // Native access to the pages' SQLite database (the file that the QML local
-// storage creates under the data root) and to Excel workbooks through ODBC.
+// storage creates under the data root) and to Excel workbooks through the
+// workbook driver of platform/excel.
 // Published to QML as movraDBAdm.
 //
 // Qt lets a connection be used only in the thread that created it, so each

@@ -1,14 +1,11 @@
 #include "agorasigengine.h"
 
-#include "cmd5.h"
 #include "installationsettings.h"
 #include "qsigthread.h"
 #include "signalingclient.h"
-#include "signalingserver.h"
+#include "signalingtoken.h"
 
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 
@@ -16,16 +13,17 @@ Q_LOGGING_CATEGORY(lcSigEngine, "movra.signaling")
 
 namespace {
 
-constexpr qint64 tokenLifetimeSecs = 31536000; // 365 days
+// One line per message, off unless asked for (QT_LOGGING_RULES), since a
+// fleet sends many. Message texts carry bind passwords and face data: a line
+// names the peer, the id and the size only, each cut short, and never parses
+// the text.
+Q_LOGGING_CATEGORY(lcSigMessages, "movra.signaling.messages", QtInfoMsg)
 
-// Message texts carry bind passwords and face data: logs name a message by its
-// title and id only.
-QString summary(const QString &msg)
+constexpr int loggedChars = 64;
+
+QString shortText(const QString &text)
 {
-    const QJsonObject message = QJsonDocument::fromJson(msg.toUtf8()).object();
-    return QStringLiteral("title: %1 id: %2")
-        .arg(message.value(QLatin1String("title")).toString(),
-             message.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString());
+    return text.size() <= loggedChars ? text : text.left(loggedChars) + QStringLiteral("...");
 }
 
 // Our service has no numeric user ids; 0 means "not known", as the pages expect
@@ -36,7 +34,7 @@ constexpr uint noUid = 0;
 
 AgoraSigEngine *AgoraSigEngine::getInstance()
 {
-    static AgoraSigEngine *instance = new AgoraSigEngine(createSignalingClient());
+    static AgoraSigEngine *instance = new AgoraSigEngine(createSignalingClient(installationServer()));
     return instance;
 }
 
@@ -45,6 +43,9 @@ AgoraSigEngine::AgoraSigEngine(SignalingClient *client, QObject *parent)
     , m_thread(new QSigThread(this))
     , m_client(client)
 {
+    m_clock.start();
+    m_expiry.setSingleShot(true);
+    connect(&m_expiry, &QTimer::timeout, this, &AgoraSigEngine::expireDescriptions);
     if (!m_client) {
         qCCritical(lcSigEngine) << "AgoraSigEngine" << "agoraApi:" << nullptr;
         return;
@@ -118,27 +119,46 @@ void AgoraSigEngine::installCallbacks()
         emit channelUserList(accounts, uids);
     }, direct);
     connect(m_client, &SignalingClient::messageSendError, this, [this](const QString &msgID, int ecode) {
-        qCCritical(lcSigEngine) << "onMessageSendError" << "messageID:" << msgID << ", ecode:" << ecode;
+        qCCritical(lcSigEngine) << "onMessageSendError" << "messageID:" << shortText(msgID) << ", ecode:" << ecode;
         emit messageSendError(msgID, ecode);
+        forgetWhenHandled(msgID);
     }, direct);
     connect(m_client, &SignalingClient::messageSendSuccess, this, [this](const QString &msgID) {
-        qCDebug(lcSigEngine) << "onMessageSendSuccess" << "messageID:" << msgID;
+        qCDebug(lcSigMessages) << "onMessageSendSuccess" << "messageID:" << shortText(msgID);
         emit messageSendSuccess(msgID);
+        forgetWhenHandled(msgID);
     }, direct);
     connect(m_client, &SignalingClient::messageInstantReceive, this, [this](const QString &account, const QString &msg) {
-        qCDebug(lcSigEngine) << "onMessageInstantReceive" << "sn:" << account << ", msg:" << summary(msg);
+        qCDebug(lcSigMessages) << "onMessageInstantReceive" << "sn:" << shortText(account) << ", msg:" << msg.size()
+                               << "characters";
         emit messageInstantReceive(account, noUid, msg);
     }, direct);
     connect(m_client, &SignalingClient::messageChannelReceive, this,
             [this](const QString &channel, const QString &account, const QString &msg) {
-        qCDebug(lcSigEngine) << "onMessageChannelReceive" << "channelID:" << channel << ", sn:" << account
-                             << ", msg:" << summary(msg);
+        qCDebug(lcSigMessages) << "onMessageChannelReceive" << "channelID:" << shortText(channel)
+                               << ", sn:" << shortText(account) << ", msg:" << msg.size() << "characters";
         emit messageChannelReceive(channel, account, noUid, msg);
     }, direct);
     connect(m_client, &SignalingClient::error, this, [this](const QString &name, int ecode, const QString &desc) {
         qCCritical(lcSigEngine) << "onError" << "name:" << name << ", ecode:" << ecode << ", desc:" << desc;
         emit error(name, ecode, desc);
     }, direct);
+}
+
+// Called on the client's thread right after the outcome's signal: the call
+// reaches the GUI thread after every receiver of that signal has run there.
+void AgoraSigEngine::forgetWhenHandled(const QString &msgID)
+{
+    QMetaObject::invokeMethod(this, [this, msgID] { m_msgMap.remove(msgID); }, Qt::QueuedConnection);
+}
+
+void AgoraSigEngine::expireDescriptions()
+{
+    const qint64 now = m_clock.elapsed();
+    while (!m_msgOrder.isEmpty() && now - m_msgOrder.head().first >= m_descriptionLifetime)
+        m_msgMap.remove(m_msgOrder.dequeue().second);
+    if (!m_msgOrder.isEmpty())
+        m_expiry.start(int(m_descriptionLifetime - (now - m_msgOrder.head().first)));
 }
 
 void AgoraSigEngine::login(const QString &account, const QString &company)
@@ -150,7 +170,7 @@ void AgoraSigEngine::login(const QString &account, const QString &company)
         return;
     }
     const InstallationSettings *settings = InstallationSettings::getInstance();
-    m_client->login(account, loginToken(settings->value(InstallationSettings::MediaAppId),
+    m_client->login(account, SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
                                         settings->value(InstallationSettings::MediaAppCertificate),
                                         account, QDateTime::currentSecsSinceEpoch()));
     // Starting a running thread does nothing: there is only ever one work loop.
@@ -206,7 +226,8 @@ void AgoraSigEngine::channelLeave(const QString &company)
 
 void AgoraSigEngine::messageInstantSend(const QString &account, const QString &msg, const QString &msgID)
 {
-    qCDebug(lcSigEngine) << "messageInstantSend" << "sn:" << account << ", msgID:" << msgID << ", msg:" << summary(msg);
+    qCDebug(lcSigMessages) << "messageInstantSend" << "sn:" << shortText(account) << ", msgID:" << shortText(msgID)
+                           << ", msg:" << msg.size() << "characters";
     if (m_client)
         m_client->messageInstantSend(account, msg, msgID);
 }
@@ -214,10 +235,13 @@ void AgoraSigEngine::messageInstantSend(const QString &account, const QString &m
 void AgoraSigEngine::mapMsg(const QString &msgID, const QString &type)
 {
     if (m_msgMap.contains(msgID)) {
-        qCWarning(lcSigEngine) << "AgoraSigEngine::mapMsg, has msgID already." << msgID;
+        qCWarning(lcSigEngine) << "AgoraSigEngine::mapMsg, has msgID already." << shortText(msgID);
         return;
     }
     m_msgMap.insert(msgID, type);
+    m_msgOrder.enqueue({m_clock.elapsed(), msgID});
+    if (!m_expiry.isActive())
+        m_expiry.start(m_descriptionLifetime);
 }
 
 QString AgoraSigEngine::getMsgType(const QString &msgID) const
@@ -233,6 +257,8 @@ void AgoraSigEngine::removeMsg(const QString &msgID)
 void AgoraSigEngine::clearMsgMap()
 {
     m_msgMap.clear();
+    m_msgOrder.clear();
+    m_expiry.stop();
 }
 
 int AgoraSigEngine::msgMapSize() const
@@ -243,19 +269,21 @@ int AgoraSigEngine::msgMapSize() const
 QString AgoraSigEngine::generationToken(const QString &appId, const QString &appCertificate,
                                         const QString &account, const QString &expiredTime)
 {
-    const QByteArray text = (account + appId + appCertificate + expiredTime).toUtf8();
-    CMD5 md5;
-    md5.GenerateMD5(reinterpret_cast<const unsigned char *>(text.constData()), text.size());
-    return QString::fromLatin1(md5.ToString());
+    return SignalingToken::digest(appId, appCertificate, account, expiredTime);
 }
 
-// 64-bit seconds: a 32-bit expiry turns negative in January 2038.
-QString AgoraSigEngine::loginToken(const QString &appId, const QString &appCertificate,
-                                   const QString &account, qint64 nowSecs)
+SignalingServer AgoraSigEngine::installationServer()
 {
-    const QString expiredTime = QString::number(nowSecs + tokenLifetimeSecs);
-    return QStringLiteral("1:") + appId + QLatin1Char(':') + expiredTime + QLatin1Char(':')
-           + generationToken(appId, appCertificate, account, expiredTime);
+    const InstallationSettings *settings = InstallationSettings::getInstance();
+    SignalingServer server;
+    server.backend = settings->value(InstallationSettings::MessagingBackend);
+    server.host = settings->value(InstallationSettings::MessagingHost);
+    const QString port = settings->value(InstallationSettings::MessagingPort);
+    if (!port.isEmpty())
+        server.port = port.toUShort();
+    server.domain = settings->value(InstallationSettings::MessagingDomain);
+    server.roomService = settings->value(InstallationSettings::MessagingRoomService);
+    return server;
 }
 
 QString AgoraSigEngine::currentChannel() const

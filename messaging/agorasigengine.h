@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QQueue>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+
+#include "signalingserver.h"
 
 class QSigThread;
 class SignalingClient;
@@ -41,13 +46,16 @@ public:
     Q_INVOKABLE void removeMsg(const QString &msgID);
     Q_INVOKABLE void clearMsgMap();
     Q_INVOKABLE int msgMapSize() const;
+    // A description is kept until its message is delivered or has failed (and
+    // the failure's receivers had it), or this long after it was recorded.
+    // Tests shorten it.
+    void setDescriptionLifetime(int ms) { m_descriptionLifetime = ms; }
 
-    // Login token: "1:" appId ":" expiry ":" digest, the expiry 365 days after
-    // nowSecs in seconds since the epoch.
+    // The digest of the login token (SignalingToken).
     static QString generationToken(const QString &appId, const QString &appCertificate,
                                    const QString &account, const QString &expiredTime);
-    static QString loginToken(const QString &appId, const QString &appCertificate,
-                              const QString &account, qint64 nowSecs);
+    // The messaging server that the installation settings name.
+    static SignalingServer installationServer();
 
     void onLoginSuccess(uint uid, int fd);
 
@@ -93,6 +101,8 @@ signals:
 
 private:
     void installCallbacks();
+    void forgetWhenHandled(const QString &msgID);
+    void expireDescriptions();
     QString currentChannel() const;
     void setCurrentChannel(const QString &channel);
 
@@ -102,4 +112,8 @@ private:
     QString                 m_channel;            // guarded by m_channelLock
     mutable QMutex          m_channelLock;
     QMap<QString, QString>  m_msgMap;             // message id -> description
+    QQueue<QPair<qint64, QString>> m_msgOrder;    // (recorded at, id), oldest first
+    QElapsedTimer           m_clock;
+    QTimer                  m_expiry;             // the oldest description's end
+    int                     m_descriptionLifetime = 10 * 60 * 1000;
 };

@@ -8,6 +8,7 @@ PKGS="cmake ninja-build g++ pkg-config \
  qml-module-qtquick-localstorage qml-module-qt-labs-settings qml-module-qtmultimedia \
  qml-module-qttest libqt5sql5-sqlite libqt5sql5-odbc libqt5multimedia5-plugins \
  libssl-dev libcurl4-openssl-dev zlib1g-dev libqxmpp-dev prosody lua5.2 \
+ libzip-dev libfreexl-dev libxlsxwriter-dev \
  xvfb xauth python3 librsvg2-bin fonts-wqy-microhei"
 missing=""
 for p in $PKGS; do

@@ -9,6 +9,7 @@ import "remotecs"
 import "syncpage"
 import "common/LocalDatabase.js" as LocalDatabase
 import "common/MainWindow.js" as MainWindow
+import "common/Protocol.js" as Protocol
 import "common/RobotStatus.js" as RobotStatus
 import "common/MainNavBar.js" as Nav
 import "common/movra.js" as Movra
@@ -33,10 +34,10 @@ Window {
     height: minimumHeight
 
     // --- Shared state; pages read and write it by name ---------------------
-    property string userName
-    property string userCompany
+    property alias userName: session.userName
+    property alias userCompany: session.userCompany
     // Taken just before the logins of the start-up and the company dialog.
-    property double userLoginTime: 0
+    property alias userLoginTime: session.loginTime
     property string movraSn
     property string movraName
     property string movraStatus
@@ -48,7 +49,7 @@ Window {
     property var movraBusy: busyShow
     property bool armsMotionEnabled: true
     property bool chassisMotionEnabled: true
-    property bool agoraLoginStatus: true
+    property alias agoraLoginStatus: session.loggedIn
     property var timerPageTag: -1
     property int currentPageIndex: 0
     property string yoxHostRoot
@@ -57,24 +58,24 @@ Window {
     property int keyPressingDown: Qt.Key_unknown
     property bool playingMovements: false
     property var mapWindow: null
-    property var robotItems: []
     property var localStorage
 
     // The fetch of a robot's questions and answers
-    property bool emotionProgressing: false
-    property string emotionConnectMsgID
-    property string emotionGetMsgID
-    property string emotionHttpRequestID
-    property string emotionJsonFileUrl
-    property string emotionRobotSn
-    property int emotionImageDownloadCount: 0
-    property string currentTalkRobot
-    property var emotionUploadItems: []
-    property var emotionUploadFiles: []
+    property alias emotionProgressing: talkFetch.progressing
+    property alias emotionConnectMsgID: talkFetch.connectMsgID
+    property alias emotionGetMsgID: talkFetch.getMsgID
+    property alias emotionHttpRequestID: talkFetch.httpRequestID
+    property alias emotionJsonFileUrl: talkFetch.jsonFileUrl
+    property alias emotionRobotSn: talkFetch.robotSn
+    property alias emotionImageDownloadCount: talkFetch.imageDownloadCount
+    property alias currentTalkRobot: talkFetch.currentTalkRobot
+    property alias emotionUploadItems: talkFetch.uploadItems
+    property alias emotionUploadFiles: talkFetch.uploadFiles
+    property alias getTalkTimer: talkFetch.getTalkTimer
 
     // --- Lists --------------------------------------------------------------
-    property ListModel gRbts: ListModel {}
-    property ListModel csReceivedList: ListModel {}
+    property alias gRbts: robotRoster.robots
+    property alias csReceivedList: robotRoster.calls
     property ListModel talkList: ListModel {}
     property ListModel sysEmotionsList: ListModel {}
     property ListModel userEmotionsList: ListModel {}
@@ -83,7 +84,7 @@ Window {
     property ListModel danceList: ListModel {}
     property ListModel localTalkListModel: ListModel {}
     property ListModel quickTalkListModel: ListModel {}
-    property ListModel robotTalkListModel: ListModel {}
+    property alias robotTalkListModel: talkFetch.robotTalks
     property ListModel greetListModel: ListModel {}
     property ListModel adListModel: ListModel {}
     property ListModel listModelTimer: ListModel {}
@@ -121,18 +122,15 @@ Window {
     property alias csSound: csSound
 
     // --- Waits; tests shorten them -------------------------------------------
-    property int networkCheckInterval: 2000
+    property alias networkCheckInterval: session.networkCheckInterval
     property int poweringOffDelay: 2000
-    property int talkTimeout: 10000
+    property alias talkTimeout: talkFetch.timeout
     // Logins after the service ended the session back off from the first delay to the last.
-    property int reloginFirstDelay: 1000
-    property int reloginLastDelay: 60000
+    property alias reloginFirstDelay: session.reloginFirstDelay
+    property alias reloginLastDelay: session.reloginLastDelay
     // Ends the application after the quit sequence.
     property var exitApplication: function () { Qt.quit() }
 
-    // Status requests of this session, by message id: the robot asked.
-    property var _statusRequests: ({})
-    property int _reloginAttempts: 0
     readonly property bool _mac: movraApp.checkOs() === "mac"
     readonly property var _pages: ({
         robot: Qt.resolvedUrl("robotpage/RobotPage.qml"),
@@ -154,8 +152,8 @@ Window {
 
     // The robot's status word; "offline" for a robot that is not bound.
     function getRobotStatus(sn) {
-        var index = _robotIndex(sn)
-        return index >= 0 ? gRbts.get(index).status : "offline"
+        var status = robotRoster.statusOf(sn)
+        return status !== undefined ? status : "offline"
     }
 
     function isKeyPressedDown() {
@@ -166,9 +164,7 @@ Window {
     // Sends request_robot_status and remembers that the robot was asked, so
     // that its reply counts whatever its clock says. Returns the message id.
     function requestRobotStatus(sn) {
-        var id = Movra.jsonRequestRobotStatus(sn)
-        _statusRequests[id] = sn
-        return id
+        return robotRoster.requestStatus(sn)
     }
 
     // Rebuilds the content lists in the UI language.
@@ -222,14 +218,17 @@ Window {
 
     // Releases what this operator holds, stores what the next start needs and
     // ends the application, after a pause when robots were told to let go.
+    // Robots that presence shows gone are sent nothing.
     function quitApplication() {
         console.log("Application quit!")
         var commandsSent = false
         if (remoteCtrlLoader.item) {
             agoraRtcEngine.leaveChannel()
-            Movra.jsonRequestMonitor(movraSn, "stop", remoteCtrlLoader.item.monitorChannel)
+            if (robotRoster.isReachable(movraSn)) {
+                Movra.jsonRequestMonitor(movraSn, "stop", remoteCtrlLoader.item.monitorChannel)
+                commandsSent = true
+            }
             remoteCtrlLoader.source = ""
-            commandsSent = true
         }
         if (ctrlCtrlLoader.item && _liveTiles(ctrlCtrlLoader.item) > 0) {
             agoraRtcEngine.leaveChannel()
@@ -237,8 +236,9 @@ Window {
             commandsSent = true
         }
         for (var i = 0; i < gRbts.count; ++i) {
-            if (gRbts.get(i).status === "locked_by_you") {
-                Movra.jsonRequestDisconnectRobot(gRbts.get(i).sn)
+            var robot = gRbts.get(i)
+            if (robot.status === "locked_by_you" && robotRoster.isReachable(robot.sn)) {
+                Movra.jsonRequestDisconnectRobot(robot.sn)
                 commandsSent = true
             }
         }
@@ -287,8 +287,7 @@ Window {
 
     function _login() {
         busyShow.show(qsTr("Connect to network") + movraTranslator.emptyString)
-        userLoginTime = Number(movraApp.timestamp())
-        agoraSigEngine.login(userName, userCompany)
+        session.login()
     }
 
     function _openDatabase() {
@@ -317,7 +316,7 @@ Window {
         MainWindow.fillModel(gRbts, robots)
         if (movraSn === "" && robots.length > 0)
             movraSn = robots[0].sn
-        if (_robotIndex(movraSn) >= 0)
+        if (robotRoster.indexOf(movraSn) >= 0)
             movraStatus = "offline"
         MainWindow.fillModel(greetListModel, MainWindow.loadGreetings(localStorage))
         MainWindow.fillModel(adListModel, MainWindow.loadAdverts(localStorage))
@@ -351,41 +350,19 @@ Window {
 
     // --- Robot presence and status ---------------------------------------------
 
-    function _robotIndex(sn) {
-        for (var i = 0; i < gRbts.count; ++i) {
-            if (gRbts.get(i).sn === sn)
-                return i
-        }
-        return -1
+    RobotRoster {
+        id: robotRoster
+        userName: mainWindow.userName
+        loginTime: mainWindow.userLoginTime
+        onStatusFound: mainWindow.robotStatus(sn, status)
     }
 
-    function _callIndex(account) {
-        for (var i = 0; i < csReceivedList.count; ++i) {
-            if (csReceivedList.get(i).account === account)
-                return i
-        }
-        return -1
-    }
+    MessageRouter { id: messageRouter }
 
-    function _removeCall(account) {
-        var index = _callIndex(account)
-        if (index >= 0)
-            csReceivedList.remove(index)
-    }
-
-    // A robot's status reaches the lists: its call request, its row and sort
-    // key, and the connection of the control page.
+    // A status reaches the lists and the connection of the control page.
     function _applyRobotStatus(sn, status) {
-        if (!RobotStatus.keepsCallRequest(status))
-            _removeCall(sn)
-        var index = _robotIndex(sn)
-        if (index < 0)
-            return
-        gRbts.setProperty(index, "status", status)
-        var key = RobotStatus.sortKey(status)
-        if (key >= 0)
-            gRbts.setProperty(index, "sortIndicator", key)
-        if (sn !== currentConnectedSn)
+        robotRoster.apply(sn, status)
+        if (sn !== currentConnectedSn || robotRoster.indexOf(sn) < 0)
             return
         if (status === "offline")
             currentConnectedSn = ""
@@ -407,98 +384,20 @@ Window {
         return remoteCtrlLoader.item !== null || csRequestVideo.visible || csVideo.visible
     }
 
-    function _setUid(index, uid) {
-        if (index >= 0 && uid !== undefined)
-            gRbts.setProperty(index, "agoraRtcUUid", uid)
-    }
-
-    function _onChannelUserList(accounts, uids) {
-        for (var i = 0; i < gRbts.count; ++i) {
-            var sn = gRbts.get(i).sn
-            robotStatus(sn, "offline")
-            var member = accounts.indexOf(sn)
-            if (member >= 0) {
-                _setUid(_robotIndex(sn), RobotStatus.mediaUid(uids[member]))
-                requestRobotStatus(sn)
-            }
+    MessageRoute {
+        titles: ["response_disconnect_robot"]
+        onReceived: {
+            if (message.content.result === "success" && message.sender === mainWindow.currentConnectedSn)
+                mainWindow.currentConnectedSn = ""
         }
-    }
-
-    function _onStatusMessage(account, content, broadcast) {
-        var index = _robotIndex(account)
-        var answersRequest = false
-        if (!broadcast && typeof content.id === "string" && _statusRequests[content.id] === account) {
-            answersRequest = true
-            delete _statusRequests[content.id]
-        }
-        var change = RobotStatus.statusChange(content, {
-            userName: userName, loginTime: userLoginTime, broadcast: broadcast, answersRequest: answersRequest,
-            currentStatus: index >= 0 ? gRbts.get(index).status : undefined
-        })
-        if (!change)
-            return
-        _setUid(index, change.uid)
-        if (index >= 0 && change.name !== undefined)
-            gRbts.setProperty(index, "name", change.name)
-        robotStatus(account, change.status)
-    }
-
-    function _onCallRequest(account, content) {
-        var index = _robotIndex(account)
-        var change = RobotStatus.callRequestChange(content, account,
-                                                   index >= 0 ? gRbts.get(index).status : undefined,
-                                                   _callIndex(account) >= 0)
-        if (!change)
-            return
-        if (change.remove)
-            _removeCall(account)
-        else
-            csReceivedList.append(change.entry)
-    }
-
-    function _onPeerMessage(account, text) {
-        var command = RobotStatus.parseCommand(text)
-        if (!command)
-            return
-        var content = command.content
-        switch (command.title) {
-        case "response_robot_status":
-            _onStatusMessage(account, content, false)
-            break
-        case "request_controler_status":
-            if (typeof content.id === "string")
-                Movra.jsonResponseControlerStatus(account, content.id)
-            break
-        case "response_disconnect_robot":
-            if (content.result === "success" && account === currentConnectedSn)
-                currentConnectedSn = ""
-            break
-        case "response_connect_robot":
-            _setUid(_robotIndex(account), RobotStatus.mediaUid(content.agora_video_uuid))
-            break
-        case "request_call_video":
-            _onCallRequest(account, content)
-            break
-        }
-    }
-
-    function _onChannelMessage(account, text) {
-        var command = RobotStatus.parseCommand(text)
-        if (!command)
-            return
-        if (command.title === "response_robot_status")
-            _onStatusMessage(account, command.content, true)
-        else if (command.title === "request_call_video")
-            _onCallRequest(account, command.content)
     }
 
     function _onSendError(messageID, ecode) {
         var description = agoraSigEngine.getMsgType(messageID)
         agoraSigEngine.removeMsg(messageID)
-        delete _statusRequests[messageID]
         console.log("onMessageSendError messageID", messageID)
         console.log("onMessageSendError errorType", ecode)
-        if (ecode === 0)
+        if (ecode === Protocol.signaling.ok)
             return
         _showMessage(movraMsgBox, qsTr("Notice") + movraTranslator.emptyString,
                      RobotStatus.sendErrorText(description, ecode))
@@ -517,101 +416,46 @@ Window {
 
     // --- Login and network recovery -----------------------------------------
 
-    function _allRobotsOffline() {
-        for (var i = 0; i < gRbts.count; ++i)
-            robotStatus(gRbts.get(i).sn, "offline")
-    }
-
-    function _onLoginFailed(ecode) {
-        busyShow.hide()
-        _showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
-                     qsTr("Failed to connect to network.") + movraTranslator.emptyString)
-        agoraLoginStatus = false
-        networkCheckTimer.start()
-        emotionProgressing = false
-        _allRobotsOffline()
-    }
-
-    // The service ended the session: log in again after a growing pause, but
-    // not after an own logout nor when another login took the account over.
-    function _onLogouted(ecode) {
-        if (!MainWindow.reloginAfterLogout(ecode)) {
-            reloginTimer.stop()
-            _allRobotsOffline()
-            if (ecode === 103)
-                _showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
-                             RobotStatus.sendErrorReason(ecode))
-            return
+    SignalingSession {
+        id: session
+        onSucceeded: {
+            busyShow.hide()
+            // Recovered: the failure is old news.
+            msgLoginFailedBox.visible = false
         }
-        reloginTimer.interval = MainWindow.reloginDelay(_reloginAttempts, reloginFirstDelay, reloginLastDelay)
-        ++_reloginAttempts
-        reloginTimer.restart()
+        onFailed: {
+            busyShow.hide()
+            mainWindow._showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
+                                    qsTr("Failed to connect to network.") + movraTranslator.emptyString)
+            talkFetch.progressing = false
+            robotRoster.allOffline()
+        }
+        onEnded: {
+            robotRoster.allOffline()
+            if (ecode === Protocol.signaling.loggedInElsewhere)
+                mainWindow._showMessage(msgLoginFailedBox, qsTr("Connect") + movraTranslator.emptyString,
+                                        RobotStatus.sendErrorReason(ecode))
+        }
     }
 
     Connections {
         target: agoraSigEngine
-        function onLoginSuccess(uid, fd) {
-            busyShow.hide()
-            agoraLoginStatus = true
-            networkCheckTimer.stop()
-            mainWindow._reloginAttempts = 0
-        }
-        function onLoginFailed(ecode) { mainWindow._onLoginFailed(ecode) }
-        function onLogouted(ecode) { mainWindow._onLogouted(ecode) }
-        function onChannelUserList(accounts, uids) { mainWindow._onChannelUserList(accounts, uids) }
-        function onChannelUserJoined(account, uid) {
-            var index = mainWindow._robotIndex(account)
-            if (index < 0)
-                return
-            mainWindow._setUid(index, uid)
-            mainWindow.requestRobotStatus(account)
-        }
-        function onChannelUserLeaved(account, uid) {
-            var index = mainWindow._robotIndex(account)
-            if (index < 0)
-                return
-            mainWindow._setUid(index, 0)
-            Movra.jsonRequestResetRobot(account)
-            Movra.jsonRequestDisconnectRobot(account)
-            mainWindow.robotStatus(account, "offline")
-        }
-        function onMessageInstantReceive(account, uid, msg) { mainWindow._onPeerMessage(account, msg) }
-        function onMessageChannelReceive(channelID, account, uid, msg) {
-            mainWindow._onChannelMessage(account, msg)
-        }
         function onMessageSendError(messageID, ecode) { mainWindow._onSendError(messageID, ecode) }
     }
 
-    // The REST client lives in its own thread: the application object relays its signals.
     Connections {
         target: movraApp
-        // Only a pending recovery logs in again; other callers may ask for the network too.
-        function onNetworkStatus(status) {
-            if (!status || !networkCheckTimer.running)
-                return
-            networkCheckTimer.stop()
-            agoraSigEngine.login(userName, userCompany)
+        // Every failed transfer is told.
+        function onNetworkError(requestId, errStr) {
+            talkFetch.transferFailed(requestId, robotRoster.isReachable(talkFetch.robotSn))
+            toastBox.show(movraConstant.type_error, qsTr("Network error") + movraTranslator.emptyString)
         }
-        function onNetworkError(requestId, errStr) { mainWindow._onNetworkError(requestId) }
         // Bodies stay out of the log: they may carry what the request carried.
         function onOnReceivedHttpMessage(requestId, message) {
             console.log("onReceivedHttpMessage   requestId = " + requestId + " (" + message.length + " bytes)")
         }
-        function onOnDownloadProgress(requestID, percent) { mainWindow._onDownloadProgress(requestID, percent) }
+        function onOnDownloadProgress(requestID, percent) { talkFetch.downloadProgressed(requestID, percent) }
         function onSigResetWindowPos() { mainWindow.resetMainWindowPos() }
-    }
-
-    Timer {
-        id: networkCheckTimer
-        interval: mainWindow.networkCheckInterval
-        repeat: true
-        onTriggered: movraHttpAdm.checkNetworkStatus()
-    }
-
-    Timer {
-        id: reloginTimer
-        objectName: "reloginTimer"
-        onTriggered: agoraSigEngine.login(mainWindow.userName, mainWindow.userCompany)
     }
 
     Timer {
@@ -622,62 +466,12 @@ Window {
 
     // --- The fetch of a robot's questions and answers ------------------------
 
-    function _talkRowByDownload(requestID) {
-        for (var i = 0; i < robotTalkListModel.count; ++i) {
-            if (robotTalkListModel.get(i).downloadId === requestID)
-                return i
-        }
-        return -1
-    }
-
-    function _onDownloadProgress(requestID, percent) {
-        if (requestID === emotionHttpRequestID && emotionHttpRequestID !== "") {
-            if (percent < 100)
-                return
-            emotionImageDownloadCount = 0
-            var file = movraHttpAdm.getTempFilePath(emotionJsonFileUrl)
-            TalkPage.parseRobotEmotionJson(yoxEmotion.readRobotEmotionJson(file), robotTalkListModel)
-            loadTalkFinish()
-            if (emotionImageDownloadCount === 0)
-                emotionProgressing = false
-            movraApp.removeFile(file)
-            return
-        }
-        var row = _talkRowByDownload(requestID)
-        if (row < 0)
-            return
-        robotTalkListModel.setProperty(row, "downloadPercent", percent)
-        if (percent < 100)
-            return
-        --emotionImageDownloadCount
-        var entry = robotTalkListModel.get(row)
-        var downloaded = movraHttpAdm.getTempFilePath(entry.image_url)
-        var copy = movraPathAdm.getDirTalkMedia("fromRobot", entry.name) + "/" + entry.image_name
-        movraApp.copyFile(downloaded, copy)
-        movraApp.removeFile(downloaded)
-        robotTalkListModel.setProperty(row, "face_image", copy)
-        robotTalkListModel.setProperty(row, "downloadStatus", "success")
-        downloadImageProgress(requestID, percent)
-        if (emotionImageDownloadCount <= 0)
-            emotionProgressing = false
-    }
-
-    // A failed transfer of the fetch ends it; every failed transfer is told.
-    function _onNetworkError(requestId) {
-        if (requestId === emotionHttpRequestID || _talkRowByDownload(requestId) >= 0) {
-            emotionProgressing = false
-            Movra.jsonRequestDisconnectRobot(emotionRobotSn)
-        }
-        toastBox.show(movraConstant.type_error, qsTr("Network error") + movraTranslator.emptyString)
-    }
-
-    Timer {
-        id: getTalkTimer
-        objectName: "getTalkTimer"
-        interval: mainWindow.talkTimeout
-        onTriggered: {
+    RobotTalkFetch {
+        id: talkFetch
+        onLoadFinished: mainWindow.loadTalkFinish()
+        onImageProgress: mainWindow.downloadImageProgress(id, percent)
+        onTimedOut: {
             mainWindow.loadTalkFinish()
-            mainWindow.emotionProgressing = false
             mainWindow._showMessage(movraMsgBox, qsTr("Getting local Q&A") + movraTranslator.emptyString,
                                     qsTr("communacation timeout") + movraTranslator.emptyString)
         }
@@ -734,10 +528,12 @@ Window {
 
     // --- The window -------------------------------------------------------------
 
-    // The margin of a framed window shows the container's shadow.
+    // The margin of a framed window shows the container's shadow. It changes
+    // only with the window's size: blurred once, not on every frame.
     DropShadow {
         anchors.fill: mainContainer
         visible: mainContainer.framed
+        cached: true
         source: containerBackground
         radius: 15
         samples: 31

@@ -27,7 +27,7 @@ bool SignalingClient::requireLogin(const char *operation)
 
 bool SignalingClient::isValidAccount(const QString &account)
 {
-    if (account.isEmpty() || account.size() > 256)
+    if (account.isEmpty() || account.size() > 256 || carriableText(account) != account)
         return false;
     for (const QChar c : account) {
         if (c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
@@ -35,6 +35,24 @@ bool SignalingClient::isValidAccount(const QString &account)
             return false;
     }
     return true;
+}
+
+QString SignalingClient::carriableText(const QString &text)
+{
+    QString safe = text;
+    const int size = safe.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = safe.at(i);
+        if (c.isHighSurrogate() && i + 1 < size && safe.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        const ushort u = c.unicode();
+        const bool control = u < 0x20 && u != 0x9 && u != 0xA && u != 0xD;
+        if (control || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF)
+            safe[i] = QChar::ReplacementCharacter;
+    }
+    return safe;
 }
 
 void SignalingClient::login(const QString &account, const QString &token)
@@ -76,9 +94,9 @@ void SignalingClient::channelLeave(const QString &channel)
     });
 }
 
-void SignalingClient::messageInstantSend(const QString &account, const QString &msg, const QString &msgID)
+void SignalingClient::messageInstantSend(const QString &account, const QString &text, const QString &id)
 {
-    later([this, account, msg, msgID] {
+    later([this, account, msg = carriableText(text), msgID = carriableText(id)] {
         if (!isValidAccount(account)) {
             emit messageSendError(msgID, WrongParameter);
             return;
@@ -91,9 +109,9 @@ void SignalingClient::messageInstantSend(const QString &account, const QString &
     });
 }
 
-void SignalingClient::messageChannelSend(const QString &channel, const QString &msg, const QString &msgID)
+void SignalingClient::messageChannelSend(const QString &channel, const QString &text, const QString &id)
 {
-    later([this, channel, msg, msgID] {
+    later([this, channel, msg = carriableText(text), msgID = carriableText(id)] {
         if (channel.isEmpty()) {
             emit messageSendError(msgID, WrongParameter);
             return;

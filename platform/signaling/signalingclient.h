@@ -53,6 +53,11 @@ public:
     // Account names the service can route: no blanks, control characters or
     // the characters that would make them another address.
     static bool isValidAccount(const QString &account);
+    // The text with every character that XML cannot carry (control characters,
+    // lone surrogates, non-characters) replaced by U+FFFD. Every message text
+    // and id is sent this way, whatever a peer gave us to echo: one bad
+    // character would make the server close our stream.
+    static QString carriableText(const QString &text);
 
 signals:
     void loginSuccess();

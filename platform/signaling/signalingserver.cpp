@@ -1,26 +1,11 @@
 #include "signalingserver.h"
 
-#include "installationsettings.h"
 #include "loopbackbackend.h"
 #include "xmppbackend.h"
 
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSignalingServer, "movra.signaling.server")
-
-SignalingServer SignalingServer::fromInstallation()
-{
-    const InstallationSettings *settings = InstallationSettings::getInstance();
-    SignalingServer server;
-    server.backend = settings->value(InstallationSettings::MessagingBackend);
-    server.host = settings->value(InstallationSettings::MessagingHost);
-    const QString port = settings->value(InstallationSettings::MessagingPort);
-    if (!port.isEmpty())
-        server.port = port.toUShort();
-    server.domain = settings->value(InstallationSettings::MessagingDomain);
-    server.roomService = settings->value(InstallationSettings::MessagingRoomService);
-    return server;
-}
 
 SignalingClient *createSignalingClient(const SignalingServer &server, QObject *parent)
 {

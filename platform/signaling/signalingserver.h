@@ -6,7 +6,7 @@ class QObject;
 class SignalingClient;
 
 // Where the signaling service is: an XMPP server (the real one) or an in-process
-// loopback hub (tests), as the installation settings say.
+// loopback hub (tests). Those who use the layer say which, from their settings.
 struct SignalingServer
 {
     QString backend;      // "xmpp" or "loopback"
@@ -14,10 +14,7 @@ struct SignalingServer
     quint16 port = 5222;
     QString domain;       // XMPP domain of the accounts
     QString roomService;  // XMPP address of the company channels
-
-    static SignalingServer fromInstallation();
 };
 
-// A client for the server, or nullptr when the settings name no usable server.
-SignalingClient *createSignalingClient(const SignalingServer &server = SignalingServer::fromInstallation(),
-                                       QObject *parent = nullptr);
+// A client for the server, or nullptr when the description names no usable server.
+SignalingClient *createSignalingClient(const SignalingServer &server, QObject *parent = nullptr);

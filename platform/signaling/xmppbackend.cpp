@@ -1,5 +1,7 @@
 #include "xmppbackend.h"
 
+#include "xmppsocketguard.h"
+
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QXmppClient.h>
@@ -10,9 +12,13 @@
 #include <QXmppPresence.h>
 #include <QXmppUtils.h>
 
-Q_LOGGING_CATEGORY(lcXmpp, "movra.signaling.xmpp")
+// Debug lines (sessions, bounces) are off unless asked for.
+Q_LOGGING_CATEGORY(lcXmpp, "movra.signaling.xmpp", QtInfoMsg)
 
 namespace {
+
+// A receipt or bounce later than this is not waited for any more.
+constexpr qint64 sentLifetimeMs = 10 * 60 * 1000;
 
 bool isLoopbackHost(const QString &host)
 {
@@ -45,6 +51,7 @@ XmppBackend::XmppBackend(const SignalingServer &server, QObject *parent)
     : SignalingClient(parent)
     , m_server(server)
 {
+    m_clock.start();
 }
 
 XmppBackend::~XmppBackend()
@@ -63,6 +70,7 @@ void XmppBackend::doLogin(const QString &account, const QString &token)
     dropClient();
     m_account = account;
     m_client = new QXmppClient(this);
+    new XmppSocketGuard(m_client);
     m_muc = new QXmppMucManager;
     m_client->addExtension(m_muc);
     auto *receipts = new QXmppMessageReceiptManager;
@@ -73,8 +81,7 @@ void XmppBackend::doLogin(const QString &account, const QString &token)
     connect(m_client, &QXmppClient::error, this, [this](QXmppClient::Error e) { onError(e); });
     connect(m_client, &QXmppClient::messageReceived, this, &XmppBackend::onMessage);
     connect(m_client, &QXmppClient::presenceReceived, this, &XmppBackend::onPresence);
-    connect(receipts, &QXmppMessageReceiptManager::messageDelivered, this,
-            [this](const QString &, const QString &id) { emit messageSendSuccess(id); });
+    connect(receipts, &QXmppMessageReceiptManager::messageDelivered, this, &XmppBackend::onDelivered);
 
     QXmppConfiguration config;
     config.setHost(m_server.host);
@@ -145,12 +152,16 @@ void XmppBackend::doChannelLeave(const QString &channel)
 
 void XmppBackend::doMessageInstantSend(const QString &account, const QString &msg, const QString &msgID)
 {
-    QXmppMessage message(QString(), account + QLatin1Char('@') + m_server.domain, msg);
+    const QString to = account + QLatin1Char('@') + m_server.domain;
+    QXmppMessage message(QString(), to, msg);
     message.setId(msgID);
     message.setType(QXmppMessage::Chat);
     message.setReceiptRequested(true);
-    if (!m_client->sendPacket(message))
+    if (!m_client->sendPacket(message)) {
         emit messageSendError(msgID, SendFailure);
+        return;
+    }
+    sent(msgID, to);
 }
 
 void XmppBackend::doMessageChannelSend(const QString &channel, const QString &msg, const QString &msgID)
@@ -159,11 +170,15 @@ void XmppBackend::doMessageChannelSend(const QString &channel, const QString &ms
         emit messageSendError(msgID, SendFailure);
         return;
     }
-    QXmppMessage message(QString(), roomJid(channel, m_server.roomService), msg);
+    const QString to = roomJid(channel, m_server.roomService);
+    QXmppMessage message(QString(), to, msg);
     message.setId(msgID);
     message.setType(QXmppMessage::GroupChat);
-    if (!m_client->sendPacket(message))
+    if (!m_client->sendPacket(message)) {
         emit messageSendError(msgID, SendFailure);
+        return;
+    }
+    sent(msgID, to);
 }
 
 void XmppBackend::onConnected()
@@ -197,11 +212,12 @@ void XmppBackend::onDisconnected()
 void XmppBackend::onMessage(const QXmppMessage &message)
 {
     if (message.type() == QXmppMessage::Error) {
-        // Bounces of our own sends carry their id; a bounced receipt is not one.
-        if (message.id().isEmpty() || !message.receiptId().isEmpty())
+        // Bounces of our own sends carry their id and come from where the send
+        // went; a bounced receipt is not one.
+        if (message.id().isEmpty() || !message.receiptId().isEmpty() || !takeSent(message.id(), message.from()))
             return;
         const int ecode = sendErrorCode(message.error().condition());
-        qCDebug(lcXmpp) << "onMessage: bounce of" << message.id() << "code" << ecode;
+        qCDebug(lcXmpp) << "onMessage: bounce of" << message.id().left(64) << "code" << ecode;
         emit messageSendError(message.id(), ecode);
         return;
     }
@@ -215,7 +231,9 @@ void XmppBackend::onMessage(const QXmppMessage &message)
             return;
         const QString nick = QXmppUtils::jidToResource(message.from());
         if (nick == m_account) {
-            emit messageSendSuccess(message.id()); // the room's copy of our own message
+            // The room's copy of our own message.
+            if (takeSent(message.id(), message.from()))
+                emit messageSendSuccess(message.id());
             return;
         }
         // Replayed history: old calls and statuses must not come back on a join.
@@ -229,6 +247,12 @@ void XmppBackend::onMessage(const QXmppMessage &message)
     const QString account = senderAccount(message.from());
     if (!account.isEmpty())
         emit messageInstantReceive(account, message.body());
+}
+
+void XmppBackend::onDelivered(const QString &fromJid, const QString &msgID)
+{
+    if (takeSent(msgID, fromJid))
+        emit messageSendSuccess(msgID);
 }
 
 // A refused join: the room object reports only errors that carry the MUC
@@ -304,6 +328,8 @@ void XmppBackend::endSession(int ecode)
 void XmppBackend::dropClient()
 {
     m_state = State::Idle;
+    m_sent.clear();
+    m_sentOrder.clear();
     if (!m_client)
         return;
     silenceClient();
@@ -323,6 +349,35 @@ void XmppBackend::silenceClient()
     m_client->disconnect(this);
     for (QObject *part : m_client->findChildren<QObject *>())
         part->disconnect(this);
+}
+
+void XmppBackend::sent(const QString &msgID, const QString &toJid)
+{
+    const qint64 now = m_clock.elapsed();
+    while (!m_sentOrder.isEmpty()) {
+        const auto oldest = m_sent.constFind(m_sentOrder.head());
+        if (oldest != m_sent.cend()) {
+            if (now - oldest->at < sentLifetimeMs)
+                break;
+            m_sent.erase(oldest); // waited for long enough
+        }
+        m_sentOrder.dequeue();
+    }
+    m_sent.insert(msgID, Sent{QXmppUtils::jidToBareJid(toJid).toLower(), now});
+    m_sentOrder.enqueue(msgID);
+}
+
+// A receipt or bounce counts once, and only from the address the message went
+// to: anyone else could fail or confirm our messages at will.
+bool XmppBackend::takeSent(const QString &msgID, const QString &fromJid)
+{
+    const auto it = m_sent.constFind(msgID);
+    if (it == m_sent.cend() || it->to != QXmppUtils::jidToBareJid(fromJid).toLower()) {
+        qCDebug(lcXmpp) << "takeSent: ignored an answer to a message we did not send there";
+        return false;
+    }
+    m_sent.erase(it);
+    return true;
 }
 
 void XmppBackend::dropRoom(const QString &channel)

@@ -3,7 +3,9 @@
 #include "signalingclient.h"
 #include "signalingserver.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QQueue>
 
 class QXmppClient;
 class QXmppMessage;
@@ -19,7 +21,9 @@ class QXmppPresence;
 //   name's UTF-8 bytes in lower-case hex, so that any company name is a valid
 //   address and names differing in letter case stay apart;
 // - a peer message is a chat message whose stanza id is the message id; an error
-//   bounce with that id is a send failure, a delivery receipt its success.
+//   bounce with that id is a send failure, a delivery receipt its success;
+//   both count only from the address the message went to;
+// - incoming stanzas pass an XmppSocketGuard (depth and size bounds).
 // One QXmppClient per login: a new login or the end of a session drops the old
 // one with everything it still had to say.
 class XmppBackend : public SignalingClient
@@ -51,6 +55,7 @@ private:
     void onDisconnected();
     void onMessage(const QXmppMessage &message);
     void onPresence(const QXmppPresence &presence);
+    void onDelivered(const QString &fromJid, const QString &msgID);
     void onRoomJoined(const QString &channel);
     void onRoomKicked(const QString &channel);
     void onParticipant(const QString &channel, const QString &occupantJid, bool added);
@@ -59,6 +64,8 @@ private:
     void dropClient();
     void silenceClient();
     void dropRoom(const QString &channel);
+    void sent(const QString &msgID, const QString &toJid);
+    bool takeSent(const QString &msgID, const QString &fromJid);
     QString senderAccount(const QString &fromJid) const;
     QString channelOfRoom(const QString &roomJid) const;
 
@@ -69,4 +76,13 @@ private:
     int                   m_failure = LoginNetwork;  // what the pending error means
     QString               m_account;
     QHash<QString, Room>  m_rooms;                   // channel -> its room
+    // Sends awaiting their receipt or bounce: message id -> bare address it went
+    // to, forgotten after a while (not every peer sends receipts).
+    struct Sent {
+        QString to;
+        qint64  at = 0;
+    };
+    QHash<QString, Sent>  m_sent;
+    QQueue<QString>       m_sentOrder;               // ids in sending order
+    QElapsedTimer         m_clock;
 };

@@ -1,13 +1,16 @@
 #include "prosodyfixture.h"
 
-#include "agorasigengine.h"
+#include "signalingtoken.h"
 #include "installationsettings.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QSettings>
 #include <QTcpServer>
+#include <QSignalSpy>
 #include <QTest>
+#include <QXmppClient.h>
+#include <QXmppConfiguration.h>
 
 namespace {
 const char *const toolsDir = MOVRA_PROSODY_TOOLS;
@@ -68,13 +71,33 @@ bool ProsodyFixture::startOnce()
     }
     m_port = probe.serverPort();
     probe.close();
+    return launch();
+}
 
+bool ProsodyFixture::restart()
+{
+    stop();
+    // The old server's socket may linger a moment.
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
+        if (launch())
+            return true;
+        stop();
+    }
+    return false;
+}
+
+bool ProsodyFixture::launch()
+{
     const QString dir = m_dir.filePath(QString::number(m_port));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MOVRA_APP_ID"), appId());
     env.insert(QStringLiteral("MOVRA_APP_CERTIFICATE"), appCertificate());
     env.insert(QStringLiteral("MOVRA_XMPP_DOMAIN"), domain());
+    if (m_depthLimit > 0)
+        env.insert(QStringLiteral("MOVRA_PROSODY_MAX_STANZA_DEPTH"), QString::number(m_depthLimit));
     m_process.setProcessEnvironment(env);
+    QFile::remove(dir + QStringLiteral("/prosody.log")); // a restart must not read the last run's lines
     m_process.start(QStringLiteral("setpriv"),
                     {QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
                      QString::fromLocal8Bit(toolsDir) + QStringLiteral("/start-prosody.sh"), dir,
@@ -125,7 +148,26 @@ SignalingServer ProsodyFixture::server() const
 
 QString ProsodyFixture::token(const QString &account, qint64 nowSecs) const
 {
-    return AgoraSigEngine::loginToken(appId(), appCertificate(), account, nowSecs);
+    return SignalingToken::make(appId(), appCertificate(), account, nowSecs);
+}
+
+std::unique_ptr<QXmppClient> ProsodyFixture::rawClient(const QString &account, const QString &resource) const
+{
+    auto client = std::make_unique<QXmppClient>();
+    QXmppConfiguration config;
+    config.setHost(QStringLiteral("127.0.0.1"));
+    config.setPort(m_port);
+    config.setDomain(domain());
+    config.setUser(account);
+    config.setPassword(token(account));
+    config.setResource(resource);
+    config.setAutoReconnectionEnabled(false);
+    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
+    QSignalSpy connected(client.get(), &QXmppClient::connected);
+    client->connectToServer(config);
+    if (!connected.wait(5000))
+        return nullptr;
+    return client;
 }
 
 bool ProsodyFixture::writeInstallationSettings(const QString &path) const

@@ -7,6 +7,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <memory>
+
+class QXmppClient;
+
 // A private Prosody for one test program, from the configuration in
 // tools/prosody. Each fixture runs its own server on a free loopback port, so
 // parallel test runs never meet. The server is started as our child under a
@@ -20,8 +24,14 @@ public:
     explicit ProsodyFixture(int readTimeoutSecs = 30);
     ~ProsodyFixture();
 
+    // How deep a client's stanza may nest before the server closes its stream.
+    // Tests of the clients' own defences raise it, as if the server were not ours.
+    void setStanzaDepthLimit(int levels) { m_depthLimit = levels; }
+
     bool start();            // false: see errorString()
     void stop();
+    // Starts again on the same port, as after a restart of the server.
+    bool restart();
     QString errorString() const { return m_error; }
 
     quint16 port() const { return m_port; }
@@ -33,13 +43,18 @@ public:
 
     SignalingServer server() const;
     QString token(const QString &account, qint64 nowSecs = QDateTime::currentSecsSinceEpoch()) const;
+    // A plain QXmpp client logged in as the account with this resource, for
+    // tests that play a peer misbehaving; nullptr when the login fails.
+    std::unique_ptr<QXmppClient> rawClient(const QString &account, const QString &resource) const;
     // An installation settings file that points the application at this server.
     bool writeInstallationSettings(const QString &path) const;
 
 private:
     bool startOnce();
+    bool launch();
 
     int           m_readTimeout;
+    int           m_depthLimit = 0;   // 0: the server's own
     QTemporaryDir m_dir;
     QProcess      m_process;
     quint16       m_port = 0;

@@ -1,7 +1,7 @@
 #include "qmlloopbackhubcontrol.h"
 
+#include "agorasigengine.h"
 #include "loopbackhub.h"
-#include "signalingserver.h"
 
 QmlLoopbackHubControl::QmlLoopbackHubControl(QObject *parent)
     : QObject(parent)
@@ -10,5 +10,5 @@ QmlLoopbackHubControl::QmlLoopbackHubControl(QObject *parent)
 
 void QmlLoopbackHubControl::disconnect(const QString &account, int ecode)
 {
-    LoopbackHub::hub(SignalingServer::fromInstallation().host)->disconnect(account, ecode);
+    LoopbackHub::hub(AgoraSigEngine::installationServer().host)->disconnect(account, ecode);
 }

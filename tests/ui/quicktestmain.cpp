@@ -1,6 +1,7 @@
 #include "movradbadm.h"
 #include "movratranslator.h"
 #include "qmlloopbackhubcontrol.h"
+#include "qmlmediarobot.h"
 #include "qmlrestsim.h"
 #include "qmlrobotsim.h"
 #include "qmovractrlapp.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
     qmlRegisterType<QmlRobotSim>("MovraTest", 1, 0, "RobotSim");
     qmlRegisterType<QmlRestSim>("MovraTest", 1, 0, "RestSim");
     qmlRegisterType<QmlLoopbackHubControl>("MovraTest", 1, 0, "LoopbackHubControl");
+    qmlRegisterType<QmlMediaRobot>("MovraTest", 1, 0, "MediaRobotSim");
 
     QmlTestSetup setup(&app);
     const int failed = quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

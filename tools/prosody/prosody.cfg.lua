@@ -27,12 +27,20 @@ allow_registration = false
 -- Dead peers: a client silent for read_timeout seconds is pinged and dropped
 -- at the next timeout (mod_movra_ping), so it leaves its channel within about
 -- twice this time instead of half an hour.
-network_settings = { read_timeout = tonumber(ENV_MOVRA_PROSODY_READ_TIMEOUT or "30") }
+-- nagle = false: a command and its reply are small single writes; with Nagle's
+-- algorithm each waited for the peer's delayed acknowledgement (~40 ms).
+network_settings = {
+    read_timeout = tonumber(ENV_MOVRA_PROSODY_READ_TIMEOUT or "30");
+    nagle = false;
+}
 
-modules_enabled = { "saslauth", "roster", "disco", "ping", "posix", "movra_ping" }
+modules_enabled = { "saslauth", "roster", "disco", "ping", "posix", "movra_ping", "movra_limits" }
 -- No offline storage: a message to an account that is not connected bounces,
 -- so a stale command never runs when a robot comes back.
 modules_disabled = { "offline", "s2s", "register" }
+
+-- Tests of the clients' own defences may raise it (mod_movra_limits).
+movra_max_stanza_depth = tonumber(ENV_MOVRA_PROSODY_MAX_STANZA_DEPTH)
 
 movra_app_id = ENV_MOVRA_APP_ID
 movra_app_certificate = ENV_MOVRA_APP_CERTIFICATE

@@ -1,12 +1,14 @@
 // movra-robot-sim: simulated robots against a real signaling server, for
 // integration tests and for trying the application by hand. Prints "ready"
 // once every robot is logged in and in its company's channel.
-#include "installationsettings.h"
 #include "robotfleet.h"
 #include "signalingserver.h"
+#include "simulatedrobot.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTextStream>
 
 namespace {
@@ -14,10 +16,25 @@ namespace {
 constexpr int failedLogin = 1;
 constexpr int badUsage = 2;
 
+const QString unboundCompany = QStringLiteral("none");
+
 int usageError(const QString &text)
 {
     QTextStream(stderr) << "movra-robot-sim: " << text << Qt::endl;
     return badUsage;
+}
+
+// The messaging server as the application's installation settings name it.
+SignalingServer serverOf(const QSettings &settings)
+{
+    SignalingServer server;
+    server.backend = settings.value(QStringLiteral("messaging/backend")).toString();
+    server.host = settings.value(QStringLiteral("messaging/host")).toString();
+    if (settings.contains(QStringLiteral("messaging/port")))
+        server.port = settings.value(QStringLiteral("messaging/port")).toString().toUShort();
+    server.domain = settings.value(QStringLiteral("messaging/domain")).toString();
+    server.roomService = settings.value(QStringLiteral("messaging/roomService")).toString();
+    return server;
 }
 
 } // namespace
@@ -28,10 +45,15 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("movra-robot-sim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Simulated robots. The application id and certificate come from the installation settings "
-        "($MOVRA_SETTINGS), and so does the messaging server unless --server is given."));
+    parser.setApplicationDescription(
+        QStringLiteral("Simulated robots. They read the application id and certificate (and, unless --server is "
+                       "given, the messaging server) from the application's installation settings file. A robot's "
+                       "bind password is the one given with --robot, else %1.")
+            .arg(QLatin1String(SimulatedRobot::DefaultPassword)));
     parser.addHelpOption();
+    const QCommandLineOption settingsOption(QStringLiteral("settings"),
+                                            QStringLiteral("Installation settings file ($MOVRA_SETTINGS)."),
+                                            QStringLiteral("file"), qEnvironmentVariable("MOVRA_SETTINGS"));
     const QCommandLineOption serverOption(QStringLiteral("server"), QStringLiteral("XMPP server."),
                                           QStringLiteral("host:port"));
     const QCommandLineOption domainOption(QStringLiteral("domain"), QStringLiteral("XMPP domain (movra.test)."),
@@ -39,18 +61,30 @@ int main(int argc, char **argv)
     const QCommandLineOption roomOption(QStringLiteral("room-service"),
                                         QStringLiteral("Address of the channels (channels.<domain>)."),
                                         QStringLiteral("address"));
-    const QCommandLineOption companyOption(QStringLiteral("company"),
-                                           QStringLiteral("Company the robots are bound to (none: unbound)."),
-                                           QStringLiteral("name"));
+    const QCommandLineOption companyOption(
+        QStringLiteral("company"),
+        QStringLiteral("Company the robots are bound to. Without it, or with \"%1\", they are bound to no company "
+                       "and wait to be bound with their password.").arg(unboundCompany),
+        QStringLiteral("name"));
     const QCommandLineOption robotOption(QStringLiteral("robot"), QStringLiteral("A robot; repeatable."),
                                          QStringLiteral("sn[:password[:name]]"));
     const QCommandLineOption robotsOption(QStringLiteral("robots"),
                                           QStringLiteral("Also this many robots with generated serial numbers."),
                                           QStringLiteral("count"), QStringLiteral("0"));
-    parser.addOptions({serverOption, domainOption, roomOption, companyOption, robotOption, robotsOption});
+    parser.addOptions({settingsOption, serverOption, domainOption, roomOption, companyOption, robotOption,
+                       robotsOption});
     parser.process(app);
 
-    SignalingServer server = SignalingServer::fromInstallation();
+    const QString settingsPath = parser.value(settingsOption);
+    if (settingsPath.isEmpty() || !QFileInfo(settingsPath).isReadable())
+        return usageError(QStringLiteral("give the installation settings file (--settings or $MOVRA_SETTINGS)"));
+    const QSettings settings(settingsPath, QSettings::IniFormat);
+    const QString appId = settings.value(QStringLiteral("media/appId")).toString();
+    const QString appCertificate = settings.value(QStringLiteral("media/appCertificate")).toString();
+    if (appId.isEmpty() || appCertificate.isEmpty())
+        return usageError(QStringLiteral("the installation settings hold no application id and certificate"));
+
+    SignalingServer server = serverOf(settings);
     if (parser.isSet(serverOption)) {
         const QString address = parser.value(serverOption);
         bool portOk = false;
@@ -64,14 +98,10 @@ int main(int argc, char **argv)
                                                       : QStringLiteral("channels.") + server.domain;
     }
 
-    const InstallationSettings *settings = InstallationSettings::getInstance();
-    const QString appId = settings->value(InstallationSettings::MediaAppId);
-    const QString appCertificate = settings->value(InstallationSettings::MediaAppCertificate);
-    if (appId.isEmpty() || appCertificate.isEmpty())
-        return usageError(QStringLiteral("the installation settings hold no application id and certificate"));
-
     RobotFleet fleet;
-    const QString company = parser.value(companyOption);
+    QString company = parser.value(companyOption);
+    if (company == unboundCompany)
+        company.clear();
     for (const QString &text : parser.values(robotOption)) {
         RobotFleet::Spec spec;
         if (!RobotFleet::parseSpec(text, &spec))

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 #include <QMap>
 #include <QVariantMap>
@@ -18,8 +19,8 @@ class SignalingClient;
 // in with its serial number, sits in its company's channel and answers the
 // robot commands the way the pages expect, from a small state of its own.
 // Deterministic: replies follow from the state and the command alone; the only
-// timers are the reply delay of the fault knobs. Lives in one thread, with its
-// signaling client.
+// timers are the reply delay of the fault knobs and the next login after the
+// server went away. Lives in one thread, with its signaling client.
 class SimulatedRobot : public QObject
 {
     Q_OBJECT
@@ -65,12 +66,15 @@ class SimulatedRobot : public QObject
 public:
     // The status code of a robot at rest: it takes connections.
     static constexpr const char *IdleStatus = "1";
+    // The bind password of a robot that was given none.
+    static constexpr const char *DefaultPassword = "123456";
 
     explicit SimulatedRobot(const QString &sn = QString(), QObject *parent = nullptr);
     ~SimulatedRobot() override;
 
-    // Logs in (again at every goOnline) with a token made from the credentials;
-    // a bound robot then joins its company's channel.
+    // Logs in (again at every goOnline, and with growing waits after the server
+    // went away) with a token made from the credentials; a bound robot then
+    // joins its company's channel.
     void start(const SignalingServer &server, const QString &appId, const QString &appCertificate);
 
     QString sn() const { return m_sn; }
@@ -130,6 +134,7 @@ private:
 
     // Link
     void login();
+    void retryLogin();
     void updateOnline();
     void onMessage(const QString &from, const QString &text);
     void onMemberLeft(const QString &account);
@@ -203,7 +208,7 @@ private:
 
     // Identity and state
     QString      m_sn;
-    QString      m_password       = QStringLiteral("123456");
+    QString      m_password       = QLatin1String(DefaultPassword);
     QString      m_name           = QStringLiteral("Movra");
     QString      m_company;
     QString      m_lockedBy;
@@ -254,6 +259,9 @@ private:
     bool             m_loggedIn = false;
     bool             m_joined = false;    // the member list of the company channel came
     bool             m_online = false;
+    bool             m_poweredOn = true;  // off between goOffline and goOnline
+    QTimer           m_retryTimer;        // the next login after the server went away
+    int              m_retryDelay = 0;    // ms; 0 until a login fails
     QSet<QString>    m_members;     // accounts in the company channel
     quint64          m_sent = 0;    // numbers the robot's own ids
 };

@@ -3,6 +3,7 @@
 // sequence stores. The window fills its list models with what these return.
 .pragma library
 .import "LocalDatabase.js" as LocalDatabase
+.import "Protocol.js" as Protocol
 
 // The REST base: the configuration's "ServiceUrl" when it is not empty, else
 // the installation's default. app: the application object (movraApp).
@@ -192,7 +193,7 @@ function reloginDelay(attempt, base, max) {
 // Whether the window logs in again after the service ended its session:
 // not after its own logout, nor when another login took the account over.
 function reloginAfterLogout(ecode) {
-    return ecode !== 101 && ecode !== 103
+    return ecode !== Protocol.signaling.userLogout && ecode !== Protocol.signaling.loggedInElsewhere
 }
 
 // Names of the connected robot's languages and voices, for its lists.

@@ -32,10 +32,6 @@ function _has(table, key) {
     return typeof key === "string" && Object.prototype.hasOwnProperty.call(table, key)
 }
 
-function _isObject(value) {
-    return value !== null && typeof value === "object" && !Array.isArray(value)
-}
-
 // The sort key of a status word; -1 for a word outside the table, which
 // leaves the row's key as it was.
 function sortKey(status) {
@@ -63,19 +59,6 @@ function _code(value) {
     if (typeof value === "number" && isFinite(value))
         return String(value)
     return undefined
-}
-
-// A received text as a command {title, content}; null when it is not one.
-function parseCommand(text) {
-    var command
-    try {
-        command = JSON.parse(text)
-    } catch (e) {
-        return null
-    }
-    if (!_isObject(command) || typeof command.title !== "string" || !_isObject(command.content))
-        return null
-    return command
 }
 
 // The status word of a response_robot_status content; null when the content

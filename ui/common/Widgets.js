@@ -81,18 +81,18 @@ var lampColors = { free: "#27ae60", controlled: "#2f80ed", busy: "#f2994a", offl
 // order of the list, as each is put in front), the others after them in order.
 // robots: a list model with sn, name, status.
 function robotChoices(robots) {
-    var rows = []
+    var available = []
+    var others = []
     for (var i = 0; i < robots.count; ++i) {
         var robot = robots.get(i)
         var row = { rbtSN: String(robot.sn), rbtName: String(robot.name), rbtStatus: String(robot.status),
                     rbtChecked: false }
-        if (isAvailable(row.rbtStatus)) {
-            rows.splice(0, 0, row)
-        } else {
-            rows.push(row)
-        }
+        if (isAvailable(row.rbtStatus))
+            available.push(row)
+        else
+            others.push(row)
     }
-    return rows
+    return available.reverse().concat(others)
 }
 
 // Checks the row at index and unchecks all others; a checked row is unchecked.

@@ -6,19 +6,19 @@ import "RobotPage.js" as RobotPage
 // Links a robot to the company: the robot checks its password and the company
 // and, when it agrees, joins this computer's robot list. The reply is awaited
 // here and not in the box's body, so that one arriving after the time-out
-// still links the robot.
+// still links the robot. A send that fails ends the wait at once; the
+// window reports why.
 ModalLayer {
     id: root
 
     // Put into the serial field each time the dialog is shown.
     property string bindRbtSnText
-    property string bindMsgID
+    readonly property string bindMsgID: bindRequest.messageId
     // The loader of the robot page's central area when hosted there.
     property var centralLoader: null
     property int bindTimeout: 15000
     // The red message line.
     property string message
-    property string _bindSn
 
     function bind(serial, password) {
         var error = RobotPage.bindInputError(serial, password)
@@ -26,27 +26,16 @@ ModalLayer {
             message = error
             return
         }
-        _bindSn = RobotPage.withoutWhiteSpace(serial)
+        var sn = RobotPage.withoutWhiteSpace(serial)
         if (body)
-            body.serial = _bindSn
+            body.serial = sn
         message = ""
         mainWindow.movraBusy.show(qsTr("Linking...") + movraTranslator.emptyString)
-        bindTimer.restart()
-        bindMsgID = Movra.jsonRequestBoundRobot(_bindSn, password)
+        bindRequest.send(sn, function (robot) { return Movra.jsonRequestBoundRobot(robot, password) })
     }
 
-    function _endWait() {
-        bindTimer.stop()
+    function _onReply(account, content) {
         mainWindow.movraBusy.hide()
-    }
-
-    function _onReply(account, msg) {
-        var reply = Movra.acceptReply(msg, "response_bound_robot", bindMsgID, _bindSn, account)
-        if (!reply)
-            return
-        _endWait()
-        bindMsgID = ""
-        var content = reply.content
         if (!RobotPage.isBound(content.result)) {
             message = RobotPage.bindFailureText(content.result)
             return
@@ -69,24 +58,28 @@ ModalLayer {
     onCloseClicked: visible = false
     onVisibleChanged: message = ""
 
-    Connections {
-        target: agoraSigEngine
-        function onMessageInstantReceive(account, uid, msg) { root._onReply(account, msg) }
-        function onError(name, ecode, desc) {
-            if (!root.visible)
-                return
-            root._endWait()
-            root.message = RobotPage.bindErrorText(ecode)
-        }
-    }
-
-    Timer {
-        id: bindTimer
-        interval: root.bindTimeout
-        onTriggered: {
+    PendingRequest {
+        id: bindRequest
+        titles: ["response_bound_robot"]
+        timeout: root.bindTimeout
+        lateReplies: true
+        onReplied: root._onReply(message.sender, message.content)
+        onTimedOut: {
             mainWindow.movraBusy.hide()
             root.message = qsTr("Please check the company name or the network condition for the robot")
                     + movraTranslator.emptyString
+        }
+        onSendFailed: mainWindow.movraBusy.hide()
+    }
+
+    Connections {
+        target: agoraSigEngine
+        function onError(name, ecode, desc) {
+            if (!root.visible)
+                return
+            bindRequest.finish()
+            mainWindow.movraBusy.hide()
+            root.message = RobotPage.bindErrorText(ecode)
         }
     }
 

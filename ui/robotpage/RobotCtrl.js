@@ -2,7 +2,7 @@
 // robot's languages and voices, and what each reply of the robot means.
 .pragma library
 .import "../common/LocalDatabase.js" as LocalDatabase
-.import "../common/movra.js" as Movra
+.import "../common/Texts.js" as Texts
 
 // Battery ---------------------------------------------------------------------
 
@@ -20,8 +20,8 @@ function needleRotation(level) {
 
 // usedMs, leftMs: times in milliseconds, negative ones count as none.
 function batteryText(level, usedMs, leftMs) {
-    var used = Movra.getFormatTime(usedMs)
-    var left = Movra.getFormatTime(leftMs)
+    var used = Texts.getFormatTime(usedMs)
+    var left = Texts.getFormatTime(leftMs)
     return qsTr("Current: %1%, Used: %2 h %3 min, Estimated: %4 h %5 min")
         .arg(clampBattery(level)).arg(used.hour).arg(used.minute).arg(left.hour).arg(left.minute)
 }
@@ -248,6 +248,11 @@ function chargeOutcome(result, status) {
     default:
         return { close: true, text: "", offline: false }
     }
+}
+
+// Toasts show plain text: a translated text's line break tags become line feeds.
+function plainLines(text) {
+    return String(text).replace(/<br>/g, "\n")
 }
 
 // Robot location ----------------------------------------------------------------

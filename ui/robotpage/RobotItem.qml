@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "../common"
 import "../common/Widgets.js" as Widgets
 import "RobotPage.js" as RobotPage
 
@@ -11,50 +12,32 @@ Rectangle {
     property string sn
     property string name
     property string status
-    property bool highlighted: false
+    readonly property bool highlighted: sn === mainWindow.movraSn
     // How long a click waits for the robot's status, in ms.
     property int statusTimeout: 5000
-    // The robot asked for its status; the row may show another robot by the
-    // time the answer is due, after the list was sorted again.
-    property string _askedSn
 
     signal leftClicked()
     signal rightClicked()
 
-    function refreshHighlights() {
-        mainWindow.robotItems.forEach(function (item) {
-            item.highlighted = item.sn === mainWindow.movraSn
-        })
-    }
-
     height: 40
     color: highlighted ? "#e3eefc" : (mouseArea.containsMouse ? "#f3f6fa" : "#ffffff")
 
-    onSnChanged: refreshHighlights()
-
-    Component.onCompleted: {
-        mainWindow.robotItems.push(root)
-        highlighted = sn === mainWindow.movraSn
-    }
-    Component.onDestruction: {
-        var index = mainWindow.robotItems.indexOf(root)
-        if (index >= 0)
-            mainWindow.robotItems.splice(index, 1)
+    // Any news of the robot ends the wait, also a broadcast. The request
+    // keeps the robot it asked: after a new sort the row may show another.
+    PendingRequest {
+        id: statusRequest
+        titles: ["response_robot_status"]
+        timeout: root.statusTimeout
+        onTimedOut: mainWindow.robotStatus(robot, "offline")
+        onSendFailed: mainWindow.robotStatus(robot, "offline")
     }
 
     Connections {
         target: mainWindow
         function onRobotStatus(sn, status) {
-            if (sn === root._askedSn)
-                statusTimer.stop()
+            if (sn === statusRequest.robot)
+                statusRequest.finish()
         }
-        function onMovraSnChanged() { root.refreshHighlights() }
-    }
-
-    Timer {
-        id: statusTimer
-        interval: root.statusTimeout
-        onTriggered: mainWindow.robotStatus(root._askedSn, "offline")
     }
 
     Rectangle {
@@ -101,12 +84,8 @@ Rectangle {
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onClicked: {
-            root._askedSn = root.sn
-            statusTimer.restart()
-            mainWindow.requestRobotStatus(root.sn)
+            statusRequest.send(root.sn, mainWindow.requestRobotStatus)
             if (mouse.button === Qt.LeftButton) {
-                mainWindow.robotItems.forEach(function (item) { item.highlighted = false })
-                root.highlighted = true
                 root.leftClicked()
             } else {
                 root.rightClicked()

@@ -3,6 +3,7 @@
 .pragma library
 .import "../common/LocalDatabase.js" as LocalDatabase
 .import "../common/Widgets.js" as Widgets
+.import "../common/Protocol.js" as Protocol
 
 // Statuses in which a robot works for somebody else or for itself.
 var busyStatuses = ["locked", "upgrading", "emergency_stop", "chassis_emergency_stop", "e_skin"]
@@ -103,7 +104,7 @@ function isBound(result) {
 
 // The message for a signaling error while binding.
 function bindErrorText(ecode) {
-    return ecode === 1003 ? qsTr("Please connect to network first") : qsTr("Invalid serial number ")
+    return ecode === Protocol.signaling.pleaseLogin ? qsTr("Please connect to network first") : qsTr("Invalid serial number ")
 }
 
 function boundRobotName(name) {

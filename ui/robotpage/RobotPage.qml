@@ -61,10 +61,26 @@ Item {
         deleteConfirm.visible = true
     }
 
+    // Shows the robot at the top of the list, or the empty view when none is left.
+    function _chooseFirstRobot() {
+        var model = robotList.robotsModel
+        if (model.count === 0) {
+            mainWindow.movraSn = ""
+            mainWindow.movraName = ""
+            mainWindow.movraStatus = ""
+            loadCentral("RobotPageDefault")
+            return
+        }
+        var first = model.get(0)
+        mainWindow.movraSn = first.sn
+        mainWindow.movraName = first.name
+        showRobot(first.sn)
+    }
+
     function _deleteConfirmed(sn) {
         RobotPage.deleteRobot(mainWindow.localStorage, mainWindow.gRbts, sn)
         if (sn === mainWindow.movraSn)
-            loadCentral("RobotPageDefault")
+            _chooseFirstRobot()
         toastBox.show(movraConstant.type_info, qsTr("Delete the robot successfully.") + movraTranslator.emptyString)
     }
 
@@ -135,6 +151,8 @@ Item {
         id: deleteConfirm
         objectName: "deleteConfirm"
         warnTitle: qsTr("Delete robot") + movraTranslator.emptyString
+        // Wide enough for the serial to stay on one line.
+        container.width: 480
         onOk: robotPage._deleteConfirmed(userData)
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12 as QQC2
 import "../common"
 import "../common/movra.js" as Movra
 import "RobotCtrl.js" as RobotCtrl
@@ -8,7 +7,7 @@ import "RobotPage.js" as RobotPage
 // The control view of the chosen robot (movraSn): its battery, taking and
 // releasing control, and while this operator holds the robot the tools of
 // the bottom bar. Every reply counts only when it carries the id of a
-// request sent from here and comes from the robot itself.
+// request sent from here and comes from the robot itself (PendingRequest).
 Rectangle {
     id: root
     objectName: "robotPageCtrl"
@@ -18,17 +17,7 @@ Rectangle {
     // The robot is busy or refused: the connect button does not react.
     property bool uncontrollable: false
 
-    property string connectMsgID
-    property string disconnectMsgID
-    property string chargeMsgID
-    property string powerOffMsgID
-    property string requestPosMsgId
-    property string motionMsgID
-    property string languageMsgID
-    // Battery requests awaiting their reply, by id.
-    property var _batteryMsgIDs: ({})
-    // A connect that timed out: if the robot accepts it after all, it is released.
-    property string _lateConnectMsgID
+    readonly property string connectMsgID: connectRequest.messageId
 
     property int chargeValue: 0
     // The last battery state; its line is made again in every UI language.
@@ -52,8 +41,7 @@ Rectangle {
 
     // The volume popup closes itself on any press outside it.
     function _closePopups() {
-        languagePopup.close()
-        voicePopup.close()
+        bar.closePickers()
         chargeNotice.visible = false
         powerNotice.visible = false
     }
@@ -68,8 +56,7 @@ Rectangle {
     }
 
     function requestBattery() {
-        var id = Movra.josnGetBatteryInfo(_sn)
-        _batteryMsgIDs[id] = true
+        batteryRequest.send(_sn, Movra.josnGetBatteryInfo)
     }
 
     function _showBattery(level, usedMs, leftMs) {
@@ -89,19 +76,16 @@ Rectangle {
         }
         if (robotTurnOn) {
             mainWindow.movraBusy.show(qsTr("Disconnecting") + movraTranslator.emptyString)
-            disconnectTimer.restart()
-            disconnectMsgID = Movra.jsonRequestDisconnectRobot(_sn)
+            disconnectRequest.send(_sn, Movra.jsonRequestDisconnectRobot)
             return
         }
         mainWindow.movraBusy.show(qsTr("Connecting") + movraTranslator.emptyString)
         for (var i = 0; i < mainWindow.gRbts.count; ++i) {
             var robot = mainWindow.gRbts.get(i)
-            if (robot.sn !== _sn && robot.status === "locked_by_you")
+            if (robot.sn !== _sn && robot.status === "locked_by_you" && robotRoster.isReachable(robot.sn))
                 Movra.jsonRequestDisconnectRobot(robot.sn)
         }
-        _lateConnectMsgID = ""
-        connectTimer.restart()
-        connectMsgID = Movra.jsonRequestConnectRobot(_sn)
+        connectRequest.send(_sn, Movra.jsonRequestConnectRobot)
     }
 
     function _onConnected(account, content) {
@@ -123,8 +107,7 @@ Rectangle {
         if (motion) {
             _setMotion(motion.arms, motion.chassis)
         } else {
-            motionTimer.restart()
-            motionMsgID = Movra.jsonRequestGetMotionStatus(_sn)
+            motionRequest.send(_sn, Movra.jsonRequestGetMotionStatus)
         }
         var stored = RobotCtrl.storedRobot(mainWindow.localStorage, account)
         if (stored)
@@ -135,9 +118,7 @@ Rectangle {
     }
 
     function _onConnectReply(account, content) {
-        connectTimer.stop()
         mainWindow.movraBusy.hide()
-        connectMsgID = ""
         if (content.result === "success") {
             _onConnected(account, content)
             return
@@ -158,15 +139,12 @@ Rectangle {
     // operator without anybody knowing: release it, unless a newer connect
     // is on its way or the view holds the robot by now.
     function _onLateConnectReply(content) {
-        _lateConnectMsgID = ""
-        if (content.result === "success" && !connectTimer.running && !robotTurnOn)
+        if (content.result === "success" && !robotTurnOn)
             Movra.jsonRequestDisconnectRobot(_sn)
     }
 
     function _onDisconnectReply(account, content) {
-        disconnectTimer.stop()
         mainWindow.movraBusy.hide()
-        disconnectMsgID = ""
         var outcome = RobotCtrl.disconnectOutcome(content.result)
         if (!outcome)
             return
@@ -189,7 +167,7 @@ Rectangle {
         if (!state)
             return
         if (status === "locked_by_you") {
-            connectTimer.stop()
+            connectRequest.finish()
             mainWindow.movraBusy.hide()
         }
         robotTurnOn = state.connected
@@ -198,36 +176,19 @@ Rectangle {
 
     // Replies of the robot's applications ----------------------------------
 
-    function _apkReply(command, account, id) {
-        return Movra.acceptReply(command, "response_other_apk_command", id, _sn, account)
-    }
-
-    function _onApkReply(command, account) {
-        var content = command.content
-        var id = String(content.id)
-        if (_batteryMsgIDs[id] && _apkReply(command, account, id)) {
-            delete _batteryMsgIDs[id]
-            if (RobotCtrl.isBatteryReport(content)) {
-                _showBattery(content.battery_level, content.battery_usedtime_mil, content.battery_lefttime_mil)
-                RobotCtrl.storeBattery(mainWindow.localStorage, _sn, content.battery_level,
-                                       content.battery_usedtime_mil, content.battery_lefttime_mil)
-            }
-        } else if (_apkReply(command, account, motionMsgID) && content.business === "get_motion_setting") {
-            _onMotionReply(content)
-        } else if (_apkReply(command, account, languageMsgID) && content.business === "set_language") {
-            _onLanguageReply(content)
-        } else if (_apkReply(command, account, chargeMsgID)) {
-            _onChargeReply(content)
-        } else if (_apkReply(command, account, requestPosMsgId) && content.business === "get_position") {
-            _onPositionReply(content)
-        }
+    function _onBatteryReply(content) {
+        if (!RobotCtrl.isBatteryReport(content))
+            return
+        _showBattery(content.battery_level, content.battery_usedtime_mil, content.battery_lefttime_mil)
+        RobotCtrl.storeBattery(mainWindow.localStorage, _sn, content.battery_level,
+                               content.battery_usedtime_mil, content.battery_lefttime_mil)
     }
 
     function _onMotionReply(content) {
-        if (content.get_hand_motion_state === undefined || content.get_chassis_motion_state === undefined)
+        if (content.business !== "get_motion_setting" || content.get_hand_motion_state === undefined
+                || content.get_chassis_motion_state === undefined)
             return
-        motionTimer.stop()
-        motionMsgID = ""
+        motionRequest.finish()
         if (content.result === "success")
             _setMotion(String(content.get_hand_motion_state) === "true",
                        String(content.get_chassis_motion_state) === "true")
@@ -237,8 +198,9 @@ Rectangle {
     }
 
     function _onLanguageReply(content) {
-        languageTimer.stop()
-        languageMsgID = ""
+        if (content.business !== "set_language")
+            return
+        languageRequest.finish()
         mainWindow.movraBusy.hide()
         if (content.result !== "success")
             return
@@ -252,6 +214,7 @@ Rectangle {
     function _onChargeReply(content) {
         if (content.business === "cancel_charge") {
             if (content.result === "success") {
+                chargeRequest.finish()
                 chargeDialog.visible = false
                 _showChargeNotice(qsTr("Charging was cancelled") + movraTranslator.emptyString)
             } else {
@@ -270,8 +233,22 @@ Rectangle {
         }
         chargeDialog.visible = false
         _showChargeNotice(outcome.text !== "" ? outcome.text : chargeNotice.text)
-        if (outcome.offline)
+        if (outcome.offline) {
+            // The robot powers off on its dock: nothing more goes to it.
+            chargeRequest.finish()
+            robotRoster.markGone(_sn)
             mainWindow.robotStatus(_sn, "offline")
+        }
+    }
+
+    // Going somewhere needs the chassis: without it a toast says so.
+    function _refusedWithoutChassis() {
+        if (mainWindow.chassisMotionEnabled)
+            return false
+        toastBox.show(movraConstant.type_timer_warn,
+                      RobotCtrl.plainLines(qsTr("Chassis motion closed<br>this function was forbidden"))
+                      + movraTranslator.emptyString)
+        return true
     }
 
     function _showChargeNotice(text) {
@@ -280,8 +257,9 @@ Rectangle {
     }
 
     function _onPositionReply(content) {
-        positionTimer.stop()
-        requestPosMsgId = ""
+        if (content.business !== "get_position")
+            return
+        positionRequest.finish()
         busyShow.hide()
         var failure = RobotCtrl.positionFailureText(content.result)
         if (failure !== "") {
@@ -300,36 +278,14 @@ Rectangle {
     // Power off ------------------------------------------------------------
 
     function _powerOffOutcome(poweredOff) {
-        powerOffTimer.stop()
-        powerOffMsgID = ""
+        powerOffRequest.finish()
         _poweredOff = poweredOff
+        if (poweredOff)
+            robotRoster.markGone(_sn)
         powerNotice.text = poweredOff ? qsTr("The robot has powered off") + movraTranslator.emptyString
                                       : qsTr("The robot was unable to power off ") + movraTranslator.emptyString
         powerNotice.visible = true
         powerNoticeTimer.restart()
-    }
-
-    // Messages -------------------------------------------------------------
-
-    function _onMessage(account, msg) {
-        if (account !== _sn)
-            return
-        var command
-        try {
-            command = JSON.parse(msg)
-        } catch (e) {
-            return
-        }
-        if (Movra.acceptReply(command, "response_connect_robot", connectMsgID, _sn, account))
-            _onConnectReply(account, command.content)
-        else if (Movra.acceptReply(command, "response_connect_robot", _lateConnectMsgID, _sn, account))
-            _onLateConnectReply(command.content)
-        else if (Movra.acceptReply(command, "response_disconnect_robot", disconnectMsgID, _sn, account))
-            _onDisconnectReply(account, command.content)
-        else if (Movra.acceptReply(command, "response_power_control", powerOffMsgID, _sn, account))
-            _powerOffOutcome(command.content.result === "success")
-        else if (command && command.title === "response_other_apk_command" && command.content)
-            _onApkReply(command, account)
     }
 
     Component.onCompleted: {
@@ -349,7 +305,7 @@ Rectangle {
             languageName.text = RobotCtrl.nameOf(mainWindow.movraLangs, mainWindow.movraLang) || languageName.text
             voiceName.text = RobotCtrl.nameOf(mainWindow.movraSpeakers, mainWindow.movraSpeaker) || voiceName.text
         }
-        volumeItem.setValue(mainWindow.movraVolume)
+        bar.setVolume(mainWindow.movraVolume)
     }
 
     Component.onDestruction: mainWindow.movraBusy.hide()
@@ -363,7 +319,7 @@ Rectangle {
         function onRemoteCtrlClosing() {
             voiceName.text = RobotCtrl.checkedName(mainWindow.movraSpeakers) || voiceName.text
         }
-        function onMovraVolumeChanged() { volumeItem.setValue(mainWindow.movraVolume) }
+        function onMovraVolumeChanged() { bar.setVolume(mainWindow.movraVolume) }
     }
 
     // The names shown for the robot's language and voice. The root window
@@ -384,9 +340,8 @@ Rectangle {
 
     Connections {
         target: agoraSigEngine
-        function onMessageInstantReceive(account, uid, msg) { root._onMessage(account, msg) }
         function onChannelUserLeaved(account, uid) {
-            if (account === root._sn && powerOffTimer.running)
+            if (account === root._sn && powerOffRequest.waiting)
                 root._powerOffOutcome(true)
         }
     }
@@ -401,69 +356,103 @@ Rectangle {
         }
     }
 
-    Timer {
-        id: connectTimer
-        interval: root._timeouts.connect
-        onTriggered: {
+    // Requests waiting for the robot -----------------------------------------
+
+    PendingRequest {
+        id: connectRequest
+        titles: ["response_connect_robot"]
+        timeout: root._timeouts.connect
+        // A connect accepted after its time-out left the robot locked by this
+        // operator without anybody knowing: it is released.
+        lateReplies: true
+        onReplied: {
+            if (late)
+                root._onLateConnectReply(message.content)
+            else
+                root._onConnectReply(message.sender, message.content)
+        }
+        onTimedOut: {
             mainWindow.movraBusy.hide()
-            root._lateConnectMsgID = root.connectMsgID
-            root.connectMsgID = ""
             root.robotTurnOn = false
             root.uncontrollable = false
             root._showMessage(qsTr("Notice") + movraTranslator.emptyString,
                               qsTr("Connection timed out ") + movraTranslator.emptyString)
         }
+        onSendFailed: mainWindow.movraBusy.hide()
     }
 
-    Timer {
-        id: disconnectTimer
-        interval: root._timeouts.disconnect
-        onTriggered: {
+    PendingRequest {
+        id: disconnectRequest
+        titles: ["response_disconnect_robot"]
+        timeout: root._timeouts.disconnect
+        onReplied: root._onDisconnectReply(message.sender, message.content)
+        onTimedOut: {
             mainWindow.movraBusy.hide()
-            root.disconnectMsgID = ""
             root.robotTurnOn = true
             root._showMessage(qsTr("Disconnect") + movraTranslator.emptyString,
                               qsTr("Disconnection timed out") + movraTranslator.emptyString)
         }
+        onSendFailed: mainWindow.movraBusy.hide()
     }
 
-    Timer {
-        id: motionTimer
-        interval: root._timeouts.motion
-        onTriggered: {
-            root.motionMsgID = ""
-            toastBox.show(movraConstant.type_error,
-                          qsTr("Getting robot's motion settings timeout") + movraTranslator.emptyString)
-        }
+    PendingRequest {
+        id: batteryRequest
+        titles: ["response_other_apk_command"]
+        onReplied: root._onBatteryReply(message.content)
     }
 
-    Timer {
-        id: positionTimer
-        interval: root._timeouts.position
-        onTriggered: {
-            root.requestPosMsgId = ""
+    PendingRequest {
+        id: motionRequest
+        titles: ["response_other_apk_command"]
+        timeout: root._timeouts.motion
+        repeated: true
+        onReplied: root._onMotionReply(message.content)
+        onTimedOut: toastBox.show(movraConstant.type_error,
+                                  qsTr("Getting robot's motion settings timeout") + movraTranslator.emptyString)
+    }
+
+    PendingRequest {
+        id: positionRequest
+        titles: ["response_other_apk_command"]
+        timeout: root._timeouts.position
+        repeated: true
+        onReplied: root._onPositionReply(message.content)
+        onTimedOut: {
             busyShow.hide()
             toastBox.show(movraConstant.type_error,
                           qsTr("Request for robot location timeout.") + movraTranslator.emptyString)
         }
+        onSendFailed: busyShow.hide()
     }
 
-    Timer {
-        id: languageTimer
-        interval: root._timeouts.language
-        onTriggered: {
-            root.languageMsgID = ""
+    PendingRequest {
+        id: languageRequest
+        titles: ["response_other_apk_command"]
+        timeout: root._timeouts.language
+        repeated: true
+        onReplied: root._onLanguageReply(message.content)
+        onTimedOut: {
             mainWindow.movraBusy.hide()
             toastBox.show(movraConstant.type_error,
                           qsTr("Switching robot language timeout") + movraTranslator.emptyString)
         }
+        onSendFailed: mainWindow.movraBusy.hide()
     }
 
-    Timer {
-        id: powerOffTimer
-        interval: root._timeouts.powerOff
-        onTriggered: {
-            root.powerOffMsgID = ""
+    // Progress of going to the dock; the cancel is answered with this id too.
+    PendingRequest {
+        id: chargeRequest
+        titles: ["response_other_apk_command"]
+        repeated: true
+        onReplied: root._onChargeReply(message.content)
+    }
+
+    PendingRequest {
+        id: powerOffRequest
+        titles: ["response_power_control"]
+        timeout: root._timeouts.powerOff
+        onReplied: root._powerOffOutcome(message.content.result === "success")
+        onTimedOut: {
             root._poweredOff = false
             powerNotice.text = qsTr("Power off timed out") + movraTranslator.emptyString
             powerNoticeTimer.restart()
@@ -497,17 +486,28 @@ Rectangle {
 
         Item {
             id: picture
+            objectName: "robotPicture"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 180
             height: 180
 
-            // The robot breathes: 25 frames, one every 80 ms.
+            // The robot breathes through its 25 frames, one every 80 ms, when
+            // the view opens and while the mouse is over it; the window is
+            // not drawn again and again while nothing else moves.
             property int frame: 0
             Timer {
+                id: breath
                 interval: 80
                 repeat: true
-                running: root.visible
+                running: root.visible && (pictureHover.containsMouse || picture.frame !== 0)
                 onTriggered: picture.frame = (picture.frame + 1) % 25
+                Component.onCompleted: picture.frame = 1
+            }
+            MouseArea {
+                id: pictureHover
+                anchors.fill: parent
+                hoverEnabled: true
+                acceptedButtons: Qt.NoButton
             }
 
             Image {
@@ -537,40 +537,9 @@ Rectangle {
             text: root._sn
         }
 
-        Item {
-            id: gauge
+        BatteryGauge {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 120
-            height: 66
-
-            Item {
-                // The dial: the upper half of a ring.
-                width: 120
-                height: 64
-                clip: true
-
-                Rectangle {
-                    width: 120
-                    height: 120
-                    radius: 60
-                    color: "transparent"
-                    border.width: 8
-                    border.color: "#d8dde6"
-                }
-            }
-
-            Rectangle {
-                objectName: "batteryNeedle"
-                x: gauge.width / 2 - width / 2
-                y: 60 - height
-                width: 4
-                height: 52
-                radius: 2
-                color: root.chargeValue < 20 ? "#e5484d" : "#27ae60"
-                transformOrigin: Item.Bottom
-                rotation: RobotCtrl.needleRotation(root.chargeValue)
-                Behavior on rotation { SpringAnimation { spring: 2; damping: 0.3 } }
-            }
+            level: root.chargeValue
         }
 
         Text {
@@ -593,269 +562,88 @@ Rectangle {
 
     // Bottom bar ---------------------------------------------------------------
 
-    Rectangle {
+    CtrlBar {
         id: bar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        height: 96
-        color: "#ffffff"
+        connected: root.robotTurnOn
+        uncontrollable: root.uncontrollable
+        chassisEnabled: mainWindow.chassisMotionEnabled
+        volume: mainWindow.movraVolume
+        languageName: languageName.text
+        voiceName: voiceName.text
+        languages: mainWindow.movraLangs
+        voices: mainWindow.movraSpeakers
 
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.left: parent.left
-            anchors.leftMargin: 20
-            spacing: 4
-
-            CtrlBarButton {
-                id: connectButton
-                objectName: "connectButton"
-                enabled: !root.uncontrollable
-                icon: "../images/icon_ctrl_connect.png"
-                text: (root.robotTurnOn ? qsTr("Disconnect") : qsTr("Connect")) + movraTranslator.emptyString
-                onClicked: root.toggleConnect()
-                QQC2.ToolTip.visible: hovered
-                QQC2.ToolTip.text: text
+        onConnectClicked: root.toggleConnect()
+        onRemoteClicked: {
+            root._closePopups()
+            remoteCtrlLoader.source = Qt.resolvedUrl("../remotectrl/RemoteCtrlForm.qml")
+        }
+        onCallClicked: {
+            root._closePopups()
+            if (!movraApp.hasCamera()) {
+                root._showMessage(qsTr("Custom Service") + movraTranslator.emptyString,
+                                  qsTr("Oops ,no available camera detected.") + movraTranslator.emptyString)
+                return
             }
-
-            CtrlBarButton {
-                objectName: "remoteCtrlButton"
-                enabled: root.robotTurnOn
-                icon: "../images/icon_ctrl_remote.png"
-                text: qsTr("Remote control") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    remoteCtrlLoader.source = Qt.resolvedUrl("../remotectrl/RemoteCtrlForm.qml")
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "customServiceButton"
-                enabled: root.robotTurnOn
-                icon: "../images/icon_ctrl_call.png"
-                text: qsTr("Custom Service") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    if (!movraApp.hasCamera()) {
-                        root._showMessage(qsTr("Custom Service") + movraTranslator.emptyString,
-                                          qsTr("Oops ,no available camera detected.") + movraTranslator.emptyString)
-                        return
-                    }
-                    csRequestVideo.csType = "request"
-                    csRequestVideo.visible = true
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "locationButton"
-                enabled: root.robotTurnOn
-                idleOpacity: mainWindow.chassisMotionEnabled ? 1.0 : 0.3
-                icon: "../images/icon_ctrl_location.png"
-                text: qsTr("Robot Location") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    if (!mainWindow.chassisMotionEnabled) {
-                        toastBox.show(movraConstant.type_timer_warn,
-                                      qsTr("Chassis motion closed<br>this function was forbidden")
-                                      + movraTranslator.emptyString)
-                        return
-                    }
-                    root.requestPosMsgId = Movra.jsonRequestRobotPosition(root._sn)
-                    positionTimer.restart()
-                    busyShow.show(qsTr("getting location...") + movraTranslator.emptyString)
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "motionButton"
-                enabled: root.robotTurnOn
-                icon: "../images/icon_ctrl_motion.png"
-                text: qsTr("Motion settings") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    if (!motionLoader.item)
-                        motionLoader.source = "MotionSettings.qml"
-                    if (motionLoader.item) {
-                        root._setMotion(mainWindow.armsMotionEnabled, mainWindow.chassisMotionEnabled)
-                        motionLoader.item.visible = true
-                    }
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "chargeButton"
-                enabled: root.robotTurnOn
-                idleOpacity: mainWindow.chassisMotionEnabled ? 1.0 : 0.3
-                icon: "../images/icon_ctrl_charge.png"
-                text: qsTr("Remote Charge") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    if (!mainWindow.chassisMotionEnabled) {
-                        toastBox.show(movraConstant.type_timer_warn,
-                                      qsTr("Chassis motion closed<br>this function was forbidden")
-                                      + movraTranslator.emptyString)
-                        return
-                    }
-                    chargeConfirm.visible = true
-                }
-            }
-
-            CtrlBarButton {
-                objectName: "powerOffButton"
-                enabled: root.robotTurnOn
-                icon: "../images/icon_ctrl_power.png"
-                text: qsTr("Power Off") + movraTranslator.emptyString
-                onClicked: {
-                    root._closePopups()
-                    powerOffConfirm.visible = true
-                }
+            csRequestVideo.csType = "request"
+            csRequestVideo.visible = true
+        }
+        onLocationClicked: {
+            root._closePopups()
+            if (root._refusedWithoutChassis())
+                return
+            positionRequest.send(root._sn, Movra.jsonRequestRobotPosition)
+            busyShow.show(qsTr("getting location...") + movraTranslator.emptyString)
+        }
+        onMotionClicked: {
+            root._closePopups()
+            if (!motionLoader.item)
+                motionLoader.source = "MotionSettings.qml"
+            if (motionLoader.item) {
+                root._setMotion(mainWindow.armsMotionEnabled, mainWindow.chassisMotionEnabled)
+                motionLoader.item.visible = true
             }
         }
-
-        Row {
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: parent.right
-            anchors.rightMargin: 20
-            spacing: 16
-            enabled: root.robotTurnOn
-            opacity: enabled ? 1.0 : 0.35
-
-            VoiceItem {
-                id: volumeItem
-                objectName: "volumeItem"
-                anchors.verticalCenter: parent.verticalCenter
-
-                onOnVolumeChanged: {
-                    mainWindow.movraVolume = volume
-                    Movra.jsonRequestChangeVolume(root._sn, volume)
-                }
-
-                // Muted at 0.
-                Rectangle {
-                    visible: mainWindow.movraVolume === 0
-                    anchors.centerIn: parent
-                    width: 26
-                    height: 2
-                    rotation: 45
-                    color: "#e5484d"
-                }
-            }
-
-            Text {
-                objectName: "languageText"
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "#2f80ed"
-                text: languageName.text
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        var open = languagePopup.opened
-                        root._closePopups()
-                        if (!open)
-                            languagePopup.open()
-                    }
-                }
-
-                PopupList {
-                    id: languagePopup
-                    // A press on the name toggles the list; elsewhere it closes it.
-                    closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
-                    objectName: "languagePopup"
-                    y: -height - 8
-                    listModel: mainWindow.movraLangs
-                    onItemClicked: {
-                        close()
-                        languageName.text = model.name
-                        mainWindow.movraLang = model.value
-                        root.languageMsgID = Movra.jsonRequestChangeLanguage(root._sn, model.lang, model.value)
-                        languageTimer.restart()
-                        mainWindow.movraBusy.show(qsTr("Setting language...") + movraTranslator.emptyString)
-                    }
-                }
-            }
-
-            Text {
-                objectName: "voiceText"
-                anchors.verticalCenter: parent.verticalCenter
-                textFormat: Text.PlainText
-                font.pixelSize: 14
-                color: "#2f80ed"
-                text: voiceName.text
-
-                MouseArea {
-                    anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        var open = voicePopup.opened
-                        root._closePopups()
-                        if (!open)
-                            voicePopup.open()
-                    }
-                }
-
-                PopupList {
-                    id: voicePopup
-                    // A press on the name toggles the list; elsewhere it closes it.
-                    closePolicy: QQC2.Popup.CloseOnPressOutsideParent | QQC2.Popup.CloseOnEscape
-                    objectName: "voicePopup"
-                    y: -height - 8
-                    listModel: mainWindow.movraSpeakers
-                    onItemClicked: {
-                        close()
-                        voiceName.text = model.name
-                        mainWindow.movraSpeaker = model.value
-                        Movra.jsonRequestChangeSpeaker(root._sn, model.value)
-                    }
-                }
-            }
+        onChargeClicked: {
+            root._closePopups()
+            if (!root._refusedWithoutChassis())
+                chargeConfirm.visible = true
+        }
+        onPowerOffClicked: {
+            root._closePopups()
+            powerOffConfirm.visible = true
+        }
+        onVolumeMoved: {
+            mainWindow.movraVolume = volume
+            Movra.jsonRequestChangeVolume(root._sn, volume)
+        }
+        onPickerClicked: root._closePopups()
+        onLanguageChosen: {
+            languageName.text = row.name
+            mainWindow.movraLang = row.value
+            var lang = row.lang
+            var country = row.value
+            languageRequest.send(root._sn, function (sn) { return Movra.jsonRequestChangeLanguage(sn, lang, country) })
+            mainWindow.movraBusy.show(qsTr("Setting language...") + movraTranslator.emptyString)
+        }
+        onVoiceChosen: {
+            voiceName.text = row.name
+            mainWindow.movraSpeaker = row.value
+            Movra.jsonRequestChangeSpeaker(root._sn, row.value)
         }
     }
 
     // Charging: the dialog while the robot looks for its dock, then a notice.
-    Rectangle {
+    ChargeDialog {
         id: chargeDialog
         objectName: "chargeDialog"
-        property alias text: chargeText.text
-
-        visible: false
         anchors.centerIn: parent
-        width: 360
-        height: 150
-        radius: 6
-        color: "#ffffff"
-        border.color: "#dde3ea"
-
-        MouseArea { anchors.fill: parent }
-
-        Text {
-            id: chargeText
-            objectName: "chargeDialogText"
-            anchors.top: parent.top
-            anchors.topMargin: 30
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: parent.width - 40
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
-            font.pixelSize: 14
-            color: "#3b4a5c"
-        }
-
-        BoxButton {
-            objectName: "cancelChargeButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 20
-            primary: false
-            text: qsTr("Cancel") + movraTranslator.emptyString
-            onClicked: {
-                Movra.jsonGoToCharge(root._sn, "cancel_charge")
-                chargeDialog.visible = false
-            }
+        onCancelClicked: {
+            Movra.jsonGoToCharge(root._sn, "cancel_charge")
+            visible = false
         }
     }
 
@@ -880,7 +668,7 @@ Rectangle {
         onOk: {
             chargeDialog.text = qsTr("Searching for the charge dock") + movraTranslator.emptyString
             chargeDialog.visible = true
-            root.chargeMsgID = Movra.jsonGoToCharge(root._sn, "go_to_charge")
+            chargeRequest.send(root._sn, function (sn) { return Movra.jsonGoToCharge(sn, "go_to_charge") })
         }
     }
 
@@ -893,8 +681,7 @@ Rectangle {
             powerNotice.text = qsTr("Powering off") + movraTranslator.emptyString
             powerNotice.visible = true
             powerNoticeTimer.stop()
-            powerOffTimer.restart()
-            root.powerOffMsgID = Movra.jsonRequestPowerControl(root._sn)
+            powerOffRequest.send(root._sn, Movra.jsonRequestPowerControl)
         }
     }
 

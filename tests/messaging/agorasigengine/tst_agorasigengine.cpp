@@ -8,6 +8,7 @@
 #include "signalingclient.h"
 #include "signalingpeer.h"
 #include "signalingserver.h"
+#include "signalingtoken.h"
 
 #include <QCryptographicHash>
 #include <QMutex>
@@ -144,11 +145,15 @@ private slots:
     void sendFromWorkerThread();
     void repliesKeepTheirOrder();
     void logsNeverCarrySecrets();
+    void messageLogsAreOffByDefaultAndShort();
     void inertWithoutClient();
     void destructionEndsSession();
 
     void descriptions();
     void duplicateDescriptionKeepsFirst();
+    void descriptionEndsWithTheOutcome_data();
+    void descriptionEndsWithTheOutcome();
+    void descriptionEndsAfterItsLifetime();
     void interfaceForPages();
 
 private:
@@ -272,7 +277,7 @@ void TestAgoraSigEngine::tokenExpiry()
 {
     QFETCH(qint64, now);
     QFETCH(QString, expiry);
-    const QString token = AgoraSigEngine::loginToken(appId, appCertificate, operatorAccount, now);
+    const QString token = SignalingToken::make(appId, appCertificate, operatorAccount, now);
     QCOMPARE(token, QStringLiteral("1:") + appId + QLatin1Char(':') + expiry + QLatin1Char(':')
                         + md5Upper(operatorAccount + appId + appCertificate + expiry));
 }
@@ -559,13 +564,46 @@ void TestAgoraSigEngine::logsNeverCarrySecrets()
 
         QMutexLocker locker(&capturedLock);
         const QString all = capturedLogs.join(QLatin1Char('\n'));
-        QVERIFY(all.contains(QStringLiteral("request_bound_robot")));
+        capturedLogs.clear();
         QVERIFY(all.contains(QStringLiteral("B1")));
-        QVERIFY(all.contains(QStringLiteral("response_user")));
+        QVERIFY(all.contains(QStringLiteral("onMessageInstantReceive")));
         for (const QString &secret : {QStringLiteral("pa55-w0rd"), QStringLiteral("FACEDATA"), appCertificate, token,
                                       token.section(QLatin1Char(':'), 3)})
             QVERIFY2(!all.contains(secret), qPrintable(QStringLiteral("logged: ") + secret.left(4)));
     }
+}
+
+void TestAgoraSigEngine::messageLogsAreOffByDefaultAndShort()
+{
+    auto *client = new RecordingClient;
+    AgoraSigEngine engine(client);
+    engine.login(operatorAccount, company);
+    client->onClientThread([] {});
+    const QtMessageHandler previous = qInstallMessageHandler(captureLog);
+    const QString longId(10000, QLatin1Char('A'));
+    const QString longText = QStringLiteral("{\"title\":\"") + QString(100000, QLatin1Char('x')) + QStringLiteral("\"}");
+    engine.messageInstantSend(robotAccount, longText, QStringLiteral("QUIET"));
+    client->onClientThread([client, longText] { emit client->messageInstantReceive(robotAccount, longText); });
+    QStringList quiet;
+    {
+        QMutexLocker locker(&capturedLock);
+        quiet = capturedLogs;
+        capturedLogs.clear();
+    }
+
+    // Asked for, every line stays short however long the message or its id.
+    QLoggingCategory::setFilterRules(QStringLiteral("movra.signaling.messages.debug=true"));
+    engine.messageInstantSend(robotAccount, longText, longId);
+    client->onClientThread([client, longText] { emit client->messageInstantReceive(robotAccount, longText); });
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    QMutexLocker locker(&capturedLock);
+    QCOMPARE(quiet, QStringList());
+    QCOMPARE(capturedLogs.size(), 2);
+    for (const QString &line : qAsConst(capturedLogs))
+        QVERIFY2(line.size() < 200, qPrintable(line.left(200)));
+    capturedLogs.clear();
 }
 
 void TestAgoraSigEngine::inertWithoutClient()
@@ -633,6 +671,47 @@ void TestAgoraSigEngine::duplicateDescriptionKeepsFirst()
     engine.mapMsg(QStringLiteral("ID"), QStringLiteral("second "));
     QCOMPARE(engine.getMsgType(QStringLiteral("ID")), QStringLiteral("first "));
     QCOMPARE(engine.msgMapSize(), 1);
+}
+
+void TestAgoraSigEngine::descriptionEndsWithTheOutcome_data()
+{
+    QTest::addColumn<bool>("robotOnline");
+    QTest::newRow("delivered") << true;
+    QTest::newRow("failed") << false;
+}
+
+void TestAgoraSigEngine::descriptionEndsWithTheOutcome()
+{
+    QFETCH(bool, robotOnline);
+    SignalingPeer robot(perTestLoopbackServer());
+    if (robotOnline)
+        QVERIFY(robot.login(robotAccount, QStringLiteral("t")));
+    Engine e;
+    QVERIFY(e.loginAndJoin());
+    // What the root window does when a send fails: it reads the description.
+    QStringList shown;
+    connect(e.engine.get(), &AgoraSigEngine::messageSendError, this,
+            [&](const QString &msgID) { shown.append(e.engine->getMsgType(msgID)); });
+
+    e.engine->mapMsg(QStringLiteral("D1"), QStringLiteral("get robot status "));
+    e.engine->mapMsg(QStringLiteral("KEPT"), QStringLiteral("Start dancing "));
+    e.engine->messageInstantSend(robotAccount, QStringLiteral("{}"), QStringLiteral("D1"));
+    QTRY_COMPARE(e.engine->msgMapSize(), 1);
+    QCOMPARE(e.engine->getMsgType(QStringLiteral("KEPT")), QStringLiteral("Start dancing "));
+    QCOMPARE(shown, robotOnline ? QStringList() : QStringList{QStringLiteral("get robot status ")});
+}
+
+void TestAgoraSigEngine::descriptionEndsAfterItsLifetime()
+{
+    AgoraSigEngine engine(new RecordingClient);
+    engine.setDescriptionLifetime(100);
+    engine.mapMsg(QStringLiteral("A"), QStringLiteral("get robot status "));
+    QCOMPARE(engine.msgMapSize(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.msgMapSize(), 0, 1000);
+    // And again for one recorded after the first had gone.
+    engine.mapMsg(QStringLiteral("B"), QStringLiteral("Start dancing "));
+    QCOMPARE(engine.getMsgType(QStringLiteral("B")), QStringLiteral("Start dancing "));
+    QTRY_COMPARE_WITH_TIMEOUT(engine.msgMapSize(), 0, 1000);
 }
 
 void TestAgoraSigEngine::interfaceForPages()

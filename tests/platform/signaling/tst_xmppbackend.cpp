@@ -1,15 +1,17 @@
 // The XMPP backend against a real Prosody on loopback.
-#include "agorasigengine.h"
 #include "prosodyfixture.h"
 #include "signalingclient.h"
 #include "signalingpeer.h"
 #include "signalingserver.h"
+#include "signalingtoken.h"
 
 #include <QCoreApplication>
+#include <QSslSocket>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
 #include <QXmppMessage.h>
 #include <QXmppMucManager.h>
+#include <QXmppOutgoingClient.h>
 #include <QtTest>
 
 #include <csignal>
@@ -32,6 +34,23 @@ QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
+}
+
+QString bareJid(const QString &account)
+{
+    return account + QLatin1Char('@') + ProsodyFixture::domain();
+}
+
+// Bytes on a client's stream as they are, for stanzas QXmpp would not build.
+void sendRaw(QXmppClient *client, const QString &xml)
+{
+    client->findChild<QXmppOutgoingClient *>()->sendData(xml.toUtf8());
+}
+
+QString chat(const QString &to, const QString &id, const QString &body, const QString &extra = QString())
+{
+    return QStringLiteral("<message type='chat' to='%1' id='%2'><body>%3</body>%4</message>")
+        .arg(bareJid(to), id, body, extra);
 }
 
 QStringList firstArguments(const QSignalSpy &spy)
@@ -78,6 +97,7 @@ class TestXmppBackend : public QObject
 private slots:
     void initTestCase();
 
+    void loginWithValidToken_data();
     void loginWithValidToken();
     void loginRefused_data();
     void loginRefused();
@@ -97,25 +117,47 @@ private slots:
     void nicknameMustBeTheAccount();
     void killedPeerLeavesAtOnce();
     void hungPeerLeavesWithinBound();
+    void robotsHearOnlyOperators();
+    void sendsWithoutDelay();
+    void nestedStanzas_data();
+    void nestedStanzas();
+    void uncarriableTextIsReplaced_data();
+    void uncarriableTextIsReplaced();
+    void answersCountOnlyFromTheRecipient_data();
+    void answersCountOnlyFromTheRecipient();
 
 private:
-    std::unique_ptr<QXmppClient> rawClient(const QString &account, const QString &resource);
     std::unique_ptr<QProcess> startPeerProcess(const ProsodyFixture &server, const QString &account,
                                                const QString &channel);
 
     // Short read timeout: a silent client is pinged after 1 s and dropped after about 2 s.
     ProsodyFixture m_server{1};
+    // A server that passes any nesting, as one that is not ours might.
+    ProsodyFixture m_lenient;
 };
 
 void TestXmppBackend::initTestCase()
 {
+    qRegisterMetaType<QXmppMessage>();
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
+    m_lenient.setStanzaDepthLimit(1000000);
+    QVERIFY2(m_lenient.start(), qPrintable(m_lenient.errorString()));
+}
+
+void TestXmppBackend::loginWithValidToken_data()
+{
+    QTest::addColumn<qint64>("clockOffset");  // of the client, in seconds
+    QTest::newRow("same clock") << qint64(0);
+    QTest::newRow("client clock 12 hours ahead") << qint64(12 * 3600);
+    QTest::newRow("client clock 12 hours behind") << qint64(-12 * 3600);
 }
 
 void TestXmppBackend::loginWithValidToken()
 {
+    QFETCH(qint64, clockOffset);
     SignalingPeer op(m_server.server());
-    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.login(operatorAccount,
+                     m_server.token(operatorAccount, QDateTime::currentSecsSinceEpoch() + clockOffset)));
     QCOMPARE(op.loginFailed.count(), 0);
 }
 
@@ -131,13 +173,16 @@ void TestXmppBackend::loginRefused_data()
 
     QTest::newRow("forged digest") << operatorAccount << forged;
     QTest::newRow("expired") << operatorAccount << m_server.token(operatorAccount, now - 31536000 - 60);
+    // Made as if logging in two days from now, or in the year 3000: more than the application gives.
+    QTest::newRow("expiry too far ahead") << operatorAccount << m_server.token(operatorAccount, now + 2 * 86400);
+    QTest::newRow("expiry in the year 3000") << operatorAccount << m_server.token(operatorAccount, 32503680000 - 31536000);
     QTest::newRow("other account") << operatorAccount << m_server.token(robotAccount);
     QTest::newRow("other letter case") << operatorAccount.toLower() << valid;
     QTest::newRow("other app id") << operatorAccount
                                   << QString(valid).replace(ProsodyFixture::appId(), QString(32, QLatin1Char('a')));
     QTest::newRow("other certificate")
         << operatorAccount
-        << AgoraSigEngine::loginToken(ProsodyFixture::appId(), QString(32, QLatin1Char('b')), operatorAccount, now);
+        << SignalingToken::make(ProsodyFixture::appId(), QString(32, QLatin1Char('b')), operatorAccount, now);
 }
 
 void TestXmppBackend::loginRefused()
@@ -380,7 +425,7 @@ void TestXmppBackend::senderCannotClaimAnotherAccount()
     SignalingPeer op(m_server.server());
     QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
     // A client asking for another robot's name as its resource still speaks as itself.
-    std::unique_ptr<QXmppClient> robot = rawClient(robotAccount, otherRobotAccount);
+    std::unique_ptr<QXmppClient> robot = m_server.rawClient(robotAccount, otherRobotAccount);
     QVERIFY(robot);
     QXmppMessage message(QString(), operatorAccount + QLatin1Char('@') + ProsodyFixture::domain(),
                          QStringLiteral("who am I"));
@@ -398,7 +443,7 @@ void TestXmppBackend::nicknameMustBeTheAccount()
     QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
     QVERIFY(op.join(channel));
 
-    std::unique_ptr<QXmppClient> robot = rawClient(robotAccount, robotAccount);
+    std::unique_ptr<QXmppClient> robot = m_server.rawClient(robotAccount, robotAccount);
     QVERIFY(robot);
     auto *muc = new QXmppMucManager;
     robot->addExtension(muc);
@@ -465,23 +510,178 @@ void TestXmppBackend::hungPeerLeavesWithinBound()
     robot->waitForFinished();
 }
 
-std::unique_ptr<QXmppClient> TestXmppBackend::rawClient(const QString &account, const QString &resource)
+void TestXmppBackend::robotsHearOnlyOperators()
 {
-    auto client = std::make_unique<QXmppClient>();
-    QXmppConfiguration config;
-    config.setHost(QStringLiteral("127.0.0.1"));
-    config.setPort(m_server.port());
-    config.setDomain(ProsodyFixture::domain());
-    config.setUser(account);
-    config.setPassword(m_server.token(account));
-    config.setResource(resource);
-    config.setAutoReconnectionEnabled(false);
-    config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
-    QSignalSpy connected(client.get(), &QXmppClient::connected);
-    client->connectToServer(config);
-    if (!SignalingPeer::waitFor(connected))
-        return nullptr;
-    return client;
+    const QString channel = channelForTest();
+    SignalingPeer first(m_server.server());
+    QVERIFY(first.login(robotAccount, m_server.token(robotAccount)));
+    QVERIFY(first.join(channel));
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(op.join(channel));
+    SignalingPeer second(m_server.server());
+    QVERIFY(second.login(otherRobotAccount, m_server.token(otherRobotAccount)));
+    QVERIFY(second.join(channel));
+
+    // The operator sees every robot; a robot sees the operator and itself.
+    QVERIFY(SignalingPeer::waitFor(op.channelUserJoined));
+    QCOMPARE(sorted(op.channelUserList.first().at(0).toStringList()), sorted({robotAccount, operatorAccount}));
+    QCOMPARE(firstArguments(op.channelUserJoined), QStringList{otherRobotAccount});
+    QCOMPARE(sorted(second.channelUserList.first().at(0).toStringList()), sorted({otherRobotAccount, operatorAccount}));
+
+    second->messageChannelSend(channel, QStringLiteral("robot status"), QStringLiteral("B1"));
+    QVERIFY(SignalingPeer::waitFor(second.messageSendSuccess));
+    op->messageChannelSend(channel, QStringLiteral("operator news"), QStringLiteral("O1"));
+    QVERIFY(SignalingPeer::waitFor(first.messageChannelReceive));
+    QVERIFY(SignalingPeer::waitFor(op.messageChannelReceive));
+    QCOMPARE(op.messageChannelReceive.first().at(2).toString(), QStringLiteral("robot status"));
+    // In the first robot's stream the operator's news came after anything the other robot said.
+    QCOMPARE(first.messageChannelReceive.count(), 1);
+    QCOMPARE(first.messageChannelReceive.first().at(2).toString(), QStringLiteral("operator news"));
+    QCOMPARE(first.channelUserJoined.count(), 1);
+    QCOMPARE(firstArguments(first.channelUserJoined), QStringList{operatorAccount});
+}
+
+// Nagle's algorithm held each small command until the peer's delayed
+// acknowledgement of the previous one.
+void TestXmppBackend::sendsWithoutDelay()
+{
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    int connected = 0;
+    for (QSslSocket *socket : op.client()->findChildren<QSslSocket *>()) {
+        if (socket->state() == QAbstractSocket::ConnectedState) {
+            ++connected;
+            QCOMPARE(socket->socketOption(QAbstractSocket::LowDelayOption).toInt(), 1);
+        }
+    }
+    QCOMPARE(connected, 1);
+}
+
+void TestXmppBackend::nestedStanzas_data()
+{
+    QTest::addColumn<bool>("lenient");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("delivered");
+
+    QTest::newRow("within the bounds") << false << 20 << true;
+    QTest::newRow("deeper than the server allows") << false << 40 << false;
+    QTest::newRow("6,000 levels past a lenient server") << true << 6000 << false;
+    QTest::newRow("3,000 levels past a lenient server") << true << 3000 << false;
+}
+
+void TestXmppBackend::nestedStanzas()
+{
+    QFETCH(bool, lenient);
+    QFETCH(int, levels);
+    QFETCH(bool, delivered);
+    const ProsodyFixture &server = lenient ? m_lenient : m_server;
+
+    SignalingPeer op(server.server());
+    QVERIFY(op.login(operatorAccount, server.token(operatorAccount)));
+    std::unique_ptr<QXmppClient> stranger = server.rawClient(robotAccount, robotAccount);
+    QVERIFY(stranger);
+    QSignalSpy strangerGone(stranger.get(), &QXmppClient::disconnected);
+
+    const QString nesting = QStringLiteral("<a>").repeated(levels) + QStringLiteral("</a>").repeated(levels);
+    sendRaw(stranger.get(), chat(operatorAccount, QStringLiteral("DEEP"), QStringLiteral("deep"), nesting));
+    sendRaw(stranger.get(), chat(operatorAccount, QStringLiteral("AFTER"), QStringLiteral("after")));
+
+    QStringList bodies{QStringLiteral("after")};
+    if (delivered)
+        bodies.prepend(QStringLiteral("deep"));
+    const bool ourServerRefuses = !lenient && !delivered;
+    SignalingPeer witness(server.server());
+    if (ourServerRefuses) {
+        // The sender is cut off; the operator hears the next peer.
+        QVERIFY(SignalingPeer::waitFor(strangerGone));
+        QVERIFY(witness.login(otherRobotAccount, server.token(otherRobotAccount)));
+        witness->messageInstantSend(operatorAccount, QStringLiteral("after"), QStringLiteral("W1"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(op.messageInstantReceive.count(), bodies.size(), 5000);
+    QStringList received;
+    for (const QList<QVariant> &call : qAsConst(op.messageInstantReceive))
+        received.append(call.at(1).toString());
+    QCOMPARE(received, bodies);
+    QCOMPARE(op.logouted.count(), 0);
+    QCOMPARE(strangerGone.count(), ourServerRefuses ? 1 : 0);
+}
+
+void TestXmppBackend::uncarriableTextIsReplaced_data()
+{
+    QTest::addColumn<QString>("bad");
+    QTest::newRow("lone high surrogate") << QString(QChar(0xD800));
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDC00));
+    QTest::newRow("control character") << QString(QChar(0x1));
+    QTest::newRow("non-character") << QString(QChar(0xFFFF));
+}
+
+void TestXmppBackend::uncarriableTextIsReplaced()
+{
+    QFETCH(QString, bad);
+    SignalingPeer op(m_server.server());
+    SignalingPeer robot(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    QVERIFY(robot.login(robotAccount, m_server.token(robotAccount)));
+
+    // The robot's first words come after its presence: it can be reached now.
+    robot->messageInstantSend(operatorAccount, QStringLiteral("here"), QStringLiteral("HERE"));
+    QVERIFY(SignalingPeer::waitFor(op.messageInstantReceive));
+
+    // As when a page echoes an id that a peer made up.
+    const QString replaced(QChar::ReplacementCharacter);
+    op->messageInstantSend(robotAccount, QStringLiteral("text ") + bad + QStringLiteral(" 😀"), QStringLiteral("ID") + bad);
+    op->messageInstantSend(robotAccount, QStringLiteral("next"), QStringLiteral("NEXT"));
+    QTRY_COMPARE_WITH_TIMEOUT(robot.messageInstantReceive.count(), 2, 5000);
+    QCOMPARE(robot.messageInstantReceive.at(0).at(1).toString(), QStringLiteral("text ") + replaced + QStringLiteral(" 😀"));
+    QCOMPARE(robot.messageInstantReceive.at(1).at(1).toString(), QStringLiteral("next"));
+    QTRY_COMPARE_WITH_TIMEOUT(firstArguments(op.messageSendSuccess),
+                              (QStringList{QStringLiteral("ID") + replaced, QStringLiteral("NEXT")}), 5000);
+    QCOMPARE(op.logouted.count(), 0);
+}
+
+void TestXmppBackend::answersCountOnlyFromTheRecipient_data()
+{
+    QTest::addColumn<QString>("answer");  // %1: the operator's session, %2: the message id
+    QTest::addColumn<bool>("failure");
+
+    QTest::newRow("bounce") << QStringLiteral(
+        "<message type='error' to='%1' id='%2'><error type='cancel'>"
+        "<service-unavailable xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></message>") << true;
+    QTest::newRow("receipt") << QStringLiteral(
+        "<message to='%1' id='RECEIPT'><received xmlns='urn:xmpp:receipts' id='%2'/></message>") << false;
+}
+
+void TestXmppBackend::answersCountOnlyFromTheRecipient()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, failure);
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    // Neither sends receipts by itself.
+    std::unique_ptr<QXmppClient> recipient = m_server.rawClient(robotAccount, robotAccount);
+    std::unique_ptr<QXmppClient> stranger = m_server.rawClient(otherRobotAccount, otherRobotAccount);
+    QVERIFY(recipient && stranger);
+    QSignalSpy heard(recipient.get(), &QXmppClient::messageReceived);
+    // Bounces go to the sending session, not to the bare account.
+    const QString operatorSession = bareJid(operatorAccount) + QLatin1Char('/') + operatorAccount;
+    op->messageInstantSend(robotAccount, QStringLiteral("request"), QStringLiteral("M1"));
+    QVERIFY(SignalingPeer::waitFor(heard));
+
+    sendRaw(stranger.get(), answer.arg(operatorSession, QStringLiteral("M1")));
+    sendRaw(stranger.get(), chat(operatorAccount, QStringLiteral("S1"), QStringLiteral("after")));
+    QVERIFY(SignalingPeer::waitFor(op.messageInstantReceive));
+    QCOMPARE(op.messageSendError.count() + op.messageSendSuccess.count(), 0);
+
+    sendRaw(recipient.get(), answer.arg(operatorSession, QStringLiteral("M1")));
+    QSignalSpy &outcome = failure ? op.messageSendError : op.messageSendSuccess;
+    QVERIFY(SignalingPeer::waitFor(outcome));
+    QCOMPARE(outcome.first().at(0).toString(), QStringLiteral("M1"));
+    // Once: the same answer again is not a second outcome.
+    sendRaw(recipient.get(), answer.arg(operatorSession, QStringLiteral("M1")));
+    sendRaw(recipient.get(), chat(operatorAccount, QStringLiteral("S2"), QStringLiteral("after")));
+    QVERIFY(SignalingPeer::waitFor(op.messageInstantReceive, 1));
+    QCOMPARE(op.messageSendError.count() + op.messageSendSuccess.count(), 1);
 }
 
 std::unique_ptr<QProcess> TestXmppBackend::startPeerProcess(const ProsodyFixture &server, const QString &account,

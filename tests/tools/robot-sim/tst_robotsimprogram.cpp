@@ -12,11 +12,17 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QXmppClient.h>
+#include <QXmppMessage.h>
+#include <QXmppOutgoingClient.h>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 const QString operatorAccount = QStringLiteral("PC_0A1B2C3D4E5F60718293A4B5C6D7E8F9");
 const QString robotAccount = QStringLiteral("Movra.01.a1b2c3d4e5f6");
+const QString strangerAccount = QStringLiteral("Movra.01.0f0e0d0c0b0a");
 const QString company = QStringLiteral("AcmeRobotics");
 } // namespace
 
@@ -28,20 +34,30 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void commandRoundTrip();
+    void helpTellsPasswordAndUnbinding();
+    void companyNoneLeavesRobotsUnbound();
+    void hostileMessagesLeaveTheRobotsUp();
+    void robotsLogInAgainAfterServerRestart();
 
 private:
-    QString send(const QString &title, const QJsonObject &fields);
-    QJsonObject replyTo(const QString &id);
+    QString send(const QString &title, const QJsonObject &fields, const QString &to = robotAccount);
+    QJsonObject reply(const QString &id, const QString &from) const;
+    QJsonObject replyTo(const QString &id, const QString &from = robotAccount);
+    bool startRobots(QProcess &process, const QStringList &args);
 
     ProsodyFixture m_server;
     QTemporaryDir  m_dir;
     QProcess       m_robots;
+    std::unique_ptr<QueuedSpy> m_members;
     std::unique_ptr<QueuedSpy> m_received;
     int            m_count = 0;
 };
 
 void TestRobotSimProgram::initTestCase()
 {
+    qRegisterMetaType<QXmppMessage>();
+    // Any nesting passes the server: the robots' own defences are on trial.
+    m_server.setStanzaDepthLimit(1000000);
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
     QVERIFY(m_dir.isValid());
     const QString settings = m_dir.filePath(QStringLiteral("installation.ini"));
@@ -49,23 +65,79 @@ void TestRobotSimProgram::initTestCase()
     qputenv("MOVRA_SETTINGS", settings.toLocal8Bit());
     InstallationSettings::getInstance()->reload();
 
+    QVERIFY(startRobots(m_robots, {QStringLiteral("--company"), company,
+                                   QStringLiteral("--robot"), robotAccount + QStringLiteral(":secret:Lobby")}));
+
+    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
+    m_members = std::make_unique<QueuedSpy>(engine, &AgoraSigEngine::channelUserList);
+    m_received = std::make_unique<QueuedSpy>(engine, &AgoraSigEngine::messageInstantReceive);
+    engine->login(operatorAccount, company);
+    QVERIFY(SignalingPeer::waitFor(*m_members, 0, 10000));
+}
+
+// Starts the program against the server, with the settings in MOVRA_SETTINGS;
+// true once it says it is ready.
+bool TestRobotSimProgram::startRobots(QProcess &process, const QStringList &args)
+{
     // The kernel ends the robots with this test program, whatever happens to it.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("MOVRA_SETTINGS"), settings);
-    m_robots.setProcessEnvironment(env);
-    QSignalSpy output(&m_robots, &QProcess::readyReadStandardOutput);
-    m_robots.start(QStringLiteral("setpriv"),
-                   {QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
-                    QStringLiteral(MOVRA_ROBOT_SIM),
-                    QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port()),
-                    QStringLiteral("--domain"), ProsodyFixture::domain(),
-                    QStringLiteral("--company"), company,
-                    QStringLiteral("--robot"), robotAccount + QStringLiteral(":secret:Lobby")});
-    QVERIFY(m_robots.waitForStarted(5000));
+    QSignalSpy output(&process, &QProcess::readyReadStandardOutput);
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
+                              QStringLiteral(MOVRA_ROBOT_SIM),
+                              QStringLiteral("--server"), QStringLiteral("127.0.0.1:%1").arg(m_server.port()),
+                              QStringLiteral("--domain"), ProsodyFixture::domain()} + args);
+    if (!process.waitForStarted(5000))
+        return false;
     QByteArray said;
     while (!said.contains("ready\n") && output.wait(10000))
-        said += m_robots.readAllStandardOutput();
-    QVERIFY2(said.contains("ready\n"), m_robots.readAllStandardError().constData());
+        said += process.readAllStandardOutput();
+    if (!said.contains("ready\n"))
+        qWarning("startRobots: %s", process.readAllStandardError().constData());
+    return said.contains("ready\n");
+}
+
+void TestRobotSimProgram::helpTellsPasswordAndUnbinding()
+{
+    QProcess help;
+    help.start(QStringLiteral(MOVRA_ROBOT_SIM), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(5000));
+    const QString text = QString::fromUtf8(help.readAllStandardOutput()).simplified();
+    QVERIFY2(text.contains(QStringLiteral("bind password is the one given with --robot, else 123456")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("with \"none\", they are bound to no company")), qPrintable(text));
+}
+
+void TestRobotSimProgram::companyNoneLeavesRobotsUnbound()
+{
+    const QString sn = QStringLiteral("Movra.01.00000000ab01");
+    QProcess unbound;
+    QVERIFY(startRobots(unbound, {QStringLiteral("--company"), QStringLiteral("none"),
+                                  QStringLiteral("--robot"), sn + QStringLiteral(":pw9")}));
+    // Logged in, its presence may still be on the way to the server: a message
+    // can bounce for a moment. Ask until it answers.
+    QueuedSpy bounced(AgoraSigEngine::getInstance(), &AgoraSigEngine::messageSendError);
+    const auto answered = [&] {
+        const QString id = send(QStringLiteral("request_robot_status"), {}, sn);
+        const auto bounce = [&] {
+            return std::any_of(bounced.cbegin(), bounced.cend(),
+                               [&](const QList<QVariant> &args) { return args.at(0).toString() == id; });
+        };
+        return QTest::qWaitFor([&] { return bounce() || !reply(id, sn).isEmpty(); }, 5000)
+               && !reply(id, sn).isEmpty();
+    };
+    QVERIFY(QTest::qWaitFor(answered, 10000));
+    QueuedSpy joined(AgoraSigEngine::getInstance(), &AgoraSigEngine::channelUserJoined);
+    const QJsonObject bound = replyTo(send(QStringLiteral("request_bound_robot"),
+                                           {{QStringLiteral("pwd"), QStringLiteral("pw9")},
+                                            {QStringLiteral("room_no"), company}}, sn), sn);
+    QCOMPARE(bound.value(QLatin1String("content")).toObject().value(QLatin1String("result")).toString(),
+             QStringLiteral("success"));
+    // Bound now, it joins the company; gone, it leaves before the next case.
+    QTRY_VERIFY_WITH_TIMEOUT(!joined.isEmpty() && joined.last().at(0).toString() == sn, 5000);
+    QueuedSpy left(AgoraSigEngine::getInstance(), &AgoraSigEngine::channelUserLeaved);
+    unbound.kill();
+    unbound.waitForFinished(5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!left.isEmpty() && left.last().at(0).toString() == sn, 5000);
 }
 
 void TestRobotSimProgram::cleanupTestCase()
@@ -74,7 +146,7 @@ void TestRobotSimProgram::cleanupTestCase()
     m_robots.waitForFinished(5000);
 }
 
-QString TestRobotSimProgram::send(const QString &title, const QJsonObject &fields)
+QString TestRobotSimProgram::send(const QString &title, const QJsonObject &fields, const QString &to)
 {
     const QString id = QStringLiteral("ROUNDTRIP%1").arg(++m_count);
     QJsonObject content = fields;
@@ -82,23 +154,28 @@ QString TestRobotSimProgram::send(const QString &title, const QJsonObject &field
     content.insert(QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch()));
     content.insert(QStringLiteral("account"), operatorAccount);
     const QJsonObject message{{QStringLiteral("title"), title}, {QStringLiteral("content"), content}};
-    AgoraSigEngine::getInstance()->messageInstantSend(robotAccount, QString::fromUtf8(QJsonDocument(message).toJson()), id);
+    AgoraSigEngine::getInstance()->messageInstantSend(to, QString::fromUtf8(QJsonDocument(message).toJson()), id);
     return id;
 }
 
-QJsonObject TestRobotSimProgram::replyTo(const QString &id)
+// The reply heard so far; an empty object when none came yet.
+QJsonObject TestRobotSimProgram::reply(const QString &id, const QString &from) const
+{
+    for (const QList<QVariant> &args : qAsConst(*m_received)) {
+        const QJsonObject message = QJsonDocument::fromJson(args.at(2).toString().toUtf8()).object();
+        if (args.at(0).toString() == from
+            && message.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString() == id)
+            return message;
+    }
+    return {};
+}
+
+QJsonObject TestRobotSimProgram::replyTo(const QString &id, const QString &from)
 {
     QJsonObject found;
     const bool came = QTest::qWaitFor([&] {
-        for (const QList<QVariant> &args : qAsConst(*m_received)) {
-            const QJsonObject message = QJsonDocument::fromJson(args.at(2).toString().toUtf8()).object();
-            if (args.at(0).toString() == robotAccount
-                && message.value(QLatin1String("content")).toObject().value(QLatin1String("id")).toString() == id) {
-                found = message;
-                return true;
-            }
-        }
-        return false;
+        found = reply(id, from);
+        return !found.isEmpty();
     }, 10000);
     if (!came)
         qWarning("replyTo: no reply to %s", qPrintable(id));
@@ -107,12 +184,7 @@ QJsonObject TestRobotSimProgram::replyTo(const QString &id)
 
 void TestRobotSimProgram::commandRoundTrip()
 {
-    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
-    QueuedSpy members(engine, &AgoraSigEngine::channelUserList);
-    m_received = std::make_unique<QueuedSpy>(engine, &AgoraSigEngine::messageInstantReceive);
-    engine->login(operatorAccount, company);
-    QVERIFY(SignalingPeer::waitFor(members, 0, 10000));
-    QVERIFY(members.first().at(0).toStringList().contains(robotAccount));
+    QVERIFY(m_members->first().at(0).toStringList().contains(robotAccount));
 
     const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
@@ -127,6 +199,58 @@ void TestRobotSimProgram::commandRoundTrip()
     const QJsonObject locked = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(locked.value(QLatin1String("content")).toObject().value(QLatin1String("locked_by")).toString(),
              operatorAccount);
+}
+
+void TestRobotSimProgram::hostileMessagesLeaveTheRobotsUp()
+{
+    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
+    QueuedSpy left(engine, &AgoraSigEngine::channelUserLeaved);
+
+    std::unique_ptr<QXmppClient> stranger = m_server.rawClient(strangerAccount, strangerAccount);
+    QVERIFY(stranger);
+
+    const QString robot = robotAccount + QLatin1Char('@') + ProsodyFixture::domain();
+    const QString nesting = QStringLiteral("<a>").repeated(6000) + QStringLiteral("</a>").repeated(6000);
+    const QString hostile[] = {
+        QStringLiteral("<message type='chat' to='%1' id='D1'><body>{}</body>%2</message>").arg(robot, nesting),
+        // A command whose id would not be carriable XML if it were echoed.
+        QStringLiteral("<message type='chat' to='%1' id='D2'><body>"
+                       R"({"title":"request_robot_status","content":{"id":"\ud800","account":"%2"}})"
+                       "</body></message>").arg(robot, strangerAccount),
+        QStringLiteral("<message type='error' to='%1/%2' id='ROUNDTRIP1'><error type='cancel'>"
+                       "<service-unavailable xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></message>")
+            .arg(robot, robotAccount),
+    };
+    for (const QString &xml : hostile)
+        stranger->findChild<QXmppOutgoingClient *>()->sendData(xml.toUtf8());
+    // The robot takes a stream's stanzas in order: an answer to this one means it has seen the others.
+    QSignalSpy answered(stranger.get(), &QXmppClient::messageReceived);
+    stranger->findChild<QXmppOutgoingClient *>()->sendData(
+        QStringLiteral("<message type='chat' to='%1' id='D4'><body>"
+                       R"({"title":"request_robot_status","content":{"id":"LAST","account":"%2"}})"
+                       "</body></message>").arg(robot, strangerAccount).toUtf8());
+    QVERIFY(SignalingPeer::waitFor(answered));
+
+    const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
+    QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
+    QCOMPARE(left.count(), 0);
+    QCOMPARE(m_robots.state(), QProcess::Running);
+}
+
+void TestRobotSimProgram::robotsLogInAgainAfterServerRestart()
+{
+    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
+    QueuedSpy loggedOut(engine, &AgoraSigEngine::logouted);
+    QueuedSpy loggedIn(engine, &AgoraSigEngine::loginSuccess);
+    QueuedSpy joined(engine, &AgoraSigEngine::channelUserJoined);
+    QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
+    // The application hears the logout and logs in again, as its root window does.
+    QVERIFY(SignalingPeer::waitFor(loggedOut));
+    engine->login(operatorAccount, company);
+    QVERIFY(SignalingPeer::waitFor(loggedIn));
+    QTRY_VERIFY_WITH_TIMEOUT(!joined.isEmpty() && joined.last().at(0).toString() == robotAccount, 10000);
+    const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
+    QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
 }
 
 QTEST_GUILESS_MAIN(TestRobotSimProgram)

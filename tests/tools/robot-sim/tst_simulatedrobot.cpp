@@ -179,6 +179,8 @@ private slots:
     void failureKnob_data();
     void failureKnob();
     void silentCommandIsNeverAnswered();
+    void unusableIdsAreNotEchoed_data();
+    void unusableIdsAreNotEchoed();
     void lateReplyComesAfterTheDelay();
     void duplicateRepliesComeTwice();
     void powerOffGoesOfflineUntilOn();
@@ -864,6 +866,28 @@ void TestSimulatedRobot::silentCommandIsNeverAnswered()
     m_robot->setProperty("silentCommands", QStringList());
     QCOMPARE(op().result(op().send(QStringLiteral("request_robot_status"), {})), QStringLiteral("unlocked"));
     QVERIFY(op().messages(any).isEmpty());
+}
+
+void TestSimulatedRobot::unusableIdsAreNotEchoed_data()
+{
+    QTest::addColumn<QString>("id");  // as written in the JSON text
+    QTest::newRow("lone surrogate") << QStringLiteral(R"("\ud800")");
+    QTest::newRow("control character") << QStringLiteral(R"("A\u0001")");
+    QTest::newRow("markup") << QStringLiteral(R"("<a/>")");
+    QTest::newRow("too long") << QStringLiteral("\"%1\"").arg(QString(65, QLatin1Char('A')));
+    QTest::newRow("not text") << QStringLiteral("5");
+}
+
+void TestSimulatedRobot::unusableIdsAreNotEchoed()
+{
+    QFETCH(QString, id);
+    startRobot();
+    const QString command = QStringLiteral(R"({"title":"request_robot_status","content":{"id":%1,"account":"%2"}})")
+                                .arg(id, operatorAccount);
+    op().peer()->messageInstantSend(robotAccount, command, QStringLiteral("BAD"));
+    // Replies keep their order: once the later one is here, the first would be too.
+    QCOMPARE(op().result(op().send(QStringLiteral("request_robot_status"), {})), QStringLiteral("unlocked"));
+    QCOMPARE(op().peer().messageInstantReceive.count(), 1);
 }
 
 void TestSimulatedRobot::lateReplyComesAfterTheDelay()

@@ -553,62 +553,6 @@ TestCase {
     }
 
     // -------------------------------------------------------------------
-    // Replies: title, issued id and the authenticated sender
-
-    function reply(title, id, extra) {
-        var content = { id: id, account: sn, result: "success" }
-        for (var key in extra)
-            content[key] = extra[key]
-        return JSON.stringify({ title: title, content: content })
-    }
-
-    function test_acceptReply_data() {
-        var id = "0123456789ABCDEF0123456789ABCDEF"
-        var ok = reply("response_play_music", id)
-        return [
-            { tag: "matching text", message: ok, titles: "response_play_music", id: id, sn: sn, from: sn, accepted: true },
-            { tag: "parsed command", message: JSON.parse(ok), titles: "response_play_music", id: id, sn: sn, from: sn,
-              accepted: true },
-            { tag: "one of several titles", message: ok, titles: ["response_play_video", "response_play_music"],
-              id: id, sn: sn, from: sn, accepted: true },
-            { tag: "other title", message: ok, titles: "response_play_video", id: id, sn: sn, from: sn, accepted: false },
-            { tag: "request title", message: reply("request_play_music", id), titles: "response_play_music",
-              id: id, sn: sn, from: sn, accepted: false },
-            { tag: "other id", message: reply("response_play_music", "FFFF"), titles: "response_play_music",
-              id: id, sn: sn, from: sn, accepted: false },
-            { tag: "id as number", message: reply("response_play_music", 7), titles: "response_play_music",
-              id: "7", sn: sn, from: sn, accepted: false },
-            { tag: "other sender claiming the robot", message: ok, titles: "response_play_music", id: id, sn: sn,
-              from: "YX2018A0002", accepted: false },
-            { tag: "sender in other letter case", message: ok, titles: "response_play_music", id: id, sn: sn,
-              from: sn.toLowerCase(), accepted: false },
-            { tag: "no sender", message: ok, titles: "response_play_music", id: id, sn: sn, from: "", accepted: false },
-            { tag: "nothing issued", message: reply("response_disconnect_robot", ""),
-              titles: "response_disconnect_robot", id: "", sn: sn, from: sn, accepted: false },
-            { tag: "no robot addressed", message: ok, titles: "response_play_music", id: id, sn: "", from: "",
-              accepted: false },
-            { tag: "not json", message: "response_play_music " + id, titles: "response_play_music", id: id, sn: sn,
-              from: sn, accepted: false },
-            { tag: "id outside content", message: JSON.stringify({ title: "response_play_music", id: id }),
-              titles: "response_play_music", id: id, sn: sn, from: sn, accepted: false },
-            { tag: "content not an object", message: JSON.stringify({ title: "response_play_music", content: id }),
-              titles: "response_play_music", id: id, sn: sn, from: sn, accepted: false },
-            { tag: "array", message: "[]", titles: "response_play_music", id: id, sn: sn, from: sn, accepted: false }
-        ]
-    }
-
-    function test_acceptReply(data) {
-        var accepted = Movra.acceptReply(data.message, data.titles, data.id, data.sn, data.from)
-        if (!data.accepted) {
-            compare(accepted, null)
-            return
-        }
-        compare(accepted.title, "response_play_music")
-        compare(accepted.content.id, data.id)
-        compare(accepted.content.result, "success")
-    }
-
-    // -------------------------------------------------------------------
     // REST requests
 
     function test_restRequest_data() {
@@ -667,8 +611,10 @@ TestCase {
 
     function test_filterText_data() {
         return [
-            { tag: "trims, keeps what JSON carries", text: "  a\"b\\c\r\n ", result: "a\"b\\c" },
-            { tag: "inner line breaks stay", text: "one\r\ntwo", result: "one\r\ntwo" },
+            // Quotes stay as they are: the builders' serialiser escapes them.
+            { tag: "breaks, blanks and backslashes go", text: "  a\"b\\c\r\n ", result: "a\"bc" },
+            { tag: "inner line breaks go", text: "one\r\ntwo", result: "onetwo" },
+            { tag: "blank behind a line break trimmed", text: "one \n", result: "one" },
             { tag: "tabs and separators trimmed", text: "\t x y \u2028", result: "x y" },
             { tag: "only blanks", text: " \r\n\t ", result: "" },
             { tag: "number", text: 12, result: "12" },
@@ -681,16 +627,17 @@ TestCase {
         compare(Movra.filterText(data.text), data.result)
     }
 
-    // Filtered text reaches the robot exactly.
+    // Filtered text reaches the robot exactly, on one line and without backslashes.
     function test_filteredTextReachesRobot_data() {
         return hostileTexts
     }
 
     function test_filteredTextReachesRobot(data) {
         var text = Movra.filterText(data.text)
+        verify(!/[\r\n\\]/.test(text), text)
         Movra.jsonRequestPlayTts(sn, text, "normal")
         var sent = agoraSigEngine.sent()
-        compare(JSON.parse(sent[sent.length - 1].text).content.text, data.text.trim())
+        compare(JSON.parse(sent[sent.length - 1].text).content.text, text)
     }
 
     function test_replaceLineBreak_data() {

@@ -2,10 +2,11 @@ import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
 import "qrc:/ui/common/movra.js" as Movra
+import "qrc:/ui/common/Protocol.js" as Protocol
 
 // Every robot command as the pages send it: built by the protocol library,
 // sent through the real signaling wrapper on the loopback hub to a simulated
-// robot, and its reply taken the way the pages take it (acceptReply).
+// robot, and its reply taken the way the pages take it (by id and sender).
 TestCase {
     id: root
     name: "RobotCommands"
@@ -93,8 +94,8 @@ TestCase {
     function replies(id, title) {
         var found = []
         received.forEach(function (message) {
-            var reply = Movra.acceptReply(message.text, title, id, sn, message.from)
-            if (reply)
+            var reply = Protocol.routedMessage(message.from, message.text, false)
+            if (Protocol.answers(reply, id, sn, [title]))
                 found.push(reply.content)
         })
         return found

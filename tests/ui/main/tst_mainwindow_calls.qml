@@ -30,7 +30,7 @@ TestCase {
         company: testCase.company
     }
 
-    SignalSpy { id: answerSpy; signalName: "controllerStatusReceived" }
+    SignalSpy { id: peerMessages; target: agoraSigEngine; signalName: "messageInstantReceive" }
 
     property var win
 
@@ -51,18 +51,18 @@ TestCase {
     }
 
     // Returns once the window has handled everything the robot sent so far:
-    // the window answers a controller-status question in turn with them.
+    // the robot answers a status request of the window in turn with them.
     function settle(sim) {
-        answerSpy.target = sim
-        answerSpy.clear()
-        var id = sim.askControllerStatus(win.userName)
+        peerMessages.clear()
+        var id = win.requestRobotStatus(sim.sn)
         tryVerify(function () {
-            for (var i = 0; i < answerSpy.count; ++i) {
-                if (answerSpy.signalArguments[i][1] === id)
+            for (var i = 0; i < peerMessages.count; ++i) {
+                var args = peerMessages.signalArguments[i]
+                if (args[0] === sim.sn && args[2].indexOf(id) >= 0)
                     return true
             }
             return false
-        }, 5000, "window answered " + sim.sn)
+        }, 5000, "answer of " + sim.sn)
     }
 
     function accounts() {

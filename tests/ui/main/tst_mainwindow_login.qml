@@ -233,6 +233,8 @@ TestCase {
         tryVerify(function () { return loginSpy.count > 0 }, 5000, "logged in")
         tryVerify(function () { return win.agoraLoginStatus }, 5000)
         verify(!banner().visible)
+        // The failure is over: its box goes too.
+        verify(!win.msgLoginFailedBox.visible)
         tryVerify(function () { return row(robot.sn).status === "unlocked" }, 5000, "robot seen free")
     }
 
@@ -285,7 +287,7 @@ TestCase {
         compare(win.msgLoginFailedBox.msgContent, "This account has logged in throughh another device")
         compare(row(robot.sn).status, "offline")
         compare(row(robot.sn).sortIndicator, 4)
-        verify(!windowData("reloginTimer").running)
+        verify(!windowData("signalingSession").reloginPending)
         compare(loginSpy.count, 0)
         if (other)
             tryVerify(function () { return other.online }, 5000)

@@ -35,6 +35,7 @@ TestCase {
     SignalSpy { id: statusSpy; signalName: "robotStatus" }
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
     SignalSpy { id: controllerAnswers; target: robot; signalName: "controllerStatusReceived" }
+    SignalSpy { id: strangerAnswers; target: stranger; signalName: "controllerStatusReceived" }
     SignalSpy { id: channelMessages; target: agoraSigEngine; signalName: "messageChannelReceive" }
     SignalSpy { id: sendErrors; target: agoraSigEngine; signalName: "messageSendError" }
     SignalSpy { id: peerMessages; target: agoraSigEngine; signalName: "messageInstantReceive" }
@@ -93,6 +94,20 @@ TestCase {
         }, 5000, "answer to the settling status request")
     }
 
+    // Messages from this window to one robot and another keep their order on
+    // the hub: once sim answers a fresh request, whatever the window sent
+    // before has arrived, or bounced.
+    function settle(sim) {
+        var id = win.requestRobotStatus(sim.sn)
+        tryVerify(function () {
+            for (var i = 0; i < peerMessages.count; ++i) {
+                if (peerMessages.signalArguments[i][0] === sim.sn && peerMessages.signalArguments[i][2].indexOf(id) >= 0)
+                    return true
+            }
+            return false
+        }, 5000, "answer of " + sim.sn)
+    }
+
     function startWindow(properties) {
         win = harness.start(properties)
         statusSpy.target = win
@@ -118,6 +133,7 @@ TestCase {
         settleStatusReplies()
         robotCommands.clear()
         controllerAnswers.clear()
+        strangerAnswers.clear()
         channelMessages.clear()
         sendErrors.clear()
     }
@@ -218,12 +234,58 @@ TestCase {
         waitForStatus(robot.sn, "emergency_stop")
     }
 
-    function test_robotAskingForItsControllerIsAnswered() {
+    // Only robots bound here to this company hear that their controller is
+    // there, and an id goes back only in the shape of an id. Ids that a real
+    // robot could not send through the simulator are given to the window as
+    // the signaling layer would deliver them.
+    function test_controllerQuestion_data() {
+        return [
+            { tag: "bound robot", asker: "robot", answered: true },
+            { tag: "a robot's own id shape", asker: "robot", id: "req-17_b", answered: true },
+            { tag: "not bound here", asker: "stranger", answered: false },
+            { tag: "bound to another company", asker: "robot", notBound: true, answered: false },
+            { tag: "lone surrogate in the id", asker: "robot", id: "AB\ud800CD", answered: false },
+            { tag: "quote and line feed in the id", asker: "robot", id: "AB\"\nCD", answered: false },
+            { tag: "id not a text", asker: "robot", id: 17, answered: false }
+        ]
+    }
+
+    function test_controllerQuestion(data) {
+        var sim = data.asker === "robot" ? robot : stranger
+        var answers = data.asker === "robot" ? controllerAnswers : strangerAnswers
+        if (data.notBound)
+            win.robotStatus(robot.sn, "not_bound")
+        var id = data.id
+        if (id === undefined) {
+            id = sim.askControllerStatus(win.userName)
+        } else {
+            agoraSigEngine.messageInstantReceive(sim.sn, 0, JSON.stringify({
+                title: "request_controler_status",
+                content: { id: id, timestamp: Number(movraApp.timestamp()), account: sim.sn }
+            }))
+        }
+        if (data.answered) {
+            answers.wait(5000)
+            compare(Array.prototype.slice.call(answers.signalArguments[0]), [win.userName, id, "online"])
+        } else {
+            settle(sim)
+            compare(answers.count, 0)
+        }
+    }
+
+    // A controlled robot that goes away is sent nothing, so no failed send is
+    // reported, and the quit has nothing to release.
+    function test_controlledRobotGoingAwayIsSentNothing() {
         robot.lockedBy = win.userName
         waitForStatus(robot.sn, "locked_by_you")
-        var id = robot.askControllerStatus()
-        controllerAnswers.wait(5000)
-        compare(Array.prototype.slice.call(controllerAnswers.signalArguments[0]), [win.userName, id, "online"])
+        win.currentConnectedSn = robot.sn
+        robot.goOffline()
+        waitForStatus(robot.sn, "offline")
+        settle(stranger)
+        compare(sendErrors.count, 0)
+        verify(!win.movraMsgBox.visible)
+        win.quitApplication()
+        compare(harness.exits, 1)
     }
 
     function test_connectedRobotThatStopsBeingControllable_data() {

@@ -157,19 +157,11 @@ TestCase {
 
     // --- Hooks of the fetch of a robot's questions and answers ---------------
 
-    function windowObject(name) {
-        for (var i = 0; i < win.data.length; ++i) {
-            if (win.data[i].objectName === name)
-                return win.data[i]
-        }
-        return null
-    }
-
     function test_fetchWithoutAnswerTimesOut() {
         talkFinishSpy.target = win
         talkFinishSpy.clear()
         win.emotionProgressing = true
-        windowObject("getTalkTimer").start()
+        win.getTalkTimer.start()
 
         talkFinishSpy.wait(5000)
         verify(!win.emotionProgressing)

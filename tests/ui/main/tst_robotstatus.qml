@@ -222,20 +222,4 @@ TestCase {
     function test_sendErrorText(data) {
         compare(RobotStatus.sendErrorText(data.description, data.ecode), data.text)
     }
-
-    function test_parseCommand_data() {
-        return [
-            { tag: "command", text: "{\"title\": \"t\", \"content\": {\"id\": \"1\"}}",
-              command: { title: "t", content: { id: "1" } } },
-            { tag: "not JSON", text: "{title", command: null },
-            { tag: "array", text: "[1]", command: null },
-            { tag: "no content", text: "{\"title\": \"t\"}", command: null },
-            { tag: "content not an object", text: "{\"title\": \"t\", \"content\": [1]}", command: null },
-            { tag: "title not a text", text: "{\"title\": 1, \"content\": {}}", command: null }
-        ]
-    }
-
-    function test_parseCommand(data) {
-        compare(RobotStatus.parseCommand(data.text), data.command)
-    }
 }

@@ -181,6 +181,19 @@ TestCase {
         verify(dialog.visible)
     }
 
+    // Nobody has that serial: the failed send ends the wait long before the
+    // bind's own 15 s, and the window's notice is the only report.
+    function test_unknownSerialIsReportedOnceAtOnce() {
+        var dialog = openDialog([], "Movra.01.00000000ffff", "secret")
+        mouseClick(fixture.find(dialog, "okButton"))
+        tryCompare(win.movraMsgBox, "visible", true, 3000)
+        compare(win.movraMsgBox.msgContent, "Get the Bounded robot false\nReason:The receiver is offline")
+        verify(!win.busyShow.running)
+        compare(message(dialog), "")
+        compare(dialog.bindMsgID, "")
+        verify(dialog.visible)
+    }
+
     function test_passwordIsCutAtThirtyCharacters() {
         var dialog = openDialog([], fresh.sn, "")
         var field = fixture.find(dialog, "pwField")

@@ -16,6 +16,7 @@ TestCase {
 
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
     SignalSpy { id: secondCommands; target: second; signalName: "commandReceived" }
+    SignalSpy { id: sendErrors; target: agoraSigEngine; signalName: "messageSendError" }
 
     property var win: null
     property var view: null
@@ -66,6 +67,7 @@ TestCase {
         tryVerify(function () { return robot.online && second.online }, 5000, "robots online")
         robotCommands.clear()
         secondCommands.clear()
+        sendErrors.clear()
     }
 
     function cleanup() {
@@ -450,7 +452,7 @@ TestCase {
         mouseClick(part(data.button))
         verify(win.toastBox.visible)
         compare(win.toastBox.type, "warn_with_timer")
-        compare(win.toastBox.text, "Chassis motion closed<br>this function was forbidden")
+        compare(win.toastBox.text, "Chassis motion closed\nthis function was forbidden")
         verify(!part("chargeConfirm").visible)
         verify(!win.busyShow.running)
         wait(50)
@@ -547,6 +549,36 @@ TestCase {
         tryCompare(robot, "currentSpeaker", "xiaofeng")
     }
 
+    // Idle -------------------------------------------------------------------------
+
+    // Once the view has opened and the robot breathed, the window is not drawn
+    // again while nothing changes. The robot's slow answer, which changes
+    // nothing, gives the time to look.
+    function test_idleViewDrawsNothing() {
+        openCtrl()
+        connect()
+        tryCompare(part("robotPicture"), "frame", 0, 5000)
+        tryCompare(part("batteryNeedle"), "rotation", 80 * 1.8 - 90, 5000)
+        var frames = spyComponent.createObject(testCase, { target: win, signalName: "frameSwapped" })
+        // The last changes may still be on their way to the screen: one frame
+        // asked for here takes them along.
+        win.update()
+        frames.wait(2000)
+        frames.clear()
+        var answers = spyComponent.createObject(testCase, { target: agoraSigEngine,
+                                                            signalName: "messageInstantReceive" })
+        robot.replyDelay = 400
+        var id = win.requestRobotStatus(robot.sn)
+        tryVerify(function () {
+            for (var i = 0; i < answers.count; ++i) {
+                if (answers.signalArguments[i][2].indexOf(id) >= 0)
+                    return true
+            }
+            return false
+        }, 3000, "slow answer")
+        compare(frames.count, 0)
+    }
+
     // Power off --------------------------------------------------------------------
 
     function powerOff() {
@@ -569,6 +601,25 @@ TestCase {
         compare(notice.texts.slice(0, 2), ["Powering off", "The robot has powered off"])
         verify(statuses(robot.sn).indexOf("offline") >= 0)
         compare(win.getRobotStatus(robot.sn), "offline")
+    }
+
+    // Right after the robot powered off, neither its leaving nor the quit
+    // sends it anything, so no failed send is reported.
+    function test_poweredOffRobotIsSentNothingMore() {
+        openCtrl()
+        connect()
+        var notice = powerOff()
+        tryVerify(function () { return notice.texts.length === 2 }, 2000)
+        compare(notice.texts[1], "The robot has powered off")
+        win.quitApplication()
+        compare(fixture.exits, 1)
+        tryVerify(function () { return !robot.online }, 2000)
+        // The other robot hears a command sent after anything sent before.
+        secondCommands.clear()
+        win.requestRobotStatus(second.sn)
+        tryVerify(function () { return heard(secondCommands, "request_robot_status") }, 2000)
+        compare(sendErrors.count, 0)
+        verify(!win.movraMsgBox.visible)
     }
 
     function test_powerOffRefused() {

@@ -183,8 +183,9 @@ TestCase {
 
     function test_deleteRobotForgetsItsRows_data() {
         return [
-            { tag: "another robot", selected: "a", deleted: "c", central: "robotPageCtrl" },
-            { tag: "the selected robot", selected: "c", deleted: "c", central: "robotPageDefault" }
+            { tag: "another robot", selected: "a", deleted: "c", central: "robotPageCtrl", shown: "a" },
+            // The robot at the top of the list takes its place.
+            { tag: "the selected robot", selected: "c", deleted: "c", central: "robotPageCtrl", shown: "a" }
         ]
     }
 
@@ -203,6 +204,8 @@ TestCase {
         tryCompare(confirm, "visible", true)
         compare(confirm.warnTitle, "Delete robot")
         compare(confirm.warnContent, "Confirm to deletion of robot " + sn("c") + "?")
+        // The serial is not broken over two lines.
+        compare(fixture.find(confirm, "warnContent").lineCount, 1)
         mouseClick(fixture.find(confirm, "okButton"))
 
         compare(fixture.listOrder(), "abde".split("").map(sn))
@@ -214,9 +217,24 @@ TestCase {
         compare(fixture.rowsOf("rbt_user", "sn", sn("b")), 1)
         compare(fixture.rowsOf("sync_list", "rbt_sn", sn("b")), 1)
         compare(fixture.central().objectName, data.central)
+        compare(win.movraSn, sn(data.shown))
+        verify(row(sn(data.shown)).highlighted)
         verify(win.toastBox.visible)
         compare(win.toastBox.type, "Info")
         compare(win.toastBox.text, "Delete the robot successfully.")
+    }
+
+    function test_deletingTheLastRobotShowsTheEmptyList() {
+        var win = fixture.startWith([robots[0]], sn("a"))
+        win.robotStatus(sn("a"), "unlocked")
+        openDeleteMenu(win, "a")
+        var confirm = fixture.child("deleteConfirm")
+        tryCompare(confirm, "visible", true)
+        mouseClick(fixture.find(confirm, "okButton"))
+        compare(win.gRbts.count, 0)
+        compare(fixture.central().objectName, "robotPageDefault")
+        compare(win.movraSn, "")
+        verify(fixture.child("noRobot").visible)
     }
 
     function test_deleteCancelledKeepsTheRobot() {

@@ -7,6 +7,12 @@ local new_sasl = require "util.sasl".new;
 local hashes = require "util.hashes";
 local nodeprep = require "util.encodings".stringprep.nodeprep;
 
+-- The application makes tokens that expire 365 days after the login; one that
+-- claims more was not made by it. The allowance covers clocks that are off by
+-- up to a day (a wrong time zone on a machine whose clock keeps local time).
+local token_lifetime = 365 * 24 * 3600;
+local clock_allowance = 24 * 3600;
+
 local app_id = module:get_option_string("movra_app_id", "");
 local certificate = module:get_option_string("movra_app_certificate", "");
 
@@ -19,7 +25,8 @@ local function token_valid(account, token)
 	local id, expiry, digest = token:match("^1:(%x+):([1-9]%d*):(%x+)$");
 	if not id or not hashes.equals(id, app_id) then return false; end
 	local expires = tonumber(expiry);
-	if not expires or expires <= os.time() then return false; end
+	local now = os.time();
+	if not expires or expires <= now or expires > now + token_lifetime + clock_allowance then return false; end
 	local expected = hashes.md5(account .. app_id .. certificate .. expiry, true):upper();
 	return hashes.equals(expected, digest);
 end

@@ -1,0 +1,69 @@
+#include "movrataskmanager.h"
+
+#include "movrataskworker.h"
+#include "yoxemotion.h"
+
+#include <QLoggingCategory>
+#include <QMutexLocker>
+
+Q_LOGGING_CATEGORY(lcTask, "movra.content.task")
+
+QMutex MovraTaskManager::m_mutex;
+MovraTaskManager *MovraTaskManager::m_pInstance = nullptr;
+
+MovraTaskManager *MovraTaskManager::getInstance()
+{
+    if (!m_pInstance) {
+        QMutexLocker lock(&m_mutex);
+        if (!m_pInstance)
+            m_pInstance = new MovraTaskManager;
+    }
+    return m_pInstance;
+}
+
+MovraTaskManager::MovraTaskManager()
+    : m_worker(new MovraTaskWorker(&m_thread))
+{
+    m_thread.setObjectName(QStringLiteral("content tasks"));
+    connect(this, &MovraTaskManager::startTask, m_worker, &MovraTaskWorker::doWork);
+}
+
+MovraTaskManager::~MovraTaskManager()
+{
+    shutdown();
+    delete m_worker;
+}
+
+void MovraTaskManager::startParseExcelProcess() { start(1); }
+void MovraTaskManager::startCheckNameProcess() { start(2); }
+void MovraTaskManager::startCheckContentProcess() { start(3); }
+void MovraTaskManager::startSaveDataProcess() { start(4); }
+
+void MovraTaskManager::start(int type)
+{
+    // A thread told to stop may still be winding down; a job queued to it now
+    // would wait for the next start. Let it finish, then start afresh.
+    if (m_stopRequested) {
+        m_thread.wait();
+        m_stopRequested = false;
+    }
+    if (!m_thread.isRunning())
+        m_thread.start(QThread::InheritPriority);
+    qCDebug(lcTask) << "start task" << type;
+    emit startTask(type, YoxEmotion::getInstance());
+}
+
+void MovraTaskManager::stopTask()
+{
+    if (m_thread.isRunning()) {
+        m_thread.quit();
+        m_stopRequested = true;
+    }
+}
+
+void MovraTaskManager::shutdown()
+{
+    // The job in hand runs to its end, so a save never stops half-way.
+    m_thread.quit();
+    m_thread.wait();
+}

@@ -1,0 +1,607 @@
+#include "map.h"
+
+#include "dataroot.h"
+#include "installationsettings.h"
+#include "localfiles.h"
+#include "movrapathadm.h"
+#include "ownerfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <functional>
+
+Q_LOGGING_CATEGORY(lcMap, "movra.map")
+
+Map *Map::m_map = nullptr;
+QMutex Map::mutex;
+
+namespace {
+const char exportMediaName[] = "mediaFiles";
+// Larger bitmaps are no map of a building; the import page would grab them whole.
+const int maxSide = 16384;
+
+bool isUrl(const QString &value)
+{
+    return value.startsWith(QLatin1String("http:"));
+}
+
+// One path component, and no scheme or drive either.
+bool isComponent(const QString &name)
+{
+    return MovraPathAdm::isPlainName(name) && !name.contains(QLatin1Char(':'));
+}
+
+// dir/name is a regular file that, links resolved, still lies in dir.
+bool isFileIn(const QString &dir, const QString &name)
+{
+    if (!isComponent(name))
+        return false;
+    const QFileInfo info(dir + QLatin1Char('/') + name);
+    const QString real = LocalFiles::realPath(info.absoluteFilePath());
+    return info.isFile() && !real.isEmpty() && QFileInfo(real).path() == LocalFiles::realPath(dir);
+}
+
+bool readText(const QString &path, QString *text)
+{
+    if (path.isEmpty() || InstallationSettings::getInstance()->isSettingsFile(path))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    *text = QString::fromUtf8(bytes);
+    return true;
+}
+
+QString downloadUrl(const QString &path)
+{
+    return InstallationSettings::getInstance()->value(InstallationSettings::ContentDeliveryBaseUrl)
+           + QFileInfo(path).fileName();
+}
+
+QString mediaName(const QString &reference)
+{
+    return QFileInfo(LocalFiles::canonicalFilePath(reference)).fileName();
+}
+
+// Visits every media reference that the media walk of import and export
+// visits (tour pictures and videos, location files), letting visit() rewrite
+// it; false as soon as visit() refuses one.
+bool walkMedia(QJsonObject &marks, const std::function<bool(QString &)> &visit)
+{
+    const auto walkList = [&visit](QJsonObject &owner, const std::function<QString(const QJsonObject &)> &keyOf) {
+        if (!owner.contains(QLatin1String("play_media")))
+            return true;
+        QJsonArray media = owner.value(QLatin1String("play_media")).toArray();
+        for (int i = 0; i < media.size(); ++i) {
+            QJsonObject item = media.at(i).toObject();
+            const QString key = keyOf(item);
+            QString ref = item.value(key).toString();
+            if (ref.isEmpty())
+                continue;
+            if (!visit(ref))
+                return false;
+            item.insert(key, ref);
+            media.replace(i, item);
+        }
+        owner.insert(QLatin1String("play_media"), media);
+        return true;
+    };
+    const auto tourKey = [](const QJsonObject &item) {
+        return QLatin1String(item.value(QLatin1String("media_type")).toInt() == 2 ? "video_url" : "image_url");
+    };
+    const auto locationKey = [](const QJsonObject &) { return QStringLiteral("file_url"); };
+
+    if (marks.contains(QLatin1String("travel_routine"))) {
+        QJsonArray routines = marks.value(QLatin1String("travel_routine")).toArray();
+        for (int r = 0; r < routines.size(); ++r) {
+            QJsonObject routine = routines.at(r).toObject();
+            QJsonArray points = routine.value(QLatin1String("path_points")).toArray();
+            for (int p = 0; p < points.size(); ++p) {
+                QJsonObject point = points.at(p).toObject();
+                if (!walkList(point, tourKey))
+                    return false;
+                points.replace(p, point);
+            }
+            routine.insert(QLatin1String("path_points"), points);
+            routines.replace(r, routine);
+        }
+        marks.insert(QLatin1String("travel_routine"), routines);
+    }
+    if (marks.contains(QLatin1String("points"))) {
+        QJsonArray points = marks.value(QLatin1String("points")).toArray();
+        for (int p = 0; p < points.size(); ++p) {
+            QJsonObject point = points.at(p).toObject();
+            if (!walkList(point, locationKey))
+                return false;
+            points.replace(p, point);
+        }
+        marks.insert(QLatin1String("points"), points);
+    }
+    return true;
+}
+
+// A marks text the editor can load: empty, or an object whose locations have
+// distinct names (the editor finds them by name).
+bool parseMarks(const QString &text, QJsonObject *marks)
+{
+    if (text.isEmpty())
+        return true;
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isObject())
+        return false;
+    *marks = doc.object();
+    QSet<QString> names;
+    for (const QJsonValue &point : marks->value(QLatin1String("points")).toArray()) {
+        const QString name = point.toObject().value(QLatin1String("point_name")).toString();
+        if (names.contains(name))
+            return false;
+        names.insert(name);
+    }
+    return true;
+}
+
+QString general(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+bool inSide(int value)
+{
+    return value > 0 && value <= maxSide;
+}
+}
+
+Map *Map::getInstance()
+{
+    if (!m_map) {
+        QMutexLocker lock(&mutex);
+        if (!m_map)
+            m_map = new Map;
+    }
+    return m_map;
+}
+
+Map::Map() : m_mapsDir(DataRoot::maps()), m_mediaRoot(DataRoot::mapMedia())
+{
+    init();
+}
+
+void Map::init()
+{
+    m_cfg = MapConfig();
+    m_mapName.clear();
+    m_mapOriginalUrl.clear();
+    m_mapBmpUrl.clear();
+    m_mapBeautifyUrl.clear();
+    m_mapJsonURL.clear();
+    m_mapCfg.clear();
+}
+
+void Map::parseMapJsonCfg(const QString &text)
+{
+    m_cfg = MapConfig::parse(text);
+}
+
+// Import
+
+QStringList Map::inputMap(const QString &mapName, const QString &filePath)
+{
+    init();
+    QStringList created;
+    const QStringList result = importInto(mapName, LocalFiles::canonicalFilePath(filePath), &created);
+    if (result.size() == 1) {
+        for (const QString &file : created)
+            QFile::remove(file);
+    }
+    return result;
+}
+
+QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStringList *created)
+{
+    const auto fail = [](const char *word, const char *message) {
+        qCCritical(lcMap) << "inputMap" << message;
+        return QStringList {QString::fromLatin1(word)};
+    };
+    const QString packageDir = QFileInfo(cfgFile).absolutePath();
+    // The name becomes a folder name and part of table names.
+    if (!isComponent(mapName))
+        return fail("fail_input_map", "not a map name.");
+
+    QString text;
+    if (!readText(cfgFile, &text))
+        return fail("fail_input_map", "Open file failed.");
+    qCDebug(lcMap) << "inputMap" << text;
+    parseMapJsonCfg(text);
+    if (!m_cfg.isObject)
+        return fail("fail_input_map", "not a map configuration.");
+    if (!(m_cfg.resolution > 0) || !std::isfinite(m_cfg.resolution) || !std::isfinite(m_cfg.bmpX)
+        || !std::isfinite(m_cfg.bmpY) || !inSide(m_cfg.bmpW) || !inSide(m_cfg.bmpH) || !m_cfg.segmentsValid
+        || (!m_cfg.beautify.isEmpty() && (!inSide(m_cfg.beautifyW) || !inSide(m_cfg.beautifyH))))
+        return fail("fail_input_map", "bad map geometry.");
+    if (!DataRoot::makePath(m_mediaRoot) || !DataRoot::allowsChange(m_mapsDir + QStringLiteral("/x")))
+        return fail("fail_input_map", "no maps folder.");
+
+    // Check everything the package names before anything is copied.
+    if (!isFileIn(packageDir, m_cfg.original))
+        return fail("fail_original", "no original map.");
+    const QString digest = LocalFiles::fileContentMd5(packageDir + QLatin1Char('/') + m_cfg.original);
+    if (digest.isEmpty())
+        return fail("fail_original", "no original map.");
+    if (!isUrl(m_cfg.bmp) && !isFileIn(packageDir, m_cfg.bmp))
+        return fail("fail_bmp", "no bmp map.");
+    if (!m_cfg.beautify.isEmpty() && !isUrl(m_cfg.beautify)
+        && (!isComponent(m_cfg.beautify)
+            || (QFileInfo::exists(packageDir + QLatin1Char('/') + m_cfg.beautify)
+                && !isFileIn(packageDir, m_cfg.beautify))))
+        return fail("fail_input_map", "bad beautify map.");
+
+    const bool hasMarks = !m_cfg.data.isEmpty() && !isUrl(m_cfg.data);
+    QString marksSource, localSource, marksText, localText;
+    QJsonObject localMarks;
+    if (hasMarks) {
+        marksSource = packageDir + QLatin1Char('/') + m_cfg.data;
+        localSource = getLocalSaveMapJsonFile(marksSource);
+        if (!QFileInfo::exists(localSource))
+            localSource = marksSource;
+        QJsonObject marks;
+        if (!isFileIn(packageDir, m_cfg.data) || !isFileIn(packageDir, QFileInfo(localSource).fileName())
+            || !readText(marksSource, &marksText) || !readText(localSource, &localText)
+            || !parseMarks(marksText, &marks) || !parseMarks(localText, &localMarks))
+            return fail("fail_json", "bad mapJson.");
+        // The media of the local marks come from the package's media folder.
+        const QString mediaDir = mapExportMediaPath(packageDir);
+        const bool mediaPresent = walkMedia(localMarks, [&mediaDir](QString &ref) {
+            return isFileIn(mediaDir, mediaName(ref));
+        });
+        if (!mediaPresent)
+            return fail("fail_json", "media of mapJson missing.");
+    }
+
+    // Copies are named after the digest: a second import would overwrite the
+    // first map's copies, its marks above all.
+    const QStringList sameDigest = QDir(m_mapsDir).entryList(
+        {digest + QStringLiteral(".*"), digest + QStringLiteral("_local.*")}, QDir::AllEntries | QDir::System);
+    if (!sameDigest.isEmpty())
+        return fail("fail_same_map", "same map exists.");
+
+    const auto copyTo = [&](const QString &source, const QString &targetName) {
+        const QString target = m_mapsDir + QLatin1Char('/') + targetName;
+        if (!OwnerFile::copy(source, target))
+            return QString();
+        created->append(target);
+        return target;
+    };
+
+    const QString original = copyTo(packageDir + QLatin1Char('/') + m_cfg.original,
+                                    digest + QStringLiteral(".0.") + QFileInfo(m_cfg.original).completeSuffix());
+    if (original.isEmpty())
+        return fail("fail_original", "no original map.");
+    m_cfg.original = original;
+    m_mapOriginalUrl = downloadUrl(original);
+
+    if (isUrl(m_cfg.bmp)) {
+        m_mapBmpUrl = m_cfg.bmp;
+    } else {
+        const QString bmp = copyTo(packageDir + QLatin1Char('/') + m_cfg.bmp,
+                                   digest + QStringLiteral(".1.") + QFileInfo(m_cfg.bmp).suffix());
+        if (bmp.isEmpty())
+            return fail("fail_bmp", "no bmp map.");
+        m_cfg.bmp = bmp;
+        m_mapBmpUrl = downloadUrl(bmp);
+    }
+
+    if (m_cfg.beautify.isEmpty()) {
+        m_cfg.beautify = m_cfg.bmp;
+        m_mapBeautifyUrl = m_mapBmpUrl;
+        m_cfg.beautifyW = m_cfg.bmpW;
+        m_cfg.beautifyH = m_cfg.bmpH;
+    } else if (isUrl(m_cfg.beautify)) {
+        m_mapBeautifyUrl = m_cfg.beautify;
+    } else {
+        const QString source = packageDir + QLatin1Char('/') + m_cfg.beautify;
+        const QString target = digest + QStringLiteral(".2.") + QFileInfo(m_cfg.beautify).suffix();
+        const QString beautify = QFileInfo::exists(source) ? copyTo(source, target) : QString();
+        if (beautify.isEmpty())
+            qCCritical(lcMap) << "inputMap" << "Failed to copy file " << source << " to " << target;
+        else
+            m_cfg.beautify = beautify;
+        m_mapBeautifyUrl = downloadUrl(m_cfg.beautify);
+    }
+
+    const QString marksTarget = m_mapsDir + QLatin1Char('/') + digest + QStringLiteral(".3.json");
+    m_cfg.data = marksTarget;
+    m_mapJsonURL = downloadUrl(marksTarget);
+    if (!hasMarks) {
+        if (!OwnerFile::write(marksTarget, QByteArray()))
+            return fail("fail_json", "create mapJson fail.");
+        created->append(marksTarget);
+    } else {
+        if (copyTo(marksSource, QFileInfo(marksTarget).fileName()).isEmpty())
+            return fail("fail_json", "create copyJson fail.");
+        if (copyTo(localSource, QFileInfo(getLocalSaveMapJsonFile(marksTarget)).fileName()).isEmpty())
+            return fail("fail_json", "create copyLocalJson fail.");
+    }
+
+    m_mapCfg = m_mapsDir + QLatin1Char('/') + digest + QStringLiteral(".map");
+    MapConfig copy = m_cfg;
+    for (QString *name : {&copy.original, &copy.bmp, &copy.beautify, &copy.data}) {
+        if (!isUrl(*name))
+            *name = QFileInfo(*name).fileName();
+    }
+    if (!OwnerFile::write(m_mapCfg, copy.toCopyText()))
+        return fail("fail_input_map", "write mapCfg fail.");
+    created->append(m_mapCfg);
+
+    return {QStringLiteral("success"), mapName, QString::number(m_cfg.mapType), m_cfg.original, m_mapOriginalUrl,
+            m_cfg.bmp, m_mapBmpUrl, general(m_cfg.resolution), QString::number(m_cfg.bmpW),
+            QString::number(m_cfg.bmpH), general(m_cfg.bmpX), general(m_cfg.bmpY), m_cfg.beautify,
+            QString::number(m_cfg.beautifyW), QString::number(m_cfg.beautifyH), m_mapBeautifyUrl, m_cfg.data,
+            m_mapJsonURL, m_mapCfg, digest, QString::number(m_cfg.modifiedTime)};
+}
+
+bool Map::removeMap(const QString &mapName, const QStringList &files)
+{
+    if (!isComponent(mapName)) {
+        qCCritical(lcMap) << "removeMap refused: not a map name";
+        return false;
+    }
+    // Only copies in the maps folder, and all of one map (one digest).
+    static const QRegularExpression copyName(QStringLiteral("^([0-9a-f]{32})(_local)?\\."));
+    QString digest;
+    for (const QString &entry : files) {
+        const QString file = LocalFiles::canonicalFilePath(entry);
+        const QFileInfo info(file);
+        const QRegularExpressionMatch match = copyName.match(info.fileName());
+        const bool own = match.hasMatch() && (digest.isEmpty() || match.captured(1) == digest)
+                         && LocalFiles::realPath(info.absolutePath()) == LocalFiles::realPath(m_mapsDir)
+                         && DataRoot::allowsChange(file);
+        if (!own) {
+            qCCritical(lcMap) << "removeMap: not a copy of this map:" << file;
+            continue;
+        }
+        digest = match.captured(1);
+        QFile::remove(file);
+    }
+    const QString media = m_mediaRoot + QLatin1Char('/') + mapName;
+    if (QFileInfo(media).isSymLink())
+        return QFile::remove(media);
+    if (QFileInfo::exists(media) && DataRoot::allowsChange(media))
+        QDir(media).removeRecursively();
+    return true;
+}
+
+bool Map::writeMarkJson(const QString &jsonUrl, const QString &data)
+{
+    const QString path = LocalFiles::canonicalFilePath(jsonUrl);
+    const QFileInfo info(path);
+    if (!isComponent(info.fileName()) || LocalFiles::realPath(info.absolutePath()) != LocalFiles::realPath(m_mapsDir)
+        || !DataRoot::allowsChange(path)) {
+        qCCritical(lcMap) << "writeMarkJson refused: not a file of the maps folder";
+        return false;
+    }
+    // What replaces a map's file must load again.
+    if (!QJsonDocument::fromJson(data.toUtf8()).isObject()) {
+        qCCritical(lcMap) << "writeMarkJson refused: not a JSON object";
+        return false;
+    }
+    return OwnerFile::write(path, data.toUtf8());
+}
+
+QString Map::readMarkJson(const QString &jsonUrl)
+{
+    QString text;
+    readText(jsonUrl, &text);
+    return text;
+}
+
+int Map::getMapTypeBeforeInput(const QString &filePath)
+{
+    QString text;
+    if (!readText(LocalFiles::canonicalFilePath(filePath), &text)) {
+        qCCritical(lcMap) << "getMapTypeBeforeInput" << "Open file failed.";
+        return -1;
+    }
+    init();
+    parseMapJsonCfg(text);
+    return m_cfg.mapType;
+}
+
+// Folders of media and exports
+
+QString Map::oldMapTempDataDir()
+{
+    return m_mediaRoot;
+}
+
+QString Map::mapTempDataDir(const QString &mapName)
+{
+    if (!isComponent(mapName)) {
+        qCCritical(lcMap) << "mapTempDataDir refused: not a map name";
+        return QString();
+    }
+    const QString dir = m_mediaRoot + QLatin1Char('/') + mapName;
+    DataRoot::makePath(dir);
+    return QDir::toNativeSeparators(dir);
+}
+
+bool Map::createMapExportMediaPath(const QString &exportPath)
+{
+    const QString dir = LocalFiles::canonicalFilePath(exportPath);
+    if (!isInsideExport(dir) || !QDir(dir).exists()) {
+        qCCritical(lcMap) << "createMapExportMediaPath refused: not a folder of the chosen export folder";
+        return false;
+    }
+    return QDir(dir).mkdir(QLatin1String(exportMediaName));
+}
+
+QString Map::mapExportMediaPath(const QString &exportPath)
+{
+    return LocalFiles::filePath(exportPath, QLatin1String(exportMediaName));
+}
+
+QString Map::mapTempDataFilePath(const QString &mapName, const QString &inputFile)
+{
+    const QString name = mediaName(inputFile);
+    const QString dir = isComponent(name) ? mapTempDataDir(mapName) : QString();
+    return dir.isEmpty() ? QString() : QDir::toNativeSeparators(dir + QLatin1Char('/') + name);
+}
+
+QString Map::getLocalSaveMapJsonFile(const QString &jsonFile)
+{
+    const QFileInfo info(jsonFile);
+    return info.path() + QLatin1Char('/') + info.baseName() + QStringLiteral("_local.") + info.completeSuffix();
+}
+
+QString Map::readMapJson(const QString &path)
+{
+    return readMarkJson(LocalFiles::canonicalFilePath(path));
+}
+
+QString Map::grapFilePath()
+{
+    const QFileInfo info(m_cfg.beautify);
+    return info.path() + QLatin1Char('/') + info.baseName() + QStringLiteral(".2.png");
+}
+
+QString Map::virtualRailStatus(const QString &jsonContent)
+{
+    return MapConfig::hasRail(jsonContent) ? QStringLiteral("rail") : QStringLiteral("no_rail");
+}
+
+// Export
+
+QString Map::chooseExportFolder()
+{
+    const QString start = m_exportFolder.isEmpty()
+                              ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                              : m_exportFolder;
+    QFileDialog dialog(nullptr, tr("Select Export File Path"), start);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    m_exportFolder = dialog.selectedFiles().constFirst();
+    return m_exportFolder;
+}
+
+bool Map::isInsideExport(const QString &path) const
+{
+    const QString real = LocalFiles::realPath(path);
+    return !m_exportFolder.isEmpty() && !real.isEmpty()
+           && QFileInfo(real).path() == LocalFiles::realPath(m_exportFolder);
+}
+
+QStringList Map::exportMap(const QString &exportPath, const QString &mapName, const QString &mapCfg)
+{
+    const QString folder = LocalFiles::canonicalFilePath(exportPath);
+    if (m_exportFolder.isEmpty() || LocalFiles::realPath(folder) != LocalFiles::realPath(m_exportFolder)
+        || !isComponent(mapName)) {
+        qCCritical(lcMap) << "exportMap refused: not the chosen export folder or not a map name";
+        return {QStringLiteral("fail_export_path")};
+    }
+    const QString dir = folder + QLatin1Char('/') + mapName;
+    if (QFileInfo::exists(dir) || QFileInfo(dir).isSymLink())
+        return {QStringLiteral("fail_exists"), dir};
+    if (!QDir(folder).mkdir(mapName))
+        return {QStringLiteral("fail_create")};
+    const QStringList result = exportInto(dir, mapName, LocalFiles::canonicalFilePath(mapCfg));
+    if (result.constFirst() == QLatin1String("success"))
+        m_exportsMade.insert(dir);
+    else
+        QDir(dir).removeRecursively();
+    return result;
+}
+
+QStringList Map::exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath)
+{
+    const auto fail = [](const char *word) {
+        qCCritical(lcMap) << "exportMap" << word;
+        return QStringList {QString::fromLatin1(word)};
+    };
+    if (!createMapExportMediaPath(exportDir))
+        return fail("fail_create");
+    const QFileInfo cfgInfo(cfgPath);
+    QString text;
+    if (LocalFiles::realPath(cfgInfo.absolutePath()) != LocalFiles::realPath(m_mapsDir)
+        || !isFileIn(m_mapsDir, cfgInfo.fileName()) || !readText(m_mapsDir + QLatin1Char('/') + cfgInfo.fileName(), &text))
+        return fail("fail_cfg");
+    MapConfig cfg = MapConfig::parse(text);
+    if (!cfg.isObject)
+        return fail("fail_cfg");
+
+    // Each copy goes out as the map's name and the copy's complete suffix.
+    const auto exportCopy = [&](QString *name, const QString &localName = QString()) {
+        const QString exported = mapName + QLatin1Char('.') + QFileInfo(*name).completeSuffix();
+        if (!isFileIn(m_mapsDir, *name)
+            || !OwnerFile::copy(m_mapsDir + QLatin1Char('/') + *name, exportDir + QLatin1Char('/') + exported))
+            return false;
+        if (!localName.isEmpty()
+            && !OwnerFile::copy(m_mapsDir + QLatin1Char('/') + localName,
+                                getLocalSaveMapJsonFile(exportDir + QLatin1Char('/') + exported)))
+            return false;
+        *name = exported;
+        return true;
+    };
+    if (!exportCopy(&cfg.bmp))
+        return fail("fail_bmp");
+    if (!exportCopy(&cfg.beautify))
+        return fail("fail_beautify");
+    const QString localName = QFileInfo(getLocalSaveMapJsonFile(cfg.data)).fileName();
+    QString localText;
+    if (!isFileIn(m_mapsDir, localName) || !readText(m_mapsDir + QLatin1Char('/') + localName, &localText)
+        || !exportCopy(&cfg.data, localName))
+        return fail("fail_json");
+    if (!exportCopy(&cfg.original))
+        return fail("fail_original");
+
+    // The local marks point to the export's media folder; their sources lie
+    // in the map's media folder or, for maps of earlier versions, the media root.
+    QJsonObject marks;
+    if (!parseMarks(localText, &marks))
+        return fail("fail_json");
+    const QString mediaDir = exportDir + QLatin1Char('/') + QLatin1String(exportMediaName);
+    const QString mapMedia = m_mediaRoot + QLatin1Char('/') + mapName;
+    QStringList sources;
+    const bool mediaFound = walkMedia(marks, [&](QString &ref) {
+        const QString name = mediaName(ref);
+        const QString dir = isFileIn(mapMedia, name) ? mapMedia : m_mediaRoot;
+        if (!isFileIn(dir, name))
+            return false;
+        if (!sources.contains(dir + QLatin1Char('/') + name))
+            sources << dir + QLatin1Char('/') + name;
+        ref = LocalFiles::localUrlFilePath(mediaDir + QLatin1Char('/') + name);
+        return true;
+    });
+    if (!mediaFound)
+        return fail("fail_media");
+
+    const QString cfgTarget = exportDir + QLatin1Char('/') + mapName + QLatin1Char('.') + cfgInfo.completeSuffix();
+    const QString localTarget = getLocalSaveMapJsonFile(exportDir + QLatin1Char('/') + cfg.data);
+    if (!OwnerFile::write(cfgTarget, cfg.toCopyText())
+        || !OwnerFile::write(localTarget, localText.isEmpty() ? QByteArray() : QJsonDocument(marks).toJson()))
+        return fail("fail_write");
+    return QStringList {QStringLiteral("success"), exportDir, mediaDir} + sources;
+}
+
+bool Map::removeExport(const QString &exportDir)
+{
+    if (!m_exportsMade.remove(exportDir)) {
+        qCCritical(lcMap) << "removeExport refused: not an export of this run";
+        return false;
+    }
+    return QDir(exportDir).removeRecursively();
+}

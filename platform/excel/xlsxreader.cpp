@@ -1,0 +1,332 @@
+#include "xlsxreader.h"
+
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+namespace {
+
+const QString workbookPart = QStringLiteral("xl/workbook.xml");
+const QString workbookRels = QStringLiteral("xl/_rels/workbook.xml.rels");
+
+// Walks a part's XML; false (with the reason) on malformed XML or any DTD.
+template<typename OnToken>
+bool walkXml(const QByteArray &data, QString *error, OnToken onToken)
+{
+    QXmlStreamReader xml(data);
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            *error = QStringLiteral("document type declarations are refused");
+            return false;
+        }
+        if (!onToken(xml))
+            return false;
+    }
+    if (xml.hasError()) {
+        *error = QStringLiteral("malformed XML: ") + xml.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Part names inside the zip from a relationship target (relative to xl/).
+QString partName(const QString &target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return target.mid(1);
+    return QStringLiteral("xl/") + target;
+}
+
+// "AF12" -> column 31, row 11; false for anything else or beyond the sheet format.
+bool parseReference(const QStringRef &ref, int *column, int *row)
+{
+    int i = 0;
+    int col = 0;
+    while (i < ref.size() && ref.at(i) >= QLatin1Char('A') && ref.at(i) <= QLatin1Char('Z') && i < 3) {
+        col = col * 26 + (ref.at(i).unicode() - 'A' + 1);
+        ++i;
+    }
+    if (i == 0 || i == ref.size())
+        return false;
+    bool ok = false;
+    const int r = ref.mid(i).toInt(&ok);
+    if (!ok || r < 1 || r > 1048576 || col > 16384 || ref.at(i) == QLatin1Char('0'))
+        return false;
+    *column = col - 1;
+    *row = r - 1;
+    return true;
+}
+
+// Rich and plain string items: the <t> texts, without phonetic runs.
+QString readStringItem(QXmlStreamReader &xml)
+{
+    QString text;
+    int phonetic = 0;
+    const QString end = xml.name().toString();
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("rPh"))
+                ++phonetic;
+            else if (xml.name() == QLatin1String("t") && phonetic == 0)
+                text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("rPh"))
+                --phonetic;
+            else if (xml.name() == end)
+                break;
+        }
+    }
+    return text;
+}
+
+} // namespace
+
+XlsxReader::XlsxReader(const ExcelLimits &limits)
+    : m_limits(limits)
+{
+}
+
+XlsxReader::~XlsxReader()
+{
+    if (m_zip)
+        zip_discard(m_zip);
+}
+
+bool XlsxReader::hasPart(const QString &name) const
+{
+    return zip_name_locate(m_zip, name.toUtf8().constData(), 0) >= 0;
+}
+
+bool XlsxReader::readPart(const QString &name, QByteArray *data, QString *error)
+{
+    const QByteArray utf8 = name.toUtf8();
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(m_zip, utf8.constData(), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) {
+        *error = QStringLiteral("missing part ") + name;
+        return false;
+    }
+    const qint64 size = static_cast<qint64>(st.size);
+    const qint64 compressed = (st.valid & ZIP_STAT_COMP_SIZE) ? static_cast<qint64>(st.comp_size) : 0;
+    if (size > m_limits.maxPartBytes || m_bytesRead + size > m_limits.maxTotalBytes
+        || (size > m_limits.ratioFloor && (compressed <= 0 || size / compressed > m_limits.maxRatio))) {
+        *error = QStringLiteral("part too large or too highly compressed: ") + name;
+        return false;
+    }
+    zip_file_t *file = zip_fopen(m_zip, utf8.constData(), 0);
+    if (!file) {
+        *error = QStringLiteral("cannot read part ") + name;
+        return false;
+    }
+    // The declared size may lie: never read a byte past it.
+    data->resize(static_cast<int>(size) + 1);
+    zip_int64_t got = 0;
+    zip_int64_t n = 0;
+    while (got <= size && (n = zip_fread(file, data->data() + got, size + 1 - got)) > 0)
+        got += n;
+    zip_fclose(file);
+    if (n < 0 || got != size) {
+        *error = QStringLiteral("corrupt part ") + name;
+        return false;
+    }
+    data->resize(static_cast<int>(got));
+    m_bytesRead += got;
+    return true;
+}
+
+bool XlsxReader::open(const QString &path, QString *error)
+{
+    int code = 0;
+    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    if (!m_zip) {
+        *error = QStringLiteral("not a readable zip archive");
+        return false;
+    }
+    if (!hasPart(workbookPart)) {
+        *error = hasPart(QStringLiteral("xl/workbook.bin")) ? QStringLiteral("binary workbooks are not supported")
+                                                            : QStringLiteral("no workbook part");
+        return false;
+    }
+
+    QByteArray data;
+    QHash<QString, QString> targets;
+    QString sharedStringsPart;
+    if (!readPart(workbookRels, &data, error))
+        return false;
+    const bool relsOk = walkXml(data, error, [&](QXmlStreamReader &xml) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QString target = partName(a.value(QLatin1String("Target")).toString());
+            targets.insert(a.value(QLatin1String("Id")).toString(), target);
+            if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
+                sharedStringsPart = target;
+        }
+        return true;
+    });
+    if (!relsOk || !readPart(workbookPart, &data, error))
+        return false;
+    const bool workbookOk = walkXml(data, error, [&](QXmlStreamReader &xml) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            QString id;
+            for (const QXmlStreamAttribute &attribute : a) {
+                if (attribute.name() == QLatin1String("id"))
+                    id = attribute.value().toString();
+            }
+            m_sheetNames.append(a.value(QLatin1String("name")).toString());
+            m_sheetParts.append(targets.value(id));
+        }
+        return true;
+    });
+    if (!workbookOk)
+        return false;
+
+    if (sharedStringsPart.isEmpty())
+        return true;
+    if (!readPart(sharedStringsPart, &data, error))
+        return false;
+    return walkXml(data, error, [&](QXmlStreamReader &xml) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
+            m_sharedStrings.append(readStringItem(xml));
+        return true;
+    });
+}
+
+QStringList XlsxReader::sheetNames() const
+{
+    return m_sheetNames;
+}
+
+bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
+{
+    QByteArray data;
+    if (!readPart(m_sheetParts.value(index), &data, error))
+        return false;
+
+    sheet->rows.clear();
+    int usedRows = 0;
+    int usedColumns = 0;
+    int row = -1;
+    int column = -1;
+    // Only cells with a value (and merged ranges) widen the used range.
+    const auto place = [&](int r, int c, const QString &text) {
+        if (r >= m_limits.maxRows || c >= m_limits.maxColumns) {
+            *error = QStringLiteral("sheet exceeds the row or column bound");
+            return false;
+        }
+        if (text.isEmpty())
+            return true;
+        if (sheet->rows.size() <= r)
+            sheet->rows.resize(r + 1);
+        QStringList &cells = sheet->rows[r];
+        while (cells.size() <= c)
+            cells.append(QString());
+        cells[c] = text;
+        usedRows = qMax(usedRows, r + 1);
+        usedColumns = qMax(usedColumns, c + 1);
+        return true;
+    };
+
+    const bool ok = walkXml(data, error, [&](QXmlStreamReader &xml) {
+        if (!xml.isStartElement())
+            return true;
+        const QStringRef element = xml.name();
+        if (element != QLatin1String("c") && element != QLatin1String("row") && element != QLatin1String("mergeCell"))
+            return true;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (element == QLatin1String("row")) {
+            const QStringRef r = a.value(QLatin1String("r"));
+            bool numeric = false;
+            const int given = r.toInt(&numeric);
+            row = r.isEmpty() ? row + 1 : (numeric && given >= 1 && given <= 1048576 ? given - 1 : -2);
+            column = -1;
+            if (row < 0) {
+                *error = QStringLiteral("bad row number");
+                return false;
+            }
+            return true;
+        }
+        if (element == QLatin1String("mergeCell")) {
+            const QStringRef ref = a.value(QLatin1String("ref"));
+            const int colon = ref.indexOf(QLatin1Char(':'));
+            int c = 0, r = 0;
+            if (colon < 0 || !parseReference(ref.mid(colon + 1), &c, &r)) {
+                *error = QStringLiteral("bad merged range");
+                return false;
+            }
+            if (r >= m_limits.maxRows || c >= m_limits.maxColumns) {
+                *error = QStringLiteral("sheet exceeds the row or column bound");
+                return false;
+            }
+            usedRows = qMax(usedRows, r + 1);
+            usedColumns = qMax(usedColumns, c + 1);
+            return true;
+        }
+        const QStringRef ref = a.value(QLatin1String("r"));
+        int r = row;
+        if (ref.isEmpty())
+            ++column;
+        else if (!parseReference(ref, &column, &r) || (row >= 0 && r != row)) {
+            *error = QStringLiteral("bad cell reference");
+            return false;
+        }
+        if (r < 0) {
+            *error = QStringLiteral("cell outside a row");
+            return false;
+        }
+        const QStringRef type = a.value(QLatin1String("t"));
+        QString value;
+        QString inlineText;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QLatin1String("v"))
+                value = xml.readElementText();
+            else if (xml.isStartElement() && xml.name() == QLatin1String("is"))
+                inlineText = readStringItem(xml);
+            else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                break;
+        }
+        QString text;
+        if (type == QLatin1String("s")) {
+            bool isIndex = false;
+            const int i = value.toInt(&isIndex);
+            if (!value.isEmpty() && (!isIndex || i < 0 || i >= m_sharedStrings.size())) {
+                *error = QStringLiteral("bad shared string index");
+                return false;
+            }
+            text = value.isEmpty() ? QString() : m_sharedStrings.at(i);
+        } else if (type == QLatin1String("inlineStr")) {
+            text = inlineText;
+        } else if (type == QLatin1String("b")) {
+            text = value.isEmpty() ? QString() : (value == QLatin1String("0") ? QStringLiteral("FALSE") : QStringLiteral("TRUE"));
+        } else if (type == QLatin1String("str") || type == QLatin1String("d")) {
+            text = value;
+        } else if (type.isEmpty() || type == QLatin1String("n")) {
+            bool isNumber = false;
+            const double number = value.toDouble(&isNumber);
+            text = isNumber ? numberText(number) : QString();
+        }
+        return place(r, column, text);
+    });
+    if (!ok) {
+        sheet->rows.clear();
+        return false;
+    }
+
+    // A lone far cell would otherwise make a huge grid of empty cells.
+    if (qint64(usedRows) * usedColumns > m_limits.maxCells) {
+        *error = QStringLiteral("sheet exceeds the cell bound");
+        sheet->rows.clear();
+        return false;
+    }
+    sheet->columnCount = usedColumns;
+    sheet->rows.resize(usedRows);
+    for (QStringList &cells : sheet->rows) {
+        while (cells.size() < usedColumns)
+            cells.append(QString());
+    }
+    return true;
+}

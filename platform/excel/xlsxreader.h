@@ -1,0 +1,32 @@
+#pragma once
+
+#include "excelworkbook.h"
+
+#include <QHash>
+
+struct zip;
+
+// .xlsx and .xlsm: a zip of XML parts. Every part is size- and ratio-checked
+// before it is inflated, and any DTD is refused, so entity tricks never reach
+// the XML reader. .xlsb (binary parts) is refused.
+class XlsxReader : public ExcelReader
+{
+public:
+    explicit XlsxReader(const ExcelLimits &limits);
+    ~XlsxReader() override;
+
+    bool open(const QString &path, QString *error) override;
+    QStringList sheetNames() const override;
+    bool readSheet(int index, ExcelSheet *sheet, QString *error) override;
+
+private:
+    bool readPart(const QString &name, QByteArray *data, QString *error);
+    bool hasPart(const QString &name) const;
+
+    ExcelLimits m_limits;
+    zip        *m_zip = nullptr;
+    qint64      m_bytesRead = 0;
+    QStringList m_sheetNames;
+    QStringList m_sheetParts;
+    QStringList m_sharedStrings;
+};

@@ -1,0 +1,136 @@
+#include "localqafixture.h"
+#include "movrataskmanager.h"
+#include "movratranslator.h"
+#include "yoxemotion.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+// The content task thread with the real jobs of YoxEmotion behind it.
+class TestMovraTaskManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void test_jobsRunInOrderOnOneThread();
+    void test_stopLetsTheJobInHandFinish();
+    void test_startRightAfterStopRunsTheJob();
+    void test_stopWhileIdleDoesNothing();
+    void test_shutdownWaitsForTheJobInHand();
+
+private:
+    QTemporaryDir m_root;
+    MovraTaskManager *m_tasks = nullptr;
+    YoxEmotion *m_emotion = nullptr;
+};
+
+namespace {
+using Status = QList<QVariant>;
+Status status(int type, int code, const QStringList &msg = {})
+{
+    return {type, code, msg};
+}
+}
+
+void TestMovraTaskManager::initTestCase()
+{
+    QVERIFY(m_root.isValid());
+    QVERIFY(LocalQaFixture::setUp(m_root.path()));
+    MovraTranslator::getInstance()->installTranslator("en");
+    m_emotion = YoxEmotion::getInstance();
+    m_tasks = MovraTaskManager::getInstance();
+    m_emotion->addSourceData("Alpha", LocalQaFixture::sourceRow(LocalQaFixture::row("Alpha", "", {}, {"Hi robot"}, {"Hello there"})));
+    QVERIFY(LocalQaFixture::execute("INSERT INTO \"local_emotions_en\" (name) VALUES ('Alpha')"));
+}
+
+void TestMovraTaskManager::cleanup()
+{
+    m_emotion->clearEmotionContent();
+}
+
+void TestMovraTaskManager::test_jobsRunInOrderOnOneThread()
+{
+    QSignalSpy spy(m_emotion, &YoxEmotion::onEmotionOperationStatus);
+    QList<QThread *> threads;
+    const QMetaObject::Connection seen = connect(m_emotion, &YoxEmotion::onEmotionOperationStatus, this,
+                                                 [&threads] { threads << QThread::currentThread(); }, Qt::DirectConnection);
+    m_emotion->addEmotionContent({"Alpha", "Hi robot"});
+    m_emotion->addEmotionContent({"Beta", "Hi robot"});
+
+    m_tasks->startCheckNameProcess();
+    m_tasks->startCheckContentProcess();
+
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 2000);
+    disconnect(seen);
+    QCOMPARE(spy.at(0), status(2, 0, {"Alpha"}));
+    QCOMPARE(spy.at(1), status(3, 3, {"Same command was found in different emotions."}));
+    QCOMPARE(threads.size(), 2);
+    QCOMPARE(threads.at(0), threads.at(1));
+    QVERIFY(threads.at(0) != QThread::currentThread());
+}
+
+void TestMovraTaskManager::test_stopLetsTheJobInHandFinish()
+{
+    QSignalSpy spy(m_emotion, &YoxEmotion::onEmotionOperationStatus);
+    {
+        // The name check waits for the lock; the content check ahead of it does not.
+        QMutexLocker hold(&YoxEmotion::mutex);
+        m_tasks->startCheckContentProcess();
+        m_tasks->startCheckNameProcess();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+        m_tasks->stopTask();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 2000);
+    QCOMPARE(spy.at(1), status(2, 0, {"Alpha"}));
+
+    m_tasks->startCheckContentProcess();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 2000);
+    QCOMPARE(spy.at(2), status(3, 0));
+}
+
+void TestMovraTaskManager::test_startRightAfterStopRunsTheJob()
+{
+    QSignalSpy spy(m_emotion, &YoxEmotion::onEmotionOperationStatus);
+    m_tasks->startCheckContentProcess();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+
+    m_tasks->stopTask();
+    m_tasks->startCheckNameProcess();
+
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 2000);
+    QCOMPARE(spy.at(1), status(2, 0, {"Alpha"}));
+}
+
+void TestMovraTaskManager::test_stopWhileIdleDoesNothing()
+{
+    QSignalSpy spy(m_emotion, &YoxEmotion::onEmotionOperationStatus);
+    m_tasks->stopTask();
+    m_tasks->stopTask();
+    m_tasks->startCheckContentProcess();
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+}
+
+void TestMovraTaskManager::test_shutdownWaitsForTheJobInHand()
+{
+    int finished = 0;
+    connect(m_emotion, &YoxEmotion::onEmotionOperationStatus, this, [&finished] { ++finished; }, Qt::DirectConnection);
+    QSignalSpy spy(m_emotion, &YoxEmotion::onEmotionOperationStatus);
+    {
+        QMutexLocker hold(&YoxEmotion::mutex);
+        m_tasks->startCheckContentProcess();
+        m_tasks->startSaveDataProcess();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+    }
+    m_tasks->shutdown();
+
+    QCOMPARE(finished, 2);
+    QCOMPARE(LocalQaFixture::stored("en"), (QStringList{"Alpha||", "Alpha||Hi robot"}));
+}
+
+QTEST_GUILESS_MAIN(TestMovraTaskManager)
+#include "tst_movrataskmanager.moc"

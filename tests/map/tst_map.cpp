@@ -1,0 +1,551 @@
+#include "dataroot.h"
+#include "installationsettings.h"
+#include "map.h"
+#include "mappackages.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+const char cdn[] = "https://cdn.test/";
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QString md5Of(const QString &path)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(contents(path), QCryptographicHash::Md5).toHex());
+}
+
+QJsonObject jsonOf(const QString &path)
+{
+    return QJsonDocument::fromJson(contents(path)).object();
+}
+
+// Every file below dir with its bytes, to prove that nothing changed.
+QMap<QString, QByteArray> snapshot(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, contents(path));
+    }
+    return files;
+}
+}
+
+class TestMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void commentsAreIgnoredOutsideStrings_data();
+    void commentsAreIgnoredOutsideStrings();
+    void typeBeforeImport_data();
+    void typeBeforeImport();
+
+    void importsValidPackages_data();
+    void importsValidPackages();
+    void refusesMalformedPackages_data();
+    void refusesMalformedPackages();
+    void sameDigestLeavesFirstMapUntouched();
+
+    void removeMapRemovesOnlyItsOwn_data();
+    void removeMapRemovesOnlyItsOwn();
+    void writeMarkJsonReplacesOnlyMapFilesWithJson_data();
+    void writeMarkJsonReplacesOnlyMapFilesWithJson();
+    void mediaPathsTakeOneComponent_data();
+    void mediaPathsTakeOneComponent();
+    void localMarksName_data();
+    void localMarksName();
+    void railStatus_data();
+    void railStatus();
+
+    void exportWritesAPackageIntoThePickedFolder();
+    void exportRefusals_data();
+    void exportRefusals();
+
+private:
+    QString packageDir(const QString &name) const { return m_outside.filePath(QStringLiteral("packages/") + name); }
+    QString mapsDir() const { return g_writableLocation + QStringLiteral("/maps"); }
+    QStringList importKind(const QString &kind, const QString &mapName, int seed = 1);
+    // Answers the folder dialog that chooseExportFolder() opens with folder.
+    QString pickExportFolder(const QString &folder);
+
+    QTemporaryDir m_rootDir;
+    QTemporaryDir m_outside;
+    Map *m_map = nullptr;
+};
+
+void TestMap::initTestCase()
+{
+    QVERIFY(m_rootDir.isValid() && m_outside.isValid());
+    putFile(m_outside.filePath("installation.ini"), QByteArray("[storage]\ncontentDeliveryBaseUrl=") + cdn + "\n");
+    qputenv("MOVRA_SETTINGS", QFile::encodeName(m_outside.filePath("installation.ini")));
+    InstallationSettings::getInstance()->reload();
+    DataRoot::setLocation(m_rootDir.filePath("root"));
+    DataRoot::createStartFolders();
+    m_map = Map::getInstance();
+}
+
+void TestMap::init()
+{
+    QDir(mapsDir()).removeRecursively();
+    QDir(m_outside.filePath("packages")).removeRecursively();
+    QDir(m_outside.filePath("export")).removeRecursively();
+}
+
+QStringList TestMap::importKind(const QString &kind, const QString &mapName, int seed)
+{
+    const QString dir = packageDir(kind + QString::number(seed));
+    return m_map->inputMap(mapName, QUrl::fromLocalFile(MapPackages::write(dir, kind, seed)).toString());
+}
+
+void TestMap::commentsAreIgnoredOutsideStrings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("after values") << "{\"a\": 1, // one\n\"b\": 2 // two\n}" << "{\"a\": 1, \n\"b\": 2 \n}";
+    QTest::newRow("url value") << "{\"u\": \"http://x/y\" // z\n}" << "{\"u\": \"http://x/y\" \n}";
+    QTest::newRow("escaped quote") << "{\"u\": \"a\\\"//b\"}" << "{\"u\": \"a\\\"//b\"}";
+    QTest::newRow("last line") << "{}// end" << "{}";
+}
+
+void TestMap::commentsAreIgnoredOutsideStrings()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(MapConfig::stripComments(text), expected);
+}
+
+void TestMap::typeBeforeImport_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("original");
+    QTest::newRow("plain") << "plain" << 1 << "raw.pgm";
+    QTest::newRow("comments") << "comments" << 1 << "raw.pgm";
+    QTest::newRow("kind 2") << "type2" << 2 << "raw.pgm";
+    QTest::newRow("not JSON") << "notJson" << 1 << "";
+    QTest::newRow("not an object") << "notObject" << 1 << "";
+    QTest::newRow("no file") << "" << -1 << "";
+}
+
+void TestMap::typeBeforeImport()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, type);
+    QFETCH(QString, original);
+    m_map->setMapOriginal(QStringLiteral("left over"));
+    const QString file = kind.isEmpty() ? packageDir("none/x.map") : MapPackages::write(packageDir(kind), kind);
+    QCOMPARE(m_map->getMapTypeBeforeInput(file), type);
+    if (type < 0)
+        return;
+    QCOMPARE(m_map->getMapOriginal(), original);
+    QCOMPARE(m_map->getMapBmpW(), original.isEmpty() ? 0 : 40);
+    QCOMPARE(m_map->getMapResolution(), original.isEmpty() ? 0.0 : 0.05);
+}
+
+void TestMap::importsValidPackages_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const QString &kind : MapPackages::validKinds())
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+void TestMap::importsValidPackages()
+{
+    QFETCH(QString, kind);
+    const QString dir = packageDir(kind);
+    const QString cfgFile = MapPackages::write(dir, kind, 7);
+    const QJsonObject cfg = jsonOf(cfgFile).isEmpty()
+                                ? QJsonDocument::fromJson(MapConfig::stripComments(contents(cfgFile)).toUtf8()).object()
+                                : jsonOf(cfgFile);
+    const QStringList result = m_map->inputMap(QStringLiteral("Office"), cfgFile);
+    QCOMPARE(result.size(), 21);
+    QCOMPARE(result.at(0), QStringLiteral("success"));
+    QCOMPARE(result.at(1), QStringLiteral("Office"));
+    QCOMPARE(result.at(2), kind == "type2" ? QStringLiteral("2") : QStringLiteral("1"));
+
+    const QString digest = md5Of(dir + '/' + cfg.value("original_url").toString());
+    QCOMPARE(result.at(19), digest);
+    const QString maps = mapsDir() + '/' + digest;
+    QCOMPARE(result.at(3), maps + ".0." + QFileInfo(cfg.value("original_url").toString()).completeSuffix());
+    QCOMPARE(contents(result.at(3)), contents(dir + '/' + cfg.value("original_url").toString()));
+    QCOMPARE(result.at(4), QString(cdn) + QFileInfo(result.at(3)).fileName());
+    QCOMPARE(result.at(5), maps + ".1.png");
+    QCOMPARE(result.mid(7, 5), QStringList({"0.05", "40", "30", "-10", "12"}));
+    if (kind == "emptyBeautify") {
+        QCOMPARE(result.mid(12, 4), QStringList({result.at(5), "40", "30", result.at(6)}));
+    } else {
+        QCOMPARE(result.mid(12, 4), QStringList({maps + ".2.png", "80", "60", QString(cdn) + digest + ".2.png"}));
+        QCOMPARE(m_map->grapFilePath(), maps + ".2.png");
+    }
+    QCOMPARE(result.at(16), maps + ".3.json");
+    QCOMPARE(result.at(17), QString(cdn) + digest + ".3.json");
+    QCOMPARE(result.at(18), maps + ".map");
+    QCOMPARE(result.at(20), QStringLiteral("1531900000"));
+
+    // Marks copies: the package's, or empty without marks; the local copy
+    // from the package's local marks file when it has one.
+    const QString data = cfg.value("data_url").toString();
+    const QString localCopy = m_map->getLocalSaveMapJsonFile(result.at(16));
+    if (data.isEmpty()) {
+        QCOMPARE(QFileInfo(result.at(16)).size(), 0);
+        QVERIFY(!QFileInfo::exists(localCopy));
+    } else {
+        QCOMPARE(contents(result.at(16)), contents(dir + '/' + data));
+        const QString local = m_map->getLocalSaveMapJsonFile(dir + '/' + data);
+        QCOMPARE(contents(localCopy), contents(QFileInfo::exists(local) ? local : dir + '/' + data));
+    }
+
+    // The configuration copy is plain JSON naming the copies.
+    QJsonParseError error;
+    const QJsonObject copy = QJsonDocument::fromJson(contents(result.at(18)), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(copy.value("original_url").toString(), QFileInfo(result.at(3)).fileName());
+    QCOMPARE(copy.value("bmp_url").toString(), digest + ".1.png");
+    QCOMPARE(copy.value("beautify_url").toString(), QFileInfo(result.at(12)).fileName());
+    QCOMPARE(copy.value("data_url").toString(), digest + ".3.json");
+    QCOMPARE(copy.value("virtual_wall").toArray(), QJsonArray({QJsonArray {0, 0, 10, 0}, QJsonArray {10, 0, 10, 8}}));
+    QVERIFY(contents(result.at(18)).startsWith("{\n    \"resolution\": 0.05,\n    \"map_type\": "));
+    QCOMPARE(m_map->virtualRailStatus(QString::fromUtf8(contents(result.at(18)))), QStringLiteral("rail"));
+}
+
+void TestMap::refusesMalformedPackages_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("word");
+    for (const char *name : {"", "..", "a/b", "a\\b"})
+        QTest::addRow("map name \"%s\"", name) << "plain" << name << "fail_input_map";
+    const QList<QPair<const char *, const char *>> cases {
+        {"notJson", "fail_input_map"},     {"notObject", "fail_input_map"},  {"missingRaw", "fail_original"},
+        {"missingBitmap", "fail_bmp"},     {"dotDotRaw", "fail_original"},   {"absoluteBitmap", "fail_bmp"},
+        {"backslashData", "fail_json"},    {"httpsRaw", "fail_original"},    {"httpsBitmap", "fail_bmp"},
+        {"urlRaw", "fail_original"},       {"zeroSize", "fail_input_map"},   {"hugeSize", "fail_input_map"},
+        {"badSegments", "fail_input_map"}, {"invalidMarks", "fail_json"},    {"invalidLocalMarks", "fail_json"},
+        {"duplicateNames", "fail_json"},   {"wrappedSize", "fail_input_map"},   {"missingMedia", "fail_json"},    {"mediaDotDot", "fail_json"},
+        {"linkOut", "fail_original"}};
+    QCOMPARE(cases.size(), MapPackages::malformedKinds().size());
+    for (const auto &c : cases)
+        QTest::newRow(c.first) << QString::fromLatin1(c.first) << "Office" << QString::fromLatin1(c.second);
+}
+
+void TestMap::refusesMalformedPackages()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, word);
+    QCOMPARE(importKind(kind, name), QStringList {word});
+    // Refused before or after copying, nothing of it stays.
+    QCOMPARE(QDir(mapsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestMap::sameDigestLeavesFirstMapUntouched()
+{
+    const QStringList first = importKind(QStringLiteral("withLocal"), QStringLiteral("First"), 3);
+    QCOMPARE(first.at(0), QStringLiteral("success"));
+    // The operator has edited the first map since.
+    QVERIFY(m_map->writeMarkJson(first.at(16), QStringLiteral("{\"points\": []}")));
+    const auto before = snapshot(mapsDir());
+
+    // The same raw map in another package, with other marks.
+    const QStringList second = importKind(QStringLiteral("plain"), QStringLiteral("Second"), 3);
+    QCOMPARE(second, QStringList {"fail_same_map"});
+    QCOMPARE(snapshot(mapsDir()), before);
+}
+
+void TestMap::removeMapRemovesOnlyItsOwn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("extra");     // more files handed over, relative to the root
+    QTest::addColumn<bool>("removed");          // the map's copies and media folder go
+    QTest::newRow("own files") << "Office" << QStringList {} << true;
+    QTest::newRow("empty name") << "" << QStringList {} << false;
+    QTest::newRow("parent name") << ".." << QStringList {} << false;
+    QTest::newRow("path as name") << "../../Databases" << QStringList {} << false;
+    QTest::newRow("foreign files kept") << "Office"
+                                        << QStringList {"Databases/movra.db", "maps/notes.txt",
+                                                        "maps/0123456789abcdef0123456789abcdef.map"}
+                                        << true;
+}
+
+void TestMap::removeMapRemovesOnlyItsOwn()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, extra);
+    QFETCH(bool, removed);
+    const QStringList result = importKind(QStringLiteral("plain"), QStringLiteral("Office"));
+    const QStringList other = importKind(QStringLiteral("plain"), QStringLiteral("Other"), 2);
+    QCOMPARE(other.at(0), QStringLiteral("success"));
+    const QString media = m_map->mapTempDataDir(QStringLiteral("Office"));
+    putFile(media + "/hall.png", "png");
+    putFile(m_map->mapTempDataDir(QStringLiteral("Other")) + "/desk.png", "png");
+    QStringList files {result.at(3), result.at(5), result.at(12), result.at(16),
+                       m_map->getLocalSaveMapJsonFile(result.at(16)), result.at(18)};
+    for (const QString &file : extra) {
+        putFile(g_writableLocation + '/' + file, "keep");
+        files << g_writableLocation + '/' + file;
+    }
+    files << other.at(18);
+    const auto othersBefore = snapshot(m_map->mapTempDataDir(QStringLiteral("Other")));
+
+    m_map->removeMap(name, files);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(QFileInfo::exists(files.at(i)), !removed);
+    QCOMPARE(QFileInfo::exists(media), !removed);
+    for (const QString &file : extra)
+        QCOMPARE(contents(g_writableLocation + '/' + file), QByteArray("keep"));
+    // Another map's configuration copy in the list is not this map's.
+    QVERIFY(QFileInfo::exists(other.at(18)));
+    QCOMPARE(snapshot(m_map->mapTempDataDir(QStringLiteral("Other"))), othersBefore);
+    QVERIFY(QFileInfo::exists(g_writableLocation + "/Databases"));
+}
+
+void TestMap::writeMarkJsonReplacesOnlyMapFilesWithJson_data()
+{
+    QTest::addColumn<QString>("target");   // relative to the root
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("marks file") << "maps/m.3.json" << "{\"points\": []}" << true;
+    QTest::newRow("not JSON") << "maps/m.3.json" << "{\"points\": [" << false;
+    QTest::newRow("not an object") << "maps/m.3.json" << "[]" << false;
+    QTest::newRow("other folder") << "Databases/m.3.json" << "{}" << false;
+    QTest::newRow("climbing out") << "maps/../Databases/m.3.json" << "{}" << false;
+    QTest::newRow("media folder") << "maps/tempData/m.3.json" << "{}" << false;
+}
+
+void TestMap::writeMarkJsonReplacesOnlyMapFilesWithJson()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, data);
+    QFETCH(bool, written);
+    const QString path = g_writableLocation + '/' + target;
+    putFile(path, "{\"old\": true}");
+    QCOMPARE(m_map->writeMarkJson(QUrl::fromLocalFile(path).toString(), data), written);
+    QCOMPARE(contents(path), written ? data.toUtf8() : QByteArray("{\"old\": true}"));
+    QCOMPARE(m_map->readMapJson(QUrl::fromLocalFile(path).toString()), QString::fromUtf8(contents(path)));
+}
+
+void TestMap::mediaPathsTakeOneComponent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "Office" << "file:///tmp/a b.png" << true;
+    QTest::newRow("empty name") << "" << "/tmp/a.png" << false;
+    QTest::newRow("parent") << ".." << "/tmp/a.png" << false;
+    QTest::newRow("nested") << "a/b" << "/tmp/a.png" << false;
+    QTest::newRow("backslash") << "..\\x" << "/tmp/a.png" << false;
+    QTest::newRow("file is a folder") << "Office" << "/tmp/.." << false;
+}
+
+void TestMap::mediaPathsTakeOneComponent()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(bool, valid);
+    const QString dir = m_map->mapTempDataDir(name);
+    const QString path = m_map->mapTempDataFilePath(name, file);
+    QCOMPARE(path.isEmpty(), !valid);
+    if (valid) {
+        QCOMPARE(dir, m_map->oldMapTempDataDir() + '/' + name);
+        QVERIFY(QFileInfo(dir).isDir());
+        QCOMPARE(path, dir + '/' + QFileInfo(QUrl(file).toLocalFile()).fileName());
+    }
+    QCOMPARE(QDir(mapsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             valid ? QStringList {"tempData"} : QDir(mapsDir()).entryList(QDir::Dirs | QDir::NoDotAndDotDot));
+    QVERIFY(!QFileInfo::exists(g_writableLocation + "/x"));
+}
+
+void TestMap::localMarksName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("local");
+    QTest::newRow("copy") << "/x/AB.3.json" << "/x/AB_local.3.json";
+    QTest::newRow("package") << "/x/m.json" << "/x/m_local.json";
+    QTest::newRow("no dot") << "/x/m" << "/x/m_local.";
+}
+
+void TestMap::localMarksName()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, local);
+    QCOMPARE(m_map->getLocalSaveMapJsonFile(file), local);
+}
+
+void TestMap::railStatus_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("segment") << "{\"virtual_path\": [[1,2,3,4]]} // c" << "rail";
+    QTest::newRow("empty list") << "{\"virtual_path\": []}" << "no_rail";
+    QTest::newRow("walls only") << "{\"virtual_wall\": [[1,2,3,4]]}" << "no_rail";
+    QTest::newRow("not JSON") << "virtual_path" << "no_rail";
+}
+
+void TestMap::railStatus()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, status);
+    QCOMPARE(m_map->virtualRailStatus(text), status);
+}
+
+QString TestMap::pickExportFolder(const QString &folder)
+{
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&answer, &folder] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        if (folder.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // As if the operator typed the folder's whole path.
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(folder);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start(10);
+    return m_map->chooseExportFolder();
+}
+
+void TestMap::exportWritesAPackageIntoThePickedFolder()
+{
+    const QStringList imported = importKind(QStringLiteral("withLocal"), QStringLiteral("Office"));
+    QCOMPARE(imported.at(0), QStringLiteral("success"));
+    // As the media import of the map list does: the media into the map's folder.
+    const QString package = packageDir(QStringLiteral("withLocal1"));
+    for (const QString &name : MapPackages::mediaNames())
+        QVERIFY(QFile::copy(package + "/mediaFiles/" + name, m_map->mapTempDataFilePath("Office", name)));
+
+    const QString folder = m_outside.filePath(QStringLiteral("export"));
+    QVERIFY(QDir().mkpath(folder));
+    QCOMPARE(pickExportFolder(QString()), QString());
+    QCOMPARE(pickExportFolder(folder), folder);
+
+    const QStringList result = m_map->exportMap(folder, QStringLiteral("Office"), imported.at(18));
+    const QString dir = folder + "/Office";
+    QCOMPARE(result.mid(0, 3), QStringList({"success", dir, dir + "/mediaFiles"}));
+    QStringList sources = result.mid(3);
+    sources.sort();
+    QStringList expected;
+    for (const QString &name : MapPackages::mediaNames())
+        expected << m_map->mapTempDataDir("Office") + '/' + name;
+    expected.sort();
+    QCOMPARE(sources, expected);
+
+    QCOMPARE(contents(dir + "/Office.1.png"), contents(imported.at(5)));
+    QCOMPARE(contents(dir + "/Office.2.png"), contents(imported.at(12)));
+    QCOMPARE(contents(dir + "/Office.3.json"), contents(imported.at(16)));
+    QCOMPARE(contents(dir + "/Office.0.pgm"), contents(imported.at(3)));
+    const QJsonObject cfg = jsonOf(dir + "/Office.map");
+    QCOMPARE(cfg.value("original_url").toString(), QStringLiteral("Office.0.pgm"));
+    QCOMPARE(cfg.value("bmp_url").toString(), QStringLiteral("Office.1.png"));
+    QCOMPARE(cfg.value("beautify_url").toString(), QStringLiteral("Office.2.png"));
+    QCOMPARE(cfg.value("data_url").toString(), QStringLiteral("Office.3.json"));
+    const QJsonObject local = jsonOf(dir + "/Office_local.3.json");
+    const QJsonObject hall = local.value("points").toArray().at(0).toObject();
+    QCOMPARE(hall.value("play_media").toArray().at(0).toObject().value("file_url").toString(),
+             QUrl::fromLocalFile(dir + "/mediaFiles/hall.png").toString());
+    const QJsonObject tour = local.value("travel_routine").toArray().at(0).toObject();
+    QCOMPARE(tour.value("path_name").toString(), QStringLiteral("Tour \"A\""));
+    const QJsonArray tourMedia = tour.value("path_points").toArray().at(0).toObject().value("play_media").toArray();
+    QCOMPARE(tourMedia.at(1).toObject().value("video_url").toString(),
+             QUrl::fromLocalFile(dir + "/mediaFiles/intro.mp4").toString());
+
+    // The export is itself a package: it imports once its media are there.
+    for (const QString &source : result.mid(3))
+        QVERIFY(QFile::copy(source, dir + "/mediaFiles/" + QFileInfo(source).fileName()));
+    QVERIFY(m_map->removeMap("Office", imported.mid(3, 1) + imported.mid(5, 1) + imported.mid(12, 1)
+                                           + imported.mid(16, 1) + imported.mid(18, 1)
+                                           + QStringList {m_map->getLocalSaveMapJsonFile(imported.at(16))}));
+    QCOMPARE(m_map->inputMap("Office", dir + "/Office.map").at(0), QStringLiteral("success"));
+
+    // A second export finds the folder and changes nothing; a failed media
+    // copy takes the export back.
+    const auto before = snapshot(folder);
+    QCOMPARE(m_map->exportMap(folder, QStringLiteral("Office"), imported.at(18)),
+             QStringList({"fail_exists", dir}));
+    QCOMPARE(snapshot(folder), before);
+    QVERIFY(!m_map->removeExport(folder));
+    QVERIFY(m_map->removeExport(dir));
+    QVERIFY(!QFileInfo::exists(dir));
+    QVERIFY(QFileInfo::exists(folder));
+}
+
+void TestMap::exportRefusals_data()
+{
+    QTest::addColumn<QString>("where");    // "picked", "other", "inside"
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("breakFile"); // a copy removed first: its index in the import result
+    QTest::addColumn<QString>("word");
+    QTest::newRow("not the picked folder") << "other" << "Office" << "" << "fail_export_path";
+    QTest::newRow("below the picked folder") << "inside" << "Office" << "" << "fail_export_path";
+    QTest::newRow("name with a path") << "picked" << "../Office" << "" << "fail_export_path";
+    QTest::newRow("bitmap missing") << "picked" << "Office" << "5" << "fail_bmp";
+    QTest::newRow("marks missing") << "picked" << "Office" << "16" << "fail_json";
+    QTest::newRow("raw map missing") << "picked" << "Office" << "3" << "fail_original";
+    QTest::newRow("media missing") << "picked" << "Office" << "media" << "fail_media";
+}
+
+void TestMap::exportRefusals()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, name);
+    QFETCH(QString, breakFile);
+    QFETCH(QString, word);
+    const QStringList imported = importKind(QStringLiteral("withLocal"), QStringLiteral("Office"));
+    QCOMPARE(imported.at(0), QStringLiteral("success"));
+    if (breakFile == "media")
+        QDir(m_map->mapTempDataDir("Office")).removeRecursively();
+    else if (!breakFile.isEmpty())
+        QVERIFY(QFile::remove(imported.at(breakFile.toInt())));
+    else
+        for (const QString &media : MapPackages::mediaNames())
+            putFile(m_map->mapTempDataFilePath("Office", media), "m");
+
+    const QString picked = m_outside.filePath(QStringLiteral("export/picked"));
+    QVERIFY(QDir().mkpath(picked + "/inside") && QDir().mkpath(m_outside.filePath("export/other")));
+    QCOMPARE(pickExportFolder(picked), picked);
+    const QString folder = where == "picked" ? picked
+                           : where == "inside" ? picked + "/inside"
+                                               : m_outside.filePath("export/other");
+    const auto before = snapshot(m_outside.filePath("export"));
+    QCOMPARE(m_map->exportMap(folder, name, imported.at(18)), QStringList {word});
+    // Whatever the export had made is gone again.
+    QCOMPARE(snapshot(m_outside.filePath("export")), before);
+    QCOMPARE(QDir(picked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"inside"});
+}
+
+QTEST_MAIN(TestMap)
+#include "tst_map.moc"

@@ -1,0 +1,172 @@
+#include "excelworkbook.h"
+#include "xlsbiff.h"
+#include "xlsxparts.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using XlsxParts::Parts;
+Q_DECLARE_METATYPE(XlsxParts::Parts)
+
+class TestExcelWorkbook : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void test_cellTextsAsDriversGiveThem_data();
+    void test_cellTextsAsDriversGiveThem();
+    void test_usedRangeCountsValuesAndMergedCells();
+    void test_xlsIsReadByItsMagicBytes();
+    void test_hostileOrBrokenFilesAreRefused_data();
+    void test_hostileOrBrokenFilesAreRefused();
+
+private:
+    QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
+    bool writeRaw(const QString &file, const QByteArray &bytes) const
+    {
+        QFile out(file);
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    }
+
+    QTemporaryDir m_dir;
+};
+
+void TestExcelWorkbook::test_cellTextsAsDriversGiveThem_data()
+{
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<QByteArray>("shared");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray shared = "<si><t>zero</t></si><si><r><t>ri</t></r><r><t>ch</t></r><rPh><t>x</t></rPh></si>";
+    QTest::newRow("shared string") << QByteArray("<c r=\"B2\" t=\"s\"><v>0</v></c>") << shared << "zero";
+    QTest::newRow("rich shared string without phonetics") << QByteArray("<c r=\"B2\" t=\"s\"><v>1</v></c>") << shared << "rich";
+    QTest::newRow("inline string") << QByteArray("<c r=\"B2\" t=\"inlineStr\"><is><t>in line</t></is></c>") << QByteArray() << "in line";
+    QTest::newRow("integral number") << QByteArray("<c r=\"B2\"><v>3.0</v></c>") << QByteArray() << "3";
+    QTest::newRow("large integral number") << QByteArray("<c r=\"B2\"><v>1.3800138E10</v></c>") << QByteArray() << "13800138000";
+    QTest::newRow("decimal number") << QByteArray("<c r=\"B2\" t=\"n\"><v>2.5</v></c>") << QByteArray() << "2.5";
+    QTest::newRow("formula by cached number") << QByteArray("<c r=\"B2\"><f>1+1</f><v>2</v></c>") << QByteArray() << "2";
+    QTest::newRow("formula by cached text") << QByteArray("<c r=\"B2\" t=\"str\"><f>A1&amp;\"b\"</f><v>ab</v></c>") << QByteArray() << "ab";
+    QTest::newRow("boolean") << QByteArray("<c r=\"B2\" t=\"b\"><v>1</v></c>") << QByteArray() << "TRUE";
+    QTest::newRow("error value") << QByteArray("<c r=\"B2\" t=\"e\"><v>#DIV/0!</v></c>") << QByteArray() << "";
+    QTest::newRow("escaped text") << QByteArray("<c r=\"B2\" t=\"inlineStr\"><is><t>a&lt;b&amp;c</t></is></c>") << QByteArray() << "a<b&c";
+}
+
+void TestExcelWorkbook::test_cellTextsAsDriversGiveThem()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(QByteArray, shared);
+    QFETCH(QString, expected);
+
+    const QString file = path("cells.xlsx");
+    QVERIFY(XlsxParts::write(file, XlsxParts::workbook("<sheetData><row r=\"2\"><c r=\"A2\"><v>1</v></c>" + cell
+                                                           + "</row></sheetData>", shared, "Sheet1")));
+    ExcelWorkbook workbook;
+    QVERIFY2(workbook.open(file), qPrintable(workbook.errorString()));
+    ExcelSheet sheet;
+    QVERIFY2(workbook.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(workbook.errorString()));
+    QCOMPARE(sheet.rows.size(), 2);
+    QCOMPARE(sheet.rows.at(1).value(1), expected);
+}
+
+void TestExcelWorkbook::test_usedRangeCountsValuesAndMergedCells()
+{
+    const QString file = path("merged.xlsm");
+    QVERIFY(XlsxParts::write(file, XlsxParts::workbook(
+        "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>rules</t></is></c></row>"
+        "<row r=\"3\"><c><v>5</v></c><c><v>6</v></c><c r=\"E3\" s=\"1\"/></row></sheetData>"
+        "<mergeCells count=\"1\"><mergeCell ref=\"A1:D1\"/></mergeCells>")));
+    ExcelWorkbook workbook;
+    QVERIFY(workbook.open(file));
+    ExcelSheet sheet;
+    QVERIFY(workbook.readSheet(QStringLiteral("SHEET1"), &sheet));
+    QCOMPARE(sheet.columnCount, 4);
+    QCOMPARE(sheet.rows, (QVector<QStringList>{{"rules", "", "", ""}, {"", "", "", ""}, {"5", "6", "", ""}}));
+    QVERIFY(!workbook.readSheet(QStringLiteral("sheet2"), &sheet));
+}
+
+void TestExcelWorkbook::test_xlsIsReadByItsMagicBytes()
+{
+    // Named .xlsx on purpose: the content decides, not the suffix.
+    const QString file = path("legacy.xlsx");
+    QVERIFY(XlsBiff::write(file, QStringLiteral("Sheet1"),
+                           {{QStringLiteral("Name"), QStringLiteral("Count")},
+                            {QStringLiteral("问答"), 3.0},
+                            {QVariant(), 2.5}}));
+    ExcelWorkbook workbook;
+    QVERIFY2(workbook.open(file), qPrintable(workbook.errorString()));
+    ExcelSheet sheet;
+    QVERIFY2(workbook.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(workbook.errorString()));
+    QCOMPARE(sheet.columnCount, 2);
+    QCOMPARE(sheet.rows, (QVector<QStringList>{{"Name", "Count"}, {QStringLiteral("问答"), "3"}, {"", "2.5"}}));
+}
+
+void TestExcelWorkbook::test_hostileOrBrokenFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("raw");      // written as is when not empty
+    QTest::addColumn<QVariant>("parts");      // else these parts are zipped
+    QTest::addColumn<bool>("opens");          // refused at open, or when the sheet is read
+    QTest::addColumn<int>("maxRows");
+
+    const QByteArray row = "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row></sheetData>";
+    const QByteArray entity = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>";
+    Parts dtdSheet = XlsxParts::workbook(row);
+    dtdSheet[QStringLiteral("xl/worksheets/sheet1.xml")].replace("<?xml version=\"1.0\"?>", entity);
+    Parts dtdWorkbook = XlsxParts::workbook(row);
+    dtdWorkbook[QStringLiteral("xl/workbook.xml")].replace("<?xml version=\"1.0\"?>", entity);
+    Parts bomb = XlsxParts::workbook(row);
+    bomb[QStringLiteral("xl/worksheets/sheet1.xml")].append(QByteArray(48 * 1024 * 1024, ' '));
+    Parts binary = XlsxParts::workbook(row);
+    binary[QStringLiteral("xl/workbook.bin")] = binary.take(QStringLiteral("xl/workbook.xml"));
+    const Parts notXml = XlsxParts::workbook("<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></row></sheetData>");
+    const Parts badShared = XlsxParts::workbook("<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>4</v></c></row></sheetData>", "<si><t>a</t></si>");
+    const Parts badReference = XlsxParts::workbook("<sheetData><row r=\"1\"><c r=\"A0\"><v>1</v></c></row></sheetData>");
+    const Parts farColumn = XlsxParts::workbook("<sheetData><row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row></sheetData>");
+    const Parts manyRows = XlsxParts::workbook("<sheetData><row r=\"11\"><c r=\"A11\"><v>1</v></c></row></sheetData>");
+    const Parts farCorners = XlsxParts::workbook("<sheetData><row r=\"1\"><c r=\"AMJ1\"><v>1</v></c></row>"
+                                                 "<row r=\"100000\"><c r=\"A100000\"><v>1</v></c></row></sheetData>");
+    const Parts farMerge = XlsxParts::workbook(row + "<mergeCells><mergeCell ref=\"A1:A12\"/></mergeCells>");
+
+    const QVariant none;
+    QTest::newRow("plain text") << QByteArray("name,question\n") << none << false << 1000;
+    QTest::newRow("truncated zip") << QByteArray("PK\x03\x04garbage", 11) << none << false << 1000;
+    QTest::newRow("corrupt xls") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1garbage", 15) << none << false << 1000;
+    QTest::newRow("binary workbook") << QByteArray() << QVariant::fromValue(binary) << false << 1000;
+    QTest::newRow("DTD in the workbook part") << QByteArray() << QVariant::fromValue(dtdWorkbook) << false << 1000;
+    QTest::newRow("DTD in the sheet") << QByteArray() << QVariant::fromValue(dtdSheet) << true << 1000;
+    QTest::newRow("zip bomb") << QByteArray() << QVariant::fromValue(bomb) << true << 1000;
+    QTest::newRow("malformed XML") << QByteArray() << QVariant::fromValue(notXml) << true << 1000;
+    QTest::newRow("shared string out of range") << QByteArray() << QVariant::fromValue(badShared) << true << 1000;
+    QTest::newRow("row zero") << QByteArray() << QVariant::fromValue(badReference) << true << 1000;
+    QTest::newRow("column beyond the bound") << QByteArray() << QVariant::fromValue(farColumn) << true << 1000;
+    QTest::newRow("row beyond the bound") << QByteArray() << QVariant::fromValue(manyRows) << true << 10;
+    QTest::newRow("grid beyond the cell bound") << QByteArray() << QVariant::fromValue(farCorners) << true << 200000;
+    QTest::newRow("merge beyond the bound") << QByteArray() << QVariant::fromValue(farMerge) << true << 10;
+}
+
+void TestExcelWorkbook::test_hostileOrBrokenFilesAreRefused()
+{
+    QFETCH(QByteArray, raw);
+    QFETCH(QVariant, parts);
+    QFETCH(bool, opens);
+    QFETCH(int, maxRows);
+
+    const QString file = path("hostile.xlsx");
+    QVERIFY(raw.isEmpty() ? XlsxParts::write(file, parts.value<Parts>()) : writeRaw(file, raw));
+    ExcelLimits limits;
+    limits.maxRows = maxRows;
+    ExcelWorkbook workbook(limits);
+    QCOMPARE(workbook.open(file), opens);
+    QVERIFY(!workbook.errorString().isEmpty() || opens);
+    if (!opens)
+        return;
+    ExcelSheet sheet;
+    QVERIFY(!workbook.readSheet(QStringLiteral("sheet1"), &sheet));
+    QVERIFY(!workbook.errorString().isEmpty());
+    QVERIFY(sheet.rows.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestExcelWorkbook)
+#include "tst_excelworkbook.moc"

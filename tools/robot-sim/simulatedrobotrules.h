@@ -1,0 +1,98 @@
+#pragma once
+
+// The protocol's words and the small rules that the simulated robot's command
+// handlers share (simulatedrobot*.cpp). Not for use outside the robot.
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+Q_DECLARE_LOGGING_CATEGORY(lcRobotSim)
+
+namespace SimulatedRobotRules {
+
+inline const QString requestPrefix = QStringLiteral("request_");
+inline const QString appCommand = QStringLiteral("request_other_apk_command");
+inline const QString success = QStringLiteral("success");
+inline const QString invalidData = QStringLiteral("fail_invalid_data");
+inline const QString innerError = QStringLiteral("fail_inner_error");
+
+// How far the camera head turns from the middle, in steps of one command.
+constexpr int headSteps = 3;
+constexpr int maxVolume = 15;
+// Battery time the simulated robot has for each percent of charge.
+constexpr qint64 msPerPercent = 360000;
+
+// Navigation states: the last ones end a navigation.
+constexpr int navStart = 0;
+constexpr int navGoing = 1;
+constexpr int navGoingAlias = 1000;
+constexpr int navFinished = 2;
+constexpr int navCancel = 3;
+constexpr int navFailed = 5;
+constexpr int navConflict = 6;
+
+// Charge states: progress, then charging or a failure.
+constexpr int chargeNavigating = 2;
+constexpr int chargeDocking = 5;
+constexpr int chargeCharging = 8;
+constexpr int chargeNoStation = 1;
+
+inline QJsonObject innerErrorDetail(const QString &detail)
+{
+    return {{QStringLiteral("inner_error_detail"), detail}};
+}
+
+inline QStringList speakersFor(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return {QStringLiteral("Samantha")};
+    return {QStringLiteral("xiaoyan"), QStringLiteral("xiaofeng"), QStringLiteral("qzvf1")};
+}
+
+inline QVariantMap findPoint(const QVariantMap &map, const QString &name)
+{
+    for (const QVariant &entry : map.value(QStringLiteral("points")).toList()) {
+        const QVariantMap p = entry.toMap();
+        if (p.value(QStringLiteral("point_name")).toString() == name)
+            return p;
+    }
+    return {};
+}
+
+inline bool hasPointOfType(const QVariantMap &map, const QString &type)
+{
+    for (const QVariant &entry : map.value(QStringLiteral("points")).toList()) {
+        if (entry.toMap().value(QStringLiteral("point_type")).toString() == type)
+            return true;
+    }
+    return false;
+}
+
+// A text field that must be one of the given words; "" when it is not.
+inline QString oneOf(const QJsonObject &content, const char *key, const QStringList &words)
+{
+    const QString value = content.value(QLatin1String(key)).toString();
+    return words.contains(value) ? value : QString();
+}
+
+inline QString boolText(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// The list form of current robots: names with their download address, which
+// the simulated robot does not serve.
+inline QJsonArray mediaList(const QStringList &names)
+{
+    QJsonArray list;
+    for (const QString &name : names)
+        list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("size"), 0},
+                                {QStringLiteral("url"), QString()}});
+    return list;
+}
+
+} // namespace SimulatedRobotRules

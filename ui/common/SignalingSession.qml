@@ -1,0 +1,90 @@
+import QtQuick 2.12
+import "MainWindow.js" as MainWindow
+
+// The operator's session with the signaling service: the login, a new login
+// after the service ended the session (with a growing pause), and after a
+// failed login a network check every networkCheckInterval until the network
+// is back.
+QtObject {
+    id: session
+    objectName: "signalingSession"
+
+    property string userName
+    property string userCompany
+    // Taken just before the logins of the start-up and the company dialog:
+    // robot status replies not newer than it are ignored.
+    property double loginTime: 0
+    // False after a failed login until the next success.
+    property bool loggedIn: true
+    property int networkCheckInterval: 2000
+    property int reloginFirstDelay: 1000
+    property int reloginLastDelay: 60000
+    readonly property bool reloginPending: _relogin.running
+
+    property int _reloginAttempts: 0
+
+    signal succeeded()
+    signal failed(int ecode)
+    // The service ended the session and no new login follows: an own logout
+    // or another login that took the account over.
+    signal ended(int ecode)
+
+    function login() {
+        loginTime = Number(movraApp.timestamp())
+        _loginAgain()
+    }
+
+    function _loginAgain() {
+        agoraSigEngine.login(userName, userCompany)
+    }
+
+    function _onLogouted(ecode) {
+        if (!MainWindow.reloginAfterLogout(ecode)) {
+            _relogin.stop()
+            ended(ecode)
+            return
+        }
+        _relogin.interval = MainWindow.reloginDelay(_reloginAttempts, reloginFirstDelay, reloginLastDelay)
+        ++_reloginAttempts
+        _relogin.restart()
+    }
+
+    property Connections _signaling: Connections {
+        target: agoraSigEngine
+        function onLoginSuccess(uid, fd) {
+            session.loggedIn = true
+            session._networkCheck.stop()
+            session._reloginAttempts = 0
+            session.succeeded()
+        }
+        function onLoginFailed(ecode) {
+            session.loggedIn = false
+            session._networkCheck.start()
+            session.failed(ecode)
+        }
+        function onLogouted(ecode) { session._onLogouted(ecode) }
+    }
+
+    // The REST client lives in its own thread: the application object relays
+    // its signals. Only a pending recovery logs in again; other callers may
+    // ask for the network too.
+    property Connections _network: Connections {
+        target: movraApp
+        function onNetworkStatus(status) {
+            if (!status || !session._networkCheck.running)
+                return
+            session._networkCheck.stop()
+            session._loginAgain()
+        }
+    }
+
+    property Timer _networkCheck: Timer {
+        interval: session.networkCheckInterval
+        repeat: true
+        onTriggered: movraHttpAdm.checkNetworkStatus()
+    }
+
+    property Timer _relogin: Timer {
+        onTriggered: session._loginAgain()
+    }
+}

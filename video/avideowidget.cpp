@@ -1,0 +1,149 @@
+#include "avideowidget.h"
+
+#include "videoframe.h"
+#include "videorendereropengl.h"
+
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QRunnable>
+
+Q_LOGGING_CATEGORY(lcVideoWidget, "movra.video.item")
+
+namespace {
+
+// Ends a renderer on the rendering thread, where its context is current.
+class EndRenderer : public QRunnable
+{
+public:
+    explicit EndRenderer(VideoRendererOpenGL *renderer) : m_renderer(renderer) {}
+    ~EndRenderer() override { delete m_renderer; }
+    void run() override {}
+
+private:
+    VideoRendererOpenGL *m_renderer;
+};
+
+} // namespace
+
+AVideoWidget::AVideoWidget(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+    , m_renderer(new VideoRendererOpenGL(int(width()), int(height())))
+{
+    setRenderTarget(QQuickPaintedItem::FramebufferObject);
+    connect(this, &AVideoWidget::frameDelivered, this, &AVideoWidget::renderFrame);
+    connect(this, &QQuickItem::windowChanged, this, &AVideoWidget::handleWindowChanged);
+}
+
+AVideoWidget::~AVideoWidget()
+{
+    qCDebug(lcVideoWidget) << "~AVideoWidget";
+    // The GL objects belong to the window's context: they end on its rendering
+    // thread (the job runs and is deleted there, or with the window).
+    VideoRendererOpenGL *renderer = nullptr;
+    {
+        QMutexLocker locker(&m_lock);
+        std::swap(renderer, m_renderer);
+    }
+    if (renderer && window())
+        window()->scheduleRenderJob(new EndRenderer(renderer), QQuickWindow::NoStage);
+    else
+        delete renderer;
+    cleanup();
+}
+
+void AVideoWidget::setLocalVideo(bool localVideo)
+{
+    if (m_localVideo == localVideo)
+        return;
+    m_localVideo = localVideo;
+    emit localVideoChanged();
+}
+
+int AVideoWidget::deliverFrame(const media::VideoFrame &frame, int rotation, bool mirrored)
+{
+    if (frame.isEmpty())
+        return -1;
+    int result = -1;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_invalidated)
+            return -1;
+        m_rotation = rotation;
+        m_mirrored = mirrored;
+        result = frame.copyFrame(&m_frame);
+    }
+    emit frameDelivered();
+    return result;
+}
+
+int AVideoWidget::setViewProperties(int zOrder, float left, float top, float right, float bottom)
+{
+    // The kit describes the view as seen from the camera; a remote picture is
+    // shown the other way round, the local one as in a mirror.
+    const bool local = m_localVideo;
+    QMutexLocker locker(&m_lock);
+    if (!m_renderer)
+        return -1;
+    return local ? m_renderer->setStreamProperties(zOrder, left, top, right, bottom)
+                 : m_renderer->setStreamProperties(zOrder, right, top, left, bottom);
+}
+
+void AVideoWidget::renderFrame()
+{
+    update();
+}
+
+void AVideoWidget::handleWindowChanged(QQuickWindow *win)
+{
+    if (win)
+        connect(win, &QQuickWindow::sceneGraphInvalidated, this, &AVideoWidget::cleanup, Qt::DirectConnection);
+}
+
+void AVideoWidget::paint(QPainter *painter)
+{
+    QMutexLocker locker(&m_lock);
+    if (!m_renderer)
+        return;
+    painter->beginNativePainting();
+    if (!m_renderer->hasProgram())
+        m_renderer->initialize(int(width()), int(height()));
+    m_renderer->setFrameInfo(m_rotation, m_mirrored);
+    if (m_frame)
+        m_renderer->renderFrame(*m_frame);
+    painter->endNativePainting();
+}
+
+void AVideoWidget::cleanup()
+{
+    VideoRendererOpenGL *renderer = nullptr;
+    media::VideoFrame *frame = nullptr;
+    {
+        QMutexLocker locker(&m_lock);
+        if (m_invalidated)
+            return;
+        m_invalidated = true;
+        std::swap(renderer, m_renderer);
+        std::swap(frame, m_frame);
+    }
+    if (frame)
+        frame->release();
+    delete renderer;
+    emit widgetInvalidated();
+}
+
+void AVideoWidget::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    if (newGeometry.size() != oldGeometry.size()) {
+        const int w = int(newGeometry.width());
+        const int h = int(newGeometry.height());
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_renderer)
+                m_renderer->setSize(w, h);
+        }
+        emit viewSizeChanged(w, h);
+    }
+    QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);
+}
