@@ -4,7 +4,7 @@
 //            same file to the same server in the same run; goal >= 80 %.
 //   md5      the content digest that names cloud keys, of the same warm file,
 //            against `openssl dgst -md5`; goal >= 90 %.
-// Usage: movra-bench-cloudstorage [--size-mib N] [--dir FOLDER] [--rounds N]
+// Usage: bench_cloudstorage [--size-mib N] [--dir FOLDER] [--rounds N]
 // Each figure is the best of its rounds; the runs of ours and theirs alternate.
 #include "cloudstorageauth.h"
 #include "cloudstorageclient.h"
