@@ -12,6 +12,7 @@
 #include "movratranslator.h"
 #include "qmovractrlapp.h"
 #include "sortfilterproxymodel.h"
+#include "transferfile.h"
 #include "yoxdance.h"
 #include "yoxemotion.h"
 #include "yoxtalk.h"
@@ -37,6 +38,7 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     // Made once, a child of the application object: it outlives every engine it is published to.
     static AgoraRtcEngine *const rtcEngine = new AgoraRtcEngine(app);
     context->setContextProperty(QStringLiteral("agoraRtcEngine"), rtcEngine);
+    context->setContextProperty(QStringLiteral("transferFile"), TransferFile::getInstance());
     context->setContextProperty(QStringLiteral("yoxTalk"), YoxTalk::getInstance());
     context->setContextProperty(QStringLiteral("yoxDance"), YOXDance::getInstance());
     context->setContextProperty(QStringLiteral("yoxEmotion"), YoxEmotion::getInstance());

@@ -17,7 +17,7 @@ COMPANY="Movra Bench"
 FLEET=500
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport movra movra-robot-sim movra-bench-roundtrip movra-bench-app
+cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage movra movra-robot-sim movra-bench-roundtrip movra-bench-app
 for bench in "$BUILD_DIR"/bin/bench_*; do
     "$bench" "$@"
 done

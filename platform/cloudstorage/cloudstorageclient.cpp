@@ -1,0 +1,310 @@
+#include "cloudstorageclient.h"
+
+#include "cloudstorageauth.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QVector>
+
+#include <curl/curl.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+size_t appendTo(char *data, size_t size, size_t count, void *target)
+{
+    static_cast<QByteArray *>(target)->append(data, int(size * count));
+    return size * count;
+}
+
+int abortWhenCancelled(void *cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    const auto &asked = *static_cast<const std::function<bool()> *>(cancelled);
+    return asked && asked() ? 1 : 0;
+}
+
+QByteArray baseUrl(QByteArray host)
+{
+    while (host.endsWith('/'))
+        host.chop(1);
+    return host.contains("://") ? host : "https://" + host;
+}
+
+QJsonObject replyObject(const CloudStorageClient::Result &result)
+{
+    return QJsonDocument::fromJson(result.body).object();
+}
+
+// A failure whose cause lies on this side of the wire.
+CloudStorageClient::Result localError(const QByteArray &message, bool openFailed = false)
+{
+    CloudStorageClient::Result result;
+    result.code = CloudStorageClient::LocalError;
+    result.message = message;
+    result.openFailed = openFailed;
+    return result;
+}
+
+}
+
+void CloudStorageClient::globalInit()
+{
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+void CloudStorageClient::globalCleanup()
+{
+    curl_global_cleanup();
+}
+
+CloudStorageClient::CloudStorageClient(const Config &config)
+    : m_config(config)
+    , m_curl(curl_easy_init())
+{
+    m_config.uploadHost = baseUrl(m_config.uploadHost);
+    m_config.managementHost = baseUrl(m_config.managementHost);
+}
+
+CloudStorageClient::~CloudStorageClient()
+{
+    curl_easy_cleanup(static_cast<CURL *>(m_curl));
+}
+
+namespace {
+
+curl_slist *requestHeaders(const QByteArray &authorization, const char *contentType)
+{
+    curl_slist *headers = curl_slist_append(nullptr, ("Authorization: " + authorization).constData());
+    if (contentType)
+        headers = curl_slist_append(headers, (QByteArray("Content-Type: ") + contentType).constData());
+    // Each chunk goes at once; waiting for "100 Continue" only costs a round trip.
+    return curl_slist_append(headers, "Expect:");
+}
+
+// One connection that sends blocks of the file, chunk by chunk.
+struct BlockWorker {
+    CURL                        *easy = curl_easy_init();
+    curl_slist                  *headers = nullptr;
+    int                          block = -1;       // -1: idle
+    qint64                       blockSize = 0;
+    qint64                       offset = 0;       // bytes of the block acknowledged
+    qint64                       length = 0;       // of the chunk on the wire
+    QByteArray                   context;
+    QByteArray                   chunk;
+    QByteArray                   url;
+    CloudStorageClient::Result   reply;
+
+    ~BlockWorker()
+    {
+        curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
+    }
+};
+
+}
+
+CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, const QByteArray &key,
+                                                       const QString &localPath, const Progress &progress)
+{
+    QFile file(localPath);
+    if (localPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return localError("cannot open the local file", true);
+
+    const QByteArray authorization = "UpToken " + token;
+    const qint64 fileSize = file.size();
+    const int blockCount = int((fileSize + BlockSize - 1) / BlockSize);
+    QVector<QByteArray> lastContexts(blockCount);
+    int nextBlock = 0;
+    Result failure;
+    bool failed = false;
+
+    CURLM *multi = curl_multi_init();
+    std::vector<std::unique_ptr<BlockWorker>> workers;
+    const auto sendChunk = [&](BlockWorker &w) {
+        w.length = qMin(ChunkSize, w.blockSize - w.offset);
+        if (!file.seek(qint64(w.block) * BlockSize + w.offset) || file.read(w.chunk.data(), w.length) != w.length) {
+            failure = localError("cannot read the local file");
+            failed = true;
+            return;
+        }
+        // The first chunk creates the block; each context is good for the next chunk only.
+        w.url = w.offset == 0 ? m_config.uploadHost + "/mkblk/" + QByteArray::number(w.blockSize)
+                              : m_config.uploadHost + "/bput/" + w.context + '/' + QByteArray::number(w.offset);
+        w.reply = Result();
+        prepare(w.easy, w.url, w.headers, &w.reply);
+        curl_easy_setopt(w.easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(w.easy, CURLOPT_POSTFIELDS, w.chunk.constData());
+        curl_easy_setopt(w.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(w.length));
+        curl_multi_add_handle(multi, w.easy);
+    };
+    const auto startBlock = [&](BlockWorker &w) {
+        w.block = nextBlock < blockCount ? nextBlock++ : -1;
+        if (w.block < 0)
+            return;
+        w.blockSize = qMin(BlockSize, fileSize - qint64(w.block) * BlockSize);
+        w.offset = 0;
+        w.context.clear();
+        sendChunk(w);
+    };
+    for (int i = 0; i < qBound(1, m_config.blockWorkers, qMax(blockCount, 1)); ++i) {
+        workers.push_back(std::make_unique<BlockWorker>());
+        workers.back()->headers = requestHeaders(authorization, "application/octet-stream");
+        workers.back()->chunk.resize(int(ChunkSize));
+        if (!failed)
+            startBlock(*workers.back());
+    }
+    const auto busy = [&workers] {
+        return std::any_of(workers.begin(), workers.end(), [](const auto &w) { return w->block >= 0; });
+    };
+
+    while (!failed && busy()) {
+        int running = 0;
+        curl_multi_perform(multi, &running);
+        int queued = 0;
+        while (CURLMsg *message = failed ? nullptr : curl_multi_info_read(multi, &queued)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            CURL *easy = message->easy_handle;
+            const CURLcode transfer = message->data.result;
+            curl_multi_remove_handle(multi, easy);
+            BlockWorker &w = **std::find_if(workers.begin(), workers.end(),
+                                            [easy](const auto &candidate) { return candidate->easy == easy; });
+            const Result reply = finish(easy, transfer, w.reply);
+            const QJsonObject fields = replyObject(reply);
+            const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(w.chunk.constData()), uInt(w.length)));
+            w.context = fields.value(QLatin1String("ctx")).toString().toLatin1();
+            w.offset += w.length;
+            if (reply.code != Ok) {
+                failure = reply;
+                failed = true;
+            } else if (w.context.isEmpty() || quint32(fields.value(QLatin1String("crc32")).toDouble()) != crc
+                       || qint64(fields.value(QLatin1String("offset")).toDouble()) != w.offset) {
+                // The service must have stored exactly this chunk where it belongs.
+                failure = reply;
+                failure.code = LocalError;
+                failure.message = "the service acknowledged another chunk";
+                failed = true;
+            } else {
+                if (progress)
+                    progress(w.block, w.blockSize, w.offset);
+                if (w.offset < w.blockSize) {
+                    sendChunk(w);
+                } else {
+                    lastContexts[w.block] = w.context;
+                    startBlock(w);
+                }
+            }
+        }
+        if (failed || !busy())
+            break;
+        if (isCancelled()) {
+            failure = Result{NoReply, "cancelled", {}, {}, false};
+            failed = true;
+            break;
+        }
+        curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    }
+    // Connections still sending end here.
+    for (const auto &w : workers)
+        curl_multi_remove_handle(multi, w->easy);
+    workers.clear();
+    curl_multi_cleanup(multi);
+    if (failed)
+        return failure;
+
+    QByteArray contexts;
+    for (const QByteArray &context : qAsConst(lastContexts))
+        contexts += (contexts.isEmpty() ? "" : ",") + context;
+    return post(m_config.uploadHost + "/mkfile/" + QByteArray::number(fileSize) + "/key/"
+                    + CloudStorageAuth::urlSafeBase64(key),
+                authorization, "text/plain", contexts.constData(), contexts.size());
+}
+
+CloudStorageClient::Result CloudStorageClient::stat(const QByteArray &bucket, const QByteArray &key, StatInfo *info)
+{
+    const QByteArray path = "/stat/" + CloudStorageAuth::encodedEntryUri(bucket, key);
+    Result reply = get(m_config.managementHost + path,
+                       CloudStorageAuth::managementAuthorization(m_config.accessKey, m_config.secretKey, path));
+    if (reply.code == Ok && info) {
+        const QJsonObject fields = replyObject(reply);
+        info->fsize = qint64(fields.value(QLatin1String("fsize")).toDouble());
+        info->hash = fields.value(QLatin1String("hash")).toString().toUtf8();
+        info->mimeType = fields.value(QLatin1String("mimeType")).toString().toUtf8();
+    }
+    return reply;
+}
+
+CloudStorageClient::Result CloudStorageClient::post(const QByteArray &url, const QByteArray &authorization,
+                                                    const char *contentType, const char *data, qint64 size)
+{
+    CURL *curl = static_cast<CURL *>(m_curl);
+    curl_easy_setopt(curl, CURLOPT_POST, 1L);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, data);
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(size));
+    return perform(url, authorization, contentType);
+}
+
+CloudStorageClient::Result CloudStorageClient::get(const QByteArray &url, const QByteArray &authorization)
+{
+    curl_easy_setopt(static_cast<CURL *>(m_curl), CURLOPT_HTTPGET, 1L);
+    return perform(url, authorization, nullptr);
+}
+
+CloudStorageClient::Result CloudStorageClient::perform(const QByteArray &url, const QByteArray &authorization,
+                                                       const char *contentType)
+{
+    Result result;
+    CURL *curl = static_cast<CURL *>(m_curl);
+    if (!curl)
+        return localError("no transfer handle");
+    if (isCancelled())
+        return Result{NoReply, "cancelled", {}, {}, false};
+    curl_slist *headers = requestHeaders(authorization, contentType);
+    prepare(curl, url, headers, &result);
+    const CURLcode transfer = curl_easy_perform(curl);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_slist_free_all(headers);
+    return finish(curl, transfer, result);
+}
+
+void CloudStorageClient::prepare(void *handle, const QByteArray &url, void *headers, Result *result)
+{
+    CURL *curl = static_cast<CURL *>(handle);
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, static_cast<curl_slist *>(headers));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_config.connectTimeoutMs));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_config.stallTimeoutSecs));
+    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, long(ChunkSize));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result->body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendTo);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &result->header);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenCancelled);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_config.cancelled);
+}
+
+CloudStorageClient::Result CloudStorageClient::finish(void *handle, int transfer, Result result)
+{
+    if (transfer != CURLE_OK) {
+        result.code = NoReply;
+        result.message = curl_easy_strerror(CURLcode(transfer));
+        return result;
+    }
+    long status = 0;
+    curl_easy_getinfo(static_cast<CURL *>(handle), CURLINFO_RESPONSE_CODE, &status);
+    result.code = int(status);
+    if (result.code != Ok)
+        result.message = replyObject(result).value(QLatin1String("error")).toString().toUtf8();
+    return result;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// A client of the object-storage service: resumable upload of a local file
+// under a key with an upload token, and stat of a key. One client serves one
+// thread at a time and keeps its connection between requests.
+//
+// Keys and tokens travel only in request headers and paths; nothing here logs,
+// and the transfer library's own debug output stays off.
+class CloudStorageClient
+{
+public:
+    struct Config {
+        QByteArray uploadHost;       // base URL of uploads, e.g. "https://up.example"
+        QByteArray managementHost;   // base URL of stat and lifecycle requests
+        QByteArray accessKey;
+        QByteArray secretKey;
+        int        blockWorkers = 4;       // blocks sent at once, each on a connection of its own
+        int        connectTimeoutMs = 10000;
+        int        stallTimeoutSecs = 30;  // a reply that sends nothing this long fails
+        // Asked before and during every request, on the client's thread: true
+        // ends the request at once with NoReply.
+        std::function<bool()> cancelled;
+    };
+
+    // Codes besides the HTTP status of the last reply.
+    enum Code {
+        LocalError = -1,  // the file could not be read, or a reply made no sense
+        NoReply    = 0,   // no HTTP answer: connection failed or dropped, time-out, cancelled
+        Ok         = 200,
+        NotFound   = 612, // stat: the object does not exist
+    };
+
+    struct Result {
+        int        code = NoReply;
+        QByteArray message;          // the service's "error", or the transport's text
+        QByteArray header;           // of the last reply, for the error log
+        QByteArray body;
+        bool       openFailed = false;  // the local file could not be opened
+    };
+
+    struct StatInfo {
+        qint64     fsize = 0;
+        QByteArray hash;
+        QByteArray mimeType;
+    };
+
+    // Called after each acknowledged chunk, on the calling thread: block index,
+    // block size, bytes of the block stored so far. Blocks go up side by side,
+    // so the reports of different blocks interleave; those of one block come
+    // in order.
+    using Progress = std::function<void(int blockIndex, qint64 blockSize, qint64 offset)>;
+
+    static constexpr qint64 BlockSize = 4 * 1024 * 1024;
+    static constexpr qint64 ChunkSize = 262144;
+
+    // Once per process, around every other use.
+    static void globalInit();
+    static void globalCleanup();
+
+    explicit CloudStorageClient(const Config &config);
+    ~CloudStorageClient();
+    CloudStorageClient(const CloudStorageClient &) = delete;
+    CloudStorageClient &operator=(const CloudStorageClient &) = delete;
+
+    // Uploads localPath block by block, chunk by chunk, and makes the file
+    // under key. Ok when the service stored it.
+    Result putFile(const QByteArray &token, const QByteArray &key, const QString &localPath,
+                   const Progress &progress = {});
+    // Ok (info filled) when the key exists, NotFound when it does not; any
+    // other code is an error that says nothing about the object.
+    Result stat(const QByteArray &bucket, const QByteArray &key, StatInfo *info = nullptr);
+
+private:
+    Result post(const QByteArray &url, const QByteArray &authorization, const char *contentType,
+                const char *data, qint64 size);
+    Result get(const QByteArray &url, const QByteArray &authorization);
+    Result perform(const QByteArray &url, const QByteArray &authorization, const char *contentType);
+    // The options every request shares; the reply goes to result.
+    void prepare(void *handle, const QByteArray &url, void *headers, Result *result);
+    static Result finish(void *handle, int transfer, Result result);
+    bool isCancelled() const { return m_config.cancelled && m_config.cancelled(); }
+
+    Config  m_config;
+    void   *m_curl = nullptr;
+};

@@ -1,0 +1,115 @@
+#include "httpdownloadthread.h"
+
+#include "dataroot.h"
+#include "localfiles.h"
+#include "ownerfile.h"
+#include "transferfile.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+namespace {
+const auto requestIdAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+const auto pathAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
+const char tooLargeProperty[] = "movraTooLarge";
+}
+
+HttpDownloadThread::HttpDownloadThread(int timeoutMs, qint64 maxBytes)
+    : m_manager(new QNetworkAccessManager(this))
+    , m_timeoutMs(timeoutMs)
+    , m_maxBytes(maxBytes)
+{
+    moveToThread(&m_thread);
+    m_thread.start();
+}
+
+HttpDownloadThread::~HttpDownloadThread()
+{
+    // Replies and the manager end on their own thread, before it stops.
+    QMetaObject::invokeMethod(this, [this] {
+        delete m_manager;
+        m_manager = nullptr;
+    }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+void HttpDownloadThread::setLimits(int timeoutMs, qint64 maxBytes)
+{
+    m_timeoutMs = timeoutMs;
+    m_maxBytes = maxBytes;
+}
+
+void HttpDownloadThread::onDownloadFile(const QString &requestId, const QString &fileUrl,
+                                        const QString &downloadFilePath)
+{
+    const QUrl url(fileUrl, QUrl::TolerantMode);
+    const QString path = LocalFiles::canonicalFilePath(downloadFilePath);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qCWarning(lcTransfer) << "onDownloadFile" << "refused: not an http or https URL";
+        emit sigDownloadError(requestId);
+        return;
+    }
+    if (!DataRoot::allowsChange(path)) {
+        qCWarning(lcTransfer) << "onDownloadFile" << "refused: the target lies outside the data root";
+        emit sigDownloadError(requestId);
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setAttribute(requestIdAttribute, requestId);
+    request.setAttribute(pathAttribute, path);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(m_timeoutMs);
+    QNetworkReply *reply = m_manager->get(request);
+    const qint64 maxBytes = m_maxBytes;
+    connect(reply, &QNetworkReply::downloadProgress, this, [reply, maxBytes](qint64 received, qint64 total) {
+        if (received > maxBytes || total > maxBytes) {
+            reply->setProperty(tooLargeProperty, true);
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, this, &HttpDownloadThread::onDownloadFinished);
+}
+
+void HttpDownloadThread::onDownloadFinished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply)
+        return;
+    reply->deleteLater();
+    const QString requestId = reply->request().attribute(requestIdAttribute).toString();
+    const QString path = reply->request().attribute(pathAttribute).toString();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+
+    if (reply->property(tooLargeProperty).toBool()) {
+        qCWarning(lcTransfer) << "onDownloadFinished" << "failed: larger than" << qint64(m_maxBytes) << "bytes";
+        emit sigDownloadError(requestId);
+        return;
+    }
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        qCWarning(lcTransfer) << "onDownloadFinished" << "failed:" << reply->error() << "status" << status;
+        emit sigDownloadError(requestId);
+        return;
+    }
+    if (!saveFile(path, reply->readAll())) {
+        emit sigDownloadError(requestId);
+        return;
+    }
+    emit sigDownloadFinished(requestId);
+}
+
+bool HttpDownloadThread::saveFile(const QString &path, const QByteArray &data)
+{
+    // The files are text: whatever follows a NUL byte is not.
+    const int nul = data.indexOf('\0');
+    if (!OwnerFile::write(path, nul < 0 ? data : data.left(nul))) {
+        qCWarning(lcTransfer) << "saveFile" << "cannot write the download";
+        return false;
+    }
+    return true;
+}

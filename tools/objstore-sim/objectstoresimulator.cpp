@@ -1,0 +1,593 @@
+#include "objectstoresimulator.h"
+
+#include "cloudstorageauth.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr int maxHeadBytes = 64 * 1024;
+constexpr qint64 maxBlockSize = 4 * 1024 * 1024;
+// Chunks waiting for the disk before the server stops reading more.
+constexpr qint64 maxQueuedBytes = 64 * 1024 * 1024;
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray errorBody(const char *text)
+{
+    return json({{QStringLiteral("error"), QString::fromLatin1(text)}});
+}
+
+QByteArray reason(int status)
+{
+    switch (status) {
+    case 100: return "Continue";
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 411: return "Length Required";
+    case 413: return "Payload Too Large";
+    default:  return "Status";
+    }
+}
+
+quint32 crcOf(const QByteArray &data, quint32 crc = 0)
+{
+    return quint32(crc32(crc, reinterpret_cast<const Bytef *>(data.constData()), uInt(data.size())));
+}
+
+QByteArray newContext()
+{
+    quint32 words[4];
+    QRandomGenerator::global()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex();
+}
+
+}
+
+struct ObjectStoreSimulator::Connection {
+    QByteArray                      head;       // bytes of a head not yet complete
+    bool                            inBody = false;
+    QByteArray                      method;
+    QByteArray                      target;
+    QHash<QByteArray, QByteArray>   headers;    // names in lower case
+    qint64                          length = 0;
+    qint64                          received = 0;
+    QByteArray                      body;
+    std::unique_ptr<QFile>          putFile;    // PUT: the body goes straight to disk
+    QByteArray                      putKey;
+    Token                           putToken;
+};
+
+ObjectStoreSimulator::ObjectStoreSimulator(const QString &storageDir, QObject *parent)
+    : QObject(parent)
+    , m_server(this)
+    , m_dir(storageDir)
+{
+    if (m_dir.isEmpty()) {
+        m_temporary = std::make_unique<QTemporaryDir>();
+        m_dir = m_temporary->path();
+    }
+    connect(&m_server, &QTcpServer::newConnection, this, &ObjectStoreSimulator::accept);
+    m_writer = std::thread([this] { writeLoop(); });
+}
+
+ObjectStoreSimulator::~ObjectStoreSimulator()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_writeLock);
+        m_stopping = true;
+    }
+    m_writeChanged.notify_all();
+    m_writer.join();
+}
+
+void ObjectStoreSimulator::queueWrite(const std::shared_ptr<QFile> &file, const QByteArray &data, bool close)
+{
+    std::unique_lock<std::mutex> guard(m_writeLock);
+    m_writeChanged.wait(guard, [this] { return m_queuedBytes < maxQueuedBytes; });
+    // A copy: the connection's buffer takes the next body.
+    m_writes.push_back({file, QByteArray(data.constData(), data.size()), close});
+    m_queuedBytes += data.size();
+    m_writeChanged.notify_all();
+}
+
+void ObjectStoreSimulator::drainWrites() const
+{
+    std::unique_lock<std::mutex> guard(m_writeLock);
+    m_writeChanged.wait(guard, [this] { return m_writes.empty() && !m_writing; });
+}
+
+void ObjectStoreSimulator::writeLoop()
+{
+    std::unique_lock<std::mutex> guard(m_writeLock);
+    for (;;) {
+        m_writeChanged.wait(guard, [this] { return m_stopping || !m_writes.empty(); });
+        if (m_writes.empty())
+            return;
+        const PendingWrite write = m_writes.front();
+        m_writes.pop_front();
+        m_writing = true;
+        guard.unlock();
+        if (write.file->write(write.data) != write.data.size())
+            qWarning("objstore-sim: cannot store a chunk");
+        if (write.close)
+            write.file->close();
+        guard.lock();
+        m_writing = false;
+        m_queuedBytes -= write.data.size();
+        m_writeChanged.notify_all();
+    }
+}
+
+void ObjectStoreSimulator::setCredentials(const QByteArray &accessKey, const QByteArray &secretKey,
+                                          const QByteArray &bucket)
+{
+    QMutexLocker locker(&m_lock);
+    m_accessKey = accessKey;
+    m_secretKey = secretKey;
+    m_bucket = bucket;
+}
+
+bool ObjectStoreSimulator::listen(quint16 port)
+{
+    return m_server.listen(QHostAddress::LocalHost, port);
+}
+
+QByteArray ObjectStoreSimulator::baseUrl() const
+{
+    return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort());
+}
+
+QString ObjectStoreSimulator::newFilePath(const char *suffix) const
+{
+    return m_dir + QLatin1Char('/') + QString::fromLatin1(newContext() + suffix);
+}
+
+void ObjectStoreSimulator::seedObject(const QByteArray &key, const QByteArray &data)
+{
+    const QString path = newFilePath(".obj");
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(data);
+    store(key, Meta{data.size(), crcOf(data), 0, 0, {path}});
+}
+
+void ObjectStoreSimulator::removeObject(const QByteArray &key)
+{
+    drainWrites();
+    QMutexLocker locker(&m_lock);
+    for (const QString &part : m_objects.take(key).parts)
+        QFile::remove(part);
+}
+
+bool ObjectStoreSimulator::hasObject(const QByteArray &key) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_objects.contains(key);
+}
+
+QByteArray ObjectStoreSimulator::object(const QByteArray &key) const
+{
+    drainWrites();
+    QStringList parts;
+    {
+        QMutexLocker locker(&m_lock);
+        parts = m_objects.value(key).parts;
+    }
+    QByteArray data;
+    for (const QString &part : qAsConst(parts)) {
+        QFile file(part);
+        if (file.open(QIODevice::ReadOnly))
+            data += file.readAll();
+    }
+    return data;
+}
+
+int ObjectStoreSimulator::deleteAfterDays(const QByteArray &key) const
+{
+    QMutexLocker locker(&m_lock);
+    return m_objects.value(key).deleteAfterDays;
+}
+
+void ObjectStoreSimulator::failChunk(int n, int status)
+{
+    QMutexLocker locker(&m_lock);
+    m_failAt = m_chunks + n;
+    m_failStatus = status;
+}
+
+void ObjectStoreSimulator::dropFromChunk(int n)
+{
+    QMutexLocker locker(&m_lock);
+    m_dropFrom = m_chunks + n;
+}
+
+void ObjectStoreSimulator::setDelay(int ms)
+{
+    QMutexLocker locker(&m_lock);
+    m_delay = ms;
+}
+
+void ObjectStoreSimulator::setStatError(int status)
+{
+    QMutexLocker locker(&m_lock);
+    m_statError = status;
+}
+
+int ObjectStoreSimulator::chunkRequests() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_chunks;
+}
+
+void ObjectStoreSimulator::store(const QByteArray &key, const Meta &meta)
+{
+    drainWrites();
+    QMutexLocker locker(&m_lock);
+    // An overwritten object's files go.
+    for (const QString &part : m_objects.value(key).parts) {
+        if (!meta.parts.contains(part))
+            QFile::remove(part);
+    }
+    Meta stored = meta;
+    stored.putTime = QDateTime::currentMSecsSinceEpoch() * 10000;
+    m_objects.insert(key, stored);
+}
+
+void ObjectStoreSimulator::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        auto connection = std::make_shared<Connection>();
+        // A whole chunk fits in the kernel's buffer: one wake-up reads it.
+        socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] {
+            readFrom(socket, connection.get());
+        });
+    }
+}
+
+// Keep-alive HTTP/1.1 with Content-Length bodies, one request at a time.
+// Bodies are read straight into a buffer the connection keeps.
+void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
+{
+    while (socket->bytesAvailable() > 0) {
+        if (!c->inBody && !readHead(socket, c))
+            return;
+        if (c->putFile) {
+            // The connection's buffer carries the body to the file, piece by piece.
+            if (c->body.size() < maxBlockSize)
+                c->body.resize(int(maxBlockSize));
+            const qint64 n = socket->read(c->body.data(), qMin<qint64>(c->body.size(), c->length - c->received));
+            c->putFile->write(c->body.constData(), n);
+            c->received += n;
+        } else {
+            c->received += socket->read(c->body.data() + c->received, c->length - c->received);
+        }
+        if (c->received < c->length)
+            return;
+
+        c->inBody = false;
+        const Answer answer = c->putFile ? finishPut(c) : handle(c);
+        int delay;
+        {
+            QMutexLocker locker(&m_lock);
+            delay = m_delay;
+        }
+        if (answer.drop) {
+            socket->abort();
+            return;
+        }
+        if (delay > 0) {
+            QPointer<QTcpSocket> guarded(socket);
+            QTimer::singleShot(delay, this, [this, guarded, answer] {
+                if (guarded)
+                    send(guarded, answer);
+            });
+        } else {
+            send(socket, answer);
+        }
+    }
+}
+
+// Takes a complete head off the socket; false while it has not all come, or
+// when the request was refused (and the connection closed).
+bool ObjectStoreSimulator::readHead(QTcpSocket *socket, Connection *c)
+{
+    c->head += socket->readAll();
+    const int end = c->head.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (c->head.size() > maxHeadBytes)
+            socket->abort();
+        return false;
+    }
+    const QList<QByteArray> lines = c->head.left(end).split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    c->method = requestLine.value(0);
+    c->target = requestLine.value(1);
+    c->headers.clear();
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            c->headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+    }
+    // What came after the head belongs to the body: hand it back to the socket's reader.
+    const QByteArray rest = c->head.mid(end + 4);
+    c->head.clear();
+    c->inBody = true;
+    c->received = 0;
+    c->length = c->headers.value("content-length", "0").toLongLong();
+
+    QByteArray refusal;
+    if (c->headers.contains("transfer-encoding"))
+        refusal = "411";
+    else if (c->method == "PUT" ? !beginPut(c, &refusal) : c->length > maxBlockSize)
+        refusal = refusal.isEmpty() ? "413" : refusal;
+    if (!refusal.isEmpty()) {
+        // The body is not read: answer and close.
+        send(socket, Answer{refusal.toInt(), errorBody("refused"), "application/json", false});
+        socket->disconnectFromHost();
+        return false;
+    }
+    if (c->headers.value("expect").toLower() == "100-continue")
+        socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+    if (!c->putFile) {
+        // resize(0) keeps a reserved buffer: one allocation for the connection's life.
+        if (c->body.capacity() < c->length)
+            c->body.reserve(int(c->length));
+        c->body.resize(int(c->length));
+    }
+    const qint64 early = qMin<qint64>(rest.size(), c->length);
+    if (c->putFile)
+        c->putFile->write(rest.constData(), early);
+    else
+        memcpy(c->body.data(), rest.constData(), size_t(early));
+    c->received = early;
+    // Requests are not pipelined: a head never comes before its answer.
+    return true;
+}
+
+void ObjectStoreSimulator::send(QTcpSocket *socket, const Answer &answer)
+{
+    socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n"
+                  + "Content-Type: " + answer.contentType + "\r\n"
+                  + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::handle(Connection *c)
+{
+    const QByteArray path = c->target.split('?').first();
+    const QList<QByteArray> parts = path.split('/');
+    const QByteArray op = parts.value(1);
+    if (c->method == "POST" && op == "mkblk" && parts.size() == 3)
+        return chunk(*c, QByteArray(), 0, parts.at(2).toLongLong());
+    if (c->method == "POST" && op == "bput" && parts.size() == 4)
+        return chunk(*c, parts.at(2), parts.at(3).toLongLong(), 0);
+    if (c->method == "POST" && op == "mkfile" && parts.size() >= 5 && parts.at(3) == "key")
+        return makeFile(*c, parts.at(2).toLongLong(), parts.at(4));
+    if (c->method == "GET" && op == "stat" && parts.size() == 3)
+        return stat(*c, parts.at(2));
+    if (c->method == "POST" && op == "deleteAfterDays" && parts.size() == 4)
+        return lifecycle(*c, parts.at(2), parts.at(3).toInt());
+    if (c->method == "GET" && parts.size() >= 2)
+        return deliver(QUrl::fromPercentEncoding(path.mid(1)).toUtf8());
+    return Answer{400, errorBody("bad request")};
+}
+
+bool ObjectStoreSimulator::checkUploadToken(const Connection &c, Token *token, Answer *refusal) const
+{
+    *refusal = Answer{401, errorBody("bad token")};
+    const QByteArray authorization = c.headers.value("authorization");
+    if (!authorization.startsWith("UpToken "))
+        return false;
+    const QList<QByteArray> parts = authorization.mid(8).split(':');
+    QMutexLocker locker(&m_lock);
+    if (parts.size() != 3 || parts.at(0) != m_accessKey
+        || parts.at(1) != CloudStorageAuth::urlSafeBase64(CloudStorageAuth::hmacSha1(m_secretKey, parts.at(2))))
+        return false;
+    const QJsonObject policy = QJsonDocument::fromJson(
+        QByteArray::fromBase64(parts.at(2), QByteArray::Base64UrlEncoding)).object();
+    if (qint64(policy.value(QLatin1String("deadline")).toDouble()) < QDateTime::currentSecsSinceEpoch()) {
+        *refusal = Answer{401, errorBody("token out of date")};
+        return false;
+    }
+    token->scope = policy.value(QLatin1String("scope")).toString().toUtf8();
+    token->deleteAfterDays = policy.value(QLatin1String("deleteAfterDays")).toInt();
+    if (!token->scope.startsWith(m_bucket + ':'))
+        return false;
+    return true;
+}
+
+bool ObjectStoreSimulator::checkManagement(const Connection &c, const QByteArray &entry, QByteArray *key,
+                                           Answer *refusal) const
+{
+    *refusal = Answer{401, errorBody("bad token")};
+    QMutexLocker locker(&m_lock);
+    if (c.headers.value("authorization")
+        != CloudStorageAuth::managementAuthorization(m_accessKey, m_secretKey, c.target))
+        return false;
+    const QByteArray decoded = QByteArray::fromBase64(entry, QByteArray::Base64UrlEncoding);
+    if (!decoded.startsWith(m_bucket + ':')) {
+        *refusal = Answer{400, errorBody("no such bucket")};
+        return false;
+    }
+    *key = decoded.mid(m_bucket.size() + 1);
+    return true;
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(const Connection &c, const QByteArray &context,
+                                                         qint64 offset, qint64 blockSize)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        ++m_chunks;
+        if (m_dropFrom > 0 && m_chunks >= m_dropFrom)
+            return Answer{0, {}, {}, true};
+        if (m_chunks == m_failAt)
+            return Answer{m_failStatus, errorBody("injected failure")};
+    }
+    Token token;
+    Answer refusal;
+    if (!checkUploadToken(c, &token, &refusal))
+        return refusal;
+
+    QMutexLocker locker(&m_lock);
+    Block block;
+    if (context.isEmpty()) {
+        if (blockSize <= 0 || blockSize > maxBlockSize || c.body.isEmpty() || c.body.size() > blockSize)
+            return Answer{400, errorBody("bad block size")};
+        block.scope = token.scope;
+        block.size = blockSize;
+        block.file = std::make_shared<QFile>(newFilePath(".blk"));
+        if (!block.file->open(QIODevice::WriteOnly))
+            return Answer{599, errorBody("cannot store")};
+    } else {
+        // A context is good for the very next chunk of its block only.
+        const auto found = m_blocks.constFind(context);
+        if (found == m_blocks.cend() || found->stored != offset || found->scope != token.scope)
+            return Answer{701, errorBody("bad context")};
+        if (c.body.isEmpty() || found->stored + c.body.size() > found->size)
+            return Answer{400, errorBody("chunk past the block")};
+        block = m_blocks.take(context);
+    }
+    const quint32 crc = crcOf(c.body);
+    block.crc = quint32(crc32_combine(block.crc, crc, c.body.size()));
+    block.stored += c.body.size();
+    const QByteArray next = newContext();
+    const qint64 stored = block.stored;
+    m_blocks.insert(next, block);
+    locker.unlock();
+    // The chunk reaches the disk while the answer goes out.
+    queueWrite(block.file, c.body, stored == block.size);
+    return Answer{200, json({{QStringLiteral("ctx"), QString::fromLatin1(next)},
+                             {QStringLiteral("checksum"), QString()},
+                             {QStringLiteral("crc32"), double(crc)},
+                             {QStringLiteral("offset"), double(stored)},
+                             {QStringLiteral("host"), QString::fromLatin1(baseUrl())}})};
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::makeFile(const Connection &c, qint64 size,
+                                                            const QByteArray &encodedKey)
+{
+    Token token;
+    Answer refusal;
+    if (!checkUploadToken(c, &token, &refusal))
+        return refusal;
+    const QByteArray key = QByteArray::fromBase64(encodedKey, QByteArray::Base64UrlEncoding);
+    QByteArray bucket;
+    {
+        QMutexLocker locker(&m_lock);
+        bucket = m_bucket;
+    }
+    if (token.scope != bucket + ':' + key)
+        return refusal;
+
+    const QList<QByteArray> contexts = c.body.isEmpty() ? QList<QByteArray>() : c.body.split(',');
+    Meta meta{size, 0, token.deleteAfterDays, 0, {}};
+    qint64 total = 0;
+    {
+        QMutexLocker locker(&m_lock);
+        for (const QByteArray &context : contexts) {
+            const auto found = m_blocks.constFind(context);
+            if (found == m_blocks.cend() || found->stored != found->size || found->scope != token.scope)
+                return Answer{400, errorBody("incomplete or unknown block")};
+            meta.crc = quint32(crc32_combine(meta.crc, found->crc, found->size));
+            meta.parts.append(found->file->fileName());
+            total += found->size;
+        }
+        if (total != size)
+            return Answer{400, errorBody("size mismatch")};
+        for (const QByteArray &context : contexts)
+            m_blocks.remove(context);
+    }
+    store(key, meta);
+    return Answer{200, json({{QStringLiteral("hash"), QString::number(meta.crc, 16)},
+                             {QStringLiteral("key"), QString::fromUtf8(key)}})};
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::stat(const Connection &c, const QByteArray &entry)
+{
+    QByteArray key;
+    Answer refusal;
+    if (!checkManagement(c, entry, &key, &refusal))
+        return refusal;
+    QMutexLocker locker(&m_lock);
+    if (m_statError)
+        return Answer{m_statError, errorBody("injected failure")};
+    if (!m_objects.contains(key))
+        return Answer{612, errorBody("no such file or directory")};
+    const Meta meta = m_objects.value(key);
+    return Answer{200, json({{QStringLiteral("fsize"), double(meta.size)},
+                             {QStringLiteral("hash"), QString::number(meta.crc, 16)},
+                             {QStringLiteral("mimeType"), QStringLiteral("application/octet-stream")},
+                             {QStringLiteral("type"), 0},
+                             {QStringLiteral("putTime"), double(meta.putTime)}})};
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::lifecycle(const Connection &c, const QByteArray &entry, int days)
+{
+    QByteArray key;
+    Answer refusal;
+    if (!checkManagement(c, entry, &key, &refusal))
+        return refusal;
+    QMutexLocker locker(&m_lock);
+    if (!m_objects.contains(key))
+        return Answer{612, errorBody("no such file or directory")};
+    m_objects[key].deleteAfterDays = days;
+    return Answer{200, "{}"};
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::deliver(const QByteArray &key) const
+{
+    if (!hasObject(key))
+        return Answer{404, errorBody("not found")};
+    return Answer{200, object(key), "application/octet-stream"};
+}
+
+bool ObjectStoreSimulator::beginPut(Connection *c, QByteArray *error)
+{
+    Answer refusal;
+    c->putKey = QUrl::fromPercentEncoding(c->target.split('?').first().mid(1)).toUtf8();
+    QByteArray bucket;
+    {
+        QMutexLocker locker(&m_lock);
+        bucket = m_bucket;
+    }
+    if (!checkUploadToken(*c, &c->putToken, &refusal) || c->putToken.scope != bucket + ':' + c->putKey) {
+        *error = "401";
+        return false;
+    }
+    c->putFile = std::make_unique<QFile>(newFilePath(".obj"));
+    if (!c->putFile->open(QIODevice::WriteOnly)) {
+        c->putFile.reset();
+        *error = "599";
+        return false;
+    }
+    return true;
+}
+
+ObjectStoreSimulator::Answer ObjectStoreSimulator::finishPut(Connection *c)
+{
+    std::unique_ptr<QFile> file = std::move(c->putFile);
+    file->close();
+    store(c->putKey, Meta{c->length, 0, c->putToken.deleteAfterDays, 0, {file->fileName()}});
+    return Answer{200, json({{QStringLiteral("key"), QString::fromUtf8(c->putKey)}})};
+}
