@@ -13,13 +13,14 @@
 set -eu
 cd "$(dirname "$0")/.."
 BUILD_DIR=build-bench
-COMPANY="Movra Bench"
+COMPANY="MovraBench"
 FLEET=500
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage movra movra-robot-sim movra-bench-roundtrip movra-bench-app
+cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage bench_video movra movra-robot-sim movra-bench-roundtrip movra-bench-app
+# The video benchmark draws into real windows, so all of them run under Xvfb.
 for bench in "$BUILD_DIR"/bin/bench_*; do
-    "$bench" "$@"
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
 done
 
 BIN=$(cd "$BUILD_DIR/bin" && pwd)

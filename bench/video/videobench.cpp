@@ -1,6 +1,6 @@
 // Live video figures: what one frame hand-over costs, and whether nine robot
 // streams reach nine tiles at their full rate. Run under an X server:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" movra-bench-video [seconds, 10 by default]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" bench_video [seconds, 10 by default]
 #include "agorartcengine.h"
 #include "avideowidget.h"
 #include "loopbackpublisher.h"
