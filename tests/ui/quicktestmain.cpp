@@ -1,12 +1,14 @@
 #include "movradbadm.h"
 #include "movratranslator.h"
 #include "qmlloopbackhubcontrol.h"
+#include "qmlmappackages.h"
 #include "qmlrestsim.h"
 #include "qmlrobotsim.h"
 #include "qmovractrlapp.h"
 #include "servicepublisher.h"
 
 #include <QQmlEngine>
+#include <QQmlContext>
 #include <QQmlError>
 #include <QRegularExpression>
 #include <QStringList>
@@ -62,10 +64,12 @@ public slots:
     {
         QmlFaults::watch(engine);
         ServicePublisher::publish(engine, m_app);
+        engine->rootContext()->setContextProperty(QStringLiteral("mapPackages"), &m_packages);
     }
 
 private:
     QMovraCtrlApp *m_app = nullptr;
+    QmlMapPackages m_packages;
 };
 
 // Written out instead of QUICK_TEST_MAIN_WITH_SETUP: the services need the
