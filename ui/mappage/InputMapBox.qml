@@ -20,6 +20,9 @@ ModalLayer {
     function grabDisplayImage(imageUrl, cfgFile, target, done) {
         grabImage.source = ""
         grabImage.source = imageUrl
+        // The display image's size from the configuration, else its own.
+        grabImage.width = movraMap.mapBeautifyW > 0 ? movraMap.mapBeautifyW : grabImage.implicitWidth
+        grabImage.height = movraMap.mapBeautifyH > 0 ? movraMap.mapBeautifyH : grabImage.implicitHeight
         grabLayer._pending = function () {
             grabLayer.grabToImage(function (result) { done(result.saveToFile(target)) })
         }
@@ -51,8 +54,6 @@ ModalLayer {
             id: grabImage
             asynchronous: false
             cache: false
-            width: movraMap.mapBeautifyW > 0 ? movraMap.mapBeautifyW : implicitWidth
-            height: movraMap.mapBeautifyH > 0 ? movraMap.mapBeautifyH : implicitHeight
         }
         VirtualPathWall {
             id: wallLayer

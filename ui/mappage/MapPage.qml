@@ -278,7 +278,7 @@ Item {
     function askDelete(names) {
         deleteWarnBox.userData = names
         deleteWarnBox.warnTitle = _tr(qsTr("Notice"))
-        deleteWarnBox.warnContent = _tr(qsTr("Are you sure you want to delete?")).arg(names.length)
+        deleteWarnBox.warnContent = _tr(qsTr("Are you sure you want to delete?"))
         deleteWarnBox.visible = true
     }
 
