@@ -74,24 +74,27 @@ function _pointType(record, usedFor) {
     return record.markType === "mark_charging" ? "charge_position" : "normal_position"
 }
 
+// The members that describe the map's geometry, in their written order.
+function _marksHeader(marks, mapModel) {
+    marks.map_name = _text(mapModel.mapName)
+    marks.resolution = Number(mapModel.mapResolution).toFixed(4)
+    marks.bmp_x = Number(mapModel.mapBmpX).toFixed(4)
+    marks.bmp_y = Number(mapModel.mapBmpY).toFixed(4)
+    marks.bmp_w = _text(mapModel.mapBmpW)
+    marks.bmp_h = _text(mapModel.mapBmpH)
+    marks.display_w = _text(mapModel.mapBeautifyW)
+    marks.display_h = _text(mapModel.mapBeautifyH)
+    return marks
+}
+
 function createMarksJson(markNodes, mapModel, routineList, usedFor, version) {
     var routines = _items(routineList)
     var firstPoints = routines.length > 0 ? _items(routines[0].routineModel) : []
-    var marks = {
-        version: version,
-        map_name: _text(mapModel.mapName),
-        resolution: Number(mapModel.mapResolution).toFixed(4),
-        bmp_x: Number(mapModel.mapBmpX).toFixed(4),
-        bmp_y: Number(mapModel.mapBmpY).toFixed(4),
-        bmp_w: _text(mapModel.mapBmpW),
-        bmp_h: _text(mapModel.mapBmpH),
-        display_w: _text(mapModel.mapBeautifyW),
-        display_h: _text(mapModel.mapBeautifyH),
-        travel_path: [{ path_name: qsTr("touring route"),
-                        path_points: firstPoints.map(function (p) { return _text(p.markName) }) }],
-        travel_routine: [],
-        points: []
-    }
+    var marks = _marksHeader({ version: version }, mapModel)
+    marks.travel_path = [{ path_name: qsTr("touring route"),
+                           path_points: firstPoints.map(function (p) { return _text(p.markName) }) }]
+    marks.travel_routine = []
+    marks.points = []
     routines.forEach(function (routine) {
         if (routine.routineModel === undefined || routine.routineModel === null)
             return
@@ -543,16 +546,8 @@ function renamedMarks(jsonContent, mapName) {
 
 // The skeleton of a map without marks.
 function marksSkeleton(mapModel) {
-    return JSON.stringify({
-        map_name: _text(mapModel.mapName),
-        resolution: Number(mapModel.mapResolution).toFixed(4),
-        bmp_x: Number(mapModel.mapBmpX).toFixed(4),
-        bmp_y: Number(mapModel.mapBmpY).toFixed(4),
-        bmp_w: _text(mapModel.mapBmpW),
-        bmp_h: _text(mapModel.mapBmpH),
-        display_w: _text(mapModel.mapBeautifyW),
-        display_h: _text(mapModel.mapBeautifyH),
-        travel_path: [{ path_name: qsTr("Tour roadmap"), path_points: [] }],
-        points: []
-    }, null, 4)
+    var marks = _marksHeader({}, mapModel)
+    marks.travel_path = [{ path_name: qsTr("Tour roadmap"), path_points: [] }]
+    marks.points = []
+    return JSON.stringify(marks, null, 4)
 }

@@ -49,10 +49,6 @@ Item {
         mainWindow._showMessage(mainWindow.movraMsgBox, title, text)
     }
 
-    function _warning(title, text) {
-        _message(title, text)
-    }
-
     // --- Copies through the one file copier ----------------------------------
 
     function _copy(task) {
@@ -156,7 +152,7 @@ Item {
         local = MapPage.renamedMarks(local, name)
         if (!movraApp.dirExist(record.mapImportDir)) {
             onImportMap(name, "import_failed")
-            _warning(_tr(qsTr("Import")), _tr(qsTr("Import map failed. Path %1 not exist.")).arg(record.mapImportDir))
+            _message(_tr(qsTr("Import")), _tr(qsTr("Import map failed. Path %1 not exist.")).arg(record.mapImportDir))
             return
         }
         var files = []
@@ -226,7 +222,7 @@ Item {
             exportTimer.stop()
             exportProgress.visible = false
             movraMap.removeExport(_exportDir)
-            _warning(_tr(qsTr("Export Map")), _tr(qsTr("Export map failed. Failed to copy media files.")))
+            _message(_tr(qsTr("Export Map")), _tr(qsTr("Export map failed. Failed to copy media files.")))
             return
         }
         var tile = _tile(key)
@@ -257,7 +253,7 @@ Item {
         }
         if (result[0] !== "success") {
             if (texts[result[0]] !== undefined)
-                _warning(_tr(qsTr("Export Map")), texts[result[0]])
+                _message(_tr(qsTr("Export Map")), texts[result[0]])
             return
         }
         var sources = result.slice(3)
