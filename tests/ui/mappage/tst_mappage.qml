@@ -89,6 +89,23 @@ TestCase {
         verify(rows("map_node_media", "office").length > 0)
     }
 
+    function test_mediaImportFailsWithoutThePackageFolder() {
+        var url = fixture.packageUrl("withLocal", 17)
+        compare(save(url, "office"), "")
+        // Gone before the tile starts copying its media.
+        verify(movraApp.removeDir(movraApp.path(url)))
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_failed" }, 5000)
+        var box = fixture.window.movraMsgBox
+        compare(box.msgContent, "Import map failed. Path " + movraApp.path(url) + " not exist.")
+        compare(rows("map", "office")[0].status, "status_upload_failed")
+        var tile = fixture.find(fixture.page.gMapsView, "mapNode_office")
+        compare(fixture.find(tile, "mapNodeProgress").text, "Import map failed.")
+        box.visible = false
+        fixture.packageUrl("withLocal", 17)
+        mouseClick(fixture.find(tile, "mapNodeRetry"))
+        tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 5000)
+    }
+
     function test_malformedPackageIsRefused_data() {
         var words = { missingRaw: "Failed. Missing the original map", dotDotRaw: "Failed. Missing the original map",
                       httpsRaw: "Failed. Missing the original map", urlRaw: "Failed. Missing the original map",
