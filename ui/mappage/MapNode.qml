@@ -34,11 +34,7 @@ Item {
     Timer {
         id: importTimer
         interval: root.page.importDelay
-        onTriggered: {
-            root.mapAction = "importMap"
-            root.progressText = qsTr("Import") + movraTranslator.emptyString
-            root.page.importMap(model.mapName)
-        }
+        onTriggered: root.page.importMap(model.mapName)
     }
 
     Rectangle {

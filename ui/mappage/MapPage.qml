@@ -56,13 +56,22 @@ Item {
             task.started()
             return
         }
-        // The copier runs one batch at a time; this one follows when it ends.
+        // The copier runs one batch at a time; this one follows once it is
+        // free again (its worker may still settle after the end is reported).
         _copyQueue.push(task)
+        copyRetry.start()
     }
 
     function _nextCopy() {
-        if (_copyQueue.length > 0)
-            _copy(_copyQueue.shift())
+        if (_copyQueue.length === 0)
+            return
+        var task = _copyQueue[0]
+        if (!fileCopierAdm.copyFiles(task.taskId, task.files, task.dir))
+            return
+        _copyQueue.shift()
+        task.started()
+        if (_copyQueue.length === 0)
+            copyRetry.stop()
     }
 
     // --- Import ----------------------------------------------------------------
@@ -132,6 +141,11 @@ Item {
     // Media import of a tile: marks named after the map, media from the package.
     function importMap(name) {
         var record = gMapsModel.get(_index(name))
+        var tile = _tile(name)
+        if (tile) {
+            tile.mapAction = "importMap"
+            tile.progressText = _tr(qsTr("Import"))
+        }
         var localFile = movraMap.getLocalSaveMapJsonFile(record.mapJson)
         var marks = movraMap.readMarkJson(record.mapJson)
         if (marks === "") {
@@ -341,7 +355,13 @@ Item {
         target: fileCopierAdm
         function onSigProgress(taskId, progress) { root.onExportMapProgress(taskId, progress) }
         function onSigError(taskId, errCode) { root.onCopyFileError(taskId, errCode) }
-        function onSigFinished(taskId, errCode) { Qt.callLater(root._nextCopy) }
+    }
+
+    Timer {
+        id: copyRetry
+        interval: 100
+        repeat: true
+        onTriggered: root._nextCopy()
     }
 
     // Short exports end before this fires and show no progress at all.

@@ -106,6 +106,22 @@ TestCase {
         tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 5000)
     }
 
+    function test_mediaImportWaitsForABusyCopier() {
+        fixture.page.importDelay = 60000
+        var url = fixture.packageUrl("withLocal", 18)
+        compare(save(url, "office"), "")
+        tryVerify(function () { return fixture.record("office") !== null })
+        // Another batch holds the copier until the event loop runs again.
+        var other = movraMap.mapTempDataDir("other")
+        verify(fileCopierAdm.copyFiles("other", [movraApp.canonicalFilePath(url)], other))
+        fixture.page.importMap("office")
+        compare(fixture.record("office").status, "status_upload_wait")
+        tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 5000)
+        mapPackages.mediaNames().forEach(function (name) {
+            verify(movraApp.fileExist(movraMap.mapTempDataDir("office") + "/" + name), name)
+        })
+    }
+
     function test_malformedPackageIsRefused_data() {
         var words = { missingRaw: "Failed. Missing the original map", dotDotRaw: "Failed. Missing the original map",
                       httpsRaw: "Failed. Missing the original map", urlRaw: "Failed. Missing the original map",
