@@ -1,23 +1,10 @@
-#include "mappackages.h"
+#include "qmlmappackages.h"
 #include "qmovractrlapp.h"
 #include "servicepublisher.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
-
-// The package generator, for the QML tests.
-class QmlMapPackages : public QObject
-{
-    Q_OBJECT
-
-public:
-    Q_INVOKABLE QString write(const QString &dir, const QString &kind, int seed) const
-    {
-        return MapPackages::write(dir, kind, seed);
-    }
-    Q_INVOKABLE QStringList mediaNames() const { return MapPackages::mediaNames(); }
-};
 
 class MapQmlTestSetup : public QObject
 {

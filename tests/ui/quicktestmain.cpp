@@ -1,6 +1,7 @@
 #include "movradbadm.h"
 #include "movratranslator.h"
 #include "qmlloopbackhubcontrol.h"
+#include "qmlmappackages.h"
 #include "qmlmediarobot.h"
 #include "qmlrestsim.h"
 #include "qmlrobotsim.h"
@@ -8,6 +9,7 @@
 #include "servicepublisher.h"
 
 #include <QQmlEngine>
+#include <QQmlContext>
 #include <QQmlError>
 #include <QRegularExpression>
 #include <QStringList>
@@ -63,10 +65,12 @@ public slots:
     {
         QmlFaults::watch(engine);
         ServicePublisher::publish(engine, m_app);
+        engine->rootContext()->setContextProperty(QStringLiteral("mapPackages"), &m_packages);
     }
 
 private:
     QMovraCtrlApp *m_app = nullptr;
+    QmlMapPackages m_packages;
 };
 
 // Written out instead of QUICK_TEST_MAIN_WITH_SETUP: the services need the

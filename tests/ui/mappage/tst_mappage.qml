@@ -1,0 +1,250 @@
+import QtQuick 2.12
+import QtTest 1.2
+import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
+
+// The map list page of the real root window with generated map packages:
+// import, refusal, listing, deletion and export.
+TestCase {
+    id: testCase
+    name: "MapPage"
+    when: windowShown
+
+    MapPageFixture { id: fixture }
+
+    readonly property string failedCheck: "Failed. Please check the map file "
+    readonly property string exportRoot: movraPathAdm.getDirTempData() + "/exports"
+
+    function init() {
+        movraApp.removeDir(exportRoot)
+        verify(movraApp.createDir(movraPathAdm.getDirTempData(), "exports"))
+        fixture.startPage()
+        // The login's busy layer takes every press until the session is up.
+        tryCompare(fixture.window.busyShow, "visible", false, 5000)
+    }
+
+    function cleanup() {
+        fixture.stop()
+        tryCompare(fixture, "window", null)
+    }
+
+    // Opens the import box for the package and saves it under `name`;
+    // returns the box's message ("" when it imports).
+    function save(url, name) {
+        var page = fixture.page
+        page.openImportBox(url)
+        var box = page.inputMapBox
+        verify(box.visible)
+        var field = fixture.find(box, "mapNameField")
+        if (name !== undefined)
+            field.text = name
+        mouseClick(fixture.find(box, "inputMapSave"))
+        return box.message
+    }
+
+    function importReady(kind, seed, name) {
+        compare(save(fixture.packageUrl(kind, seed), name), "")
+        tryVerify(function () { var r = fixture.record(name); return r && r.status === "status_upload_ok" }, 5000)
+        verify(!fixture.page.inputMapBox.visible)
+        return fixture.record(name)
+    }
+
+    function rows(table, name) {
+        return fixture.query("SELECT * FROM " + table + " WHERE mapName = ?", [name])
+    }
+
+    function test_importShowsTheMap_data() {
+        return mapPackages.validKinds().map(function (kind) { return { tag: kind, kind: kind } })
+    }
+
+    function test_importShowsTheMap(data) {
+        var url = fixture.packageUrl(data.kind, 3)
+        fixture.page.openImportBox(url)
+        compare(fixture.find(fixture.page.inputMapBox, "mapNameField").text, movraApp.completeBaseFileName(url))
+        compare(fixture.find(fixture.page.inputMapBox, "mapNameField").readOnly, data.kind === "type2")
+        var record = importReady(data.kind, 3, "office")
+
+        compare(record.mapType, data.kind === "type2" ? 2 : 1)
+        verify(record.mapIsNew)
+        compare(record.mapImportDir, movraApp.path(url))
+        compare(rows("map", "office").length, 1)
+        compare(rows("map", "office")[0].status, "status_upload_ok")
+        compare(rows("mapExtraInfo", "office")[0].mapMd5.length, 32)
+        // The grabbed display image, named in the configuration copy.
+        verify(movraApp.imageWidth(record.mapBeautify) > 0)
+        compare(JSON.parse(movraMap.readMapJson(record.mapCfg)).beautify_url, movraApp.fileName(record.mapBeautify))
+        // Both marks files name the map and parse.
+        var marks = JSON.parse(movraMap.readMarkJson(record.mapJson))
+        var local = JSON.parse(movraMap.readMarkJson(movraMap.getLocalSaveMapJsonFile(record.mapJson)))
+        compare(marks.map_name, "office")
+        compare(local.map_name, "office")
+        verify(fixture.find(fixture.page.gMapsView, "mapNode_office") !== null)
+    }
+
+    function test_mediaComeWithThePackage() {
+        var record = importReady("withLocal", 4, "office")
+        var mediaDir = movraMap.mapTempDataDir("office")
+        mapPackages.mediaNames().forEach(function (name) { verify(movraApp.fileExist(mediaDir + "/" + name), name) })
+        var local = movraMap.readMarkJson(movraMap.getLocalSaveMapJsonFile(record.mapJson))
+        verify(local.indexOf(movraApp.localUrlFilePath(mediaDir)) >= 0)
+        verify(rows("map_node_media", "office").length > 0)
+    }
+
+    function test_mediaImportFailsWithoutThePackageFolder() {
+        var url = fixture.packageUrl("withLocal", 17)
+        compare(save(url, "office"), "")
+        // Gone before the tile starts copying its media.
+        verify(movraApp.removeDir(movraApp.path(url)))
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_failed" }, 5000)
+        var box = fixture.window.movraMsgBox
+        compare(box.msgContent, "Import map failed. Path " + movraApp.path(url) + " not exist.")
+        compare(rows("map", "office")[0].status, "status_upload_failed")
+        var tile = fixture.find(fixture.page.gMapsView, "mapNode_office")
+        compare(fixture.find(tile, "mapNodeProgress").text, "Import map failed.")
+        box.visible = false
+        fixture.packageUrl("withLocal", 17)
+        mouseClick(fixture.find(tile, "mapNodeRetry"))
+        tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 5000)
+    }
+
+    function test_mediaImportWaitsForABusyCopier() {
+        fixture.page.importDelay = 60000
+        var url = fixture.packageUrl("withLocal", 18)
+        compare(save(url, "office"), "")
+        tryVerify(function () { return fixture.record("office") !== null })
+        // Another batch holds the copier until the event loop runs again.
+        var other = movraMap.mapTempDataDir("other")
+        verify(fileCopierAdm.copyFiles("other", [movraApp.canonicalFilePath(url)], other))
+        fixture.page.importMap("office")
+        compare(fixture.record("office").status, "status_upload_wait")
+        tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 5000)
+        mapPackages.mediaNames().forEach(function (name) {
+            verify(movraApp.fileExist(movraMap.mapTempDataDir("office") + "/" + name), name)
+        })
+    }
+
+    function test_malformedPackageIsRefused_data() {
+        var words = { missingRaw: "Failed. Missing the original map", dotDotRaw: "Failed. Missing the original map",
+                      httpsRaw: "Failed. Missing the original map", urlRaw: "Failed. Missing the original map",
+                      linkOut: "Failed. Missing the original map", missingBitmap: "Failed. Missing the exported map",
+                      absoluteBitmap: "Failed. Missing the exported map", httpsBitmap: "Failed. Missing the exported map" }
+        return mapPackages.malformedKinds().map(function (kind) {
+            return { tag: kind, kind: kind, message: words[kind] || failedCheck }
+        })
+    }
+
+    function test_malformedPackageIsRefused(data) {
+        importReady("withLocal", 5, "first")
+        var before = fixture.mapsTree()
+        compare(save(fixture.packageUrl(data.kind, 6), "second"), data.message)
+        verify(fixture.page.inputMapBox.visible)
+        compare(fixture.mapsTree(), before)
+        compare(rows("map", "second").length, 0)
+        compare(fixture.page.gMapsModel.count, 1)
+    }
+
+    function test_nameChecks_data() {
+        return [
+            { tag: "empty", name: "", message: "The map name can't be empty" },
+            { tag: "special characters", name: "a//b.c", message: "Character // is not allowed." },
+            { tag: "taken, other case", name: "FIRST", message: "The name has already existed " },
+            { tag: "same package digest", name: "second", seed: 7, message: "Failed.A same map already exist" }
+        ]
+    }
+
+    function test_nameChecks(data) {
+        importReady("withLocal", 7, "first")
+        var before = fixture.mapsTree()
+        compare(save(fixture.packageUrl("plain", data.seed || 8), data.name), data.message)
+        compare(fixture.mapsTree(), before)
+        compare(fixture.page.gMapsModel.count, 1)
+    }
+
+    function test_nameIsCutAtSixteen() {
+        fixture.page.openImportBox(fixture.packageUrl("plain", 9))
+        var field = fixture.find(fixture.page.inputMapBox, "mapNameField")
+        field.text = "abcdefghijklmnop"
+        compare(fixture.page.inputMapBox.message, "")
+        field.text = "abcdefghijklmnopq"
+        compare(field.text, "abcdefghijklmnop")
+        compare(fixture.page.inputMapBox.message, "No more than 16 characters")
+    }
+
+    function test_deleteRemovesTheMapAndItsSyncItems() {
+        importReady("plain", 11, "other")
+        var otherFiles = fixture.mapsTree()
+        var marksFile = importReady("withLocal", 10, "office").mapJson
+        fixture.run([["INSERT INTO sync_list (file_name) VALUES (?)", ["office"]],
+                     ["INSERT INTO sync_list (file_name) VALUES (?)", ["office"]],
+                     ["INSERT INTO sync_list (file_name) VALUES (?)", ["other"]]])
+        fixture.page.askDelete(["office"])
+        mouseClick(fixture.find(fixture.page.deleteWarnBox, "okButton"))
+        tryCompare(fixture.page.gMapsModel, "count", 1)
+        compare(fixture.query("SELECT file_name FROM sync_list"), [{ file_name: "other" }])
+        compare(rows("map", "office").length + rows("mapExtraInfo", "office").length
+                + rows("map_node_media", "office").length, 0)
+        verify(!movraApp.fileExist(marksFile))
+        verify(!movraApp.dirExist(movraMap.oldMapTempDataDir() + "/office"))
+        compare(fixture.mapsTree(), otherFiles)
+    }
+
+    function test_managingBarDeletesTickedMaps() {
+        importReady("plain", 12, "one")
+        importReady("plain", 13, "two")
+        var page = fixture.page
+        mouseClick(fixture.find(page, "optionButton"))
+        verify(page.gMngMapsBar.visible)
+        mouseClick(fixture.find(page, "selectAllButton"))
+        verify(page.gMapsModel.get(0).mapChecked && page.gMapsModel.get(1).mapChecked)
+        mouseClick(fixture.find(page, "deleteButton"))
+        verify(page.deleteWarnBox.visible)
+        mouseClick(fixture.find(page.deleteWarnBox, "okButton"))
+        compare(page.gMapsModel.count, 0)
+        verify(!page.gMngMapsBar.visible)
+        compare(fixture.query("SELECT id FROM map").length, 0)
+    }
+
+    function test_exportedMapImportsAgain() {
+        var record = importReady("withLocal", 14, "office")
+        var original = movraMap.readMarkJson(record.mapJson)
+        mapPackages.answerFolderChooser(exportRoot)
+        fixture.page.chooseExport("office")
+        tryCompare(fixture.window.toastBox, "text", "Export map successfully.", 5000)
+        var exported = exportRoot + "/office"
+        mapPackages.mediaNames().forEach(function (name) {
+            verify(movraApp.fileExist(exported + "/mediaFiles/" + name), name)
+        })
+
+        fixture.page.deleteMap("office")
+        compare(fixture.page.gMapsModel.count, 0)
+        compare(save(movraApp.localUrlFilePath(exported + "/office.map"), "office"), "")
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
+        var again = fixture.record("office")
+        compare(movraMap.readMarkJson(again.mapJson), original)
+        var mediaDir = movraMap.mapTempDataDir("office")
+        mapPackages.mediaNames().forEach(function (name) { verify(movraApp.fileExist(mediaDir + "/" + name), name) })
+    }
+
+    function test_exportIntoAnExistingFolderChangesNothing() {
+        importReady("plain", 15, "office")
+        verify(movraApp.createDir(exportRoot, "office"))
+        mapPackages.answerFolderChooser(exportRoot)
+        fixture.page.chooseExport("office")
+        var box = fixture.window.movraMsgBox
+        verify(box.visible)
+        compare(box.msgTitle, "Export Map")
+        verify(box.msgContent.indexOf("Export map failed.Directory ") === 0)
+        compare(mapPackages.snapshot(exportRoot), [])
+    }
+
+    function test_interruptedImportShowsFailedAfterRestart() {
+        importReady("plain", 16, "office")
+        fixture.run([["UPDATE map SET status = ?", ["status_uploading"]]])
+        fixture.stop()
+        tryCompare(fixture, "window", null)
+        fixture.start({})
+        var page = fixture.child("mapPage")
+        compare(page.gMapsModel.count, 1)
+        compare(page.gMapsModel.get(0).status, "status_upload_failed")
+        compare(fixture.query("SELECT status FROM map")[0].status, "status_upload_failed")
+    }
+}

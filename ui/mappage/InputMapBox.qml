@@ -1,0 +1,132 @@
+import QtQuick 2.12
+import "../common"
+import "MapPage.js" as MapPage
+
+// Names a chosen package before it is imported. The page decides; the box
+// shows the page's message under the field.
+ModalLayer {
+    id: root
+
+    property string proposedName
+    property int mapType: 1
+    property string fileUrl
+    property string message
+
+    // The page checks and imports; it sets `message` when it refuses.
+    signal saveClicked(string name)
+
+    // Draws the display image with the configuration's walls and paths and
+    // saves the drawing as PNG to target; done(ok) follows.
+    function grabDisplayImage(imageUrl, cfgFile, target, done) {
+        grabImage.source = ""
+        grabImage.source = imageUrl
+        // The display image's size from the configuration, else its own.
+        grabImage.width = movraMap.mapBeautifyW > 0 ? movraMap.mapBeautifyW : grabImage.implicitWidth
+        grabImage.height = movraMap.mapBeautifyH > 0 ? movraMap.mapBeautifyH : grabImage.implicitHeight
+        grabLayer._pending = function () {
+            grabLayer.grabToImage(function (result) { done(result.saveToFile(target)) })
+        }
+        wallLayer.drawVirtualPathWall(cfgFile)
+    }
+
+    function open(name, type, url) {
+        proposedName = MapPage.proposedName(name)
+        mapType = type
+        fileUrl = url
+        message = ""
+        visible = true
+    }
+
+    title: qsTr("Edit the name ") + movraTranslator.emptyString
+    visible: false
+    onCloseClicked: visible = false
+    container.width: 440
+    container.height: 250
+
+    // Drawn outside the box, where nobody sees it, but rendered for the grab.
+    Item {
+        id: grabLayer
+        property var _pending: null
+        x: -width - 100
+        width: grabImage.width
+        height: grabImage.height
+        Image {
+            id: grabImage
+            asynchronous: false
+            cache: false
+        }
+        VirtualPathWall {
+            id: wallLayer
+            anchors.fill: grabImage
+            onCanvasPainted: {
+                var pending = grabLayer._pending
+                grabLayer._pending = null
+                if (pending)
+                    pending()
+            }
+        }
+    }
+
+    bodyComponent: Component {
+        Item {
+            Text {
+                id: notice
+                x: 24
+                width: parent.width - 48
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: "#8a96a3"
+                text: qsTr("Please name the map first. Map name cannot change later!") + movraTranslator.emptyString
+            }
+            TextField_14 {
+                id: nameField
+                objectName: "mapNameField"
+                x: 24
+                anchors.top: notice.bottom
+                anchors.topMargin: 12
+                width: parent.width - 48
+                readOnly: root.mapType === 2
+                rightPadding: 56
+                text: root.proposedName
+                placeholderText: qsTr("Please enter the map name") + movraTranslator.emptyString
+                onTextChanged: {
+                    if (text.length > MapPage.nameLimit) {
+                        text = text.substring(0, MapPage.nameLimit)
+                        root.message = qsTr("No more than 16 characters") + movraTranslator.emptyString
+                    }
+                }
+                Text {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: 12
+                    color: "#8a96a3"
+                    text: nameField.text.length + "/" + MapPage.nameLimit
+                }
+            }
+            Text {
+                objectName: "inputMapMessage"
+                x: 24
+                anchors.top: nameField.bottom
+                anchors.topMargin: 6
+                width: parent.width - 48
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: "#eb5757"
+                text: root.mapType === 2 && root.message === ""
+                      ? qsTr("Name cannot be changed in map 2.0") + movraTranslator.emptyString : root.message
+            }
+            BoxButton {
+                objectName: "inputMapSave"
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 20
+                text: qsTr("Save") + movraTranslator.emptyString
+                onClicked: root.saveClicked(nameField.text)
+            }
+        }
+    }
+}
