@@ -202,9 +202,9 @@ bool QMovraCtrlApp::dirExist(const QString &dirPath) const
     return !dirPath.isEmpty() && QDir(dirPath).exists();
 }
 
-ulong QMovraCtrlApp::fileSize(const QString &filePath) const
+qint64 QMovraCtrlApp::fileSize(const QString &filePath) const
 {
-    return ulong(QFileInfo(canonicalFilePath(filePath)).size());
+    return QFileInfo(canonicalFilePath(filePath)).size();
 }
 
 QString QMovraCtrlApp::readFile(const QString &jsonFile) const

@@ -48,7 +48,7 @@ public:
     // (DataRoot::allowsChange).
     Q_INVOKABLE bool fileExist(const QString &filePath) const;
     Q_INVOKABLE bool dirExist(const QString &dirPath) const;
-    Q_INVOKABLE ulong fileSize(const QString &filePath) const;
+    Q_INVOKABLE qint64 fileSize(const QString &filePath) const;
     Q_INVOKABLE QString readFile(const QString &jsonFile) const;
     Q_INVOKABLE static bool writeFile(const QString &filePath, const QString &fileContent);
     Q_INVOKABLE bool copyFile(const QString &strFrom, const QString &strTo, bool replaceIfExist = true);

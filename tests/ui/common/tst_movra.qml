@@ -904,6 +904,14 @@ TestCase {
         return path
     }
 
+    // Pages do arithmetic on the size; a type QML cannot convert arrives as {}.
+    function test_fileSizeIsANumber() {
+        var path = mediaFile("size.txt", "hello")
+        compare(typeof movraApp.fileSize(path), "number")
+        compare(movraApp.fileSize(path), 5)
+        compare(movraApp.fileSize(path + ".missing"), 0)
+    }
+
     function entry(path, md5, size, type) {
         return { id: md5, size: size, fileType: type, filePath: path, progress: 0 }
     }
