@@ -129,6 +129,33 @@
     </message>
 </context>
 <context>
+    <name>InputMapBox</name>
+    <message>
+        <source>Edit the name </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please name the map first. Map name cannot change later!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the map name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 16 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name cannot be changed in map 2.0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -221,6 +248,183 @@
     </message>
     <message>
         <source>Samantha</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapInfoBox</name>
+    <message>
+        <source>Map information </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapNode</name>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import map failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapPage</name>
+    <message>
+        <source>touring route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour roadmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The map name can&apos;t be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has already existed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed. Missing the original map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed. Missing the exported map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed.A same map already exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed. Please check the map file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import map failed. Path %1 not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export map successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export map failed. Failed to copy media files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export map failed.Directory %1 has existed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed, map configuration file missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed, original picture missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed, optimized picture missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed, map file with interpreted missing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export failed, original map file missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export map failed. Media files do not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the map to be imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No map. Import a map first </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the map to be imported </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1021,6 +1225,13 @@
     </message>
 </context>
 <context>
+    <name>WebPages</name>
+    <message>
+        <source>No web address is set for this page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Hello, $name$. Welcome to here!</source>
@@ -1143,13 +1354,6 @@
     </message>
     <message>
         <source>change volume </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>WebPages</name>
-    <message>
-        <source>No web address is set for this page.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

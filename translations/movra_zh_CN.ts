@@ -129,6 +129,33 @@
     </message>
 </context>
 <context>
+    <name>InputMapBox</name>
+    <message>
+        <source>Edit the name </source>
+        <translation>编辑名称</translation>
+    </message>
+    <message>
+        <source>Please name the map first. Map name cannot change later!</source>
+        <translation>请先为地图命名，地图名称之后不可更改！</translation>
+    </message>
+    <message>
+        <source>Please enter the map name</source>
+        <translation>请输入地图名称</translation>
+    </message>
+    <message>
+        <source>No more than 16 characters</source>
+        <translation>不超过16个字符</translation>
+    </message>
+    <message>
+        <source>Name cannot be changed in map 2.0</source>
+        <translation>2.0地图不可更改名称</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -222,6 +249,183 @@
     <message>
         <source>Samantha</source>
         <translation>Samantha</translation>
+    </message>
+</context>
+<context>
+    <name>MapInfoBox</name>
+    <message>
+        <source>Map information </source>
+        <translation>地图信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>MapNode</name>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>Import map failed.</source>
+        <translation>导入地图失败。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Basic Information</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Export Map</source>
+        <translation>导出地图</translation>
+    </message>
+</context>
+<context>
+    <name>MapPage</name>
+    <message>
+        <source>touring route</source>
+        <translation>导览路线</translation>
+    </message>
+    <message>
+        <source>Tour roadmap</source>
+        <translation>导览路线图</translation>
+    </message>
+    <message>
+        <source>The map name can&apos;t be empty</source>
+        <translation>地图名称不能为空</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>The name has already existed </source>
+        <translation>该名称已存在</translation>
+    </message>
+    <message>
+        <source>Failed. Missing the original map</source>
+        <translation>失败，缺少原始地图</translation>
+    </message>
+    <message>
+        <source>Failed. Missing the exported map</source>
+        <translation>失败，缺少导出的地图</translation>
+    </message>
+    <message>
+        <source>Failed.A same map already exist</source>
+        <translation>失败，已存在相同的地图</translation>
+    </message>
+    <message>
+        <source>Failed. Please check the map file </source>
+        <translation>失败，请检查地图文件</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Import map failed. Path %1 not exist.</source>
+        <translation>导入地图失败，路径 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Export map successfully.</source>
+        <translation>导出地图成功。</translation>
+    </message>
+    <message>
+        <source>Export Map</source>
+        <translation>导出地图</translation>
+    </message>
+    <message>
+        <source>Export map failed. Failed to copy media files.</source>
+        <translation>导出地图失败，复制媒体文件失败。</translation>
+    </message>
+    <message>
+        <source>Export map failed.Directory %1 has existed.</source>
+        <translation>导出地图失败，目录 %1 已存在。</translation>
+    </message>
+    <message>
+        <source>Export failed, map configuration file missing</source>
+        <translation>导出失败，缺少地图配置文件</translation>
+    </message>
+    <message>
+        <source>Export failed, original picture missing</source>
+        <translation>导出失败，缺少原始图片</translation>
+    </message>
+    <message>
+        <source>Export failed, optimized picture missing</source>
+        <translation>导出失败，缺少优化后的图片</translation>
+    </message>
+    <message>
+        <source>Export failed, map file with interpreted missing </source>
+        <translation>导出失败，缺少解析后的地图文件</translation>
+    </message>
+    <message>
+        <source>Export failed, original map file missing</source>
+        <translation>导出失败，缺少原始地图文件</translation>
+    </message>
+    <message>
+        <source>Export map failed. Media files do not exist.</source>
+        <translation>导出地图失败，媒体文件不存在。</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>正在导出...</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Please choose the map to be imported</source>
+        <translation>请选择要导入的地图</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>No map. Import a map first </source>
+        <translation>暂无地图，请先导入地图</translation>
+    </message>
+    <message>
+        <source>Please choose the map to be imported </source>
+        <translation>请选择要导入的地图</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1227,13 @@
     </message>
 </context>
 <context>
+    <name>WebPages</name>
+    <message>
+        <source>No web address is set for this page.</source>
+        <translation>此页面未设置网址。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Hello, $name$. Welcome to here!</source>
@@ -1146,13 +1357,6 @@
     <message>
         <source>change volume </source>
         <translation>调整音量</translation>
-    </message>
-</context>
-<context>
-    <name>WebPages</name>
-    <message>
-        <source>No web address is set for this page.</source>
-        <translation>此页面未设置网址。</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,33 @@
     </message>
 </context>
 <context>
+    <name>InputMapBox</name>
+    <message>
+        <source>Edit the name </source>
+        <translation>編輯名稱</translation>
+    </message>
+    <message>
+        <source>Please name the map first. Map name cannot change later!</source>
+        <translation>請先為地圖命名，地圖名稱之後不可更改！</translation>
+    </message>
+    <message>
+        <source>Please enter the map name</source>
+        <translation>請輸入地圖名稱</translation>
+    </message>
+    <message>
+        <source>No more than 16 characters</source>
+        <translation>不超過16個字符</translation>
+    </message>
+    <message>
+        <source>Name cannot be changed in map 2.0</source>
+        <translation>2.0地圖不可更改名稱</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -222,6 +249,183 @@
     <message>
         <source>Samantha</source>
         <translation>Samantha</translation>
+    </message>
+</context>
+<context>
+    <name>MapInfoBox</name>
+    <message>
+        <source>Map information </source>
+        <translation>地圖信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+</context>
+<context>
+    <name>MapNode</name>
+    <message>
+        <source>Import</source>
+        <translation>導入</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>Import map failed.</source>
+        <translation>導入地圖失敗。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Basic Information</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Export Map</source>
+        <translation>導出地圖</translation>
+    </message>
+</context>
+<context>
+    <name>MapPage</name>
+    <message>
+        <source>touring route</source>
+        <translation>導覽路線</translation>
+    </message>
+    <message>
+        <source>Tour roadmap</source>
+        <translation>導覽路線圖</translation>
+    </message>
+    <message>
+        <source>The map name can&apos;t be empty</source>
+        <translation>地圖名稱不能為空</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>The name has already existed </source>
+        <translation>該名稱已存在</translation>
+    </message>
+    <message>
+        <source>Failed. Missing the original map</source>
+        <translation>失敗，缺少原始地圖</translation>
+    </message>
+    <message>
+        <source>Failed. Missing the exported map</source>
+        <translation>失敗，缺少導出的地圖</translation>
+    </message>
+    <message>
+        <source>Failed.A same map already exist</source>
+        <translation>失敗，已存在相同的地圖</translation>
+    </message>
+    <message>
+        <source>Failed. Please check the map file </source>
+        <translation>失敗，請檢查地圖文件</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>導入</translation>
+    </message>
+    <message>
+        <source>Import map failed. Path %1 not exist.</source>
+        <translation>導入地圖失敗，路徑 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Export map successfully.</source>
+        <translation>導出地圖成功。</translation>
+    </message>
+    <message>
+        <source>Export Map</source>
+        <translation>導出地圖</translation>
+    </message>
+    <message>
+        <source>Export map failed. Failed to copy media files.</source>
+        <translation>導出地圖失敗，複製媒體文件失敗。</translation>
+    </message>
+    <message>
+        <source>Export map failed.Directory %1 has existed.</source>
+        <translation>導出地圖失敗，目錄 %1 已存在。</translation>
+    </message>
+    <message>
+        <source>Export failed, map configuration file missing</source>
+        <translation>導出失敗，缺少地圖配置文件</translation>
+    </message>
+    <message>
+        <source>Export failed, original picture missing</source>
+        <translation>導出失敗，缺少原始圖片</translation>
+    </message>
+    <message>
+        <source>Export failed, optimized picture missing</source>
+        <translation>導出失敗，缺少優化後的圖片</translation>
+    </message>
+    <message>
+        <source>Export failed, map file with interpreted missing </source>
+        <translation>導出失敗，缺少解析後的地圖文件</translation>
+    </message>
+    <message>
+        <source>Export failed, original map file missing</source>
+        <translation>導出失敗，缺少原始地圖文件</translation>
+    </message>
+    <message>
+        <source>Export map failed. Media files do not exist.</source>
+        <translation>導出地圖失敗，媒體文件不存在。</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>正在導出...</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>確定要刪除嗎？</translation>
+    </message>
+    <message>
+        <source>Please choose the map to be imported</source>
+        <translation>請選擇要導入的地圖</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>No map. Import a map first </source>
+        <translation>暫無地圖，請先導入地圖</translation>
+    </message>
+    <message>
+        <source>Please choose the map to be imported </source>
+        <translation>請選擇要導入的地圖</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1227,13 @@
     </message>
 </context>
 <context>
+    <name>WebPages</name>
+    <message>
+        <source>No web address is set for this page.</source>
+        <translation>此頁面未設定網址。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Hello, $name$. Welcome to here!</source>
@@ -1146,13 +1357,6 @@
     <message>
         <source>change volume </source>
         <translation>調整音量</translation>
-    </message>
-</context>
-<context>
-    <name>WebPages</name>
-    <message>
-        <source>No web address is set for this page.</source>
-        <translation>此頁面未設定網址。</translation>
     </message>
 </context>
 </TS>
