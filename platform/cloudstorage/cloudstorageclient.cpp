@@ -135,10 +135,9 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         // The first chunk creates the block; each context is good for the next chunk only.
         w.url = w.offset == 0 ? m_config.uploadHost + "/mkblk/" + QByteArray::number(w.blockSize)
                               : m_config.uploadHost + "/bput/" + w.context + '/' + QByteArray::number(w.offset);
+        // The handle keeps its other options and its upload buffer from chunk to chunk.
         w.reply = Result();
-        prepare(w.easy, w.url, w.headers, &w.reply);
-        curl_easy_setopt(w.easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(w.easy, CURLOPT_POSTFIELDS, w.chunk.constData());
+        curl_easy_setopt(w.easy, CURLOPT_URL, w.url.constData());
         curl_easy_setopt(w.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(w.length));
         curl_multi_add_handle(multi, w.easy);
     };
@@ -153,8 +152,12 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     };
     for (int i = 0; i < qBound(1, m_config.blockWorkers, qMax(blockCount, 1)); ++i) {
         workers.push_back(std::make_unique<BlockWorker>());
-        workers.back()->headers = requestHeaders(authorization, "application/octet-stream");
-        workers.back()->chunk.resize(int(ChunkSize));
+        BlockWorker &w = *workers.back();
+        w.headers = requestHeaders(authorization, "application/octet-stream");
+        w.chunk.resize(int(ChunkSize));
+        prepare(w.easy, w.headers, &w.reply);
+        curl_easy_setopt(w.easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(w.easy, CURLOPT_POSTFIELDS, w.chunk.constData());
         if (!failed)
             startBlock(*workers.back());
     }
@@ -265,26 +268,25 @@ CloudStorageClient::Result CloudStorageClient::perform(const QByteArray &url, co
     if (isCancelled())
         return Result{NoReply, "cancelled", {}, {}, false};
     curl_slist *headers = requestHeaders(authorization, contentType);
-    prepare(curl, url, headers, &result);
+    prepare(curl, headers, &result);
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     const CURLcode transfer = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
     return finish(curl, transfer, result);
 }
 
-void CloudStorageClient::prepare(void *handle, const QByteArray &url, void *headers, Result *result)
+void CloudStorageClient::prepare(void *handle, void *headers, Result *result)
 {
     CURL *curl = static_cast<CURL *>(handle);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, static_cast<curl_slist *>(headers));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_config.connectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_config.stallTimeoutSecs));
-    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, long(ChunkSize));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result->body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendTo);
