@@ -94,6 +94,7 @@ struct BlockWorker {
     qint64                       blockSize = 0;
     qint64                       offset = 0;       // bytes of the block acknowledged
     qint64                       length = 0;       // of the chunk on the wire
+    quint32                      crc = 0;          // of the chunk on the wire
     QByteArray                   context;
     QByteArray                   chunk;
     QByteArray                   url;
@@ -124,6 +125,7 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     bool failed = false;
 
     CURLM *multi = curl_multi_init();
+    int running = 0;
     std::vector<std::unique_ptr<BlockWorker>> workers;
     const auto sendChunk = [&](BlockWorker &w) {
         w.length = qMin(ChunkSize, w.blockSize - w.offset);
@@ -140,6 +142,9 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         curl_easy_setopt(w.easy, CURLOPT_URL, w.url.constData());
         curl_easy_setopt(w.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(w.length));
         curl_multi_add_handle(multi, w.easy);
+        curl_multi_perform(multi, &running);
+        // Hashed while the chunk is on its way, not when the answer is awaited.
+        w.crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(w.chunk.constData()), uInt(w.length)));
     };
     const auto startBlock = [&](BlockWorker &w) {
         w.block = nextBlock < blockCount ? nextBlock++ : -1;
@@ -166,7 +171,6 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     };
 
     while (!failed && busy()) {
-        int running = 0;
         curl_multi_perform(multi, &running);
         int queued = 0;
         while (CURLMsg *message = failed ? nullptr : curl_multi_info_read(multi, &queued)) {
@@ -179,13 +183,12 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
                                             [easy](const auto &candidate) { return candidate->easy == easy; });
             const Result reply = finish(easy, transfer, w.reply);
             const QJsonObject fields = replyObject(reply);
-            const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(w.chunk.constData()), uInt(w.length)));
             w.context = fields.value(QLatin1String("ctx")).toString().toLatin1();
             w.offset += w.length;
             if (reply.code != Ok) {
                 failure = reply;
                 failed = true;
-            } else if (w.context.isEmpty() || quint32(fields.value(QLatin1String("crc32")).toDouble()) != crc
+            } else if (w.context.isEmpty() || quint32(fields.value(QLatin1String("crc32")).toDouble()) != w.crc
                        || qint64(fields.value(QLatin1String("offset")).toDouble()) != w.offset) {
                 // The service must have stored exactly this chunk where it belongs.
                 failure = reply;
