@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -96,7 +97,10 @@ struct BlockWorker {
     qint64                       length = 0;       // of the chunk on the wire
     quint32                      crc = 0;          // of the chunk on the wire
     QByteArray                   context;
-    QByteArray                   chunk;
+    QByteArray                   chunk;            // on the wire
+    QByteArray                   next;             // the block's next chunk, read ahead
+    qint64                       nextOffset = -1;  // of the chunk in next; -1: none
+    quint32                      nextCrc = 0;
     QByteArray                   url;
     CloudStorageClient::Result   reply;
 
@@ -127,24 +131,40 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     CURLM *multi = curl_multi_init();
     int running = 0;
     std::vector<std::unique_ptr<BlockWorker>> workers;
-    const auto sendChunk = [&](BlockWorker &w) {
-        w.length = qMin(ChunkSize, w.blockSize - w.offset);
-        if (!file.seek(qint64(w.block) * BlockSize + w.offset) || file.read(w.chunk.data(), w.length) != w.length) {
+    const auto load = [&](const BlockWorker &w, qint64 offset, QByteArray &buffer, quint32 &crc) {
+        const qint64 length = qMin(ChunkSize, w.blockSize - offset);
+        if (!file.seek(qint64(w.block) * BlockSize + offset) || file.read(buffer.data(), length) != length) {
             failure = localError("cannot read the local file");
             failed = true;
+            return false;
+        }
+        crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(length)));
+        return true;
+    };
+    const auto sendChunk = [&](BlockWorker &w) {
+        w.length = qMin(ChunkSize, w.blockSize - w.offset);
+        if (w.nextOffset == w.offset) {
+            std::swap(w.chunk, w.next);
+            w.crc = w.nextCrc;
+        } else if (!load(w, w.offset, w.chunk, w.crc)) {
             return;
         }
+        w.nextOffset = -1;
         // The first chunk creates the block; each context is good for the next chunk only.
         w.url = w.offset == 0 ? m_config.uploadHost + "/mkblk/" + QByteArray::number(w.blockSize)
                               : m_config.uploadHost + "/bput/" + w.context + '/' + QByteArray::number(w.offset);
         // The handle keeps its other options and its upload buffer from chunk to chunk.
         w.reply = Result();
         curl_easy_setopt(w.easy, CURLOPT_URL, w.url.constData());
+        curl_easy_setopt(w.easy, CURLOPT_POSTFIELDS, w.chunk.constData());
         curl_easy_setopt(w.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(w.length));
         curl_multi_add_handle(multi, w.easy);
         curl_multi_perform(multi, &running);
-        // Hashed while the chunk is on its way, not when the answer is awaited.
-        w.crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(w.chunk.constData()), uInt(w.length)));
+        // The block's next chunk is read and hashed while this one is on its
+        // way, so that an answer is followed by the next request at once.
+        const qint64 following = w.offset + w.length;
+        if (following < w.blockSize && load(w, following, w.next, w.nextCrc))
+            w.nextOffset = following;
     };
     const auto startBlock = [&](BlockWorker &w) {
         w.block = nextBlock < blockCount ? nextBlock++ : -1;
@@ -160,9 +180,9 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         BlockWorker &w = *workers.back();
         w.headers = requestHeaders(authorization, "application/octet-stream");
         w.chunk.resize(int(ChunkSize));
+        w.next.resize(int(ChunkSize));
         prepare(w.easy, w.headers, &w.reply);
         curl_easy_setopt(w.easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(w.easy, CURLOPT_POSTFIELDS, w.chunk.constData());
         if (!failed)
             startBlock(*workers.back());
     }
