@@ -74,7 +74,7 @@ struct ObjectStoreSimulator::Connection {
     qint64                          length = 0;
     qint64                          received = 0;
     QByteArray                      body;
-    std::unique_ptr<QFile>          putFile;    // PUT: the body goes straight to disk
+    std::shared_ptr<QFile>          putFile;    // PUT: the body goes to disk piece by piece
     quint32                         putCrc = 0; // PUT: hashed as it is stored, like chunks
     QByteArray                      putKey;
     Token                           putToken;
@@ -289,13 +289,15 @@ void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
         if (!c->inBody && !readHead(socket, c))
             return;
         if (c->putFile) {
-            // The connection's buffer carries the body to the file, piece by piece.
-            if (c->body.size() < maxBlockSize)
-                c->body.resize(int(maxBlockSize));
-            const qint64 n = socket->read(c->body.data(), qMin<qint64>(c->body.size(), c->length - c->received));
-            c->putCrc = quint32(crc32(c->putCrc, reinterpret_cast<const Bytef *>(c->body.constData()), uInt(n)));
-            c->putFile->write(c->body.constData(), n);
-            c->received += n;
+            // Pieces of the body reach the disk on the writer's thread, as chunks do.
+            const qint64 n = qMin(qMin(socket->bytesAvailable(), c->length - c->received), maxBlockSize);
+            if (n > 0) {
+                QByteArray piece = spareBuffer();
+                piece.resize(int(n));
+                c->received += socket->read(piece.data(), n);
+                c->putCrc = quint32(crc32(c->putCrc, reinterpret_cast<const Bytef *>(piece.constData()), uInt(n)));
+                queueWrite(c->putFile, std::move(piece), false);
+            }
         } else {
             c->received += socket->read(c->body.data() + c->received, c->length - c->received);
         }
@@ -591,7 +593,7 @@ bool ObjectStoreSimulator::beginPut(Connection *c, QByteArray *error)
         *error = "401";
         return false;
     }
-    c->putFile = std::make_unique<QFile>(newFilePath(".obj"));
+    c->putFile = std::make_shared<QFile>(newFilePath(".obj"));
     if (!c->putFile->open(QIODevice::WriteOnly)) {
         c->putFile.reset();
         *error = "599";
@@ -602,8 +604,8 @@ bool ObjectStoreSimulator::beginPut(Connection *c, QByteArray *error)
 
 ObjectStoreSimulator::Answer ObjectStoreSimulator::finishPut(Connection *c)
 {
-    std::unique_ptr<QFile> file = std::move(c->putFile);
-    file->close();
+    const std::shared_ptr<QFile> file = std::move(c->putFile);
+    queueWrite(file, QByteArray(), true);
     store(c->putKey, Meta{c->length, c->putCrc, c->putToken.deleteAfterDays, 0, {file->fileName()}});
     return Answer{200, json({{QStringLiteral("key"), QString::fromUtf8(c->putKey)}})};
 }
