@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -94,8 +95,12 @@ struct BlockWorker {
     qint64                       blockSize = 0;
     qint64                       offset = 0;       // bytes of the block acknowledged
     qint64                       length = 0;       // of the chunk on the wire
+    quint32                      crc = 0;          // of the chunk on the wire
     QByteArray                   context;
-    QByteArray                   chunk;
+    QByteArray                   chunk;            // on the wire
+    QByteArray                   next;             // the block's next chunk, read ahead
+    qint64                       nextOffset = -1;  // of the chunk in next; -1: none
+    quint32                      nextCrc = 0;
     QByteArray                   url;
     CloudStorageClient::Result   reply;
 
@@ -124,23 +129,42 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     bool failed = false;
 
     CURLM *multi = curl_multi_init();
+    int running = 0;
     std::vector<std::unique_ptr<BlockWorker>> workers;
-    const auto sendChunk = [&](BlockWorker &w) {
-        w.length = qMin(ChunkSize, w.blockSize - w.offset);
-        if (!file.seek(qint64(w.block) * BlockSize + w.offset) || file.read(w.chunk.data(), w.length) != w.length) {
+    const auto load = [&](const BlockWorker &w, qint64 offset, QByteArray &buffer, quint32 &crc) {
+        const qint64 length = qMin(ChunkSize, w.blockSize - offset);
+        if (!file.seek(qint64(w.block) * BlockSize + offset) || file.read(buffer.data(), length) != length) {
             failure = localError("cannot read the local file");
             failed = true;
+            return false;
+        }
+        crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(length)));
+        return true;
+    };
+    const auto sendChunk = [&](BlockWorker &w) {
+        w.length = qMin(ChunkSize, w.blockSize - w.offset);
+        if (w.nextOffset == w.offset) {
+            std::swap(w.chunk, w.next);
+            w.crc = w.nextCrc;
+        } else if (!load(w, w.offset, w.chunk, w.crc)) {
             return;
         }
+        w.nextOffset = -1;
         // The first chunk creates the block; each context is good for the next chunk only.
         w.url = w.offset == 0 ? m_config.uploadHost + "/mkblk/" + QByteArray::number(w.blockSize)
                               : m_config.uploadHost + "/bput/" + w.context + '/' + QByteArray::number(w.offset);
+        // The handle keeps its other options and its upload buffer from chunk to chunk.
         w.reply = Result();
-        prepare(w.easy, w.url, w.headers, &w.reply);
-        curl_easy_setopt(w.easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(w.easy, CURLOPT_URL, w.url.constData());
         curl_easy_setopt(w.easy, CURLOPT_POSTFIELDS, w.chunk.constData());
         curl_easy_setopt(w.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(w.length));
         curl_multi_add_handle(multi, w.easy);
+        curl_multi_perform(multi, &running);
+        // The block's next chunk is read and hashed while this one is on its
+        // way, so that an answer is followed by the next request at once.
+        const qint64 following = w.offset + w.length;
+        if (following < w.blockSize && load(w, following, w.next, w.nextCrc))
+            w.nextOffset = following;
     };
     const auto startBlock = [&](BlockWorker &w) {
         w.block = nextBlock < blockCount ? nextBlock++ : -1;
@@ -153,8 +177,12 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     };
     for (int i = 0; i < qBound(1, m_config.blockWorkers, qMax(blockCount, 1)); ++i) {
         workers.push_back(std::make_unique<BlockWorker>());
-        workers.back()->headers = requestHeaders(authorization, "application/octet-stream");
-        workers.back()->chunk.resize(int(ChunkSize));
+        BlockWorker &w = *workers.back();
+        w.headers = requestHeaders(authorization, "application/octet-stream");
+        w.chunk.resize(int(ChunkSize));
+        w.next.resize(int(ChunkSize));
+        prepare(w.easy, w.headers, &w.reply);
+        curl_easy_setopt(w.easy, CURLOPT_POST, 1L);
         if (!failed)
             startBlock(*workers.back());
     }
@@ -163,7 +191,6 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     };
 
     while (!failed && busy()) {
-        int running = 0;
         curl_multi_perform(multi, &running);
         int queued = 0;
         while (CURLMsg *message = failed ? nullptr : curl_multi_info_read(multi, &queued)) {
@@ -176,13 +203,12 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
                                             [easy](const auto &candidate) { return candidate->easy == easy; });
             const Result reply = finish(easy, transfer, w.reply);
             const QJsonObject fields = replyObject(reply);
-            const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(w.chunk.constData()), uInt(w.length)));
             w.context = fields.value(QLatin1String("ctx")).toString().toLatin1();
             w.offset += w.length;
             if (reply.code != Ok) {
                 failure = reply;
                 failed = true;
-            } else if (w.context.isEmpty() || quint32(fields.value(QLatin1String("crc32")).toDouble()) != crc
+            } else if (w.context.isEmpty() || quint32(fields.value(QLatin1String("crc32")).toDouble()) != w.crc
                        || qint64(fields.value(QLatin1String("offset")).toDouble()) != w.offset) {
                 // The service must have stored exactly this chunk where it belongs.
                 failure = reply;
@@ -265,26 +291,25 @@ CloudStorageClient::Result CloudStorageClient::perform(const QByteArray &url, co
     if (isCancelled())
         return Result{NoReply, "cancelled", {}, {}, false};
     curl_slist *headers = requestHeaders(authorization, contentType);
-    prepare(curl, url, headers, &result);
+    prepare(curl, headers, &result);
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     const CURLcode transfer = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
     return finish(curl, transfer, result);
 }
 
-void CloudStorageClient::prepare(void *handle, const QByteArray &url, void *headers, Result *result)
+void CloudStorageClient::prepare(void *handle, void *headers, Result *result)
 {
     CURL *curl = static_cast<CURL *>(handle);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, static_cast<curl_slist *>(headers));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_config.connectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_config.stallTimeoutSecs));
-    curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, long(ChunkSize));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result->body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendTo);

@@ -80,8 +80,10 @@ private:
                 const char *data, qint64 size);
     Result get(const QByteArray &url, const QByteArray &authorization);
     Result perform(const QByteArray &url, const QByteArray &authorization, const char *contentType);
-    // The options every request shares; the reply goes to result.
-    void prepare(void *handle, const QByteArray &url, void *headers, Result *result);
+    // The options every request shares, set once per handle; the reply goes to
+    // result. The upload buffer keeps the library's size: it is allocated for
+    // every request, and a chunk-sized one came back as fresh pages each time.
+    void prepare(void *handle, void *headers, Result *result);
     static Result finish(void *handle, int transfer, Result result);
     bool isCancelled() const { return m_config.cancelled && m_config.cancelled(); }
 

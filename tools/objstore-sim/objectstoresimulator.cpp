@@ -16,12 +16,16 @@
 
 #include <zlib.h>
 
+#include <utility>
+
 namespace {
 
 constexpr int maxHeadBytes = 64 * 1024;
 constexpr qint64 maxBlockSize = 4 * 1024 * 1024;
 // Chunks waiting for the disk before the server stops reading more.
 constexpr qint64 maxQueuedBytes = 64 * 1024 * 1024;
+// Written chunk buffers kept for the next bodies: fresh ones cost page faults.
+constexpr size_t maxSpareBuffers = 16;
 
 QByteArray json(const QJsonObject &object)
 {
@@ -70,7 +74,8 @@ struct ObjectStoreSimulator::Connection {
     qint64                          length = 0;
     qint64                          received = 0;
     QByteArray                      body;
-    std::unique_ptr<QFile>          putFile;    // PUT: the body goes straight to disk
+    std::shared_ptr<QFile>          putFile;    // PUT: the body goes to disk piece by piece
+    quint32                         putCrc = 0; // PUT: hashed as it is stored, like chunks
     QByteArray                      putKey;
     Token                           putToken;
 };
@@ -98,14 +103,23 @@ ObjectStoreSimulator::~ObjectStoreSimulator()
     m_writer.join();
 }
 
-void ObjectStoreSimulator::queueWrite(const std::shared_ptr<QFile> &file, const QByteArray &data, bool close)
+void ObjectStoreSimulator::queueWrite(const std::shared_ptr<QFile> &file, QByteArray data, bool close)
 {
     std::unique_lock<std::mutex> guard(m_writeLock);
     m_writeChanged.wait(guard, [this] { return m_queuedBytes < maxQueuedBytes; });
-    // A copy: the connection's buffer takes the next body.
-    m_writes.push_back({file, QByteArray(data.constData(), data.size()), close});
     m_queuedBytes += data.size();
+    m_writes.push_back({file, std::move(data), close});
     m_writeChanged.notify_all();
+}
+
+QByteArray ObjectStoreSimulator::spareBuffer()
+{
+    std::lock_guard<std::mutex> guard(m_writeLock);
+    if (m_spare.empty())
+        return QByteArray();
+    QByteArray buffer = std::move(m_spare.back());
+    m_spare.pop_back();
+    return buffer;
 }
 
 void ObjectStoreSimulator::drainWrites() const
@@ -121,7 +135,7 @@ void ObjectStoreSimulator::writeLoop()
         m_writeChanged.wait(guard, [this] { return m_stopping || !m_writes.empty(); });
         if (m_writes.empty())
             return;
-        const PendingWrite write = m_writes.front();
+        PendingWrite write = std::move(m_writes.front());
         m_writes.pop_front();
         m_writing = true;
         guard.unlock();
@@ -132,6 +146,8 @@ void ObjectStoreSimulator::writeLoop()
         guard.lock();
         m_writing = false;
         m_queuedBytes -= write.data.size();
+        if (m_spare.size() < maxSpareBuffers)
+            m_spare.push_back(std::move(write.data));
         m_writeChanged.notify_all();
     }
 }
@@ -273,12 +289,15 @@ void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
         if (!c->inBody && !readHead(socket, c))
             return;
         if (c->putFile) {
-            // The connection's buffer carries the body to the file, piece by piece.
-            if (c->body.size() < maxBlockSize)
-                c->body.resize(int(maxBlockSize));
-            const qint64 n = socket->read(c->body.data(), qMin<qint64>(c->body.size(), c->length - c->received));
-            c->putFile->write(c->body.constData(), n);
-            c->received += n;
+            // Pieces of the body reach the disk on the writer's thread, as chunks do.
+            const qint64 n = qMin(qMin(socket->bytesAvailable(), c->length - c->received), maxBlockSize);
+            if (n > 0) {
+                QByteArray piece = spareBuffer();
+                piece.resize(int(n));
+                c->received += socket->read(piece.data(), n);
+                c->putCrc = quint32(crc32(c->putCrc, reinterpret_cast<const Bytef *>(piece.constData()), uInt(n)));
+                queueWrite(c->putFile, std::move(piece), false);
+            }
         } else {
             c->received += socket->read(c->body.data() + c->received, c->length - c->received);
         }
@@ -308,18 +327,23 @@ void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
     }
 }
 
-// Takes a complete head off the socket; false while it has not all come, or
-// when the request was refused (and the connection closed).
+// Takes a complete head off the socket, line by line so that the body stays
+// there for readFrom to read in place; false while the head has not all come,
+// or when the request was refused (and the connection closed).
 bool ObjectStoreSimulator::readHead(QTcpSocket *socket, Connection *c)
 {
-    c->head += socket->readAll();
-    const int end = c->head.indexOf("\r\n\r\n");
-    if (end < 0) {
-        if (c->head.size() > maxHeadBytes)
+    bool complete = false;
+    while (!complete && c->head.size() <= maxHeadBytes && socket->canReadLine()) {
+        const QByteArray line = socket->readLine(maxHeadBytes + 1);
+        complete = line == "\r\n" && !c->head.isEmpty();
+        c->head += line;
+    }
+    if (!complete) {
+        if (c->head.size() + socket->bytesAvailable() > maxHeadBytes)
             socket->abort();
         return false;
     }
-    const QList<QByteArray> lines = c->head.left(end).split('\n');
+    const QList<QByteArray> lines = c->head.left(c->head.size() - 4).split('\n');
     const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
     c->method = requestLine.value(0);
     c->target = requestLine.value(1);
@@ -329,11 +353,10 @@ bool ObjectStoreSimulator::readHead(QTcpSocket *socket, Connection *c)
         if (colon > 0)
             c->headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
     }
-    // What came after the head belongs to the body: hand it back to the socket's reader.
-    const QByteArray rest = c->head.mid(end + 4);
     c->head.clear();
     c->inBody = true;
     c->received = 0;
+    c->putCrc = 0;
     c->length = c->headers.value("content-length", "0").toLongLong();
 
     QByteArray refusal;
@@ -355,12 +378,6 @@ bool ObjectStoreSimulator::readHead(QTcpSocket *socket, Connection *c)
             c->body.reserve(int(c->length));
         c->body.resize(int(c->length));
     }
-    const qint64 early = qMin<qint64>(rest.size(), c->length);
-    if (c->putFile)
-        c->putFile->write(rest.constData(), early);
-    else
-        memcpy(c->body.data(), rest.constData(), size_t(early));
-    c->received = early;
     // Requests are not pipelined: a head never comes before its answer.
     return true;
 }
@@ -433,7 +450,7 @@ bool ObjectStoreSimulator::checkManagement(const Connection &c, const QByteArray
     return true;
 }
 
-ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(const Connection &c, const QByteArray &context,
+ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(Connection &c, const QByteArray &context,
                                                          qint64 offset, qint64 blockSize)
 {
     {
@@ -475,8 +492,9 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(const Connection &c, co
     const qint64 stored = block.stored;
     m_blocks.insert(next, block);
     locker.unlock();
-    // The chunk reaches the disk while the answer goes out.
-    queueWrite(block.file, c.body, stored == block.size);
+    // The chunk reaches the disk while the answer goes out; its buffer goes
+    // with it and the connection takes a spare one for the next body.
+    queueWrite(block.file, std::exchange(c.body, spareBuffer()), stored == block.size);
     return Answer{200, json({{QStringLiteral("ctx"), QString::fromLatin1(next)},
                              {QStringLiteral("checksum"), QString()},
                              {QStringLiteral("crc32"), double(crc)},
@@ -575,7 +593,7 @@ bool ObjectStoreSimulator::beginPut(Connection *c, QByteArray *error)
         *error = "401";
         return false;
     }
-    c->putFile = std::make_unique<QFile>(newFilePath(".obj"));
+    c->putFile = std::make_shared<QFile>(newFilePath(".obj"));
     if (!c->putFile->open(QIODevice::WriteOnly)) {
         c->putFile.reset();
         *error = "599";
@@ -586,8 +604,8 @@ bool ObjectStoreSimulator::beginPut(Connection *c, QByteArray *error)
 
 ObjectStoreSimulator::Answer ObjectStoreSimulator::finishPut(Connection *c)
 {
-    std::unique_ptr<QFile> file = std::move(c->putFile);
-    file->close();
-    store(c->putKey, Meta{c->length, 0, c->putToken.deleteAfterDays, 0, {file->fileName()}});
+    const std::shared_ptr<QFile> file = std::move(c->putFile);
+    queueWrite(file, QByteArray(), true);
+    store(c->putKey, Meta{c->length, c->putCrc, c->putToken.deleteAfterDays, 0, {file->fileName()}});
     return Answer{200, json({{QStringLiteral("key"), QString::fromUtf8(c->putKey)}})};
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class QTcpSocket;
 
@@ -90,7 +91,7 @@ private:
     Answer handle(Connection *connection);
     void send(QTcpSocket *socket, const Answer &answer);
 
-    Answer chunk(const Connection &connection, const QByteArray &context, qint64 offset, qint64 blockSize);
+    Answer chunk(Connection &connection, const QByteArray &context, qint64 offset, qint64 blockSize);
     Answer makeFile(const Connection &connection, qint64 size, const QByteArray &encodedKey);
     Answer stat(const Connection &connection, const QByteArray &entry);
     Answer lifecycle(const Connection &connection, const QByteArray &entry, int days);
@@ -105,7 +106,8 @@ private:
     QString newFilePath(const char *suffix) const;
     // Chunks are written on a thread of their own, in order, while the server
     // answers; reads of stored objects wait for the writes before them.
-    void queueWrite(const std::shared_ptr<QFile> &file, const QByteArray &data, bool close);
+    void queueWrite(const std::shared_ptr<QFile> &file, QByteArray data, bool close);
+    QByteArray spareBuffer();
     void drainWrites() const;
     void writeLoop();
 
@@ -134,6 +136,7 @@ private:
     mutable std::mutex              m_writeLock;    // guards the write queue
     mutable std::condition_variable m_writeChanged;
     std::deque<PendingWrite>        m_writes;
+    std::vector<QByteArray>         m_spare;        // written chunk buffers, for the next bodies
     qint64                          m_queuedBytes = 0;
     bool                            m_writing = false;
     bool                            m_stopping = false;

@@ -36,6 +36,7 @@ private slots:
     void test_lifecycleNeedsTheSignature_data();
     void test_lifecycleNeedsTheSignature();
     void test_deliversStoredObjectsByKey();
+    void test_putAndBlocksStoreTheSameHash();
 
 private:
     Reply post(const QByteArray &path, const QByteArray &body, const QByteArray &authorization);
@@ -162,6 +163,36 @@ void TestObjectStoreSimulator::test_deliversStoredObjectsByKey()
     m_server->removeObject("maps/a b.json");
     const Reply gone = send(m_network.get(QNetworkRequest(QUrl(QString::fromLatin1(m_server->baseUrl()) + QStringLiteral("/maps/a b.json")))));
     QCOMPARE(gone.status, 404);
+}
+
+// A whole-object PUT is stored like an upload in blocks, hash included; the
+// content is larger than one socket read, so both bodies arrive in pieces.
+void TestObjectStoreSimulator::test_putAndBlocksStoreTheSameHash()
+{
+    QByteArray data(300000, Qt::Uninitialized);
+    for (int i = 0; i < data.size(); ++i)
+        data[i] = char(i * 7 + i / 251);
+    const QByteArray size = QByteArray::number(data.size());
+    const QByteArray blockToken = upToken("blocks.bin");
+    const Reply block = post("/mkblk/" + size, data, blockToken);
+    QCOMPARE(block.status, 200);
+    QCOMPARE(post("/mkfile/" + size + "/key/" + CloudStorageAuth::urlSafeBase64("blocks.bin"),
+                  block.json.value(QLatin1String("ctx")).toString().toLatin1(), blockToken).status, 200);
+
+    QNetworkRequest put(QUrl::fromEncoded(m_server->baseUrl() + "/put.bin"));
+    put.setRawHeader("Authorization", upToken("put.bin"));
+    QCOMPARE(send(m_network.put(put, data)).status, 200);
+    QCOMPARE(m_server->object("put.bin"), data);
+
+    const auto hashOf = [this](const QByteArray &key) {
+        const QByteArray path = "/stat/" + CloudStorageAuth::encodedEntryUri(bucket, key);
+        QNetworkRequest request(QUrl::fromEncoded(m_server->baseUrl() + path));
+        request.setRawHeader("Authorization", CloudStorageAuth::managementAuthorization(accessKey, secretKey, path));
+        return send(m_network.get(request)).json.value(QLatin1String("hash")).toString();
+    };
+    const QString hash = hashOf("blocks.bin");
+    QVERIFY(!hash.isEmpty() && hash != QLatin1String("0"));
+    QCOMPARE(hashOf("put.bin"), hash);
 }
 
 QTEST_GUILESS_MAIN(TestObjectStoreSimulator)
