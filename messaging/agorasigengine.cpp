@@ -76,39 +76,39 @@ AgoraSigEngine::~AgoraSigEngine()
     delete m_thread;
 }
 
-// The client's events run on its thread; these handlers emit from there, and
-// Qt queues each signal to receivers on the GUI thread in the order reported.
+// The client's events run on its thread; these handlers log there and hand
+// the signals to the GUI thread in the order reported.
 void AgoraSigEngine::installCallbacks()
 {
     const auto direct = Qt::DirectConnection;
     connect(m_client, &SignalingClient::loginSuccess, this, [this] { onLoginSuccess(noUid, 0); }, direct);
     connect(m_client, &SignalingClient::logouted, this, [this](int ecode) {
         qCDebug(lcSigEngine) << "onLogout" << "ecode:" << ecode;
-        emit logouted(ecode);
+        deliver([=] { emit logouted(ecode); });
     }, direct);
     connect(m_client, &SignalingClient::loginFailed, this, [this](int ecode) {
         qCCritical(lcSigEngine) << "onLoginFailed" << "ecode:" << ecode;
-        emit loginFailed(ecode);
+        deliver([=] { emit loginFailed(ecode); });
     }, direct);
     connect(m_client, &SignalingClient::channelJoined, this, [this](const QString &channel) {
         qCDebug(lcSigEngine) << "onChannelJoined" << "channelID:" << channel;
-        emit channelJoined(channel);
+        deliver([=] { emit channelJoined(channel); });
     }, direct);
     connect(m_client, &SignalingClient::channelJoinFailed, this, [this](const QString &channel, int ecode) {
         qCCritical(lcSigEngine) << "onChannelJoinFailed" << "channelID:" << channel << ", ecode:" << ecode;
-        emit channelJoinFailed(channel, ecode);
+        deliver([=] { emit channelJoinFailed(channel, ecode); });
     }, direct);
     connect(m_client, &SignalingClient::channelLeaved, this, [this](const QString &channel, int ecode) {
         qCDebug(lcSigEngine) << "onChannelLeaved" << "channelID:" << channel << ", ecode:" << ecode;
-        emit channelLeaved(channel, ecode);
+        deliver([=] { emit channelLeaved(channel, ecode); });
     }, direct);
     connect(m_client, &SignalingClient::channelUserJoined, this, [this](const QString &account) {
         qCDebug(lcSigEngine) << "onChannelUserJoined" << "sn:" << account;
-        emit channelUserJoined(account, noUid);
+        deliver([=] { emit channelUserJoined(account, noUid); });
     }, direct);
     connect(m_client, &SignalingClient::channelUserLeaved, this, [this](const QString &account) {
         qCDebug(lcSigEngine) << "onChannelUserLeaved" << "sn:" << account;
-        emit channelUserLeaved(account, noUid);
+        deliver([=] { emit channelUserLeaved(account, noUid); });
     }, direct);
     connect(m_client, &SignalingClient::channelUserList, this, [this](const QStringList &accounts) {
         QStringList uids;
@@ -116,40 +116,71 @@ void AgoraSigEngine::installCallbacks()
             uids.append(QString::number(noUid));
         qCDebug(lcSigEngine) << "onChannelUserList" << "UserList:" << accounts;
         qCDebug(lcSigEngine) << "onChannelUserList" << "uidList:" << uids;
-        emit channelUserList(accounts, uids);
+        deliver([=] { emit channelUserList(accounts, uids); });
     }, direct);
     connect(m_client, &SignalingClient::messageSendError, this, [this](const QString &msgID, int ecode) {
         qCCritical(lcSigEngine) << "onMessageSendError" << "messageID:" << shortText(msgID) << ", ecode:" << ecode;
-        emit messageSendError(msgID, ecode);
+        deliver([=] { emit messageSendError(msgID, ecode); });
         forgetWhenHandled(msgID);
     }, direct);
     connect(m_client, &SignalingClient::messageSendSuccess, this, [this](const QString &msgID) {
         qCDebug(lcSigMessages) << "onMessageSendSuccess" << "messageID:" << shortText(msgID);
-        emit messageSendSuccess(msgID);
+        deliver([=] { emit messageSendSuccess(msgID); });
         forgetWhenHandled(msgID);
     }, direct);
     connect(m_client, &SignalingClient::messageInstantReceive, this, [this](const QString &account, const QString &msg) {
         qCDebug(lcSigMessages) << "onMessageInstantReceive" << "sn:" << shortText(account) << ", msg:" << msg.size()
                                << "characters";
-        emit messageInstantReceive(account, noUid, msg);
+        deliver([=] { emit messageInstantReceive(account, noUid, msg); });
     }, direct);
     connect(m_client, &SignalingClient::messageChannelReceive, this,
             [this](const QString &channel, const QString &account, const QString &msg) {
         qCDebug(lcSigMessages) << "onMessageChannelReceive" << "channelID:" << shortText(channel)
                                << ", sn:" << shortText(account) << ", msg:" << msg.size() << "characters";
-        emit messageChannelReceive(channel, account, noUid, msg);
+        deliver([=] { emit messageChannelReceive(channel, account, noUid, msg); });
     }, direct);
     connect(m_client, &SignalingClient::error, this, [this](const QString &name, int ecode, const QString &desc) {
         qCCritical(lcSigEngine) << "onError" << "name:" << name << ", ecode:" << ecode << ", desc:" << desc;
-        emit error(name, ecode, desc);
+        deliver([=] { emit error(name, ecode, desc); });
     }, direct);
 }
 
-// Called on the client's thread right after the outcome's signal: the call
-// reaches the GUI thread after every receiver of that signal has run there.
+// Called on the client's thread right after the outcome's signal: the
+// description goes after every receiver of that signal has run.
 void AgoraSigEngine::forgetWhenHandled(const QString &msgID)
 {
-    QMetaObject::invokeMethod(this, [this, msgID] { m_msgMap.remove(msgID); }, Qt::QueuedConnection);
+    deliver([this, msgID] { m_msgMap.remove(msgID); });
+}
+
+// Called on the client's thread. A burst of events (hundreds of status
+// replies at login) is handed to the GUI thread a few per event-loop turn,
+// so that the window keeps drawing and its timers keep running; all events
+// go the same way and keep their order.
+void AgoraSigEngine::deliver(std::function<void()> event)
+{
+    QMutexLocker locker(&m_eventLock);
+    m_events.enqueue(std::move(event));
+    if (m_events.size() == 1)
+        QMetaObject::invokeMethod(this, [this] { deliverSome(); }, Qt::QueuedConnection);
+}
+
+void AgoraSigEngine::deliverSome()
+{
+    constexpr int eventsPerTurn = 32;
+    for (int n = 0; n < eventsPerTurn; ++n) {
+        std::function<void()> event;
+        {
+            QMutexLocker locker(&m_eventLock);
+            event = m_events.head();
+        }
+        event();
+        QMutexLocker locker(&m_eventLock);
+        m_events.dequeue();
+        if (m_events.isEmpty())
+            return;
+    }
+    // Events posted meanwhile wait for the next turn.
+    QMetaObject::invokeMethod(this, [this] { deliverSome(); }, Qt::QueuedConnection);
 }
 
 void AgoraSigEngine::expireDescriptions()
@@ -183,7 +214,7 @@ void AgoraSigEngine::onLoginSuccess(uint uid, int fd)
     const QString channel = currentChannel();
     if (!channel.isEmpty() && m_client)
         m_client->channelJoin(channel);
-    emit loginSuccess(uid, fd);
+    deliver([=] { emit loginSuccess(uid, fd); });
 }
 
 void AgoraSigEngine::logout()

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 #include "signalingserver.h"
 
 class QSigThread;
@@ -101,6 +103,8 @@ signals:
 
 private:
     void installCallbacks();
+    void deliver(std::function<void()> event);
+    void deliverSome();
     void forgetWhenHandled(const QString &msgID);
     void expireDescriptions();
     QString currentChannel() const;
@@ -116,4 +120,8 @@ private:
     QElapsedTimer           m_clock;
     QTimer                  m_expiry;             // the oldest description's end
     int                     m_descriptionLifetime = 10 * 60 * 1000;
+    // The client's events on their way to the GUI thread, oldest first; the
+    // one being handled stays at the head until it is done.
+    QQueue<std::function<void()>> m_events;       // guarded by m_eventLock
+    QMutex                  m_eventLock;
 };

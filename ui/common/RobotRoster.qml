@@ -18,6 +18,8 @@ QtObject {
     property string userName
     // Status replies not newer than this are ignored, unless they answer a request.
     property double loginTime: 0
+    // Bound robots taken from the member list in one event-loop turn.
+    property int memberSlice: 100
 
     // A status found for a robot; the window announces it to every page.
     signal statusFound(string sn, string status)
@@ -28,6 +30,8 @@ QtObject {
     property var _present: ({})
     // Status requests of this session: message id -> robot.
     property var _statusRequests: ({})
+    // Bound robots of the member list still to be worked through.
+    property var _memberPass: []
 
     function _has(map, key) {
         return Object.prototype.hasOwnProperty.call(map, key)
@@ -119,19 +123,34 @@ QtObject {
             calls.remove(index)
     }
 
+    // The member list is worked through memberSlice bound robots per
+    // event-loop turn: thousands at once would stall the window. Presence is
+    // read at each robot's turn, so one that left meanwhile is not asked.
     function _onMemberList(accounts, uids) {
         var present = {}
         for (var m = 0; m < accounts.length; ++m)
             present[accounts[m]] = uids[m]
         _present = present
-        for (var i = 0; i < robots.count; ++i) {
-            var sn = robots.get(i).sn
+        var pending = []
+        for (var i = 0; i < robots.count; ++i)
+            pending.push(robots.get(i).sn)
+        _memberPass = pending
+        _nextMemberSlice()
+    }
+
+    function _nextMemberSlice() {
+        var slice = _memberPass.splice(0, memberSlice)
+        for (var i = 0; i < slice.length; ++i) {
+            var sn = slice[i]
             statusFound(sn, "offline")
-            if (_has(present, sn)) {
-                _setUid(indexOf(sn), RobotStatus.mediaUid(present[sn]))
+            var index = indexOf(sn)
+            if (index >= 0 && _has(_present, sn)) {
+                _setUid(index, RobotStatus.mediaUid(_present[sn]))
                 requestStatus(sn)
             }
         }
+        if (_memberPass.length > 0)
+            Qt.callLater(_nextMemberSlice)
     }
 
     function _onJoined(account, uid) {

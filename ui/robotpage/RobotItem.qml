@@ -32,8 +32,11 @@ Rectangle {
         onSendFailed: mainWindow.robotStatus(robot, "offline")
     }
 
+    // Only a waiting row listens: every status found reaches every listener,
+    // hundreds of them at login.
     Connections {
         target: mainWindow
+        enabled: statusRequest.waiting
         function onRobotStatus(sn, status) {
             if (sn === statusRequest.robot)
                 statusRequest.finish()

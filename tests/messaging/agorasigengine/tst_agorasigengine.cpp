@@ -144,6 +144,7 @@ private slots:
     void logoutLeavesCompany();
     void sendFromWorkerThread();
     void repliesKeepTheirOrder();
+    void burstReachesTheWindowOverSeveralTurnsInOrder();
     void logsNeverCarrySecrets();
     void messageLogsAreOffByDefaultAndShort();
     void inertWithoutClient();
@@ -529,6 +530,44 @@ void TestAgoraSigEngine::repliesKeepTheirOrder()
     for (const QList<QVariant> &call : qAsConst(e.messageInstantReceive))
         received << call.at(2).toString();
     QCOMPARE(received, sent);
+}
+
+// Hundreds of events at once (the status replies after a login) must not hold
+// the GUI thread for one long turn: timers run between them, and presence
+// and messages still come in the order the client reported them.
+void TestAgoraSigEngine::burstReachesTheWindowOverSeveralTurnsInOrder()
+{
+    auto *client = new RecordingClient;
+    AgoraSigEngine engine(client);
+    engine.login(operatorAccount, company);
+    QStringList seen;
+    connect(&engine, &AgoraSigEngine::messageInstantReceive, this,
+            [&seen](const QString &, uint, const QString &msg) { seen << msg; });
+    connect(&engine, &AgoraSigEngine::channelUserLeaved, this,
+            [&seen](const QString &account, uint) { seen << QStringLiteral("left:") + account; });
+    QTimer turns;
+    turns.setInterval(0);
+    connect(&turns, &QTimer::timeout, this, [&seen] { seen << QStringLiteral("turn"); });
+
+    QStringList sent;
+    for (int i = 0; i < 300; ++i)
+        sent << (i == 150 ? QStringLiteral("left:") + robotAccount : QString::number(i));
+    client->onClientThread([client, sent] {
+        for (const QString &event : sent) {
+            if (event.startsWith(QLatin1String("left:")))
+                emit client->channelUserLeaved(robotAccount);
+            else
+                emit client->messageInstantReceive(robotAccount, event);
+        }
+    });
+    turns.start();
+    QTRY_COMPARE(seen.count(QStringLiteral("299")), 1);
+
+    const int first = seen.indexOf(QStringLiteral("0"));
+    QVERIFY(seen.mid(first, seen.indexOf(QStringLiteral("299")) - first).contains(QStringLiteral("turn")));
+    QStringList events = seen;
+    events.removeAll(QStringLiteral("turn"));
+    QCOMPARE(events, sent);
 }
 
 namespace {
