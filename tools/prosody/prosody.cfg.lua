@@ -34,6 +34,10 @@ network_settings = {
     nagle = false;
 }
 
+-- The incremental collector paused the server every twenty-odd round trips
+-- (p99 ~15 ms); the generational one keeps the tail near the median.
+gc = { mode = "generational" }
+
 modules_enabled = { "saslauth", "roster", "disco", "ping", "posix", "movra_ping", "movra_limits" }
 -- No offline storage: a message to an account that is not connected bounces,
 -- so a stale command never runs when a robot comes back.
