@@ -3,6 +3,7 @@
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench_video [seconds, 10 by default]
 #include "agorartcengine.h"
 #include "avideowidget.h"
+#include "logfile.h"
 #include "loopbackpublisher.h"
 #include "videoframe.h"
 
@@ -156,8 +157,10 @@ int streamsBench(QGuiApplication &app, int seconds)
         const double fps = double(items[size_t(i)]->presented - presented0[size_t(i)]) / span;
         worst = std::min(worst, fps);
         total += fps;
-        dropped += (items[size_t(i)]->delivered - delivered0[size_t(i)])
-            - (items[size_t(i)]->presented - presented0[size_t(i)]);
+        // A frame delivered just before the window opened may be presented inside it.
+        const qint64 delivered = qint64(items[size_t(i)]->delivered - delivered0[size_t(i)]);
+        const qint64 presented = qint64(items[size_t(i)]->presented - presented0[size_t(i)]);
+        dropped += quint64(std::max<qint64>(0, delivered - presented));
     }
     figure("9x640x480@30 presented per tile (worst)", QStringLiteral("%1 fps").arg(worst, 0, 'f', 1), ">= 29 fps",
            worst >= 29.0);
@@ -185,6 +188,7 @@ int main(int argc, char **argv)
     qputenv("MOVRA_SETTINGS", settings.toLocal8Bit());
 
     QGuiApplication app(argc, argv);
+    LogFile::applyDefaultRules();
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     for (const QSize &size : {QSize(640, 480), QSize(1280, 720)}) {
         copyBench(size.width(), size.height(), 0);
