@@ -51,6 +51,10 @@ Item {
 
     // --- Copies through the one file copier ----------------------------------
 
+    // Media imports in flight, by map name. A tile exists only while the grid
+    // shows it, so the import's end must not depend on finding one.
+    property var _importing: ({})
+
     function _copy(task) {
         if (fileCopierAdm.copyFiles(task.taskId, task.files, task.dir)) {
             task.started()
@@ -183,6 +187,7 @@ Item {
             onImportMap(name, "import_finished")
             return
         }
+        _importing[name] = true
         _copy({ taskId: name, files: files, dir: mediaDir,
                 started: function () { onImportMap(name, "import_start") } })
     }
@@ -223,12 +228,15 @@ Item {
             }
             return
         }
-        var tile = _tile(key)
-        if (!tile || tile.mapAction !== "importMap")
+        if (!_importing[key])
             return
-        tile.progressText = Number(progress).toFixed(2) + "%"
-        if (progress >= 100)
+        var tile = _tile(key)
+        if (tile)
+            tile.progressText = Number(progress).toFixed(2) + "%"
+        if (progress >= 100) {
+            delete _importing[key]
             onImportMap(key, "import_finished")
+        }
     }
 
     function onCopyFileError(key, errCode) {
@@ -239,9 +247,10 @@ Item {
             _message(_tr(qsTr("Export Map")), _tr(qsTr("Export map failed. Failed to copy media files.")))
             return
         }
-        var tile = _tile(key)
-        if (tile && tile.mapAction === "importMap")
+        if (_importing[key]) {
+            delete _importing[key]
             onImportMap(key, "import_failed")
+        }
     }
 
     // --- Export ----------------------------------------------------------------
