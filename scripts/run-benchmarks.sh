@@ -12,6 +12,7 @@
 # Their logs go to build-bench/bench-logs. Everything stops by itself.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/local-services.sh
 BUILD_DIR=build-bench
 COMPANY="MovraBench"
 FLEET=500
@@ -48,10 +49,6 @@ headless() {
 # A line as the benchmark programs print it.
 figure() {
     printf '%-58s%14s   goal %s   %s\n' "$1" "$2" "$3" "$4"
-}
-
-free_port() {
-    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
 # CPU ticks (user + system) of a process; the command name may hold blanks.
@@ -113,10 +110,7 @@ stop_fleet() {
 }
 
 # --- Messaging server ----------------------------------------------------------
-(umask 077; python3 -c 'import secrets; print(secrets.token_hex(16)); print(secrets.token_hex(16))' \
-    > "$WORK/credentials")
-APP_ID=$(sed -n 1p "$WORK/credentials")
-APP_CERTIFICATE=$(sed -n 2p "$WORK/credentials")
+load_credentials "$WORK/credentials"
 XMPP_PORT=$(free_port)
 # Hundreds of robots that start in one program may leave some of them silent
 # for a minute on a busy machine: no dead-peer pings within the run.
@@ -125,22 +119,7 @@ MOVRA_APP_ID=$APP_ID MOVRA_APP_CERTIFICATE=$APP_CERTIFICATE \
 PROSODY_PID=$!
 pids="$pids $PROSODY_PID"
 
-(umask 077; cat > "$WORK/installation.ini" <<INI
-[media]
-appId=$APP_ID
-appCertificate=$APP_CERTIFICATE
-
-[messaging]
-backend=xmpp
-host=127.0.0.1
-port=$XMPP_PORT
-domain=movra.test
-roomService=channels.movra.test
-
-[network]
-reachabilityHost=localhost
-INI
-)
+write_settings "$WORK/installation.ini" "$XMPP_PORT"
 export MOVRA_SETTINGS="$WORK/installation.ini"
 
 i=0

@@ -7,6 +7,7 @@
 # ~/.local/share/movra-try), apart from the operator's own installation.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/local-services.sh
 BUILD_DIR=${MOVRA_BUILD_DIR:-build}
 BIN=$(cd "$BUILD_DIR/bin" && pwd)
 TRY_HOME=${MOVRA_TRY_HOME:-$HOME/.local/share/movra-try}
@@ -33,18 +34,9 @@ wait_ready() {
     exit 1
 }
 
-free_port() {
-    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
-}
-
 # Credentials of this try-out installation, made once.
 SETTINGS=$TRY_HOME/installation.ini
-if [ ! -f "$TRY_HOME/credentials" ]; then
-    (umask 077; python3 -c 'import secrets; print(secrets.token_hex(16)); print(secrets.token_hex(16))' \
-        > "$TRY_HOME/credentials")
-fi
-APP_ID=$(sed -n 1p "$TRY_HOME/credentials")
-APP_CERTIFICATE=$(sed -n 2p "$TRY_HOME/credentials")
+load_credentials "$TRY_HOME/credentials"
 
 XMPP_PORT=$(free_port)
 MOVRA_APP_ID=$APP_ID MOVRA_APP_CERTIFICATE=$APP_CERTIFICATE \
@@ -55,25 +47,7 @@ pids="$pids $!"
 pids="$pids $!"
 REST_URL=$(wait_ready "$TRY_HOME/run/rest.log" "The REST service" | cut -d' ' -f2)
 
-(umask 077; cat > "$SETTINGS" <<INI
-[media]
-appId=$APP_ID
-appCertificate=$APP_CERTIFICATE
-
-[messaging]
-backend=xmpp
-host=127.0.0.1
-port=$XMPP_PORT
-domain=movra.test
-roomService=channels.movra.test
-
-[rest]
-defaultBaseUrl=$REST_URL
-
-[network]
-reachabilityHost=localhost
-INI
-)
+write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL"
 export MOVRA_SETTINGS="$SETTINGS"
 
 # The messaging server takes a moment; the robots retry until it answers.
