@@ -61,9 +61,7 @@ bool removeMediaFolder(const QString &folder)
     const QFileInfo info(folder);
     if (!info.exists())
         return true;
-    const QString parent = LocalFiles::realPath(DataRoot::localTalk() + QStringLiteral("/userDefined"));
-    if (parent.isEmpty() || info.isSymLink() || LocalFiles::realPath(info.absolutePath()) != parent
-        || !DataRoot::allowsChange(folder)) {
+    if (!DataRoot::allowsChangeIn(folder, DataRoot::localTalk() + QStringLiteral("/userDefined"))) {
         qCWarning(lcQaImport) << "saveExcelData: refused to remove a folder outside the entry's own";
         return false;
     }

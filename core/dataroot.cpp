@@ -107,3 +107,10 @@ bool DataRoot::allowsChange(const QString &localPath)
     const QString settings = LocalFiles::realPath(InstallationSettings::getInstance()->filePath());
     return settings.isEmpty() || (target != settings && !isStrictlyInside(settings, target));
 }
+
+bool DataRoot::allowsChangeIn(const QString &localPath, const QString &dir)
+{
+    const QString parent = LocalFiles::realPath(dir);
+    return !parent.isEmpty() && allowsChange(localPath)
+           && LocalFiles::realPath(QFileInfo(localPath).absolutePath()) == parent;
+}

@@ -48,6 +48,9 @@ public:
     // (through links and ".."), its last component is no symbolic link, and it
     // is neither the installation settings file nor a folder that holds it.
     static bool allowsChange(const QString &localPath);
+    // allowsChange, and the path names an entry directly in dir once links in
+    // its parents are resolved.
+    static bool allowsChangeIn(const QString &localPath, const QString &dir);
 
 private:
     static QString folder(const QString &relative);

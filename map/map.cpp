@@ -367,8 +367,7 @@ bool Map::removeMap(const QString &mapName, const QStringList &files)
         const QFileInfo info(file);
         const QRegularExpressionMatch match = copyName.match(info.fileName());
         const bool own = match.hasMatch() && (digest.isEmpty() || match.captured(1) == digest)
-                         && LocalFiles::realPath(info.absolutePath()) == LocalFiles::realPath(m_mapsDir)
-                         && DataRoot::allowsChange(file);
+                         && DataRoot::allowsChangeIn(file, m_mapsDir);
         if (!own) {
             qCCritical(lcMap) << "removeMap: not a copy of this map:" << file;
             continue;
@@ -388,8 +387,7 @@ bool Map::writeMarkJson(const QString &jsonUrl, const QString &data)
 {
     const QString path = LocalFiles::canonicalFilePath(jsonUrl);
     const QFileInfo info(path);
-    if (!isComponent(info.fileName()) || LocalFiles::realPath(info.absolutePath()) != LocalFiles::realPath(m_mapsDir)
-        || !DataRoot::allowsChange(path)) {
+    if (!isComponent(info.fileName()) || !DataRoot::allowsChangeIn(path, m_mapsDir)) {
         qCCritical(lcMap) << "writeMarkJson refused: not a file of the maps folder";
         return false;
     }

@@ -22,6 +22,8 @@ private slots:
     void makePathTightensOlderFolders();
     void allowsChange_data();
     void allowsChange();
+    void allowsChangeIn_data();
+    void allowsChangeIn();
     void settingsFileLiesOutsideTheRoot();
     void settingsFileIsNeverChangeable_data();
     void settingsFileIsNeverChangeable();
@@ -128,6 +130,34 @@ void TestDataRoot::allowsChange()
 
     path.replace('@', root()).replace('%', outside());
     QCOMPARE(DataRoot::allowsChange(path), allowed);
+}
+
+void TestDataRoot::allowsChangeIn_data()
+{
+    QTest::addColumn<QString>("path"); // "@" is the root
+    QTest::addColumn<QString>("dir");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("directly in") << "@/TempData/real/a" << "@/TempData/real" << true;
+    QTest::newRow("one level deeper") << "@/TempData/real/sub/a" << "@/TempData/real" << false;
+    QTest::newRow("the folder itself") << "@/TempData/real" << "@/TempData/real" << false;
+    QTest::newRow("through a link to the folder") << "@/TempData/inner/a" << "@/TempData/real" << true;
+    QTest::newRow("a link as the entry") << "@/TempData/inner" << "@/TempData" << false;
+    QTest::newRow("the folder outside the root") << "%/a" << "%" << false;
+}
+
+void TestDataRoot::allowsChangeIn()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, dir);
+    QFETCH(bool, allowed);
+
+    QVERIFY(QDir().mkpath(root() + "/TempData/real/sub"));
+    QVERIFY(QFile::link(root() + "/TempData/real", root() + "/TempData/inner"));
+
+    path.replace('@', root()).replace('%', outside());
+    dir.replace('@', root()).replace('%', outside());
+    QCOMPARE(DataRoot::allowsChangeIn(path, dir), allowed);
 }
 
 void TestDataRoot::settingsFileLiesOutsideTheRoot()
