@@ -24,17 +24,7 @@ bool parseRequest(const QByteArray &buffer, HttpTestServer::Request *request)
     const int headEnd = buffer.indexOf("\r\n\r\n");
     if (headEnd < 0)
         return false;
-    const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
-    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-    request->method = requestLine.value(0);
-    request->target = requestLine.value(1);
-    request->headers.clear();
-    for (int i = 1; i < lines.size(); ++i) {
-        const int colon = lines.at(i).indexOf(':');
-        if (colon > 0)
-            request->headers.insert(lines.at(i).left(colon).trimmed().toLower(),
-                                    lines.at(i).mid(colon + 1).trimmed());
-    }
+    request->parseHead(buffer.left(headEnd));
     const int length = request->headers.value("content-length").toInt();
     const int bodyStart = headEnd + 4;
     if (buffer.size() - bodyStart < length)
@@ -49,6 +39,20 @@ QByteArray HttpTestServer::Request::query() const
 {
     const int mark = target.indexOf('?');
     return mark < 0 ? QByteArray() : target.mid(mark + 1);
+}
+
+void HttpTestServer::Request::parseHead(const QByteArray &head)
+{
+    const QList<QByteArray> lines = head.split('\n');
+    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+    method = requestLine.value(0);
+    target = requestLine.value(1);
+    headers.clear();
+    for (int i = 1; i < lines.size(); ++i) {
+        const int colon = lines.at(i).indexOf(':');
+        if (colon > 0)
+            headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
+    }
 }
 
 HttpTestServer::HttpTestServer(QObject *parent)

@@ -29,6 +29,10 @@ public:
 
         QByteArray path() const { return target.split('?').first(); }
         QByteArray query() const;
+
+        // Fills method, target and headers from a request head (the lines
+        // before the blank line).
+        void parseHead(const QByteArray &head);
     };
 
     struct Response {

@@ -1,6 +1,7 @@
 #include "objectstoresimulator.h"
 
 #include "cloudstorageauth.h"
+#include "httptestserver.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -68,9 +69,7 @@ QByteArray newContext()
 struct ObjectStoreSimulator::Connection {
     QByteArray                      head;       // bytes of a head not yet complete
     bool                            inBody = false;
-    QByteArray                      method;
-    QByteArray                      target;
-    QHash<QByteArray, QByteArray>   headers;    // names in lower case
+    HttpTestServer::Request         request;    // head only: the body goes below
     qint64                          length = 0;
     qint64                          received = 0;
     QByteArray                      body;
@@ -343,26 +342,17 @@ bool ObjectStoreSimulator::readHead(QTcpSocket *socket, Connection *c)
             socket->abort();
         return false;
     }
-    const QList<QByteArray> lines = c->head.left(c->head.size() - 4).split('\n');
-    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-    c->method = requestLine.value(0);
-    c->target = requestLine.value(1);
-    c->headers.clear();
-    for (int i = 1; i < lines.size(); ++i) {
-        const int colon = lines.at(i).indexOf(':');
-        if (colon > 0)
-            c->headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
-    }
+    c->request.parseHead(c->head.left(c->head.size() - 4));
     c->head.clear();
     c->inBody = true;
     c->received = 0;
     c->putCrc = 0;
-    c->length = c->headers.value("content-length", "0").toLongLong();
+    c->length = c->request.headers.value("content-length", "0").toLongLong();
 
     QByteArray refusal;
-    if (c->headers.contains("transfer-encoding"))
+    if (c->request.headers.contains("transfer-encoding"))
         refusal = "411";
-    else if (c->method == "PUT" ? !beginPut(c, &refusal) : c->length > maxBlockSize)
+    else if (c->request.method == "PUT" ? !beginPut(c, &refusal) : c->length > maxBlockSize)
         refusal = refusal.isEmpty() ? "413" : refusal;
     if (!refusal.isEmpty()) {
         // The body is not read: answer and close.
@@ -370,7 +360,7 @@ bool ObjectStoreSimulator::readHead(QTcpSocket *socket, Connection *c)
         socket->disconnectFromHost();
         return false;
     }
-    if (c->headers.value("expect").toLower() == "100-continue")
+    if (c->request.headers.value("expect").toLower() == "100-continue")
         socket->write("HTTP/1.1 100 Continue\r\n\r\n");
     if (!c->putFile) {
         // resize(0) keeps a reserved buffer: one allocation for the connection's life.
@@ -391,20 +381,20 @@ void ObjectStoreSimulator::send(QTcpSocket *socket, const Answer &answer)
 
 ObjectStoreSimulator::Answer ObjectStoreSimulator::handle(Connection *c)
 {
-    const QByteArray path = c->target.split('?').first();
+    const QByteArray path = c->request.path();
     const QList<QByteArray> parts = path.split('/');
     const QByteArray op = parts.value(1);
-    if (c->method == "POST" && op == "mkblk" && parts.size() == 3)
+    if (c->request.method == "POST" && op == "mkblk" && parts.size() == 3)
         return chunk(*c, QByteArray(), 0, parts.at(2).toLongLong());
-    if (c->method == "POST" && op == "bput" && parts.size() == 4)
+    if (c->request.method == "POST" && op == "bput" && parts.size() == 4)
         return chunk(*c, parts.at(2), parts.at(3).toLongLong(), 0);
-    if (c->method == "POST" && op == "mkfile" && parts.size() >= 5 && parts.at(3) == "key")
+    if (c->request.method == "POST" && op == "mkfile" && parts.size() >= 5 && parts.at(3) == "key")
         return makeFile(*c, parts.at(2).toLongLong(), parts.at(4));
-    if (c->method == "GET" && op == "stat" && parts.size() == 3)
+    if (c->request.method == "GET" && op == "stat" && parts.size() == 3)
         return stat(*c, parts.at(2));
-    if (c->method == "POST" && op == "deleteAfterDays" && parts.size() == 4)
+    if (c->request.method == "POST" && op == "deleteAfterDays" && parts.size() == 4)
         return lifecycle(*c, parts.at(2), parts.at(3).toInt());
-    if (c->method == "GET" && parts.size() >= 2)
+    if (c->request.method == "GET" && parts.size() >= 2)
         return deliver(QUrl::fromPercentEncoding(path.mid(1)).toUtf8());
     return Answer{400, errorBody("bad request")};
 }
@@ -412,7 +402,7 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::handle(Connection *c)
 bool ObjectStoreSimulator::checkUploadToken(const Connection &c, Token *token, Answer *refusal) const
 {
     *refusal = Answer{401, errorBody("bad token")};
-    const QByteArray authorization = c.headers.value("authorization");
+    const QByteArray authorization = c.request.headers.value("authorization");
     if (!authorization.startsWith("UpToken "))
         return false;
     const QList<QByteArray> parts = authorization.mid(8).split(':');
@@ -438,8 +428,8 @@ bool ObjectStoreSimulator::checkManagement(const Connection &c, const QByteArray
 {
     *refusal = Answer{401, errorBody("bad token")};
     QMutexLocker locker(&m_lock);
-    if (c.headers.value("authorization")
-        != CloudStorageAuth::managementAuthorization(m_accessKey, m_secretKey, c.target))
+    if (c.request.headers.value("authorization")
+        != CloudStorageAuth::managementAuthorization(m_accessKey, m_secretKey, c.request.target))
         return false;
     const QByteArray decoded = QByteArray::fromBase64(entry, QByteArray::Base64UrlEncoding);
     if (!decoded.startsWith(m_bucket + ':')) {
@@ -583,7 +573,7 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::deliver(const QByteArray &key
 bool ObjectStoreSimulator::beginPut(Connection *c, QByteArray *error)
 {
     Answer refusal;
-    c->putKey = QUrl::fromPercentEncoding(c->target.split('?').first().mid(1)).toUtf8();
+    c->putKey = QUrl::fromPercentEncoding(c->request.path().mid(1)).toUtf8();
     QByteArray bucket;
     {
         QMutexLocker locker(&m_lock);
