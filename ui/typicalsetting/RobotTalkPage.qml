@@ -80,7 +80,7 @@ Item {
         spacing: 16
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: "../images/icon_ctrl_connect.png"
+            source: "../images/icon_logo.png"
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter

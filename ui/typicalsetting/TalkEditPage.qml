@@ -594,7 +594,7 @@ ModalLayer {
                         }
                         IconButton {
                             anchors.verticalCenter: parent.verticalCenter
-                            source: "../images/icon_delete.png"
+                            source: "../images/icon_close.png"
                             onClicked: root.face = null
                         }
                     }
@@ -640,7 +640,7 @@ ModalLayer {
                             }
                             IconButton {
                                 objectName: "removePictureButton"
-                                source: "../images/icon_delete.png"
+                                source: "../images/icon_close.png"
                                 onClicked: root.removePicture()
                             }
                         }
@@ -689,7 +689,7 @@ ModalLayer {
                                         objectName: section.spec.kind + "Remove" + index
                                         anchors.verticalCenter: parent.verticalCenter
                                         visible: section.spec.rows.count >= 2
-                                        source: "../images/icon_delete.png"
+                                        source: "../images/icon_close.png"
                                         onClicked: root.removeRow(section.spec.kind, model.id)
                                     }
                                     BoxButton {

@@ -455,6 +455,11 @@ Item {
     // --- Layout -----------------------------------------------------------------------
 
     Rectangle {
+        anchors.fill: parent
+        color: "#f5f6fa"
+    }
+
+    Rectangle {
         id: topBar
         width: parent.width
         height: 56
