@@ -1355,10 +1355,6 @@
         <translation>图片错误，请更换。</translation>
     </message>
     <message>
-        <source>Saving...</source>
-        <translation>正在保存...</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>提示</translation>
     </message>
@@ -1537,10 +1533,6 @@
         <translation>请选择要复制的机器人问答</translation>
     </message>
     <message>
-        <source>Saving...</source>
-        <translation>正在保存...</translation>
-    </message>
-    <message>
         <source>Importing</source>
         <translation>正在导入</translation>
     </message>
@@ -1646,6 +1638,13 @@
     <message>
         <source>Motion</source>
         <translation>动作</translation>
+    </message>
+</context>
+<context>
+    <name>TalkPictureCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
     </message>
 </context>
 <context>

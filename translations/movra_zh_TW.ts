@@ -1355,10 +1355,6 @@
         <translation>圖片錯誤，請更換。</translation>
     </message>
     <message>
-        <source>Saving...</source>
-        <translation>正在儲存...</translation>
-    </message>
-    <message>
         <source>Notice</source>
         <translation>提示</translation>
     </message>
@@ -1537,10 +1533,6 @@
         <translation>請選擇要複製的機器人問答</translation>
     </message>
     <message>
-        <source>Saving...</source>
-        <translation>正在儲存...</translation>
-    </message>
-    <message>
         <source>Importing</source>
         <translation>正在導入</translation>
     </message>
@@ -1646,6 +1638,13 @@
     <message>
         <source>Motion</source>
         <translation>動作</translation>
+    </message>
+</context>
+<context>
+    <name>TalkPictureCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在儲存...</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@ ModalLayer {
     // The row of the edited entry in its list, -1 for a new one.
     property int _row: -1
     property string _oldName
-    property string _target
+    property string _storedName
 
     readonly property string _language: movraTranslator.language
     readonly property bool _english: _language === "en"
@@ -300,53 +300,24 @@ ModalLayer {
                     && !movraApp.fileExist(folder + "/" + movraApp.fileName(entry.face_image)))
                 yoxEmotion.removeEmotion([folder + "/" + movraApp.fileName(entry.face_image)])
         }
-        var plan = TalkPage.pictureCopy(picture, movraPathAdm.getDirTalkMedia(pageTag, name))
-        _target = plan.target
-        fileCopyId = _newId()
-        if (!plan.copy) {
-            _store(name)
-            return true
-        }
-        if (!fileCopierAdm.copyFiles(fileCopyId, [plan.source], movraPathAdm.getDirTalkMedia(pageTag, name)))
-            return false
-        copyProgressTimer.restart()
+        _storedName = name
+        pictureCopy.start(picture, movraPathAdm.getDirTalkMedia(pageTag, name))
         return true
     }
 
-    Timer {
-        id: copyProgressTimer
-        interval: root.copyProgressDelay
-        onTriggered: copyProgress.visible = true
+    TalkPictureCopy {
+        id: pictureCopy
+        progressDelay: root.copyProgressDelay
+        onCopied: root._store(root._storedName, target)
     }
 
-    ProgressDialog {
-        id: copyProgress
-        visible: false
-        taskDesc: qsTr("Saving...") + movraTranslator.emptyString
-    }
-
-    Connections {
-        target: fileCopierAdm
-        function onSigProgress(taskId, progress) {
-            if (taskId === root.fileCopyId)
-                copyProgress.progress = progress
-        }
-        function onSigFinished(taskId, errCode) {
-            if (taskId !== root.fileCopyId)
-                return
-            copyProgressTimer.stop()
-            copyProgress.visible = false
-            if (errCode === 0)
-                root._store(Movra.filterText(root.nameText))
-        }
-    }
-
-    function _store(name) {
+    function _store(name, target) {
+        fileCopyId = pictureCopy.taskId
         downloadPercent = 100
         if (picture !== "")
             downloadStatus = "success"
         var values = {
-            name: name, face: face ? face.name : "", face_image: _target,
+            name: name, face: face ? face.name : "", face_image: target,
             actions: _names(movements),
             commands: _texts(commands).filter(function (text) { return text !== "" }),
             answers: _texts(answers).filter(function (text) { return text !== "" })

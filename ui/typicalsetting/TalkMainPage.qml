@@ -21,7 +21,6 @@ Item {
     property int copyProgressDelay: 1500
     // What the import left out: rows and cells, counted by the jobs.
     property var _leftOut: ({ skippedRows: 0, emptiedCells: 0 })
-    property string _copyTarget
 
     readonly property alias customPage: customLoader.item
     readonly property alias robotPage: robotLoader.item
@@ -194,24 +193,13 @@ Item {
 
     function _copy(entry) {
         currentCopyModel = TalkPage.plainEntry(entry)
-        var folder = movraPathAdm.getDirTalkMedia("userDefined", entry.name)
-        var plan = TalkPage.pictureCopy(entry.face_image, folder)
-        _copyTarget = plan.target
-        if (!plan.copy) {
-            _copied()
-            return
-        }
-        fileCopyId = movraApp.createUuid()
-        if (!fileCopierAdm.copyFiles(fileCopyId, [plan.source], folder)) {
-            busyShow.hide()
-            return
-        }
-        copyProgressTimer.restart()
+        pictureCopy.start(entry.face_image, movraPathAdm.getDirTalkMedia("userDefined", entry.name))
+        fileCopyId = pictureCopy.taskId
     }
 
-    function _copied() {
+    function _copied(target) {
         var entry = currentCopyModel
-        entry.face_image = _copyTarget
+        entry.face_image = target
         entry.talkChecked = false
         entry.downloadPercent = 100
         entry.downloadStatus = "success"
@@ -238,36 +226,11 @@ Item {
         movraTaskMg.startCheckNameProcess()
     }
 
-    Timer {
-        id: copyProgressTimer
-        interval: talkMainPage.copyProgressDelay
-        onTriggered: copyProgress.visible = true
-    }
-
-    ProgressDialog {
-        id: copyProgress
-        objectName: "copyProgress"
-        visible: false
-        taskDesc: qsTr("Saving...") + movraTranslator.emptyString
-    }
-
-    Connections {
-        target: fileCopierAdm
-        function onSigProgress(taskId, progress) {
-            if (taskId === talkMainPage.fileCopyId)
-                copyProgress.progress = progress
-        }
-        function onSigFinished(taskId, errCode) {
-            if (taskId !== talkMainPage.fileCopyId || taskId === "")
-                return
-            talkMainPage.fileCopyId = ""
-            copyProgressTimer.stop()
-            copyProgress.visible = false
-            if (errCode === 0)
-                talkMainPage._copied()
-            else
-                busyShow.hide()
-        }
+    TalkPictureCopy {
+        id: pictureCopy
+        progressDelay: talkMainPage.copyProgressDelay
+        onCopied: talkMainPage._copied(target)
+        onFailed: busyShow.hide()
     }
 
     // --- Import and template -----------------------------------------------------
