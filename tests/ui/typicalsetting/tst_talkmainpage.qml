@@ -369,6 +369,14 @@ TestCase {
         compare(win.robotTalkListModel.count, 0)
     }
 
+    function test_missingFileEndsTheFetch() {
+        robot.emotions = { "en": files.url("missing.json") }
+        fetchFromRobot()
+        compare(win.toastBox.text, "Network error")
+        verify(!win.movraMsgBox.visible)
+        compare(win.robotTalkListModel.count, 0)
+    }
+
     function test_failedPictureEndsTheFetch() {
         robotFile([{ name: "Lost", face: "", image_name: "lost.png", image_url: files.url("lost.png"),
                      action_list: [], command_list: ["LOST"], tts_list: ["Gone"] }])
