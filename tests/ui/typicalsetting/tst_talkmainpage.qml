@@ -37,6 +37,7 @@ TestCase {
     }
 
     function init() {
+        movraTranslator.installTranslator("en")
         movraApp.removeDir(work)
         verify(movraApp.createDir(movraPathAdm.getDirTempData(), "qa-tests"))
         robot.lockedBy = ""
@@ -106,6 +107,24 @@ TestCase {
         if (forAll)
             mouseClick(harness.find(box, "forAllCheckBox"))
         mouseClick(harness.find(box, yes ? "yesButton" : "noButton"))
+    }
+
+    // The window's list holds the entries of the UI language, at start and after a change.
+    function test_customListFollowsTheLanguage() {
+        storeEntries([["English", "HELLO", "Hi"]])
+        compare(names(win.localTalkListModel), ["English"])
+        movraTranslator.installTranslator("zh_CN")
+        win.reloadJson()
+        compare(win.localTalkListModel.count, 0)
+        harness.run([["INSERT INTO local_emotions_zh_CN (name, command1, tts1) VALUES (?, ?, ?)",
+                      ["问候", "你好", "欢迎光临"]]])
+        harness.stop()
+        tryCompare(harness, "window", null)
+        win = harness.start({})
+        compare(names(win.localTalkListModel), ["问候"])
+        movraTranslator.installTranslator("en")
+        win.reloadJson()
+        compare(names(win.localTalkListModel), ["English"])
     }
 
     // --- Import -------------------------------------------------------------------
