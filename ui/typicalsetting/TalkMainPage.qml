@@ -27,7 +27,6 @@ Item {
     readonly property alias robotBoxLoader: robotBoxLoader
     readonly property alias replaceBox: replaceBox
     readonly property alias warnBox: warnBox
-    readonly property alias contextMenu: contextMenu
 
     objectName: "talkMainPage"
 
