@@ -156,6 +156,45 @@
     </message>
 </context>
 <context>
+    <name>LocalTalkPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>批量操作</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>No Q&amp;A data</source>
+        <translation>暂无问答数据</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>立即创建</translation>
+    </message>
+    <message>
+        <source>Select the model file to import</source>
+        <translation>选择要导入的模板文件</translation>
+    </message>
+    <message>
+        <source>Excel files(*.xls *.xlsx *.xlsm *.xlsb)</source>
+        <translation>Excel 文件(*.xls *.xlsx *.xlsm *.xlsb)</translation>
+    </message>
+    <message>
+        <source>Please set the template path</source>
+        <translation>请设置模板保存路径</translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -1049,6 +1088,41 @@
     </message>
 </context>
 <context>
+    <name>RobotTalkPage</name>
+    <message>
+        <source>Current robot:</source>
+        <translation>当前机器人：</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更换</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>批量操作</translation>
+    </message>
+    <message>
+        <source>Getting content...</source>
+        <translation>正在获取内容...</translation>
+    </message>
+    <message>
+        <source>Please choose a robot</source>
+        <translation>请选择机器人</translation>
+    </message>
+    <message>
+        <source>Select Robot</source>
+        <translation>选择机器人</translation>
+    </message>
+    <message>
+        <source>Get local q&amp;a</source>
+        <translation>获取本地问答</translation>
+    </message>
+    <message>
+        <source>Waiting for data, please wait</source>
+        <translation>正在等待数据，请稍候</translation>
+    </message>
+</context>
+<context>
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
@@ -1183,6 +1257,397 @@
     </message>
 </context>
 <context>
+    <name>TalkEditPage</name>
+    <message>
+        <source>Copy q&amp;a</source>
+        <translation>复制问答</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation>不超过30个字符</translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation>不超过10个字符</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>副本</translation>
+    </message>
+    <message>
+        <source>Add Motion</source>
+        <translation>添加动作</translation>
+    </message>
+    <message>
+        <source>No more than 10 motions!</source>
+        <translation>动作不能超过10个！</translation>
+    </message>
+    <message>
+        <source>Add command</source>
+        <translation>添加语音指令</translation>
+    </message>
+    <message>
+        <source>No more than 10 commands!</source>
+        <translation>语音指令不能超过10条！</translation>
+    </message>
+    <message>
+        <source>Add tts</source>
+        <translation>添加播报内容</translation>
+    </message>
+    <message>
+        <source>No more than 10 ttses!</source>
+        <translation>播报内容不能超过10条！</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Special characters %1 is not allowed</source>
+        <translation>不允许使用特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>The picture size is over 1M</source>
+        <translation>图片大小超过1M</translation>
+    </message>
+    <message>
+        <source>Please enter the title</source>
+        <translation>请输入名称</translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name already exists</source>
+        <translation>问答名称已存在</translation>
+    </message>
+    <message>
+        <source>Command/Tts cannot be empty</source>
+        <translation>语音指令/播报内容不能为空</translation>
+    </message>
+    <message>
+        <source>Command cannot be empty</source>
+        <translation>语音指令不能为空</translation>
+    </message>
+    <message>
+        <source>Tts cannot be empty</source>
+        <translation>播报内容不能为空</translation>
+    </message>
+    <message>
+        <source>Repeat command</source>
+        <translation>语音指令重复</translation>
+    </message>
+    <message>
+        <source>The command length is at least 2</source>
+        <translation>语音指令至少2个字符</translation>
+    </message>
+    <message>
+        <source>The tts length is at least 2</source>
+        <translation>播报内容至少2个字符</translation>
+    </message>
+    <message>
+        <source>Picture error. Please replace it.</source>
+        <translation>图片错误，请更换。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the edit?</source>
+        <translation>是否保存编辑？</translation>
+    </message>
+    <message>
+        <source>Select Picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>files(*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>文件(*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Q&amp;A Name</source>
+        <translation>问答名称</translation>
+    </message>
+    <message>
+        <source>Please Enter</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>face:</source>
+        <translation>表情：</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>语音指令</translation>
+    </message>
+    <message>
+        <source>2-100 characters</source>
+        <translation>2-100个字符</translation>
+    </message>
+    <message>
+        <source>2-30 characters</source>
+        <translation>2-30个字符</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播报内容</translation>
+    </message>
+    <message>
+        <source>2-600 characters</source>
+        <translation>2-600个字符</translation>
+    </message>
+    <message>
+        <source>2-300 characters</source>
+        <translation>2-300个字符</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>TalkList</name>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation>复制到自定义区</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>TalkMainPage</name>
+    <message>
+        <source>Getting data again</source>
+        <translation>重新获取数据</translation>
+    </message>
+    <message>
+        <source>Delete local q&amp;a</source>
+        <translation>删除本地问答</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this q&amp;a?</source>
+        <translation>确定要删除该问答吗？</translation>
+    </message>
+    <message>
+        <source>Delete local Q&amp;A</source>
+        <translation>删除本地问答</translation>
+    </message>
+    <message>
+        <source>Please select the local Q&amp;A  to delete</source>
+        <translation>请选择要删除的本地问答</translation>
+    </message>
+    <message>
+        <source>Please select the local q&amp;a to delete</source>
+        <translation>请选择要删除的本地问答</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this %1 local Q&amp;A?</source>
+        <translation>确定要删除这%1条本地问答吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this %1 local q&amp;a?</source>
+        <translation>确定要删除这%1条本地问答吗？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Create copy</source>
+        <translation>创建副本</translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation>复制到自定义区</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Q&amp;A name &lt;</source>
+        <translation>问答名称 &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; has existed, replace it or not?</source>
+        <translation>&gt; 已存在，是否替换？</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>正在复制</translation>
+    </message>
+    <message>
+        <source>Please select the robot Q&amp;A you want to copy</source>
+        <translation>请选择要复制的机器人问答</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>正在导入</translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name &quot;</source>
+        <translation>问答名称“</translation>
+    </message>
+    <message>
+        <source>&quot; exists,replace it or not?</source>
+        <translation>”已存在，是否替换？</translation>
+    </message>
+    <message>
+        <source>Successfully import/copy Q&amp;A</source>
+        <translation>问答导入/复制成功</translation>
+    </message>
+    <message>
+        <source>(%1 rows skipped, %2 cells left empty)</source>
+        <translation>（跳过%1行，清空%2个单元格）</translation>
+    </message>
+    <message>
+        <source>Failed to resolve Excel file:</source>
+        <translation>解析Excel文件失败：</translation>
+    </message>
+    <message>
+        <source>Failed to check Q&amp;A name:</source>
+        <translation>检查问答名称失败：</translation>
+    </message>
+    <message>
+        <source>Failed to save Q&amp;A data</source>
+        <translation>保存问答数据失败</translation>
+    </message>
+    <message>
+        <source>Sync local q&amp;a</source>
+        <translation>同步本地问答</translation>
+    </message>
+    <message>
+        <source>Please select a local q&amp;a before sync</source>
+        <translation>同步前请选择本地问答</translation>
+    </message>
+    <message>
+        <source>exceed the max limit, unable to synchronize</source>
+        <translation>超过最大数量，无法同步</translation>
+    </message>
+    <message>
+        <source>Command conflict, sync failed</source>
+        <translation>语音指令冲突，同步失败</translation>
+    </message>
+    <message>
+        <source>Number of conflicts:</source>
+        <translation>冲突数量：</translation>
+    </message>
+    <message>
+        <source>conflict details &lt;p&gt;</source>
+        <translation>冲突详情 &lt;p&gt;</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>robot side</source>
+        <translation>机器人端</translation>
+    </message>
+    <message>
+        <source>Hint: All Q&amp;A data on the robot will be synced as default</source>
+        <translation>提示：机器人端的所有问答数据将默认同步</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>TalkNode</name>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>语音指令</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播报内容</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>动作</translation>
+    </message>
+</context>
+<context>
+    <name>TalkPictureCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+</context>
+<context>
     <name>TimeSelectButton</name>
     <message>
         <source>Choose</source>
@@ -1274,6 +1739,26 @@
     <message>
         <source>The network is not available, please check your network Settings.</source>
         <translation>网络不可用，请检查网络设置。</translation>
+    </message>
+    <message>
+        <source>Unable to connect the robot</source>
+        <translation>无法连接机器人</translation>
+    </message>
+    <message>
+        <source>Failed to get Q&amp;A data</source>
+        <translation>获取问答数据失败</translation>
+    </message>
+    <message>
+        <source>There is no Q&amp;A on this robot</source>
+        <translation>该机器人上没有问答</translation>
+    </message>
+    <message>
+        <source>The robot is synchronizing data, please try again later</source>
+        <translation>机器人正在同步数据，请稍后再试</translation>
+    </message>
+    <message>
+        <source>The robot is uploading data, please try again later</source>
+        <translation>机器人正在上传数据，请稍后再试</translation>
     </message>
 </context>
 <context>

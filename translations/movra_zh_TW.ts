@@ -156,6 +156,45 @@
     </message>
 </context>
 <context>
+    <name>LocalTalkPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>批量操作</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>導入</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>範本</translation>
+    </message>
+    <message>
+        <source>No Q&amp;A data</source>
+        <translation>暫無問答資料</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>立即建立</translation>
+    </message>
+    <message>
+        <source>Select the model file to import</source>
+        <translation>選擇要導入的範本檔案</translation>
+    </message>
+    <message>
+        <source>Excel files(*.xls *.xlsx *.xlsm *.xlsb)</source>
+        <translation>Excel 檔案(*.xls *.xlsx *.xlsm *.xlsb)</translation>
+    </message>
+    <message>
+        <source>Please set the template path</source>
+        <translation>請設定範本儲存路徑</translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -1049,6 +1088,41 @@
     </message>
 </context>
 <context>
+    <name>RobotTalkPage</name>
+    <message>
+        <source>Current robot:</source>
+        <translation>當前機器人：</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更換</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>批量操作</translation>
+    </message>
+    <message>
+        <source>Getting content...</source>
+        <translation>正在獲取內容...</translation>
+    </message>
+    <message>
+        <source>Please choose a robot</source>
+        <translation>請選擇機器人</translation>
+    </message>
+    <message>
+        <source>Select Robot</source>
+        <translation>選擇機器人</translation>
+    </message>
+    <message>
+        <source>Get local q&amp;a</source>
+        <translation>獲取本地問答</translation>
+    </message>
+    <message>
+        <source>Waiting for data, please wait</source>
+        <translation>正在等待資料，請稍候</translation>
+    </message>
+</context>
+<context>
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
@@ -1183,6 +1257,397 @@
     </message>
 </context>
 <context>
+    <name>TalkEditPage</name>
+    <message>
+        <source>Copy q&amp;a</source>
+        <translation>複製問答</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation>不超過30個字元</translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation>不超過10個字元</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>副本</translation>
+    </message>
+    <message>
+        <source>Add Motion</source>
+        <translation>新增動作</translation>
+    </message>
+    <message>
+        <source>No more than 10 motions!</source>
+        <translation>動作不能超過10個！</translation>
+    </message>
+    <message>
+        <source>Add command</source>
+        <translation>新增語音指令</translation>
+    </message>
+    <message>
+        <source>No more than 10 commands!</source>
+        <translation>語音指令不能超過10條！</translation>
+    </message>
+    <message>
+        <source>Add tts</source>
+        <translation>新增播報內容</translation>
+    </message>
+    <message>
+        <source>No more than 10 ttses!</source>
+        <translation>播報內容不能超過10條！</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>Special characters %1 is not allowed</source>
+        <translation>不允許使用特殊字元 %1</translation>
+    </message>
+    <message>
+        <source>The picture size is over 1M</source>
+        <translation>圖片大小超過1M</translation>
+    </message>
+    <message>
+        <source>Please enter the title</source>
+        <translation>請輸入名稱</translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name already exists</source>
+        <translation>問答名稱已存在</translation>
+    </message>
+    <message>
+        <source>Command/Tts cannot be empty</source>
+        <translation>語音指令/播報內容不能為空</translation>
+    </message>
+    <message>
+        <source>Command cannot be empty</source>
+        <translation>語音指令不能為空</translation>
+    </message>
+    <message>
+        <source>Tts cannot be empty</source>
+        <translation>播報內容不能為空</translation>
+    </message>
+    <message>
+        <source>Repeat command</source>
+        <translation>語音指令重複</translation>
+    </message>
+    <message>
+        <source>The command length is at least 2</source>
+        <translation>語音指令至少2個字元</translation>
+    </message>
+    <message>
+        <source>The tts length is at least 2</source>
+        <translation>播報內容至少2個字元</translation>
+    </message>
+    <message>
+        <source>Picture error. Please replace it.</source>
+        <translation>圖片錯誤，請更換。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the edit?</source>
+        <translation>是否儲存編輯？</translation>
+    </message>
+    <message>
+        <source>Select Picture</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>files(*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>檔案(*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Q&amp;A Name</source>
+        <translation>問答名稱</translation>
+    </message>
+    <message>
+        <source>Please Enter</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>face:</source>
+        <translation>表情：</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>載入中...</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>語音指令</translation>
+    </message>
+    <message>
+        <source>2-100 characters</source>
+        <translation>2-100個字元</translation>
+    </message>
+    <message>
+        <source>2-30 characters</source>
+        <translation>2-30個字元</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播報內容</translation>
+    </message>
+    <message>
+        <source>2-600 characters</source>
+        <translation>2-600個字元</translation>
+    </message>
+    <message>
+        <source>2-300 characters</source>
+        <translation>2-300個字元</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>TalkList</name>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation>複製到自訂區</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>TalkMainPage</name>
+    <message>
+        <source>Getting data again</source>
+        <translation>重新獲取資料</translation>
+    </message>
+    <message>
+        <source>Delete local q&amp;a</source>
+        <translation>刪除本地問答</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this q&amp;a?</source>
+        <translation>確定要刪除該問答嗎？</translation>
+    </message>
+    <message>
+        <source>Delete local Q&amp;A</source>
+        <translation>刪除本地問答</translation>
+    </message>
+    <message>
+        <source>Please select the local Q&amp;A  to delete</source>
+        <translation>請選擇要刪除的本地問答</translation>
+    </message>
+    <message>
+        <source>Please select the local q&amp;a to delete</source>
+        <translation>請選擇要刪除的本地問答</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this %1 local Q&amp;A?</source>
+        <translation>確定要刪除這%1條本地問答嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this %1 local q&amp;a?</source>
+        <translation>確定要刪除這%1條本地問答嗎？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Create copy</source>
+        <translation>建立副本</translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation>複製到自訂區</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Q&amp;A name &lt;</source>
+        <translation>問答名稱 &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; has existed, replace it or not?</source>
+        <translation>&gt; 已存在，是否取代？</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>正在複製</translation>
+    </message>
+    <message>
+        <source>Please select the robot Q&amp;A you want to copy</source>
+        <translation>請選擇要複製的機器人問答</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>正在導入</translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name &quot;</source>
+        <translation>問答名稱「</translation>
+    </message>
+    <message>
+        <source>&quot; exists,replace it or not?</source>
+        <translation>」已存在，是否取代？</translation>
+    </message>
+    <message>
+        <source>Successfully import/copy Q&amp;A</source>
+        <translation>問答導入/複製成功</translation>
+    </message>
+    <message>
+        <source>(%1 rows skipped, %2 cells left empty)</source>
+        <translation>（略過%1行，清空%2個儲存格）</translation>
+    </message>
+    <message>
+        <source>Failed to resolve Excel file:</source>
+        <translation>解析Excel檔案失敗：</translation>
+    </message>
+    <message>
+        <source>Failed to check Q&amp;A name:</source>
+        <translation>檢查問答名稱失敗：</translation>
+    </message>
+    <message>
+        <source>Failed to save Q&amp;A data</source>
+        <translation>儲存問答資料失敗</translation>
+    </message>
+    <message>
+        <source>Sync local q&amp;a</source>
+        <translation>同步本地問答</translation>
+    </message>
+    <message>
+        <source>Please select a local q&amp;a before sync</source>
+        <translation>同步前請選擇本地問答</translation>
+    </message>
+    <message>
+        <source>exceed the max limit, unable to synchronize</source>
+        <translation>超過最大數量，無法同步</translation>
+    </message>
+    <message>
+        <source>Command conflict, sync failed</source>
+        <translation>語音指令衝突，同步失敗</translation>
+    </message>
+    <message>
+        <source>Number of conflicts:</source>
+        <translation>衝突數量：</translation>
+    </message>
+    <message>
+        <source>conflict details &lt;p&gt;</source>
+        <translation>衝突詳情 &lt;p&gt;</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>robot side</source>
+        <translation>機器人端</translation>
+    </message>
+    <message>
+        <source>Hint: All Q&amp;A data on the robot will be synced as default</source>
+        <translation>提示：機器人端的所有問答資料將預設同步</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>TalkNode</name>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>語音指令</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播報內容</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動作</translation>
+    </message>
+</context>
+<context>
+    <name>TalkPictureCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在儲存...</translation>
+    </message>
+</context>
+<context>
     <name>TimeSelectButton</name>
     <message>
         <source>Choose</source>
@@ -1274,6 +1739,26 @@
     <message>
         <source>The network is not available, please check your network Settings.</source>
         <translation>網路無法使用，請檢查網路設定。</translation>
+    </message>
+    <message>
+        <source>Unable to connect the robot</source>
+        <translation>無法連接機器人</translation>
+    </message>
+    <message>
+        <source>Failed to get Q&amp;A data</source>
+        <translation>獲取問答資料失敗</translation>
+    </message>
+    <message>
+        <source>There is no Q&amp;A on this robot</source>
+        <translation>該機器人上沒有問答</translation>
+    </message>
+    <message>
+        <source>The robot is synchronizing data, please try again later</source>
+        <translation>機器人正在同步資料，請稍後再試</translation>
+    </message>
+    <message>
+        <source>The robot is uploading data, please try again later</source>
+        <translation>機器人正在上傳資料，請稍後再試</translation>
     </message>
 </context>
 <context>
