@@ -151,54 +151,49 @@ Window {
     Column {
         anchors.fill: parent
         anchors.margins: 14
-        spacing: 10
+        spacing: 8
 
-        Item {
-            width: parent.width
-            height: 24
+        Row {
+            anchors.right: parent.right
+            spacing: 6
             Text {
-                objectName: "csCallRobot"
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 90
-                elide: Text.ElideMiddle
-                textFormat: Text.PlainText
-                font.pixelSize: 15
+                objectName: "csPrevious"
+                font.pixelSize: 16
+                color: root.current > 0 ? "#ffffff" : "#55ffffff"
+                text: "\u2039"
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    onClicked: root.current = Math.max(0, root.current - 1)
+                }
+            }
+            Text {
+                objectName: "csPosition"
+                font.pixelSize: 14
                 color: "#ffffff"
-                text: root.call ? root.call.account : ""
+                text: (root.current + 1) + "/" + csReceivedList.count
             }
-            Row {
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 6
-                Text {
-                    objectName: "csPrevious"
-                    font.pixelSize: 16
-                    color: root.current > 0 ? "#ffffff" : "#55ffffff"
-                    text: "\u2039"
-                    MouseArea {
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        onClicked: root.current = Math.max(0, root.current - 1)
-                    }
-                }
-                Text {
-                    objectName: "csPosition"
-                    font.pixelSize: 14
-                    color: "#ffffff"
-                    text: (root.current + 1) + "/" + csReceivedList.count
-                }
-                Text {
-                    objectName: "csNext"
-                    font.pixelSize: 16
-                    color: root.current < csReceivedList.count - 1 ? "#ffffff" : "#55ffffff"
-                    text: "\u203a"
-                    MouseArea {
-                        anchors.fill: parent
-                        anchors.margins: -6
-                        onClicked: root.current = Math.min(csReceivedList.count - 1, root.current + 1)
-                    }
+            Text {
+                objectName: "csNext"
+                font.pixelSize: 16
+                color: root.current < csReceivedList.count - 1 ? "#ffffff" : "#55ffffff"
+                text: "\u203a"
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -6
+                    onClicked: root.current = Math.min(csReceivedList.count - 1, root.current + 1)
                 }
             }
+        }
+
+        Text {
+            objectName: "csCallRobot"
+            width: parent.width
+            elide: Text.ElideMiddle
+            textFormat: Text.PlainText
+            font.pixelSize: 15
+            color: "#ffffff"
+            text: root.call ? root.call.account : ""
         }
 
         Text {

@@ -18,6 +18,11 @@ Rectangle {
     radius: 8
     color: "#1f2d3d"
 
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+    }
+
     // The ring, one step every 50 ms while shown.
     Timer {
         interval: 50

@@ -123,6 +123,14 @@ Rectangle {
         }
     }
 
+    // Nothing behind the window takes a click or a hover.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel.accepted = true
+    }
+
     // The large picture fills the window; the small one sits near the top
     // right corner, in front. A click on the small one exchanges them.
     AVideoWidget {
@@ -160,6 +168,7 @@ Rectangle {
         objectName: "csLocalVideo"
         localVideo: !root.voiceCSMode
         visible: !root.voiceCSMode
+        fillColor: "#26384b"
         x: root.remoteLarge ? root.width - 212 : 0
         y: root.remoteLarge ? 42 : 0
         z: root.remoteLarge ? 2 : 0

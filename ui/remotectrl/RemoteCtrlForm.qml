@@ -458,6 +458,14 @@ Rectangle {
         function onLanguageChanged() { mainWindow.updateLangAndSpeakerList(null, voiceText) }
     }
 
+    // The page covers the robot page: nothing behind it takes a click or a hover.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: wheel.accepted = true
+    }
+
     ListModel { id: danceModel }
     ListModel { id: musicModel }
     ListModel { id: videoModel }
@@ -694,17 +702,24 @@ Rectangle {
             }
         }
 
-        TTSEditItem {
-            id: ttsItem
-            objectName: "ttsEditItem"
+        // The talk row is drawn for light pages.
+        Rectangle {
             width: parent.width - motionPad.width - parent.spacing
             height: parent.height
-            onOnItemClicked: {
-                root.curSelectItem = "play_talk_item"
-                setState("selected")
-                setLineEditFocus("focus")
+            radius: 4
+            color: "#f5f6fa"
+
+            TTSEditItem {
+                id: ttsItem
+                objectName: "ttsEditItem"
+                anchors.fill: parent
+                onOnItemClicked: {
+                    root.curSelectItem = "play_talk_item"
+                    setState("selected")
+                    setLineEditFocus("focus")
+                }
+                onPlayTalk: root.playTalk(led, txt, txt_dely_time, face, actions)
             }
-            onPlayTalk: root.playTalk(led, txt, txt_dely_time, face, actions)
         }
     }
 
