@@ -197,8 +197,7 @@ private:
     void currentSpeaker(const Command &command);
     void speakerList(const Command &command);
     void changeSpeaker(const Command &command);
-    void monitor(const Command &command);
-    void requestVideo(const Command &command);
+    void camera(const Command &command);
     void controlVideo(const Command &command);
     void transport(const Command &command);
     void powerControl(const Command &command);

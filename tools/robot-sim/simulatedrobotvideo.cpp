@@ -47,11 +47,14 @@ void SimulatedRobot::stopCamera(const QString &room)
     m_cameraRoom.clear();
 }
 
-void SimulatedRobot::monitor(const Command &command)
+// Monitoring and the operator's calls: the robot's camera joins the
+// operator's room; monitoring also shows or hides the monitor icon.
+void SimulatedRobot::camera(const Command &command)
 {
-    const QString action = oneOf(command.content, "action",
-                                 {QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("display"),
-                                  QStringLiteral("hide")});
+    QStringList words{QStringLiteral("start"), QStringLiteral("stop")};
+    if (command.title == QLatin1String("request_monitor"))
+        words << QStringLiteral("display") << QStringLiteral("hide");
+    const QString action = oneOf(command.content, "action", words);
     const QString room = command.content.value(QLatin1String("room")).toString();
     if (action.isEmpty() || room.isEmpty()) {
         reply(command, invalidData);
@@ -63,22 +66,6 @@ void SimulatedRobot::monitor(const Command &command)
         stopCamera(room);
     else
         m_monitorIcon = action == QLatin1String("display");
-    reply(command, success);
-}
-
-// The operator calls: the robot joins the operator's room.
-void SimulatedRobot::requestVideo(const Command &command)
-{
-    const QString action = oneOf(command.content, "action", {QStringLiteral("start"), QStringLiteral("stop")});
-    const QString room = command.content.value(QLatin1String("room")).toString();
-    if (action.isEmpty() || room.isEmpty()) {
-        reply(command, invalidData);
-        return;
-    }
-    if (action == QLatin1String("start"))
-        startCamera(room);
-    else
-        stopCamera(room);
     reply(command, success);
 }
 

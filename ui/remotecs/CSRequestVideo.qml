@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "../common"
 import "../common/movra.js" as Movra
+import "../remotectrl/RemoteCtrl.js" as RemoteCtrl
 import "CS.js" as CS
 
 // The set-up of a customer-service call, shown as its connecting panel: the
@@ -26,14 +27,6 @@ Item {
     readonly property string robotSn: csType === "call" ? callerAccount : mainWindow.movraSn
 
     anchors.fill: parent
-
-    function _robotUid() {
-        for (var i = 0; i < mainWindow.gRbts.count; ++i) {
-            if (mainWindow.gRbts.get(i).sn === robotSn)
-                return mainWindow.gRbts.get(i).agoraRtcUUid
-        }
-        return 0
-    }
 
     function _start() {
         setupBox.visible = false
@@ -159,7 +152,7 @@ Item {
         target: agoraRtcEngine
         enabled: root.visible
         function onFirstRemoteVideoDecoded(uid, width, height, elapsed) {
-            if (uid !== 0 && uid === root._robotUid())
+            if (uid !== 0 && uid === RemoteCtrl.mediaUid(mainWindow.gRbts, root.robotSn))
                 root._connected(uid)
         }
     }

@@ -44,6 +44,15 @@ function storeSpeed(db, sn, level) {
     })
 }
 
+// The robot's media user id from its robot list row; 0 when unknown.
+function mediaUid(robots, sn) {
+    for (var i = 0; i < robots.count; ++i) {
+        if (robots.get(i).sn === sn)
+            return robots.get(i).agoraRtcUUid
+    }
+    return 0
+}
+
 // Movement keys ----------------------------------------------------------------
 
 var headKeys = {}

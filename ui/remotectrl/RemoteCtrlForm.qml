@@ -44,16 +44,8 @@ Rectangle {
 
     color: "#1f2d3d"
 
-    function _robotUid() {
-        for (var i = 0; i < mainWindow.gRbts.count; ++i) {
-            if (mainWindow.gRbts.get(i).sn === _sn)
-                return mainWindow.gRbts.get(i).agoraRtcUUid
-        }
-        return 0
-    }
-
     function _isRobotUid(uid) {
-        return uid !== 0 && uid === _robotUid()
+        return uid !== 0 && uid === RemoteCtrl.mediaUid(mainWindow.gRbts, _sn)
     }
 
     // Camera ----------------------------------------------------------------------
