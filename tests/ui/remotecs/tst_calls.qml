@@ -288,6 +288,41 @@ TestCase {
         expectCallWindow(hall)
     }
 
+    function test_setUpEndsWith_data() {
+        return [
+            { tag: "upgrading", status: "upgrading", title: "NOTICE : UPGRADING ",
+              text: "Robot is upgrading, quit video chat!", stop: true },
+            { tag: "emergency stop", status: "emergency_stop", title: "NOTICE : EMERGENCY STOP ",
+              text: "Robot is at emergency stop, quit video chat!", stop: true },
+            { tag: "taken by another operator", taken: true, title: "Unable to establish a communication",
+              text: "The robot is occupied", stop: false }
+        ]
+    }
+
+    // The window announces the status as it heard it; another operator's
+    // hold comes as the robot's broadcast.
+    function test_setUpEndsWith(data) {
+        start()
+        hall.silentCommands = ["request_control_video"]
+        ring(hall)
+        accept()
+        tryVerify(function () { return win.csRequestVideo.visible })
+        if (data.taken) {
+            agoraSigEngine.messageChannelReceive(fixture.company, hall.sn, 0, JSON.stringify({
+                title: "response_robot_status",
+                content: { result: "locked", locked_by: "PC_FFEEDDCCBBAA99887766554433221100", status: "1" } }))
+        } else {
+            win.robotStatus(hall.sn, data.status)
+        }
+        var box = expectSetupMessage(data.title, data.text)
+        hall.silentCommands = []
+        confirm(box)
+        verify(!win.csRequestVideo.visible)
+        settle(hall)
+        var stops = commands(hallHeard, "request_control_video").filter(function (c) { return c.action === "stop" })
+        compare(stops.length, data.stop ? 1 : 0)
+    }
+
     function test_acceptWithoutCameraDismisses() {
         start()
         win.hasCamera = function () { return false }
