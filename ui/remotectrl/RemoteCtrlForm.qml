@@ -258,7 +258,8 @@ Rectangle {
             behaviorTimer.stop()
             busyShow.hide()
             mainWindow.playingMovements = false
-            if (content.result !== "success")
+            // A talk that finished is no error.
+            if (content.result !== "success" && content.result !== "complete")
                 _toast(RemoteCtrl.behaviorFailureText(content.inner_error_detail), 2000)
             return
         }

@@ -351,6 +351,26 @@ TestCase {
         verify(!win.playingMovements)
     }
 
+    // Only the robot's reply to this talk ends the wait.
+    function test_talkReplyMatchedByIdAndSender() {
+        robot.silentCommands = ["request_play_behavior"]
+        openRemote()
+        page.playTalk(0, "Hello", 0, "smile", ["wave"])
+        verify(win.busyShow.running)
+        var reply = function (from, id) {
+            agoraSigEngine.messageInstantReceive(from, 0, JSON.stringify({
+                title: "response_play_behavior", content: { id: id, result: "complete" } }))
+        }
+        reply(robot.sn, "0123456789ABCDEF0123456789ABCDEF")
+        reply("Movra.01.0000000000e9", page.playingMsgID)
+        verify(win.busyShow.running)
+        verify(win.playingMovements)
+        reply(robot.sn, page.playingMsgID)
+        verify(!win.busyShow.running)
+        verify(!win.playingMovements)
+        verify(!win.movraToast.visible)
+    }
+
     function test_playListInOrderThenRepeat_data() {
         return [{ tag: "new list form", legacy: false }, { tag: "names only", legacy: true }]
     }
