@@ -4,6 +4,7 @@ import AVideoWidget 1.0
 import "../common"
 import "../common/movra.js" as Movra
 import "../robotpage/RobotCtrl.js" as RobotCtrl
+import "../syncpage/SyncPage.js" as SyncPage
 import "RemoteCtrl.js" as RemoteCtrl
 
 // Remote control of the chosen robot (movraSn), over the whole window: its
@@ -185,12 +186,10 @@ Rectangle {
         _startSendTimer()
     }
 
+    // "Music", "Movies", or "" for a file that neither plays.
     function _barType() {
-        var name = barName
-        var type = Movra.fileType(name.substring(name.lastIndexOf(".") + 1))
-        if (type === movraConstant.file_type_music)
-            return "Music"
-        return type === movraConstant.file_type_video ? "Movies" : ""
+        var type = SyncPage.transportType(barName.substring(barName.lastIndexOf(".") + 1))
+        return type === SyncPage.type.music || type === SyncPage.type.movies ? type : ""
     }
 
     function togglePlayback() {
