@@ -371,6 +371,31 @@ TestCase {
         verify(!win.movraToast.visible)
     }
 
+    function test_quickTalkCopiesAndPlays() {
+        openRemote()
+        win.quickTalkListModel.append({ id: "Q1", face: "smile", action: "wave", tts: "Welcome" })
+        var row = null
+        tryVerify(function () { return (row = part("quickTalk0")) !== null })
+        mouseClick(row)
+        compare(part("ttsField").text, "Welcome")
+        mouseDoubleClickSequence(row)
+        tryVerify(function () { return commands("request_play_behavior").length > 0 })
+        var talk = commands("request_play_behavior").pop()
+        compare([talk.txt, talk.face, talk.action_list], ["Welcome", "smile", ["wave"]])
+    }
+
+    // The speed is the robot's own, kept with it; the robot is told nothing.
+    function test_speedIsStoredForTheRobot() {
+        openRemote()
+        var item = part("speedItem")
+        var bar = Array.prototype.filter.call(item.resources, function (r) { return r.objectName === "speedBar" })[0]
+        mouseClick(item)
+        tryCompare(bar, "opened", true)
+        mouseClick(fixture.find(bar.contentItem, "speedFast"))
+        compare(win.movraSpeed, 0.6)
+        compare(fixture.query("SELECT speed FROM robot WHERE sn = ?", [robot.sn])[0].speed, 0.6)
+    }
+
     function test_playListInOrderThenRepeat_data() {
         return [{ tag: "new list form", legacy: false }, { tag: "names only", legacy: true }]
     }
