@@ -41,6 +41,185 @@
     </message>
 </context>
 <context>
+    <name>CS</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to establish a communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error data from customer service </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has end the communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is occupied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call has been cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has gone offline .Please check your network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSReceived</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops ,no available camera detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re in the communication.Are you sure to quit？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re controlling the robot. Are you sure to quit？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideo</name>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideoComponent</name>
+    <message>
+        <source>Connecting …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSVideo</name>
+    <message>
+        <source>Voice call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with robot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CameraCtrlButton</name>
     <message>
         <source>Turn off the CCTV</source>
@@ -429,6 +608,25 @@
     </message>
 </context>
 <context>
+    <name>MotionPad</name>
+    <message>
+        <source>Chassis motion closed&lt;br&gt;this function was forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -457,6 +655,220 @@
     </message>
     <message>
         <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrl</name>
+    <message>
+        <source>Robot not connected yet </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot not linked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops. There&apos;re blocks on the way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid, please send another action, or update software!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error occurred!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has gone offline. Please check your network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlForm</name>
+    <message>
+        <source>Unable to open the CCTV </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arm motion closed&lt;br&gt;this function was forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remotely controlling the robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

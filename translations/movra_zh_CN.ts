@@ -41,6 +41,185 @@
     </message>
 </context>
 <context>
+    <name>CS</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>视频客服</translation>
+    </message>
+    <message>
+        <source>Unable to establish a communication</source>
+        <translation>无法建立通话</translation>
+    </message>
+    <message>
+        <source>No robot </source>
+        <translation>没有机器人</translation>
+    </message>
+    <message>
+        <source>Error data from customer service </source>
+        <translation>客服数据错误</translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation>机器人内部错误</translation>
+    </message>
+    <message>
+        <source>The robot has end the communication</source>
+        <translation>机器人已结束通话</translation>
+    </message>
+    <message>
+        <source>Unmatched timestamp</source>
+        <translation>时间戳不匹配</translation>
+    </message>
+    <message>
+        <source>The robot is occupied</source>
+        <translation>机器人被占用</translation>
+    </message>
+    <message>
+        <source>Connection timed out.</source>
+        <translation>连接超时。</translation>
+    </message>
+    <message>
+        <source>The call has been cancelled</source>
+        <translation>通话已取消</translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation>提示：离线</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline .Please check your network</source>
+        <translation>机器人已离线，请检查网络</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING </source>
+        <translation>提示：升级中</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation>提示：升级中</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation>机器人正在升级，退出视频通话！</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP </source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation>机器人处于急停状态，退出视频通话！</translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation>提示：底盘急停</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation>底盘处于急停状态，退出视频通话！</translation>
+    </message>
+</context>
+<context>
+    <name>CSReceived</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>视频客服</translation>
+    </message>
+    <message>
+        <source>Oops ,no available camera detected.</source>
+        <translation>抱歉，未检测到可用的摄像头。</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>网络已断开，请先连接网络</translation>
+    </message>
+    <message>
+        <source>You&apos;re in the communication.Are you sure to quit？</source>
+        <translation>您正在通话中，确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>You&apos;re controlling the robot. Are you sure to quit？</source>
+        <translation>您正在控制机器人，确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>Request communication</source>
+        <translation>请求通话</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>接听</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideo</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideoComponent</name>
+    <message>
+        <source>Connecting …</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation>挂断</translation>
+    </message>
+</context>
+<context>
+    <name>CSVideo</name>
+    <message>
+        <source>Voice call</source>
+        <translation>语音通话</translation>
+    </message>
+    <message>
+        <source>Communication with robot %1</source>
+        <translation>与机器人 %1 通话</translation>
+    </message>
+    <message>
+        <source>Change to video</source>
+        <translation>切换到视频</translation>
+    </message>
+    <message>
+        <source>Change to audio</source>
+        <translation>切换到语音</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation>挂断</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+</context>
+<context>
     <name>CameraCtrlButton</name>
     <message>
         <source>Turn off the CCTV</source>
@@ -468,6 +647,25 @@
     </message>
 </context>
 <context>
+    <name>MotionPad</name>
+    <message>
+        <source>Chassis motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>底盘运动已关闭&lt;br&gt;此功能不可用</translation>
+    </message>
+    <message>
+        <source>Robot moves</source>
+        <translation>机器人移动</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>视角</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -497,6 +695,220 @@
     <message>
         <source>Top</source>
         <translation>置顶</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrl</name>
+    <message>
+        <source>Robot not connected yet </source>
+        <translation>机器人尚未连接</translation>
+    </message>
+    <message>
+        <source>Robot not linked yet</source>
+        <translation>机器人尚未绑定</translation>
+    </message>
+    <message>
+        <source>Illegal Data</source>
+        <translation>数据无效</translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation>机器人内部错误</translation>
+    </message>
+    <message>
+        <source>Oops. There&apos;re blocks on the way</source>
+        <translation>糟糕，前方有障碍物</translation>
+    </message>
+    <message>
+        <source>Invalid, please send another action, or update software!</source>
+        <translation>无效，请发送其他动作或更新软件！</translation>
+    </message>
+    <message>
+        <source>Error occurred!</source>
+        <translation>发生错误！</translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation>提示：离线</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline. Please check your network</source>
+        <translation>机器人已离线，请检查网络</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation>提示：升级中</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation>机器人正在升级，退出视频通话！</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation>机器人处于急停状态，退出视频通话！</translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation>提示：底盘急停</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation>底盘处于急停状态，退出视频通话！</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlForm</name>
+    <message>
+        <source>Unable to open the CCTV </source>
+        <translation>无法打开监控</translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation>监控已关闭</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>发送中...</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation>指令冲突！</translation>
+    </message>
+    <message>
+        <source>arm motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>手臂运动已关闭&lt;br&gt;此功能被禁止</translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation>正在执行…请稍候。</translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation>发送成功！</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>请求失败</translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation>正在加载舞蹈列表</translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation>正在加载音乐列表</translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation>正在加载视频列表</translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation>超时！</translation>
+    </message>
+    <message>
+        <source>Remotely controlling the robot </source>
+        <translation>正在远程控制机器人 </translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation>正在打开监控</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation>选择隐藏监控图标</translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation>选择显示监控图标</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>舞蹈</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation>表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>No Loop</source>
+        <translation>不循环</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>单曲循环</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>顺序播放</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation>退出远程控制？</translation>
     </message>
 </context>
 <context>

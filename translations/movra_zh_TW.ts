@@ -41,6 +41,185 @@
     </message>
 </context>
 <context>
+    <name>CS</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>視訊客服</translation>
+    </message>
+    <message>
+        <source>Unable to establish a communication</source>
+        <translation>無法建立通話</translation>
+    </message>
+    <message>
+        <source>No robot </source>
+        <translation>沒有機器人</translation>
+    </message>
+    <message>
+        <source>Error data from customer service </source>
+        <translation>客服資料錯誤</translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation>機器人內部錯誤</translation>
+    </message>
+    <message>
+        <source>The robot has end the communication</source>
+        <translation>機器人已結束通話</translation>
+    </message>
+    <message>
+        <source>Unmatched timestamp</source>
+        <translation>時間戳不相符</translation>
+    </message>
+    <message>
+        <source>The robot is occupied</source>
+        <translation>機器人被佔用</translation>
+    </message>
+    <message>
+        <source>Connection timed out.</source>
+        <translation>連線逾時。</translation>
+    </message>
+    <message>
+        <source>The call has been cancelled</source>
+        <translation>通話已取消</translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation>提示：離線</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline .Please check your network</source>
+        <translation>機器人已離線，請檢查網路</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING </source>
+        <translation>提示：升級中</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation>提示：升級中</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation>機器人正在升級，退出視訊通話！</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP </source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation>機器人處於急停狀態，退出視訊通話！</translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation>提示：底盤急停</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation>底盤處於急停狀態，退出視訊通話！</translation>
+    </message>
+</context>
+<context>
+    <name>CSReceived</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>視訊客服</translation>
+    </message>
+    <message>
+        <source>Oops ,no available camera detected.</source>
+        <translation>抱歉，未偵測到可用的攝影機。</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>網路已中斷，請先連線網路</translation>
+    </message>
+    <message>
+        <source>You&apos;re in the communication.Are you sure to quit？</source>
+        <translation>您正在通話中，確定要退出嗎？</translation>
+    </message>
+    <message>
+        <source>You&apos;re controlling the robot. Are you sure to quit？</source>
+        <translation>您正在控制機器人，確定要退出嗎？</translation>
+    </message>
+    <message>
+        <source>Request communication</source>
+        <translation>請求通話</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>接聽</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideo</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>確定要退出嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideoComponent</name>
+    <message>
+        <source>Connecting …</source>
+        <translation>正在連線…</translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation>掛斷</translation>
+    </message>
+</context>
+<context>
+    <name>CSVideo</name>
+    <message>
+        <source>Voice call</source>
+        <translation>語音通話</translation>
+    </message>
+    <message>
+        <source>Communication with robot %1</source>
+        <translation>與機器人 %1 通話</translation>
+    </message>
+    <message>
+        <source>Change to video</source>
+        <translation>切換到視訊</translation>
+    </message>
+    <message>
+        <source>Change to audio</source>
+        <translation>切換到語音</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>退出全螢幕</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation>掛斷</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>確定要退出嗎？</translation>
+    </message>
+</context>
+<context>
     <name>CameraCtrlButton</name>
     <message>
         <source>Turn off the CCTV</source>
@@ -468,6 +647,25 @@
     </message>
 </context>
 <context>
+    <name>MotionPad</name>
+    <message>
+        <source>Chassis motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>底盤運動已關閉&lt;br&gt;此功能無法使用</translation>
+    </message>
+    <message>
+        <source>Robot moves</source>
+        <translation>機器人移動</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>視角</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -497,6 +695,220 @@
     <message>
         <source>Top</source>
         <translation>置頂</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrl</name>
+    <message>
+        <source>Robot not connected yet </source>
+        <translation>機器人尚未連線</translation>
+    </message>
+    <message>
+        <source>Robot not linked yet</source>
+        <translation>機器人尚未綁定</translation>
+    </message>
+    <message>
+        <source>Illegal Data</source>
+        <translation>資料無效</translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation>機器人內部錯誤</translation>
+    </message>
+    <message>
+        <source>Oops. There&apos;re blocks on the way</source>
+        <translation>糟糕，前方有障礙物</translation>
+    </message>
+    <message>
+        <source>Invalid, please send another action, or update software!</source>
+        <translation>無效，請傳送其他動作或更新軟體！</translation>
+    </message>
+    <message>
+        <source>Error occurred!</source>
+        <translation>發生錯誤！</translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation>提示：離線</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline. Please check your network</source>
+        <translation>機器人已離線，請檢查網路</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation>提示：升級中</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation>機器人正在升級，退出視訊通話！</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation>機器人處於急停狀態，退出視訊通話！</translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation>提示：底盤急停</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation>底盤處於急停狀態，退出視訊通話！</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlForm</name>
+    <message>
+        <source>Unable to open the CCTV </source>
+        <translation>無法開啟監控</translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation>監控已關閉</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>傳送中...</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation>指令衝突！</translation>
+    </message>
+    <message>
+        <source>arm motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>手臂運動已關閉&lt;br&gt;此功能被禁止</translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation>正在執行…請稍候。</translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation>傳送成功！</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>請求失敗</translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation>正在載入舞蹈列表</translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation>正在載入音樂列表</translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation>正在載入影片列表</translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation>逾時！</translation>
+    </message>
+    <message>
+        <source>Remotely controlling the robot </source>
+        <translation>正在遠端控制機器人 </translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation>正在開啟監控</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新開啟</translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation>選擇隱藏監控圖示</translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation>選擇顯示監控圖示</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>舞蹈</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation>表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>語音</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>No Loop</source>
+        <translation>不循環</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>單曲循環</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>順序播放</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>無效</translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation>退出遠端控制？</translation>
     </message>
 </context>
 <context>

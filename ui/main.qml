@@ -130,6 +130,8 @@ Window {
     property alias reloginLastDelay: session.reloginLastDelay
     // Ends the application after the quit sequence.
     property var exitApplication: function () { Qt.quit() }
+    // Whether a camera exists; tests stand one in.
+    property var hasCamera: function () { return movraApp.hasCamera() }
 
     readonly property bool _mac: movraApp.checkOs() === "mac"
     readonly property var _pages: ({

@@ -4,6 +4,7 @@
 #include "qmlloopbackhubcontrol.h"
 #include "qmlmappackages.h"
 #include "qmlmediarobot.h"
+#include "qmlobjectstoresim.h"
 #include "qmlqaworkbooks.h"
 #include "qmlrestsim.h"
 #include "qmlrobotsim.h"
@@ -95,6 +96,7 @@ int main(int argc, char **argv)
     qmlRegisterType<QmlLoopbackHubControl>("MovraTest", 1, 0, "LoopbackHubControl");
     qmlRegisterType<QmlMediaRobot>("MovraTest", 1, 0, "MediaRobotSim");
     qmlRegisterType<QmlFileServer>("MovraTest", 1, 0, "FileServerSim");
+    qmlRegisterType<QmlObjectStoreSim>("MovraTest", 1, 0, "ObjectStoreSim");
 
     QmlTestSetup setup(&app);
     const int failed = quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

@@ -12,8 +12,13 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class SignalingClient;
+
+namespace media {
+class LoopbackPublisher;
+}
 
 // One simulated robot for tests and for trying the application by hand: it logs
 // in with its serial number, sits in its company's channel and answers the
@@ -52,9 +57,19 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(QVariantList troubles          MEMBER m_troubles                           NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  packages          MEMBER m_packages                           NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  emotions          MEMBER m_emotions                           NOTIFY stateChanged)
+    // Camera and media playback
+    Q_PROPERTY(uint         mediaUid          MEMBER m_mediaUid                           NOTIFY stateChanged)
+    Q_PROPERTY(QString      cameraRoom        READ cameraRoom                             NOTIFY stateChanged)
+    Q_PROPERTY(bool         monitorIcon       MEMBER m_monitorIcon                        NOTIFY stateChanged)
+    Q_PROPERTY(bool         legacyMediaLists  MEMBER m_legacyMediaLists                   NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap  mediaDurations    MEMBER m_mediaDurations                     NOTIFY stateChanged)
+    Q_PROPERTY(QString      playing           READ playing                                NOTIFY stateChanged)
+    Q_PROPERTY(bool         playbackPaused    MEMBER m_playbackPaused                     NOTIFY stateChanged)
     // Fault knobs
     Q_PROPERTY(QStringList  silentCommands    MEMBER m_silentCommands                     NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  failures          MEMBER m_failures                           NOTIFY stateChanged)
+    // key -> inner_error_detail of a "fail_inner_error" from the failures knob
+    Q_PROPERTY(QVariantMap  failureDetails    MEMBER m_failureDetails                     NOTIFY stateChanged)
     Q_PROPERTY(int          replyDelay        MEMBER m_replyDelay                         NOTIFY stateChanged)
     Q_PROPERTY(bool         duplicateReplies  MEMBER m_duplicateReplies                   NOTIFY stateChanged)
     Q_PROPERTY(int          usersPageSize     MEMBER m_usersPageSize                      NOTIFY stateChanged)
@@ -87,6 +102,10 @@ public:
     QString statusCode() const { return m_statusCode; }
     void setStatusCode(const QString &code);
     bool isOnline() const { return m_online; }
+    // The media room the camera publishes in, empty while it is off.
+    QString cameraRoom() const { return m_cameraRoom; }
+    // The music or video file playing, empty when none.
+    QString playing() const;
 
     // Link
     Q_INVOKABLE void goOffline();
@@ -105,6 +124,9 @@ public:
     // channel when `to` is empty. Both name the robot's current call; a stop
     // ends it. Returns the content sent, empty when nothing could be sent.
     Q_INVOKABLE QVariantMap requestCallVideo(const QString &action, const QString &to = QString());
+    // Music or video plays on by ms: the player hears the progress, and a
+    // file that ends gives way to the next of its play list.
+    Q_INVOKABLE void advancePlayback(int ms);
 
 signals:
     void stateChanged();
@@ -113,6 +135,8 @@ signals:
     // Every command heard, silent or not; key is the title, or the business of
     // an application command.
     void commandReceived(const QString &from, const QString &key);
+    // The same with the command's content.
+    void commandHeard(const QString &from, const QString &key, const QVariantMap &content);
     void controllerStatusReceived(const QString &from, const QString &id, const QString &result);
 
 private:
@@ -149,7 +173,7 @@ private:
     QString nextId();
     QString statusResult() const;
     QJsonObject statusFields() const;
-    QJsonObject knobFields(const QString &word) const;
+    QJsonObject knobFields(const QString &key, const QString &word) const;
     void changed();
 
     // Robot control commands
@@ -173,7 +197,8 @@ private:
     void currentSpeaker(const Command &command);
     void speakerList(const Command &command);
     void changeSpeaker(const Command &command);
-    void monitor(const Command &command);
+    void camera(const Command &command);
+    void controlVideo(const Command &command);
     void transport(const Command &command);
     void powerControl(const Command &command);
     void resetRobot(const Command &command);
@@ -205,6 +230,9 @@ private:
     void runNavigation(const QVariantList &states);
     void runCharge(const QVariantList &states);
     void pushToSubscribers(const QString &subscription, const QJsonObject &fields);
+    void startCamera(const QString &room);
+    void stopCamera(const QString &room = QString());
+    void reportPlayback(int current);
 
     // Identity and state
     QString      m_sn;
@@ -235,6 +263,7 @@ private:
     // Fault knobs
     QStringList  m_silentCommands;  // keys never answered; "*" silences all
     QVariantMap  m_failures;        // key -> result word replied instead of running the command
+    QVariantMap  m_failureDetails;
     int          m_replyDelay       = 0;
     bool         m_duplicateReplies = false;
     int          m_usersPageSize    = 10;
@@ -249,6 +278,19 @@ private:
     QVariantMap  m_target;          // its point
     Command      m_charge;          // go_to_charge still going
     QJsonObject  m_call;            // id, room and timestamp of the video call asked for
+    quint32      m_mediaUid;
+    QString      m_cameraRoom;
+    std::unique_ptr<media::LoopbackPublisher> m_camera;
+    bool         m_monitorIcon      = false;
+    bool         m_legacyMediaLists = false;  // lists of names only, as older robots send them
+    QVariantMap  m_mediaDurations;  // name -> ms; 200,000 for names not given
+    Command      m_player;          // the play command of the music or video playing
+    QStringList  m_playOrder;       // what plays, in turn
+    int          m_playIndex        = -1;  // in m_playOrder; -1: the file before a new order
+    QString      m_playingName;
+    bool         m_playRecycle      = false;
+    bool         m_playbackPaused   = false;
+    int          m_playPosition     = 0;   // ms
     QMap<QString, QMap<QString, Command>> m_subscriptions;  // business -> subscriber -> command
 
     // Link

@@ -64,7 +64,8 @@ void SimulatedRobot::connectRobot(const Command &command)
                {QStringLiteral("cur_volume"), m_volume},
                {QStringLiteral("name"), m_name},
                {QStringLiteral("hand_motion"), boolText(m_handMotion)},
-               {QStringLiteral("chassic_motion"), boolText(m_chassisMotion)}});
+               {QStringLiteral("chassic_motion"), boolText(m_chassisMotion)},
+               {QStringLiteral("agora_video_uuid"), QString::number(m_mediaUid)}});
         setLockedBy(command.from);
     }
 }
@@ -170,41 +171,6 @@ void SimulatedRobot::danceList(const Command &command)
     reply(command, success, {{QStringLiteral("dance_list"), QJsonArray::fromStringList(m_dances)}});
 }
 
-void SimulatedRobot::musicList(const Command &command)
-{
-    reply(command, success, {{QStringLiteral("music_new_list"), mediaList(m_music)}});
-}
-
-void SimulatedRobot::videoList(const Command &command)
-{
-    reply(command, success, {{QStringLiteral("video_new_list"), mediaList(m_videos)}});
-}
-
-// Music and video: play names the robot holds; stop, pause and resume.
-void SimulatedRobot::playMedia(const Command &command)
-{
-    const bool music = command.title == QLatin1String("request_play_music");
-    const QString action = oneOf(command.content, "action",
-                                 {QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("pause"),
-                                  QStringLiteral("resume")});
-    if (action.isEmpty()) {
-        reply(command, invalidData);
-        return;
-    }
-    if (action == QLatin1String("play")) {
-        const QJsonArray list = command.content.value(QLatin1String(music ? "music_list" : "video_list")).toArray();
-        const QStringList &held = music ? m_music : m_videos;
-        bool known = !list.isEmpty();
-        for (const QJsonValue &name : list)
-            known = known && held.contains(name.toString());
-        if (!known) {
-            reply(command, invalidData);
-            return;
-        }
-    }
-    reply(command, success);
-}
-
 void SimulatedRobot::changeVolume(const Command &command)
 {
     bool ok = false;
@@ -236,14 +202,6 @@ void SimulatedRobot::changeSpeaker(const Command &command)
     }
     m_currentSpeaker = speaker;
     reply(command, success);
-}
-
-void SimulatedRobot::monitor(const Command &command)
-{
-    const QString action = oneOf(command.content, "action",
-                                 {QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("display"),
-                                  QStringLiteral("hide")});
-    reply(command, action.isEmpty() ? invalidData : success);
 }
 
 // Files are taken as they are announced: the simulated robot reports each one
@@ -287,5 +245,6 @@ void SimulatedRobot::powerControl(const Command &command)
 void SimulatedRobot::resetRobot(const Command &command)
 {
     m_playback = Command();
+    m_player = Command();
     reply(command, success);
 }
