@@ -86,9 +86,9 @@ SimulatedRobot::SimulatedRobot(const QString &sn, QObject *parent)
     , m_videos({QStringLiteral("Welcome.mp4")})
     , m_dances({QStringLiteral("Modern Dance"), QStringLiteral("Play Violin"), QStringLiteral("Arabian Dance"),
                 QStringLiteral("Flamenco"), QStringLiteral("Robot Dance")})
-    , m_mediaUid(mediaUidOf(sn))
     , m_navigationStates({navStart, navGoing, navFinished})
     , m_chargeStates({chargeNavigating, chargeDocking, chargeCharging})
+    , m_mediaUid(mediaUidOf(sn))
 {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, [this] {
