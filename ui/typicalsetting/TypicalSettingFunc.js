@@ -286,17 +286,6 @@ function deleteGreetModel(greetId) {
     }
 }
 
-// nodes: the greeting page's cards; returns those left.
-function deleteGreetNode(nodes, greetId) {
-    return nodes.filter(function (node) {
-        if (node.model.id !== greetId)
-            return true
-        node.visible = false
-        node.destroy()
-        return false
-    })
-}
-
 // The plans stay numbered 1 to n.
 function deleteSchemeModel(greetType, schemeIdx) {
     var greet = findGreetItem(greetType)
@@ -323,6 +312,20 @@ function deleteSchemeModel(greetType, schemeIdx) {
 function isEmptyPerform(perform) {
     return _text(perform.tts) === "" && perform.display_type === movraConstant.display_type_null
            && _text(perform.action) === ""
+}
+
+// The tip of a greeting item in the plan editor, "" when it may be saved.
+// item.display_time is negative while "Pic Delay" is empty.
+function performProblem(item) {
+    if (_text(item.tts) === "" && _text(item.action) === "" && item.display_type === movraConstant.display_type_face)
+        return qsTr("It is not allowed to set emoji separately")
+    if (item.display_type === movraConstant.display_type_image) {
+        if (item.imageValid === false)
+            return qsTr("The picture data is wrong. Please replace it")
+        if (!(item.display_time >= 0))
+            return qsTr("Please set the display duration")
+    }
+    return ""
 }
 
 // Stores a plan from the plan editor. items: the editor's items in order;
