@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12 as QQC2
 import QtQuick.Dialogs 1.3
 import "../common"
 import "../common/movra.js" as Movra

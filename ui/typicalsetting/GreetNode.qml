@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "../common"
-import "../common/movra.js" as Movra
 
 // One greeting's card: its visitor categories, its plans (the playing one
 // first) and their items. Hovered, a card that is not a default offers delete.
