@@ -33,7 +33,7 @@ Rectangle {
         }
         IconButton {
             objectName: "adItemDelete" + index
-            source: "../images/icon_delete.png"
+            source: "../images/icon_delete_grey.png"
             onClicked: { root.ListView.view.model.remove(index); root.changed() }
         }
     }

@@ -15,9 +15,7 @@ Rectangle {
     property alias items: items
     property alias name: nameField.text
     property string tip: ""
-    // Held back so that short copies show no progress at all; tests shorten it.
-    property int progressDelay: 1500
-    property string _copyTask: ""
+    property alias progressDelay: mediaCopy.progressDelay
     property string _savingName: ""
     property int _pickFor: -1
 
@@ -97,18 +95,9 @@ Rectangle {
             return
         _savingName = name
         var dir = movraPathAdm.getDirAdvertiseMedia(name)
-        var sources = Func.filesToCopy(_paths(), dir)
-        if (sources.length === 0) {
-            _store()
-            return
-        }
-        _copyTask = movraApp.createUuid()
-        if (!fileCopierAdm.copyFiles(_copyTask, sources, dir)) {
-            _copyTask = ""
-            tip = qsTr("The files could not be copied. Please try again.") + movraTranslator.emptyString
-            return
-        }
-        progressTimer.start()
+        mediaCopy.start(Func.filesToCopy(_paths(), dir), dir, _store, function () {
+            root.tip = qsTr("The files could not be copied. Please try again.") + movraTranslator.emptyString
+        })
     }
 
     function _store() {
@@ -128,30 +117,7 @@ Rectangle {
 
     MouseArea { anchors.fill: parent }
 
-    Connections {
-        target: fileCopierAdm
-        function onSigProgress(taskId, progress) {
-            if (taskId === root._copyTask)
-                progressDialog.progress = progress
-        }
-        function onSigFinished(taskId, errCode) {
-            if (taskId !== root._copyTask)
-                return
-            root._copyTask = ""
-            progressTimer.stop()
-            progressDialog.visible = false
-            if (errCode === 0)
-                root._store()
-            else
-                root.tip = qsTr("The files could not be copied. Please try again.") + movraTranslator.emptyString
-        }
-    }
-
-    Timer {
-        id: progressTimer
-        interval: root.progressDelay
-        onTriggered: progressDialog.visible = true
-    }
+    MediaCopy { id: mediaCopy }
 
     Rectangle {
         anchors.centerIn: parent
@@ -318,10 +284,5 @@ Rectangle {
         warnContent: qsTr("Do you want to save this advertising information?") + movraTranslator.emptyString
         onOk: root.save()
         onCancel: root.close()
-    }
-
-    ProgressDialog {
-        id: progressDialog
-        taskDesc: qsTr("Saving...") + movraTranslator.emptyString
     }
 }

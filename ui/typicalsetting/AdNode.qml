@@ -49,7 +49,7 @@ Rectangle {
         }
         IconButton {
             objectName: "adDeleteIcon"
-            source: "../images/icon_delete.png"
+            source: "../images/icon_delete_grey.png"
             onClicked: root.deleteClicked()
         }
     }

@@ -18,8 +18,7 @@ Item {
     property int playMode: movraConstant.play_mode_loop
     property string danceName: ""
     property alias playList: playList
-    // Held back so that short copies show no progress at all; tests shorten it.
-    property int progressDelay: 1500
+    property alias progressDelay: mediaCopy.progressDelay
 
     readonly property bool _editing: timerId !== ""
     readonly property bool _files: timerType === movraConstant.timer_music || timerType === movraConstant.timer_video
@@ -28,8 +27,9 @@ Item {
     readonly property bool canSave: timerType !== movraConstant.timer_null && startTime >= 0 && endTime >= 0
                                     && (!_playsList || playList.count > 0)
                                     && (timerType !== movraConstant.timer_dance || danceName !== "")
-    property string _copyTask: ""
     property var _afterSave: null
+    // The id the timer is stored under: its own, or a new one for a new timer.
+    property string _saveId: ""
 
     function init(model) {
         if (!model)
@@ -110,29 +110,20 @@ Item {
         if (!canSave)
             return
         _afterSave = after || null
-        if (!_editing)
-            timerId = movraApp.createUuid()
-        var sources = _files ? Func.filesToCopy(_names(), movraPathAdm.getDirTimerMedia(timerId)) : []
-        if (sources.length === 0) {
-            _store()
-            return
-        }
-        _copyTask = movraApp.createUuid()
-        if (!fileCopierAdm.copyFiles(_copyTask, sources, movraPathAdm.getDirTimerMedia(timerId))) {
-            _copyTask = ""
-            _copyFailed()
-            return
-        }
-        progressTimer.start()
+        if (_saveId === "")
+            _saveId = _editing ? timerId : movraApp.createUuid()
+        var dir = _files ? movraPathAdm.getDirTimerMedia(_saveId) : ""
+        mediaCopy.start(_files ? Func.filesToCopy(_names(), dir) : [], dir, _store, _copyFailed)
     }
 
     function _copyFailed() {
+        _afterSave = null
         mainWindow._showMessage(mainWindow.movraMsgBox, qsTr("Saving...") + movraTranslator.emptyString,
                                 qsTr("The files could not be copied. Please try again.") + movraTranslator.emptyString)
     }
 
     function _store() {
-        var index = Func.saveTimer(timerId, timerType, startTime, endTime, playMode, _names())
+        var index = Func.saveTimer(_saveId, timerType, startTime, endTime, playMode, _names())
         var after = _afterSave
         _afterSave = null
         timerSetting.setCurrentTimer(index)
@@ -159,30 +150,7 @@ Item {
     ListModel { id: typeChoices }
     ListModel { id: danceChoices }
 
-    Connections {
-        target: fileCopierAdm
-        function onSigProgress(taskId, progress) {
-            if (taskId === root._copyTask)
-                progressDialog.progress = progress
-        }
-        function onSigFinished(taskId, errCode) {
-            if (taskId !== root._copyTask)
-                return
-            root._copyTask = ""
-            progressTimer.stop()
-            progressDialog.visible = false
-            if (errCode === 0)
-                root._store()
-            else
-                root._copyFailed()
-        }
-    }
-
-    Timer {
-        id: progressTimer
-        interval: root.progressDelay
-        onTriggered: progressDialog.visible = true
-    }
+    MediaCopy { id: mediaCopy }
 
     Text {
         x: 28
@@ -278,7 +246,7 @@ Item {
                         width: 200
                         height: 34
                         radius: 4
-                        border.color: picker.visible && !picker.canSave ? "#eb5757" : "#c8d0da"
+                        border.color: picker.visible && picker.illegal ? "#eb5757" : "#c8d0da"
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             x: 10
@@ -308,16 +276,22 @@ Item {
                         TimerPicker {
                             id: picker
                             objectName: which + "Picker"
+                            // A chosen time that breaks the overlap rules.
+                            property bool illegal: false
                             function openAt(secs) {
                                 init()
                                 setTime(secs)
                                 canSave = secs >= 0 && root.timeAllowed(which, secs)
+                                illegal = secs >= 0 && !canSave
                                 visible = true
                             }
                             y: timeButton.height + 4
                             z: 10
                             visible: false
-                            onSelectedChanged: canSave = root.timeAllowed(which, secs)
+                            onSelectedChanged: {
+                                canSave = root.timeAllowed(which, secs)
+                                illegal = !canSave
+                            }
                             onOkClicked: {
                                 root.setTime(which, secs)
                                 visible = false
@@ -438,7 +412,7 @@ Item {
                             onClicked: playList.move(index, index + 1, 1)
                         }
                         IconButton {
-                            source: "../images/icon_delete.png"
+                            source: "../images/icon_delete_grey.png"
                             onClicked: playList.remove(index)
                         }
                     }
@@ -479,11 +453,5 @@ Item {
         id: adChooser
         objectName: "timerAdChooser"
         onChosen: names.forEach(function (name) { playList.append({ name: name }) })
-    }
-
-    ProgressDialog {
-        id: progressDialog
-        objectName: "timerSaveProgress"
-        taskDesc: qsTr("Saving...") + movraTranslator.emptyString
     }
 }

@@ -54,7 +54,7 @@ Rectangle {
         anchors.rightMargin: 10
         y: 10
         visible: !root._default && cardMouse.containsMouse
-        source: "../images/icon_delete.png"
+        source: "../images/icon_delete_grey.png"
         onClicked: deleteWarn.visible = true
     }
 

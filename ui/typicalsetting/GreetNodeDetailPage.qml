@@ -221,7 +221,7 @@ Item {
                         }
                         IconButton {
                             objectName: "planDelete" + modelData.idx
-                            source: "../images/icon_delete.png"
+                            source: "../images/icon_delete_grey.png"
                             onClicked: root.deletePlan(modelData)
                         }
                     }

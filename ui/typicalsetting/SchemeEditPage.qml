@@ -166,7 +166,7 @@ Rectangle {
                     }
                     IconButton {
                         objectName: "performDelete" + index
-                        source: "../images/icon_delete.png"
+                        source: "../images/icon_delete_grey.png"
                         onClicked: root.removeItem(index)
                     }
                 }
@@ -207,7 +207,8 @@ Rectangle {
                             text: qsTr("Display") + movraTranslator.emptyString
                         }
                         Text {
-                            width: 200
+                            width: 240
+                            anchors.verticalCenter: parent.verticalCenter
                             elide: Text.ElideRight
                             textFormat: Text.PlainText
                             font.pixelSize: 14

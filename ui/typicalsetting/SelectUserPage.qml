@@ -30,7 +30,7 @@ ModalLayer {
 
     title: qsTr("Choose user") + movraTranslator.emptyString
     onCloseClicked: visible = false
-    container.width: 440
+    container.width: 500
     container.height: 200
 
     ListModel { id: choices }

@@ -56,7 +56,7 @@ Item {
         }
         IconButton {
             objectName: "timerDeleteIcon"
-            source: "../images/icon_delete.png"
+            source: "../images/icon_delete_grey.png"
             onClicked: deleteWarn.visible = true
         }
     }

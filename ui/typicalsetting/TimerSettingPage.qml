@@ -50,24 +50,16 @@ Item {
         return mainWindow.timerPageTag === movraConstant.pageCreateTimer
     }
 
-    function _askFirst(userData) {
-        var warn = mainWindow.saveTimerWarn
-        warn.warnTitle = qsTr("Exit the timer edit") + movraTranslator.emptyString
-        warn.warnContent = qsTr("Save the current timer change") + movraTranslator.emptyString
-        warn.userData = userData
-        warn.visible = true
-    }
-
     function newTimer() {
         if (_editing())
-            _askFirst({ action: "newTimerClicked" })
+            typicalSetting.askSaveTimer({ action: "newTimerClicked" })
         else
             setCurrentPage(movraConstant.pageCreateTimer, null)
     }
 
     function rowClicked(index) {
         if (_editing())
-            _askFirst({ action: "timerItemClicked", targetIndex: index,
+            typicalSetting.askSaveTimer({ action: "timerItemClicked", targetIndex: index,
                         targetModel: mainWindow.listModelTimer.get(index) })
         else
             setCurrentTimer(index)

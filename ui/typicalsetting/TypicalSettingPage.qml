@@ -63,16 +63,20 @@ Rectangle {
         return text.substring(0, text.length - 1) + movraTranslator.emptyString
     }
 
+    // Asks whether the open timer editor saves first; the editor answers it.
+    function askSaveTimer(userData) {
+        var warn = mainWindow.saveTimerWarn
+        warn.warnTitle = qsTr("Exit the timer edit") + movraTranslator.emptyString
+        warn.warnContent = qsTr("Save the current timer change") + movraTranslator.emptyString
+        warn.userData = userData
+        warn.visible = true
+    }
+
     // Left-bar entries; while the timer editor is open the editor answers first.
     function selectEntry(item) {
-        var k = movraConstant
-        if (item !== "timerItem" && mainWindow.timerPageTag === k.pageCreateTimer) {
+        if (item !== "timerItem" && mainWindow.timerPageTag === movraConstant.pageCreateTimer) {
             var actions = { greetItem: "timerSwitchToGreet", adItem: "timerSwitchToAd", talkItem: "timerSwitchToTalk" }
-            var warn = mainWindow.saveTimerWarn
-            warn.warnTitle = qsTr("Exit the timer edit") + movraTranslator.emptyString
-            warn.warnContent = qsTr("Save the current timer change") + movraTranslator.emptyString
-            warn.userData = { action: actions[item] }
-            warn.visible = true
+            askSaveTimer({ action: actions[item] })
             return
         }
         showEntry(item)
@@ -102,7 +106,7 @@ Rectangle {
 
     Rectangle {
         id: leftBar
-        width: 200
+        width: 230
         height: parent.height
         color: "#ffffff"
 
@@ -135,6 +139,8 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 24
                         width: parent.width - 32
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         font.pixelSize: 15
                         color: parent.current ? "#2f80ed" : "#3b4a5c"
