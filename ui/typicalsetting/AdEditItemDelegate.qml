@@ -9,6 +9,8 @@ Rectangle {
 
     signal changed()
     signal pickPicture()
+    // "delete", "deletePhoto", "replace", "top" or "bottom".
+    signal menuChosen(string action)
 
     readonly property bool _imageText: model.type === movraConstant.display_type_imagetxt
 
@@ -32,11 +34,38 @@ Rectangle {
             onClicked: { root.ListView.view.model.move(index, index + 1, 1); root.changed() }
         }
         IconButton {
-            objectName: "adItemDelete" + index
-            source: "../images/icon_delete_grey.png"
-            onClicked: { root.ListView.view.model.remove(index); root.changed() }
+            id: menuButton
+            objectName: "adItemMenu" + index
+            source: "../images/icon_arrow_down.png"
+            onClicked: {
+                menuChoices.clear()
+                var k = movraConstant
+                var entries = [["delete", qsTr("Delete")]]
+                if (root._imageText && model.fileUrl !== "")
+                    entries.push(["deletePhoto", qsTr("Delete the photo")])
+                entries.push(["replace", model.type === k.display_type_imagetxt ? qsTr("Replace the photo")
+                              : model.type === k.display_type_video ? qsTr("Replace the video ") : qsTr("Change an audio")])
+                entries.push(["top", qsTr("Top")], ["bottom", qsTr("Bottom ")])
+                entries.forEach(function (e) {
+                    menuChoices.append({ id: e[0], name: e[1] + movraTranslator.emptyString, checked: 0 })
+                })
+                menu.open()
+            }
+            PopupList {
+                id: menu
+                objectName: "adItemMenuList"
+                x: menuButton.width - width
+                y: menuButton.height
+                listModel: menuChoices
+                onItemClicked: {
+                    close()
+                    root.menuChosen(model.id)
+                }
+            }
         }
     }
+
+    ListModel { id: menuChoices }
 
     Text {
         visible: !root._imageText

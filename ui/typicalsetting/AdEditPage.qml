@@ -58,7 +58,8 @@ Rectangle {
         tip = ""
     }
 
-    function setPicture(index, url) {
+    // A picture or replacement file for an item; refused for a special character in its name.
+    function setFile(index, url) {
         var bad = Movra.containsSpecialCharactor(movraApp.completeBaseFileName(url))
         if (bad !== "") {
             mainWindow._showMessage(mainWindow.movraMsgBox, qsTr("Choose Files") + movraTranslator.emptyString,
@@ -66,6 +67,28 @@ Rectangle {
             return
         }
         items.set(index, { fileUrl: url, imageValid: true })
+        tip = ""
+    }
+
+    function itemMenu(index, action) {
+        var k = movraConstant
+        if (action === "delete")
+            items.remove(index)
+        else if (action === "deletePhoto")
+            items.set(index, { fileUrl: "", imageValid: true })
+        else if (action === "top")
+            items.move(index, 0, 1)
+        else if (action === "bottom")
+            items.move(index, items.count - 1, 1)
+        else if (action === "replace") {
+            _pickFor = index
+            var type = items.get(index).type
+            replaceDialog.title = (type === k.display_type_imagetxt ? qsTr("Please select a picture") : qsTr("Choose Files"))
+                                  + movraTranslator.emptyString
+            replaceDialog.nameFilters = [type === k.display_type_imagetxt ? "files(*.jpg *.png *.bmp *.jpeg)"
+                                         : type === k.display_type_video ? "files(*.mp4 *.avi *.wmv *.mov)" : "files(*.mp3)"]
+            replaceDialog.open()
+        }
         tip = ""
     }
 
@@ -224,7 +247,8 @@ Rectangle {
             delegate: AdEditItemDelegate {
                 width: itemList.width
                 onChanged: root.tip = ""
-                onPickPicture: { root._pickFor = index; pictureDialog.open() }
+                onPickPicture: root.itemMenu(index, "replace")
+                onMenuChosen: root.itemMenu(index, action)
             }
         }
 
@@ -270,11 +294,9 @@ Rectangle {
         onAccepted: root.addMedia(fileUrl.toString())
     }
     FileDialog {
-        id: pictureDialog
-        title: qsTr("Please select a picture") + movraTranslator.emptyString
+        id: replaceDialog
         folder: shortcuts.desktop
-        nameFilters: ["files(*.jpg *.png *.bmp *.jpeg)"]
-        onAccepted: root.setPicture(root._pickFor, fileUrl.toString())
+        onAccepted: root.setFile(root._pickFor, fileUrl.toString())
     }
 
     WarnBox {

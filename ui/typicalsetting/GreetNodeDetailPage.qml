@@ -9,7 +9,9 @@ Item {
     objectName: "greetNodeDetailPage"
 
     property var greet: null
-    readonly property int _type: greet ? greet.greetType : movraConstant.enum_null
+    // Copies of the greeting's fields: a record held in a var notifies no change.
+    property int _type: movraConstant.enum_null
+    property int _setScheme: 0
     readonly property bool _default: _type === movraConstant.enum_default_single
                                      || _type === movraConstant.enum_default_multiple
     property var _schemes: []
@@ -17,6 +19,8 @@ Item {
 
     function init(model) {
         greet = model
+        _type = model ? model.greetType : movraConstant.enum_null
+        _setScheme = model ? model.setScheme : 0
         _refresh()
     }
 
@@ -59,6 +63,7 @@ Item {
 
     function setScheme(idx) {
         greet.setScheme = idx
+        _setScheme = idx
         Func.updateDBSetScheme(_type, idx)
         _refresh()
     }
@@ -149,12 +154,12 @@ Item {
         MovraComboBox {
             id: planBox
             objectName: "greetPlanBox"
-            selectedValue: root.greet ? typicalSetting.schemeName(root.greet.setScheme) : ""
+            selectedValue: root.greet ? typicalSetting.schemeName(root._setScheme) : ""
             onComboBoxClicked: {
                 _planChoices.clear()
                 for (var idx = 0; idx <= root._maxIdx(); ++idx)
                     _planChoices.append({ id: idx, name: typicalSetting.schemeName(idx),
-                                          checked: idx === root.greet.setScheme ? 1 : 0 })
+                                          checked: idx === root._setScheme ? 1 : 0 })
                 planPopup.open()
             }
             PopupList {
@@ -204,7 +209,7 @@ Item {
                             text: typicalSetting.schemeName(modelData.idx)
                         }
                         Text {
-                            visible: root.greet && modelData.idx === root.greet.setScheme
+                            visible: modelData.idx === root._setScheme
                             font.pixelSize: 13
                             color: "#2f80ed"
                             text: qsTr("Using") + movraTranslator.emptyString
@@ -233,7 +238,7 @@ Item {
                         spacing: 8
                         Repeater {
                             model: modelData.performList
-                            delegate: PerformSummary { width: items.width }
+                            delegate: PerformSummary { width: items.width; detailed: true }
                         }
                     }
                 }
@@ -246,11 +251,13 @@ Item {
         onOkClicked: {
             Func.updateDBGreetType(root._type, userType)
             root.greet.greetType = userType
+            root._type = userType
         }
     }
 
     WarnBox {
         id: deleteWarn
+        objectName: "greetPlanDeleteWarn"
         warnTitle: qsTr("Delete") + movraTranslator.emptyString
         warnContent: qsTr("Are you sure to delete this item?") + movraTranslator.emptyString
         onOk: root._deleteConfirmed(userData)

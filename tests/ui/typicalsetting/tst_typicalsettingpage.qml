@@ -283,6 +283,29 @@ MainWindowFixture {
             compare(mainWindow.timerPageTag, movraConstant.pageNoTimerSettings)
         }
 
+        function test_navigationWaitsForTheEditor_data() {
+            return [
+                { tag: "dropped", complete: true, ok: false, switched: true, count: 0 },
+                { tag: "saved", complete: true, ok: true, switched: true, count: 1 },
+                { tag: "incomplete stays", complete: false, ok: true, switched: false, count: 0 }
+            ]
+        }
+
+        // The navigation bar raises the question; the timer editor answers it.
+        function test_navigationWaitsForTheEditor(data) {
+            var edit = newEditor()
+            edit.chooseType(movraConstant.timer_charge)
+            if (data.complete)
+                edit.setTime("start", hm(6, 0))
+            var warn = mainWindow.saveTimerWarn
+            warn.userData = { action: "pageSwitchToMap" }
+            warn.visible = true
+            mouseClick(findChild(warn, data.ok ? "okButton" : "cancelButton"))
+            compare(mainWindow.callsNamed("doSwitchPage").map(function (c) { return c.args[0] }), data.switched ? [3] : [])
+            compare(mainWindow.listModelTimer.count, data.count)
+            compare(mainWindow.timerPageTag, data.switched ? movraConstant.pageNoTimerSettings : movraConstant.pageCreateTimer)
+        }
+
         function test_deletingTimers() {
             addTimer(movraConstant.timer_charge, hm(7, 0), hm(7, 20))
             addTimer(movraConstant.timer_charge, hm(8, 0), hm(8, 20))
@@ -369,6 +392,37 @@ MainWindowFixture {
             compare(page().popupPageLoader.source.toString(), "")
         }
 
+        function say(text) {
+            return { tts: text, display_type: 0, display_content: "", display_time: 0, action: "" }
+        }
+
+        function test_greetingDetails() {
+            page().switchToPage(movraConstant.pageGreetNodeDetailed, Func.findGreetItem(0))
+            shown().deletePlan(Func.findGreetItem(0).schemeList.get(0))
+            compare(mainWindow.movraMsgBox.msgContent, "The default contents is not allowed to delete")
+            mainWindow.movraMsgBox.visible = false
+
+            Func.saveScheme(21, 0, "mode_add", [say("one")])
+            Func.saveScheme(21, 2, "mode_add", [say("two")])
+            page().switchToPage(movraConstant.pageGreetNodeDetailed, Func.findGreetItem(21))
+            compare(findChild(shown(), "greetPlanBox").selectedValue, "Random")
+            shown().setScheme(2)
+            compare(findChild(shown(), "greetPlanBox").selectedValue, "Plan 2")
+            compare(shown()._schemes[0].idx, 2)
+            var delete_ = function (idx) {
+                shown().deletePlan(Func.findGreetItem(21).schemeList.get(idx))
+                var warn = findChild(shown(), "greetPlanDeleteWarn")
+                verify(warn.visible)
+                mouseClick(findChild(warn, "okButton"))
+            }
+            delete_(0)
+            compare(Func.findGreetItem(21).schemeList.count, 1)
+            compare(Func.findGreetItem(21).setScheme, 2)
+            delete_(0)
+            compare(Func.findGreetItem(21), null)
+            compare(shown().objectName, "greetPage")
+        }
+
         function test_greetTimeWrittenWithEmptyTable() {
             LocalDatabase.atomicTransaction(mainWindow.localStorage, function (tx) {
                 tx.executeSql("DELETE FROM function_settings")
@@ -409,6 +463,29 @@ MainWindowFixture {
             compare(movraApp.readFile(copy), "jingle")
             compare(shown().objectName, "adPage")
             compare(page().popupPageLoader.source.toString(), "")
+        }
+
+        function test_advertItemMenu() {
+            mouseClick(entry("adItem"))
+            mouseClick(findChild(shown(), "noAdNewButton"))
+            var edit = popup()
+            edit.addMedia(movraApp.localUrlFilePath(file("one.mp3", "1")))
+            edit.addMedia(movraApp.localUrlFilePath(file("two.mp4", "2")))
+            edit.addImageText()
+            var picture = mediaDir + "/three.png"
+            verify(movraApp.copyFile(movraApp.canonicalFilePath(Qt.resolvedUrl("../../../ui/images/icon_edit.png")), picture))
+            edit.items.setProperty(2, "fileUrl", movraApp.localUrlFilePath(picture))
+            edit.itemMenu(1, "top")
+            compare([edit.items.get(0).fileUrl, edit.items.get(1).fileUrl].map(movraApp.fileName), ["two.mp4", "one.mp3"])
+            edit.itemMenu(0, "bottom")
+            compare(movraApp.fileName(edit.items.get(2).fileUrl), "two.mp4")
+            edit.itemMenu(1, "deletePhoto")
+            compare([edit.items.get(1).type, edit.items.get(1).fileUrl], [movraConstant.display_type_imagetxt, ""])
+            edit.setFile(0, movraApp.localUrlFilePath(file("bad.name.mp3", "4")))
+            compare(mainWindow.movraMsgBox.msgContent, "Character . is not allowed.")
+            compare(movraApp.fileName(edit.items.get(0).fileUrl), "one.mp3")
+            edit.itemMenu(0, "delete")
+            compare(edit.items.count, 2)
         }
 
         function test_advertNameTips_data() {
