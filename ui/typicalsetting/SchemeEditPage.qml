@@ -274,6 +274,25 @@ Rectangle {
                     Row {
                         visible: model.display_type === movraConstant.display_type_image
                         spacing: 10
+                        Image {
+                            id: thumbnail
+                            width: 48
+                            height: 48
+                            fillMode: Image.PreserveAspectFit
+                            source: parent.visible ? model.display_content : ""
+                            onStatusChanged: {
+                                if (status === Image.Error || status === Image.Ready)
+                                    items.setProperty(index, "imageValid", status === Image.Ready)
+                            }
+                            Text {
+                                anchors.fill: parent
+                                visible: thumbnail.status === Image.Error
+                                wrapMode: Text.Wrap
+                                font.pixelSize: 11
+                                color: "#eb5757"
+                                text: qsTr("Wrong picture data") + movraTranslator.emptyString
+                            }
+                        }
                         Text {
                             width: 70
                             anchors.verticalCenter: parent.verticalCenter

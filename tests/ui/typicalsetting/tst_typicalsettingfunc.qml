@@ -196,6 +196,23 @@ TestCase {
         compare(greetShape()[2].schemes.length, 2)
     }
 
+    function test_performChecks_data() {
+        var k = movraConstant
+        return [
+            { tag: "face alone", item: { tts: "", action: "", display_type: k.display_type_face }, tip: "It is not allowed to set emoji separately" },
+            { tag: "face with action", item: { tts: "", action: "nod", display_type: k.display_type_face }, tip: "" },
+            { tag: "broken picture", item: { tts: "hi", action: "", display_type: k.display_type_image, imageValid: false, display_time: 3 },
+              tip: "The picture data is wrong. Please replace it" },
+            { tag: "picture without delay", item: { tts: "hi", action: "", display_type: k.display_type_image, display_time: -1 },
+              tip: "Please set the display duration" },
+            { tag: "picture with delay 0", item: { tts: "", action: "", display_type: k.display_type_image, display_time: 0 }, tip: "" }
+        ]
+    }
+
+    function test_performChecks(data) {
+        compare(Func.performProblem(data.item), data.tip)
+    }
+
     function test_greetFreeTime_data() {
         return [
             { tag: "seeded row", empty: false, row: [3, 4, 120] },

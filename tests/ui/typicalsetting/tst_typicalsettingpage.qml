@@ -352,16 +352,23 @@ MainWindowFixture {
             verify(findChild(chooser, "category3").enabled)
         }
 
+        // A real picture in the media folder, as a file URL.
+        function picture(name) {
+            var path = mediaDir + "/" + name
+            movraApp.copyFile(movraApp.canonicalFilePath(Qt.resolvedUrl("../../../ui/images/icon_edit.png")), path)
+            return movraApp.localUrlFilePath(path)
+        }
+
         function test_planEditorChecksItsItems_data() {
             var k = movraConstant
             return [
                 { tag: "face alone", item: { display_type: k.display_type_face, display_content: "happy" },
                   tip: "It is not allowed to set emoji separately" },
                 { tag: "picture without delay", item: { tts: "hi", display_type: k.display_type_image,
-                                                        display_content: "file:///p.jpg", display_time: -1 },
+                                                        display_content: picture("p.png"), display_time: -1 },
                   tip: "Please set the display duration" },
                 { tag: "picture with delay 0", item: { tts: "hi", display_type: k.display_type_image,
-                                                       display_content: "file:///p.jpg", display_time: 0 }, tip: "" }
+                                                       display_content: picture("p.png"), display_time: 0 }, tip: "" }
             ]
         }
 
@@ -472,9 +479,7 @@ MainWindowFixture {
             edit.addMedia(movraApp.localUrlFilePath(file("one.mp3", "1")))
             edit.addMedia(movraApp.localUrlFilePath(file("two.mp4", "2")))
             edit.addImageText()
-            var picture = mediaDir + "/three.png"
-            verify(movraApp.copyFile(movraApp.canonicalFilePath(Qt.resolvedUrl("../../../ui/images/icon_edit.png")), picture))
-            edit.items.setProperty(2, "fileUrl", movraApp.localUrlFilePath(picture))
+            edit.items.setProperty(2, "fileUrl", picture("three.png"))
             edit.itemMenu(1, "top")
             compare([edit.items.get(0).fileUrl, edit.items.get(1).fileUrl].map(movraApp.fileName), ["two.mp4", "one.mp3"])
             edit.itemMenu(0, "bottom")
