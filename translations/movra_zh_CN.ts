@@ -54,6 +54,34 @@
         <source>the display time after the end of voice message</source>
         <translation>语音播放结束后的显示时间</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation>替换图片</translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation>替换视频</translation>
+    </message>
+    <message>
+        <source>Change an audio</source>
+        <translation>更换音频</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
 </context>
 <context>
     <name>AdEditPage</name>
@@ -825,7 +853,7 @@
     <name>MediaCopy</name>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished">正在保存...</translation>
+        <translation>正在保存...</translation>
     </message>
 </context>
 <context>
@@ -897,6 +925,14 @@
     <message>
         <source>Moves</source>
         <translation>动作</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>说话</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>图片延时：%1秒</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1642,10 @@
     <message>
         <source>Please select a picture</source>
         <translation>请选择图片</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>图片数据错误</translation>
     </message>
 </context>
 <context>

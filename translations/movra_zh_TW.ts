@@ -54,6 +54,34 @@
         <source>the display time after the end of voice message</source>
         <translation>語音播放結束後的顯示時間</translation>
     </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation>刪除圖片</translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation>替換圖片</translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation>替換視頻</translation>
+    </message>
+    <message>
+        <source>Change an audio</source>
+        <translation>更換音頻</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
 </context>
 <context>
     <name>AdEditPage</name>
@@ -825,7 +853,7 @@
     <name>MediaCopy</name>
     <message>
         <source>Saving...</source>
-        <translation type="unfinished">正在保存...</translation>
+        <translation>正在保存...</translation>
     </message>
 </context>
 <context>
@@ -897,6 +925,14 @@
     <message>
         <source>Moves</source>
         <translation>動作</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>說話</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>圖片延時：%1秒</translation>
     </message>
 </context>
 <context>
@@ -1606,6 +1642,10 @@
     <message>
         <source>Please select a picture</source>
         <translation>請選擇圖片</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>圖片數據錯誤</translation>
     </message>
 </context>
 <context>
