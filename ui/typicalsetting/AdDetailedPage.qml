@@ -85,9 +85,12 @@ Rectangle {
                         width: details.width
                         followText: qsTr("Pic Delay:Follow text") + movraTranslator.emptyString
                         zeroFollows: true
+                        onPreviewPicture: preview.init(url)
                     }
                 }
             }
         }
     }
+
+    ImagePreviewItem { id: preview }
 }

@@ -9,6 +9,7 @@ Rectangle {
 
     signal changed()
     signal pickPicture()
+    signal previewPicture(string url)
     // "delete", "deletePhoto", "replace", "top" or "bottom".
     signal menuChosen(string action)
 
@@ -130,10 +131,16 @@ Rectangle {
                 color: model.fileUrl === "" ? "#8a97a8" : "#eb5757"
                 text: (model.fileUrl === "" ? "+" : qsTr("Wrong picture data")) + movraTranslator.emptyString
             }
+            // An empty tile chooses a picture; a loaded one is shown large.
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.pickPicture()
+                onClicked: {
+                    if (model.fileUrl === "")
+                        root.pickPicture()
+                    else if (picture.status === Image.Ready)
+                        root.previewPicture(model.fileUrl)
+                }
             }
             IconButton {
                 visible: model.fileUrl !== ""

@@ -249,6 +249,7 @@ Rectangle {
                 onChanged: root.tip = ""
                 onPickPicture: root.itemMenu(index, "replace")
                 onMenuChosen: root.itemMenu(index, action)
+                onPreviewPicture: preview.init(url)
             }
         }
 
@@ -298,6 +299,8 @@ Rectangle {
         folder: shortcuts.desktop
         onAccepted: root.setFile(root._pickFor, fileUrl.toString())
     }
+
+    ImagePreviewItem { id: preview }
 
     WarnBox {
         id: closeWarn

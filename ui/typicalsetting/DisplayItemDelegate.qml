@@ -8,6 +8,8 @@ Column {
 
     property string followText
     property bool zeroFollows: false
+
+    signal previewPicture(string url)
     readonly property bool _imageText: model.type === movraConstant.display_type_imagetxt
 
     spacing: 4
@@ -34,11 +36,18 @@ Column {
         visible: root._imageText && model.fileUrl !== ""
         spacing: 8
         Image {
+            id: picture
             width: 48
             height: 48
             fillMode: Image.PreserveAspectFit
             asynchronous: true
             source: parent.visible ? model.fileUrl : ""
+            MouseArea {
+                anchors.fill: parent
+                enabled: picture.status === Image.Ready
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.previewPicture(model.fileUrl)
+            }
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

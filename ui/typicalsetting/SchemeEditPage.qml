@@ -276,6 +276,7 @@ Rectangle {
                         spacing: 10
                         Image {
                             id: thumbnail
+                            objectName: "performThumbnail" + index
                             width: 48
                             height: 48
                             fillMode: Image.PreserveAspectFit
@@ -283,6 +284,15 @@ Rectangle {
                             onStatusChanged: {
                                 if (status === Image.Error || status === Image.Ready)
                                     items.setProperty(index, "imageValid", status === Image.Ready)
+                            }
+                            MouseArea {
+                                anchors.fill: parent
+                                enabled: thumbnail.status === Image.Ready
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: {
+                                    preview.userData = index
+                                    preview.init(model.display_content)
+                                }
                             }
                             Text {
                                 anchors.fill: parent
@@ -413,6 +423,14 @@ Rectangle {
                 onClicked: root.save()
             }
         }
+    }
+
+    ImagePreviewItem {
+        id: preview
+        objectName: "schemePreview"
+        enableDelete: true
+        onOnDeleteClicked: items.set(userData, { display_type: movraConstant.display_type_null, display_content: "",
+                                                 display_time: -1, imageValid: true })
     }
 
     FileDialog {

@@ -389,6 +389,24 @@ MainWindowFixture {
             }
         }
 
+        function test_picturePreviewDeletesTheDisplay() {
+            page().popupPageLoader.source = "qrc:/ui/typicalsetting/SchemeEditPage.qml"
+            popup().initModel(null, 35, "mode_add")
+            popup().items.set(0, { tts: "hi", display_type: movraConstant.display_type_image,
+                                   display_content: picture("shown.png"), display_time: 2 })
+            tryCompare(popup().items.get(0), "imageValid", true)
+            waitForRendering(popup())
+            var thumbnail = findChild(popup(), "performThumbnail0")
+            tryVerify(function () { return thumbnail.status === Image.Ready })
+            mouseClick(thumbnail)
+            var preview = findChild(popup(), "schemePreview")
+            verify(preview.visible)
+            waitForRendering(preview)
+            mouseClick(findChild(preview, "previewDeleteButton"))
+            compare(popup().items.get(0).display_type, movraConstant.display_type_null)
+            compare(popup().items.get(0).display_content, "")
+        }
+
         function test_sixthPlanRefused() {
             for (var i = 2; i <= 5; ++i)
                 Func.saveScheme(0, i, "mode_add", [{ tts: "plan " + i, display_type: 0, display_content: "",
