@@ -46,12 +46,9 @@ Rectangle {
 
     // A chosen file; refused for a special character in its name.
     function addMedia(url) {
-        var bad = Movra.containsSpecialCharactor(movraApp.completeBaseFileName(url))
-        if (bad !== "") {
-            mainWindow._showMessage(mainWindow.movraMsgBox, qsTr("Choose Files") + movraTranslator.emptyString,
-                                    qsTr("Special character %1 is not allowed").arg(bad) + movraTranslator.emptyString)
+        if (Func.fileNameRefused(url, qsTr("Choose Files") + movraTranslator.emptyString,
+                                 qsTr("Special character %1 is not allowed") + movraTranslator.emptyString))
             return
-        }
         var music = movraApp.suffix(url).toLowerCase() === "mp3"
         items.append({ type: music ? movraConstant.display_type_mp3 : movraConstant.display_type_video, tts: "",
                        fileUrl: url, imageTime: -1, imageValid: true })
@@ -60,12 +57,9 @@ Rectangle {
 
     // A picture or replacement file for an item; refused for a special character in its name.
     function setFile(index, url) {
-        var bad = Movra.containsSpecialCharactor(movraApp.completeBaseFileName(url))
-        if (bad !== "") {
-            mainWindow._showMessage(mainWindow.movraMsgBox, qsTr("Choose Files") + movraTranslator.emptyString,
-                                    qsTr("Character %1 is not allowed.").arg(bad) + movraTranslator.emptyString)
+        if (Func.fileNameRefused(url, qsTr("Choose Files") + movraTranslator.emptyString,
+                                 qsTr("Character %1 is not allowed.") + movraTranslator.emptyString))
             return
-        }
         items.set(index, { fileUrl: url, imageValid: true })
         tip = ""
     }

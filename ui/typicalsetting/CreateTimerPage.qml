@@ -86,12 +86,9 @@ Item {
     function addFiles(urls) {
         for (var i = 0; i < urls.length; ++i) {
             var path = String(urls[i])
-            var bad = Movra.containsSpecialCharactor(movraApp.completeBaseFileName(path))
-            if (bad !== "") {
-                mainWindow._showMessage(mainWindow.movraMsgBox, qsTr("Choose Files") + movraTranslator.emptyString,
-                                        qsTr("Character %1 is not allowed.").arg(bad) + movraTranslator.emptyString)
+            if (Func.fileNameRefused(path, qsTr("Choose Files") + movraTranslator.emptyString,
+                                     qsTr("Character %1 is not allowed.") + movraTranslator.emptyString))
                 return
-            }
             playList.append({ name: path })
         }
     }

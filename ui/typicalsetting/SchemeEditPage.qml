@@ -60,15 +60,10 @@ Rectangle {
     // A picture or video chosen for an item: refused for a special character
     // in its name, otherwise copied into the greeting media folder.
     function pickFile(index, url, displayType) {
-        var bad = Movra.containsSpecialCharactor(movraApp.completeBaseFileName(url))
-        if (bad !== "") {
-            mainWindow._showMessage(mainWindow.movraMsgBox,
-                                    (displayType === movraConstant.display_type_image ? qsTr("Choose images")
-                                                                                     : qsTr("Select a video"))
-                                    + movraTranslator.emptyString,
-                                    qsTr("Character %1 is not allowed.").arg(bad) + movraTranslator.emptyString)
+        var title = displayType === movraConstant.display_type_image ? qsTr("Choose images") : qsTr("Select a video")
+        if (Func.fileNameRefused(url, title + movraTranslator.emptyString,
+                                 qsTr("Character %1 is not allowed.") + movraTranslator.emptyString))
             return
-        }
         var target = movraApp.filePath(movraPathAdm.getDirWelcomeMedia(), movraApp.fileName(url))
         if (!movraApp.copyFile(url, target))
             return

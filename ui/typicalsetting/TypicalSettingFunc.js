@@ -213,6 +213,16 @@ function filesToCopy(paths, dir) {
     return sources
 }
 
+// Whether a chosen file is refused for a special character in its base name;
+// the refusal is shown with the title and the text, whose %1 takes the character.
+function fileNameRefused(url, title, text) {
+    var bad = Movra.containsSpecialCharactor(movraApp.completeBaseFileName(url))
+    if (bad === "")
+        return false
+    mainWindow._showMessage(mainWindow.movraMsgBox, title, text.arg(bad))
+    return true
+}
+
 // The file URL of a file's copy in dir.
 function copyUrl(dir, path) {
     return movraApp.localUrlFilePath(movraApp.filePath(dir, movraApp.fileName(path)))

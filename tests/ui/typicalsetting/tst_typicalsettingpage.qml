@@ -256,6 +256,16 @@ MainWindowFixture {
             compare(findChild(editor(), "timerInfoTime").text, "07:00 - 08:00")
         }
 
+        function test_refusedFileStopsTheChoice() {
+            var edit = newEditor()
+            edit.chooseType(movraConstant.timer_music)
+            edit.addFiles([movraApp.localUrlFilePath(file("first.mp3", "1")), movraApp.localUrlFilePath(file("bad.name.mp3", "2")),
+                           movraApp.localUrlFilePath(file("third.mp3", "3"))])
+            compare(edit.playList.count, 1)
+            compare(mainWindow.movraMsgBox.msgTitle, "Choose Files")
+            compare(mainWindow.movraMsgBox.msgContent, "Character . is not allowed.")
+        }
+
         function test_leavingTheEditorAsksFirst_data() {
             return [
                 { tag: "saved", ok: true, count: 1 },
