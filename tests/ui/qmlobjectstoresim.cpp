@@ -2,6 +2,7 @@
 
 #include "installationsettings.h"
 #include "objectstoresimulator.h"
+#include "transferfile.h"
 
 #include <QFile>
 #include <QQmlInfo>
@@ -25,6 +26,7 @@ QmlObjectStoreSim::~QmlObjectStoreSim()
         return;
     qputenv("MOVRA_SETTINGS", m_formerSettings);
     InstallationSettings::getInstance()->reload();
+    TransferFile::getInstance()->setTimingsForTests(TransferFile::Timings());
 }
 
 // The settings of the harness, with the storage ones pointing here.
@@ -52,6 +54,10 @@ void QmlObjectStoreSim::componentComplete()
     }
     qputenv("MOVRA_SETTINGS", QFile::encodeName(path));
     InstallationSettings::getInstance()->reload();
+    TransferFile::Timings timings;
+    timings.uploadPauseMs = m_uploadPause;
+    timings.replyWaitMs = m_commandReplyWait;
+    TransferFile::getInstance()->setTimingsForTests(timings);
     m_baseUrl = base;
     emit baseUrlChanged();
 }

@@ -20,6 +20,10 @@ class QmlObjectStoreSim : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QString baseUrl READ baseUrl NOTIFY baseUrlChanged)
     Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
+    // The transfer service's waits while this server lives: the pause before
+    // an upload job's final word and the sync threads' wait for a reply (ms).
+    Q_PROPERTY(int uploadPause MEMBER m_uploadPause CONSTANT)
+    Q_PROPERTY(int commandReplyWait MEMBER m_commandReplyWait CONSTANT)
 
 public:
     explicit QmlObjectStoreSim(QObject *parent = nullptr);
@@ -50,4 +54,6 @@ private:
     QByteArray                         m_formerSettings;
     QString                            m_baseUrl;
     int                                m_delay = 0;
+    int                                m_uploadPause = 10;
+    int                                m_commandReplyWait = 60000;
 };

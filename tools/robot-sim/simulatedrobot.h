@@ -2,6 +2,7 @@
 
 #include "signalingserver.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QSet>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QNetworkAccessManager;
 class SignalingClient;
 
 namespace media {
@@ -65,6 +67,10 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(QVariantMap  mediaDurations    MEMBER m_mediaDurations                     NOTIFY stateChanged)
     Q_PROPERTY(QString      playing           READ playing                                NOTIFY stateChanged)
     Q_PROPERTY(bool         playbackPaused    MEMBER m_playbackPaused                     NOTIFY stateChanged)
+    // Content fetching: when on, files, maps and packages of a sync are fetched
+    // from their URLs, with download progress; fetched: URL -> bytes.
+    Q_PROPERTY(bool         fetchFiles        MEMBER m_fetchFiles                         NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap  fetched           MEMBER m_fetched                            NOTIFY stateChanged)
     // Fault knobs
     Q_PROPERTY(QStringList  silentCommands    MEMBER m_silentCommands                     NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  failures          MEMBER m_failures                           NOTIFY stateChanged)
@@ -225,6 +231,14 @@ private:
     void getEmotions(const Command &command);
     void setEmotions(const Command &command);
 
+    // Fetching what a sync names (simulatedrobotsync.cpp): the URLs in turn,
+    // each reported to progress (URL, percent) on its way; done(failed URL
+    // or "") once all arrived or one failed.
+    void fetch(const QStringList &urls, const std::function<void(const QString &, int)> &progress,
+               const std::function<void(const QString &)> &done);
+    void fetchTransport(const Command &command, const QJsonArray &files);
+    void fetchThenReply(const Command &command, const QStringList &urls, const QJsonObject &fields = {});
+
     // Helpers of the commands
     QJsonObject positionFields() const;
     void runNavigation(const QVariantList &states);
@@ -259,6 +273,9 @@ private:
     QVariantList m_troubles;
     QVariantMap  m_packages;        // business -> package URL of the last sync
     QVariantMap  m_emotions;        // language -> questions-and-answers file URL
+    bool         m_fetchFiles = false;
+    QVariantMap  m_fetched;
+    QNetworkAccessManager *m_network = nullptr;   // made in the robot's thread at the first fetch
 
     // Fault knobs
     QStringList  m_silentCommands;  // keys never answered; "*" silences all

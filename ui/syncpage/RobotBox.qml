@@ -133,28 +133,37 @@ ModalLayer {
         queue()
     }
 
+    // Content is looked at first (sizes, cloud storage); the items and rows
+    // are then made in one transaction.
     function queue() {
         var chosen = _checkedRobots()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            var ctx = { tx: tx, page: syncPage, newKey: movraApp.createUuid,
-                        connect: function (sn) { syncPage.askConnection(sn) } }
-            chosen.forEach(function (robot) { syncPage.noteRobot(robot.rbtSN, robot.rbtStatus) })
-            if (syncType === movraConstant.sync_type_map)
-                prepareSyncMaps(ctx, chosen)
-            else if (syncType === movraConstant.sync_type_user)
-                prepareSyncUsers(ctx, chosen)
-            else if (syncType === movraConstant.sync_type_greet)
-                prepareSyncGreetPlans(ctx, chosen)
-            else if (syncType === movraConstant.sync_type_ad)
-                prepareSycnAdvertise(ctx, chosen)
-            else if (syncType === movraConstant.sync_type_timer)
-                prepareSyncTimer(ctx, chosen)
-            else if (syncType === movraConstant.sync_type_talk)
-                prepareSyncTalks(ctx, chosen)
-            else
-                prepareSyncFiles(ctx, chosen)
-        })
+        chosen.forEach(function (robot) { syncPage.noteRobot(robot.rbtSN, robot.rbtStatus) })
+        if (syncType === movraConstant.sync_type_map)
+            prepareSyncMaps(chosen)
+        else if (syncType === movraConstant.sync_type_user)
+            prepareSyncUsers(chosen)
+        else if (syncType === movraConstant.sync_type_greet)
+            prepareSyncGreetPlans(chosen)
+        else if (syncType === movraConstant.sync_type_ad)
+            prepareSycnAdvertise(chosen)
+        else if (syncType === movraConstant.sync_type_timer)
+            prepareSyncTimer(chosen)
+        else if (syncType === movraConstant.sync_type_talk)
+            prepareSyncTalks(chosen)
+        else
+            prepareSyncFiles(chosen)
         startSync(chosen)
+    }
+
+    function _inTransaction(queueWith) {
+        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            queueWith({ tx: tx, page: syncPage, newKey: movraApp.createUuid,
+                        connect: function (sn) { syncPage.askConnection(sn) } })
+        })
+    }
+
+    function _queuePieces(chosen, pieces) {
+        _inTransaction(function (ctx) { SyncQueue.queuePieces(ctx, chosen, pieces) })
     }
 
     function startSync(chosen) {
@@ -169,44 +178,45 @@ ModalLayer {
         return entries.reduce(function (sum, entry) { return sum + Number(entry.size) }, 0)
     }
 
-    function _mapSize(tx, map) {
-        var size = [map.mapOriginal, map.mapBmp, map.mapBeautify].reduce(function (sum, path) {
-            return sum + Number(movraApp.fileSize(path))
-        }, 0)
-        var media = tx.executeSql("SELECT DISTINCT mediaUrl FROM map_node_media WHERE mapName = ?", [map.mapName])
-        for (var i = 0; i < media.rows.length; ++i) {
-            if (media.rows.item(i).mediaUrl)
-                size += Number(movraApp.fileSize(media.rows.item(i).mediaUrl))
-        }
-        return size
+    // The map's files and its distinct point media; its marks file is not counted.
+    function _mapSize(map) {
+        var paths = [map.mapOriginal, map.mapBmp, map.mapBeautify]
+        localStorage.readTransaction(function (tx) {
+            var media = tx.executeSql("SELECT DISTINCT mediaUrl FROM map_node_media WHERE mapName = ?", [map.mapName])
+            for (var i = 0; i < media.rows.length; ++i) {
+                if (media.rows.item(i).mediaUrl)
+                    paths.push(media.rows.item(i).mediaUrl)
+            }
+        })
+        return paths.reduce(function (sum, path) { return sum + Number(movraApp.fileSize(path)) }, 0)
     }
 
-    function prepareSyncMaps(ctx, chosen) {
+    function prepareSyncMaps(chosen) {
         var pieces = []
         for (var i = 0; i < maps.count; ++i) {
             var map = maps.get(i)
             pieces.push({ fileName: map.mapName, fileType: Sync.type.map, fileUrl: map.mapJson, rowFileUrl: "",
-                          fileSize: _mapSize(ctx.tx, map) })
+                          fileSize: _mapSize(map) })
         }
-        SyncQueue.queuePieces(ctx, chosen, pieces)
+        _queuePieces(chosen, pieces)
     }
 
-    function prepareSyncUsers(ctx, chosen) {
+    function prepareSyncUsers(chosen) {
         var pieces = []
         for (var i = 0; i < users.count; ++i) {
             var user = users.get(i)
             pieces.push({ fileName: String(user.id), fileType: Sync.type.user, fileUrl: Sync.userJsonText(user),
                           fileSize: Number(user.size) })
         }
-        SyncQueue.queuePieces(ctx, chosen, pieces)
+        _queuePieces(chosen, pieces)
     }
 
-    function prepareSyncGreetPlans(ctx, chosen) {
-        SyncQueue.queuePieces(ctx, chosen, [{ fileName: qsTr("Welcome scheme"), fileType: Sync.type.greets,
-                                              fileUrl: "", fileSize: _sizeOf(Movra.parseAllGreetMediaFiles()) }])
+    function prepareSyncGreetPlans(chosen) {
+        _queuePieces(chosen, [{ fileName: qsTr("Welcome scheme"), fileType: Sync.type.greets, fileUrl: "",
+                                fileSize: _sizeOf(Movra.parseAllGreetMediaFiles()) }])
     }
 
-    function prepareSycnAdvertise(ctx, chosen) {
+    function prepareSycnAdvertise(chosen) {
         var pieces = []
         for (var i = 0; i < ads.count; ++i) {
             var media = []
@@ -214,17 +224,17 @@ ModalLayer {
             pieces.push({ fileName: ads.get(i).name, fileType: Sync.type.advertise, fileUrl: "",
                           fileSize: _sizeOf(media) })
         }
-        SyncQueue.queuePieces(ctx, chosen, pieces)
+        _queuePieces(chosen, pieces)
     }
 
-    function prepareSyncTimer(ctx, chosen) {
+    function prepareSyncTimer(chosen) {
         var media = []
         Movra.parseTimerMediaFiles(media)
-        SyncQueue.queuePieces(ctx, chosen, [{ fileName: qsTr("Timer"), fileType: Sync.type.timer, fileUrl: "",
-                                              fileSize: _sizeOf(media) }])
+        _queuePieces(chosen, [{ fileName: qsTr("Timer"), fileType: Sync.type.timer, fileUrl: "",
+                                fileSize: _sizeOf(media) }])
     }
 
-    function prepareSyncTalks(ctx, chosen) {
+    function prepareSyncTalks(chosen) {
         var seen = {}
         var size = 0
         ;(mainWindow.emotionUploadItems || []).forEach(function (item) {
@@ -234,11 +244,11 @@ ModalLayer {
                 size += Number(movraApp.fileSize(image))
             }
         })
-        SyncQueue.queuePieces(ctx, chosen, [{ fileName: qsTr("Q&A settings"), fileType: Sync.type.talk,
-                                              fileUrl: "", fileSize: size }])
+        _queuePieces(chosen, [{ fileName: qsTr("Q&A settings"), fileType: Sync.type.talk, fileUrl: "",
+                                fileSize: size }])
     }
 
-    function prepareSyncFiles(ctx, chosen) {
+    function prepareSyncFiles(chosen) {
         var files = []
         fileUrls.forEach(function (url) {
             var fileType = Sync.transportType(movraApp.suffix(url))
@@ -249,7 +259,7 @@ ModalLayer {
                          fileSize: Number(movraApp.fileSize(url)), remoteFileName: key,
                          inCloud: key !== "" && transferFile.isFileUploadedOnQiniu(key) })
         })
-        SyncQueue.queueFiles(ctx, chosen, files)
+        _inTransaction(function (ctx) { SyncQueue.queueFiles(ctx, chosen, files) })
     }
 
     // --- The dialog ------------------------------------------------------------

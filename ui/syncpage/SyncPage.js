@@ -52,6 +52,12 @@ function transportType(suffix) {
     }
 }
 
+// The media type of a package file: "" for what no robot plays.
+function mediaType(suffix) {
+    var fileType = transportType(suffix)
+    return isMedia(fileType) ? fileType : ""
+}
+
 function isMedia(fileType) {
     return fileType === type.music || fileType === type.movies || fileType === type.pictures
 }
@@ -91,8 +97,9 @@ function userJsonText(user) {
                             size: Number(user.size), face_info: faces })
 }
 
-// A user item's user, {} when its text is not a user.
-function parseUser(text) {
+// A JSON object text (a user item's user, a marks file) as values, {} when
+// it is not one.
+function parseObject(text) {
     try {
         var user = JSON.parse(text)
         return user !== null && typeof user === "object" ? user : {}
@@ -218,7 +225,7 @@ function namePrefix(fileType) {
 // The name a row shows: a user by the name in its text, others by file name.
 function displayName(item) {
     if (item.fileType === type.user)
-        return namePrefix(type.user) + String(parseUser(item.fileUrl).name || "")
+        return namePrefix(type.user) + String(parseObject(item.fileUrl).name || "")
     return namePrefix(item.fileType) + item.fileName
 }
 

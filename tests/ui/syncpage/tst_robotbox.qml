@@ -21,8 +21,16 @@ MainWindowFixture {
 
     ObjectStoreSim { id: store }
 
+    // Robot replies are the page's tests; here nothing answers.
+    QtObject {
+        id: messageRouter
+        function addRoute(route) {}
+        function removeRoute(route) {}
+    }
+
     SyncPage {
         id: page
+        picker: box
         // The items' own steps are the page's tests; here only who is started.
         function syncNextItem(sn) { testCase.nextCalls.push(sn) }
     }
@@ -264,10 +272,11 @@ MainWindowFixture {
                      face_info: [{ face_url: "http://faces/" + id, face_feature: "f" + id }] }
         }
 
+        // Robots of their own: a request that got no answer is not sent again.
         function test_usersAskEachFreeRobotOnce() {
-            robots([["A", "unlocked"], ["B", "unlocked"]])
-            queueUsers([user(1), user(2)], ["A", "B"])
-            compare(connects().sort(), ["A", "B"])
+            robots([["E", "unlocked"], ["F", "unlocked"]])
+            queueUsers([user(1), user(2)], ["E", "F"])
+            compare(connects().sort(), ["E", "F"])
             compare(page.syncingList.count, 4)
             entries(page.syncingList).forEach(function (item) {
                 compare(item.status, "status_sync_wait")

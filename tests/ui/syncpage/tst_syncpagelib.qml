@@ -80,8 +80,8 @@ TestCase {
                                        status: 1, gender: 0, title: "T", name: "N", id: 12 })
         compare(text, '{"id":"12","name":"N","title":"T","gender":0,"status":1,"note":"a\\nb","size":7,'
                 + '"face_info":[{"face_url":"u","face_feature":"x"}]}')
-        compare(Sync.parseUser(text).name, "N")
-        compare(Sync.parseUser("not json"), {})
+        compare(Sync.parseObject(text).name, "N")
+        compare(Sync.parseObject("not json"), {})
     }
 
     function test_replacesByContent_data() {
