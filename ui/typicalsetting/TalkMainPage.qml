@@ -17,7 +17,6 @@ Item {
     property var emotionDuplicateSelection: []
     property var currentCopyModel: null
     // The typical-settings page's popup loader holds the edit dialog.
-    // The typical-settings page's loader above its bar and pages.
     property var editLoader: typeof typicalSetting !== "undefined" ? typicalSetting.popupPageLoader : null
     property int copyProgressDelay: 1500
     // What the import left out: rows and cells, counted by the jobs.
