@@ -110,6 +110,18 @@ TestCase {
     }
 
     // The window's list holds the entries of the UI language, at start and after a change.
+    function test_editDialogOpensAboveTheTypicalSettingsPage() {
+        storeEntries([["Hours", "when do you open", "At nine"]])
+        var loader = harness.child("typicalSettingLoader")
+        loader.source = "qrc:/ui/typicalsetting/TypicalSettingPage.qml"
+        var settings = loader.item
+        settings.selectEntry("talkItem")
+        tryVerify(function () { return settings.pageLoader.item && settings.pageLoader.item.openEditor !== undefined })
+        settings.pageLoader.item.openEditor(win.localTalkListModel.get(0), false)
+        compare(settings.popupPageLoader.item.objectName, "talkEditPage")
+        verify(settings.popupPageLoader.visible)
+    }
+
     function test_customListFollowsTheLanguage() {
         storeEntries([["English", "HELLO", "Hi"]])
         compare(names(win.localTalkListModel), ["English"])
