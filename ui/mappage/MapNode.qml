@@ -96,9 +96,11 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: menu.popup() }
         }
         MouseArea {
+            objectName: "mapNodePicture"
             anchors.fill: picture
-            acceptedButtons: Qt.RightButton
-            onClicked: menu.popup()
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: if (mouse.button === Qt.RightButton) menu.popup()
+            onDoubleClicked: if (root.ready && mouse.button === Qt.LeftButton) root.page.openEditor(model.mapName)
         }
         Image {
             objectName: "mapNodeCheck"
@@ -151,6 +153,11 @@ Item {
 
     QQC2.Menu {
         id: menu
+        QQC2.MenuItem {
+            enabled: root.ready
+            text: qsTr("Preview") + movraTranslator.emptyString
+            onTriggered: root.page.openEditor(model.mapName)
+        }
         QQC2.MenuItem {
             enabled: root.ready
             text: qsTr("Basic Information") + movraTranslator.emptyString

@@ -353,12 +353,32 @@ Item {
             askDelete(names)
     }
 
+    // --- Editor ----------------------------------------------------------------
+
+    // The editor writes its marks files before it goes.
+    function closeEditor() {
+        var editor = mapViewLoader.item
+        if (!editor)
+            return
+        editor.writeMarks()
+        editor.destroyMarkers()
+        mapViewLoader.source = ""
+    }
+
+    function openEditor(name) {
+        closeEditor()
+        gMapViewModel = gMapsModel.get(_index(name))
+        mapViewLoader.source = "MapViewPage.qml"
+    }
+
     function showInfo(name) {
         mapInfoBox.record = gMapsModel.get(_index(name))
         mapInfoBox.visible = true
     }
 
     Component.onCompleted: MapPage.generateToMapsModel()
+    Component.onDestruction: closeEditor()
+    onVisibleChanged: if (!visible) closeEditor()
 
     Connections {
         target: fileCopierAdm

@@ -1,0 +1,95 @@
+import QtQuick 2.12
+import "../common"
+import "MapEditor.js" as MapEditor
+
+// "add a location": a new location at the point double-clicked on the map.
+ModalLayer {
+    id: root
+
+    property var record: null
+    property string kind: "mark_ordinary"
+    property string tip
+    property ListModel mediaModel: ListModel {}
+    readonly property var fields: body
+
+    title: qsTr("add a location") + movraTranslator.emptyString
+    container.width: 560
+    container.height: 560
+    onCloseClicked: visible = false
+
+    function openFor(location) {
+        record = location
+        tip = ""
+        mediaModel.clear()
+        unselectMarkers()
+        visible = true
+        fields.nameField.forceActiveFocus()
+    }
+
+    // Checks the fields in order; the first refusal is shown and nothing changes.
+    function save() {
+        var name = fields.nameField.text.trim()
+        tip = MapEditor.locationNameTip(name, locationNames(""), false)
+        if (tip !== "")
+            return false
+        var desc = fields.descField.text
+        if (kind === "mark_charging" && desc.indexOf("\\") >= 0) {
+            tip = (qsTr("Character %1 is not allowed.") + movraTranslator.emptyString).arg("\\")
+            return false
+        }
+        var location = {}
+        for (var key in record)
+            location[key] = record[key]
+        location.markName = name
+        location.markType = kind
+        location.markDesc = kind === "mark_charging" ? desc : ""
+        var items = []
+        if (kind === "mark_ordinary") {
+            var error = fields.mediaList.checkError()
+            if (error !== "") {
+                showMessage(qsTr("Add a location") + movraTranslator.emptyString, error)
+                return false
+            }
+            items = fields.mediaList.values()
+        }
+        addLocation(location, items)
+        visible = false
+        return true
+    }
+
+    bodyComponent: Component {
+        Item {
+            property alias nameField: locationFields.nameField
+            property alias descField: locationFields.descField
+            property alias mediaList: locationFields.mediaList
+            LocationFields {
+                id: locationFields
+                x: 20
+                width: parent.width - 40
+                anchors.top: parent.top
+                anchors.topMargin: 6
+                anchors.bottom: buttons.top
+                anchors.bottomMargin: 10
+                box: root
+            }
+            Row {
+                id: buttons
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 16
+                spacing: 20
+                BoxButton {
+                    objectName: "markAddSave"
+                    text: qsTr("Save") + movraTranslator.emptyString
+                    onClicked: root.save()
+                }
+                BoxButton {
+                    objectName: "markAddCancel"
+                    primary: false
+                    text: qsTr("Cancel") + movraTranslator.emptyString
+                    onClicked: root.visible = false
+                }
+            }
+        }
+    }
+}
