@@ -98,7 +98,7 @@ function renumber(model) {
 
 // The first run of characters that a chosen file's name may not hold.
 function refusedFileName(app, file) {
-    var name = app.fileName(file)
+    var name = app.fileName(app.canonicalFilePath(String(file)))
     var dot = name.lastIndexOf(".")
     return Texts.containsSpecialCharactor(dot > 0 ? name.substring(0, dot) : name)
 }

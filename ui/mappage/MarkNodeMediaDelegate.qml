@@ -12,6 +12,9 @@ Rectangle {
     readonly property bool pictured: model.type === "type_tts_image" || model.type === MapEditor.typeImageText
     readonly property bool music: model.type === MapEditor.typeMusic
     readonly property bool last: index === list.items.count - 1
+    // Pictures are read only when they can be: a broken one shows a notice.
+    readonly property bool pictureLoads: model.image_url !== ""
+                                         && movraApp.imageWidth(movraApp.canonicalFilePath(model.image_url)) > 0
 
     objectName: "mediaItem_" + index
     height: pictured ? 150 : 56
@@ -58,12 +61,12 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 2
                 fillMode: Image.PreserveAspectFit
-                source: model.image_url
+                source: root.pictureLoads ? model.image_url : ""
                 asynchronous: false
             }
             Text {
                 anchors.centerIn: parent
-                visible: model.image_url !== "" && picture.status === Image.Error
+                visible: model.image_url !== "" && !root.pictureLoads
                 font.pixelSize: 12
                 color: "#eb5757"
                 text: qsTr("Wrong picture data") + movraTranslator.emptyString

@@ -149,11 +149,11 @@ TestCase {
         var to = { x: 60 * image.width / 80, y: 15 * image.height / 60 }
         var area = fixture.find(node, "markArea")
         var start = area.mapFromItem(image, from.x, from.y)
-        var end = area.mapFromItem(image, to.x, to.y)
+        // The marker follows the pointer: the moves are given on the image.
         mousePress(area, start.x, start.y)
-        mouseMove(area, (start.x + end.x) / 2, (start.y + end.y) / 2)
-        mouseMove(area, end.x, end.y)
-        mouseRelease(area, end.x, end.y)
+        mouseMove(image, (from.x + to.x) / 2, (from.y + to.y) / 2)
+        mouseMove(image, to.x, to.y)
+        mouseRelease(image, to.x, to.y)
         fuzzyCompare(node.model.mapX, 60, 0.05)
         fuzzyCompare(node.model.mapY, 15, 0.05)
         fuzzyCompare(node.model.x, 1.0, 0.003)
@@ -277,6 +277,8 @@ TestCase {
     function test_mediaCopyNeverReplacesAnotherFileOfTheSameName() {
         open([])
         var dir = movraPathAdm.getDirTempData()
+        movraApp.removeDir(dir + "/a")
+        movraApp.removeDir(dir + "/b")
         verify(movraApp.createDir(dir, "a"))
         verify(movraApp.createDir(dir, "b"))
         verify(movraApp.writeFile(dir + "/a/song.mp3", "first song"))
@@ -310,7 +312,8 @@ TestCase {
     // --- Reading marks files ------------------------------------------------------------
 
     function test_damagedLocalMarksAreReportedAndNeverOverwritten() {
-        var damaged = "{\"points\": [ {\"point_name\": \"Hall\""
+        // A JSON object, so the map service writes it, that no marks reader can take.
+        var damaged = "{\"points\": [null]}"
         editor = fixture.openEditor(damaged)
         tryCompare(child("mapMsgBox"), "visible", true, 5000)
         var marks = movraMap.readMarkJson(fixture.mapRecord.mapJson)

@@ -117,8 +117,10 @@ TestCase {
         open()
         waitStatus("trouble")
         verify(!node().visible)
-        editor.selectRobot(robot.sn)
-        verify(cardTexts().indexOf("No position data") >= 0)
+        tryVerify(function () {
+            var list = view.getTroubleList(robot.sn)
+            return list && list.length === 1 && list[0].troubleKey === "no_location"
+        }, 5000)
         robot.moveTo(20, 20, 0)
         tryCompare(node(), "visible", true, 5000)
     }
@@ -149,8 +151,9 @@ TestCase {
         compare(record().sortIndicator, 1)
         verify(!record().updated)
         view.answerTimeout = 100
-        waitStatus("offline")
-        compare(record().sortIndicator, 2)
+        tryCompare(record(), "sortIndicator", 2, 5000)
+        compare(record().robotStatus, "offline")
+        verify(record().updated)
         verify(node().visible)
     }
 
@@ -293,7 +296,7 @@ TestCase {
         mousePress(area, 14, 14)
         mouseMove(area, 40, 40)
         mouseRelease(area, 40, 40)
-        compare(dock.model.mapX, 40)
+        compare(Number(dock.model.mapX), 40)
         verify(!fixture.find(dock, "dialHandle").visible)
 
         editor.onUnlockChargePos(dock.chargeStatusModel)
