@@ -484,7 +484,13 @@ Window {
         mapWorker.sendMessage(message)
     }
 
+    // Badges show on the Roadmap tab only; elsewhere there is nothing to
+    // refresh once they are hidden.
+    property bool _badgesShown: false
     function updateAllTourTips() {
+        if (!routeSelected && !_badgesShown)
+            return
+        _badgesShown = routeSelected
         gMarkNodes.forEach(function (node) { node.updateTourTips() })
     }
 

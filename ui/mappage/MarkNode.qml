@@ -19,12 +19,21 @@ Item {
     property real cx: Number(model.mapX)
     property real cy: Number(model.mapY)
     property string markName: model.markName
+    property real theta: Number(model.theta)
     readonly property bool ordinary: model.markType === "mark_ordinary"
     readonly property bool locked: MapView.isLocked(chargeStatusModel)
     // Charge docks are frozen while any dock of the map is locked.
     readonly property bool frozen: !ordinary && hasLockedChargingPos
     readonly property real _iw: mapView.sourceSize.width > 0 ? mapView.sourceSize.width : 1
     readonly property real _ih: mapView.sourceSize.height > 0 ? mapView.sourceSize.height : 1
+    readonly property string tipText: {
+        if (!locked)
+            return markName
+        var parts = MapView.occupiedParts(chargeStatusModel.occupiedTime)
+        return markName + "\n" + chargeStatusModel.deviceId
+                + (qsTr("\nOccupied:%1 hour %2 min %3 sec") + movraTranslator.emptyString)
+                  .arg(parts.hours).arg(parts.minutes).arg(parts.seconds)
+    }
 
     objectName: "markNode_" + markName
     width: 28
@@ -73,84 +82,71 @@ Item {
 
     function setTheta(dial) {
         model.theta = MapView.thetaOf(dial)
+        theta = model.theta
     }
 
     Component.onCompleted: updateTourTips()
 
-    // Selection ring.
-    Rectangle {
-        anchors.centerIn: parent
-        width: 40; height: 40; radius: 20
-        visible: root.ringVisible || root.markChecked
-        color: "transparent"
-        border.color: "#2f80ed"
-        border.width: 2
-    }
-
-    Rectangle {
+    // Kind, lock and heading in one picture.
+    Image {
         id: icon
         objectName: "markIcon"
         anchors.centerIn: parent
-        width: 22; height: 22; radius: 11
-        color: root.ordinary ? "#2f80ed" : root.locked ? "#eb5757" : "#27ae60"
-        border.color: "#ffffff"
-        border.width: 2
-        // The heading.
-        Rectangle {
-            width: 2; height: 9
-            x: parent.width / 2 - 1
-            y: -6
-            color: "#1f2d3d"
-            transformOrigin: Item.Bottom
-            rotation: -MapView.dialOf(root.model.theta) + 90
-        }
-        Text {
-            anchors.centerIn: parent
-            font.pixelSize: 10
-            font.bold: true
-            color: "#ffffff"
-            text: root.ordinary ? "" : "\u26a1"
-        }
+        width: 24; height: 24
+        source: root.ordinary ? "../images/icon_mark_ordinary.png" : root.locked
+                              ? "../images/icon_mark_charging_locked.png" : "../images/icon_mark_charging.png"
+        rotation: 90 - MapView.dialOf(root.theta)
     }
 
     // Position on the current roadmap.
-    Rectangle {
-        objectName: "tourBadge"
-        visible: root.tourIndex > 0
+    Loader {
         x: parent.width - 8; y: -8
-        width: 18; height: 18; radius: 9
-        color: "#f2994a"
-        Text {
-            anchors.centerIn: parent
-            font.pixelSize: 10
-            color: "#ffffff"
-            text: root.tourIndex
+        active: root.tourIndex > 0
+        sourceComponent: Rectangle {
+            objectName: "tourBadge"
+            width: 18; height: 18; radius: 9
+            color: "#f2994a"
+            Text {
+                anchors.centerIn: parent
+                font.pixelSize: 10
+                color: "#ffffff"
+                text: root.tourIndex
+            }
         }
     }
 
-    // Name, and for a locked dock who holds it since when.
-    Rectangle {
-        objectName: "markNameTip"
-        visible: root.ringVisible || root.markChecked
-        anchors.bottom: parent.top
-        anchors.bottomMargin: 6
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: tipText.implicitWidth + 16
-        height: tipText.implicitHeight + 8
-        radius: 4
-        color: "#cc1f2d3d"
-        Text {
-            id: tipText
-            objectName: "markNameTipText"
-            anchors.centerIn: parent
-            textFormat: Text.PlainText
-            font.pixelSize: 12
-            color: "#ffffff"
-            text: {
-                var parts = MapView.occupiedParts(root.chargeStatusModel ? root.chargeStatusModel.occupiedTime : 0)
-                return root.markName + (root.locked ? "\n" + root.chargeStatusModel.deviceId
-                        + (qsTr("\nOccupied:%1 hour %2 min %3 sec") + movraTranslator.emptyString)
-                          .arg(parts.hours).arg(parts.minutes).arg(parts.seconds) : "")
+    // The selection ring and a tip with the name, and for a locked dock who
+    // holds it since when.
+    Loader {
+        id: tip
+        active: root.ringVisible || root.markChecked
+        anchors.fill: parent
+        sourceComponent: Item {
+            Rectangle {
+                anchors.centerIn: parent
+                width: 40; height: 40; radius: 20
+                color: "transparent"
+                border.color: "#2f80ed"
+                border.width: 2
+            }
+            Rectangle {
+            objectName: "markNameTip"
+            anchors.bottom: parent.top
+            anchors.bottomMargin: 6
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: tipText.implicitWidth + 16
+            height: tipText.implicitHeight + 8
+            radius: 4
+            color: "#cc1f2d3d"
+            Text {
+                id: tipText
+                objectName: "markNameTipText"
+                anchors.centerIn: parent
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: "#ffffff"
+                text: root.tipText
+            }
             }
         }
     }
@@ -197,36 +193,46 @@ Item {
     }
 
     // The handle that shows the direction dial.
-    Rectangle {
-        objectName: "dialHandle"
-        visible: gEditMode && !root.frozen
+    Loader {
         x: parent.width + 2; y: parent.height - 10
-        width: 10; height: 10; radius: 5
-        color: "#f2c94c"
-        MouseArea {
-            anchors.fill: parent
-            onClicked: {
-                hideAllDials()
-                root.dialShown = true
+        active: gEditMode && !root.frozen
+        sourceComponent: Rectangle {
+            objectName: "dialHandle"
+            width: 10; height: 10; radius: 5
+            antialiasing: false
+            color: "#f2c94c"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    hideAllDials()
+                    root.dialShown = true
+                }
             }
         }
     }
 
-    QQC2.Dial {
-        id: dial
-        objectName: "markDial"
-        visible: root.dialShown && gEditMode && !root.frozen
+    Loader {
         anchors.centerIn: parent
-        width: 90; height: 90
-        from: -180
-        to: 180
-        wrap: true
-        value: MapView.dialOf(root.model.theta)
-        onMoved: root.setTheta(value)
+        active: root.dialShown && gEditMode && !root.frozen
+        sourceComponent: QQC2.Dial {
+            objectName: "markDial"
+            width: 90; height: 90
+            from: -180
+            to: 180
+            wrap: true
+            value: MapView.dialOf(root.theta)
+            onMoved: root.setTheta(value)
+        }
     }
 
-    MarkNodeMenu {
+    // Made when first asked for: a map may hold a thousand markers.
+    Loader {
         id: menu
-        marker: root
+        active: false
+        sourceComponent: MarkNodeMenu { marker: root }
+        function popup() {
+            active = true
+            item.popup()
+        }
     }
 }

@@ -286,7 +286,7 @@ TestCase {
         verify(dock.locked)
         verify(dock.frozen)
         verify(!fixture.marker("Hall").frozen)
-        compare(fixture.find(dock, "markNameTipText").text, "Dock\nRobot-7\nOccupied:1 hour 2 min 3 sec")
+        compare(dock.tipText, "Dock\nRobot-7\nOccupied:1 hour 2 min 3 sec")
 
         editor.setEditMode(true)
         var area = fixture.find(dock, "markArea")
@@ -297,7 +297,8 @@ TestCase {
         mouseMove(area, 40, 40)
         mouseRelease(area, 40, 40)
         compare(Number(dock.model.mapX), 40)
-        verify(!fixture.find(dock, "dialHandle").visible)
+        compare(fixture.find(dock, "dialHandle"), null)
+        verify(fixture.find(fixture.marker("Hall"), "dialHandle") !== null)
 
         editor.onUnlockChargePos(dock.chargeStatusModel)
         tryCompare(editor, "hasLockedChargingPos", false, 5000)
@@ -332,7 +333,7 @@ TestCase {
         open([fixture.point("Dock", "charge_position", 0.5, -0.5, 40, 50)])
         tryCompare(editor, "hasLockedChargingPos", true, 5000)
         compare(view.chargeStatusListModel.get(0).occupiedTime, 0)
-        compare(fixture.find(fixture.marker("Dock"), "markNameTipText").text, "Dock\nR\nOccupied:0 hour 0 min 0 sec")
+        compare(fixture.marker("Dock").tipText, "Dock\nR\nOccupied:0 hour 0 min 0 sec")
     }
 
     function test_failedChargeQueryChangesNothing() {

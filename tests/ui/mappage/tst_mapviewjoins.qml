@@ -44,11 +44,14 @@ TestCase {
         tryCompare(fixture.window.busyShow, "visible", false, 5000)
         var editor = fixture.openEditor(fixture.marksText([]))
         var view = editor.mapView
-        view.joinInterval = 400
         robots().forEach(function (robot) { robot.asked = 0 })
 
+        // All of them are in before the first tick, which then comes soon.
+        view.joinInterval = 60000
         robots().forEach(function (robot) { robot.goOnline() })
-        tryVerify(function () { return view.newJoinedRobots.length === 8 || askedCount() > 0 }, 5000, "joined")
+        tryVerify(function () { return view.newJoinedRobots.length === 8 }, 5000, "joined")
+        compare(askedCount(), 0)
+        view.joinInterval = 1000
         tryVerify(function () { return askedCount() >= 6 }, 5000, "first six")
         compare(askedCount(), 6)
         compare(view.newJoinedRobots.length, 2)
