@@ -582,23 +582,23 @@ Window {
         objectName: "mapLeftBar"
         anchors.top: viewBar.bottom
         anchors.bottom: parent.bottom
-        width: 280
+        width: 300
         color: "#ffffff"
 
         Row {
             id: actionRow
-            x: 16; y: 12
-            spacing: 12
+            x: 14; y: 12
+            spacing: 8
             BoxButton {
                 objectName: "modeButton"
-                width: 118
+                width: 100
                 text: root.gEditMode ? root._tr(qsTr("Viewing")) : root._tr(qsTr("Editing"))
                 onClicked: root.setEditMode(!root.gEditMode)
             }
             BoxButton {
                 id: syncButton
                 objectName: "syncButton"
-                width: 118
+                width: 164
                 primary: false
                 text: root.gEditMode ? root._tr(qsTr("Sync to robots ")) : root._tr(qsTr("Refresh robot status"))
                 onClicked: root.onSyncClicked()

@@ -17,7 +17,7 @@ Rectangle {
                                          && movraApp.imageWidth(movraApp.canonicalFilePath(model.image_url)) > 0
 
     objectName: "mediaItem_" + index
-    height: pictured ? 150 : 56
+    height: pictured ? 170 : 56
     radius: 4
     color: "#f5f7fa"
 
@@ -35,6 +35,8 @@ Rectangle {
         visible: root.pictured
         anchors.fill: parent
         anchors.margins: 8
+        // Room for the move buttons above the picture.
+        anchors.topMargin: root.list.editable ? 26 : 8
         QQC2.TextArea {
             id: textArea
             objectName: "mediaText"
@@ -135,7 +137,7 @@ Rectangle {
         visible: root.list.editable
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: root.pictured ? 4 : 14
+        anchors.margins: root.pictured ? 6 : 14
         spacing: 2
         z: 2
         Repeater {

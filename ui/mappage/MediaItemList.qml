@@ -150,14 +150,14 @@ Item {
         spacing: 10
         BoxButton {
             objectName: "addTextPicture"
-            width: 170
+            width: 196
             primary: false
             text: root._tr(qsTr("Add voice text & photos"))
             onClicked: root.addTextPicture()
         }
         BoxButton {
             objectName: "addMediaFile"
-            width: 170
+            width: 196
             primary: false
             text: root.tour || routeSelected ? root._tr(qsTr("Add a video")) : root._tr(qsTr("Add Video&Audio"))
             onClicked: root.choose("media", -1)
