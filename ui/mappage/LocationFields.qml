@@ -20,6 +20,29 @@ Item {
 
     objectName: "locationFields"
 
+    // The checks of both boxes in order: name, a charge dock's introduction,
+    // a normal location's media. The first refusal is shown (tip line, or a
+    // warning titled mediaTitle) and null returned; else {name, desc, items}.
+    function check(others, editing, mediaTitle) {
+        var name = nameField.text.trim()
+        box.tip = MapEditor.locationNameTip(name, others, editing)
+        if (box.tip !== "")
+            return null
+        var desc = descField.text
+        if (box.kind === "mark_charging" && desc.indexOf("\\") >= 0) {
+            box.tip = (qsTr("Character %1 is not allowed.") + movraTranslator.emptyString).arg("\\")
+            return null
+        }
+        if (box.kind !== "mark_ordinary")
+            return { name: name, desc: desc, items: [] }
+        var error = mediaList.checkError()
+        if (error !== "") {
+            showMessage(mediaTitle, error)
+            return null
+        }
+        return { name: name, desc: desc, items: mediaList.values() }
+    }
+
     Column {
         id: top
         width: parent.width

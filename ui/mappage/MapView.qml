@@ -312,12 +312,16 @@ Item {
 
     // --- Robots kept between two openings ---------------------------------------------
 
+    function _createRobotTable(tx) {
+        tx.executeSql("CREATE TABLE IF NOT EXISTS " + robotTable + " (id INTEGER NOT NULL PRIMARY KEY "
+                      + "AUTOINCREMENT, robotSn TEXT NOT NULL, robotName TEXT, robotStatus TEXT, battery INTEGER, "
+                      + "mapX REAL, mapY REAL, mapTheta REAL)")
+    }
+
     function _restoreRobots() {
         var rows = []
         LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("CREATE TABLE IF NOT EXISTS " + robotTable + " (id INTEGER NOT NULL PRIMARY KEY "
-                          + "AUTOINCREMENT, robotSn TEXT NOT NULL, robotName TEXT, robotStatus TEXT, battery INTEGER, "
-                          + "mapX REAL, mapY REAL, mapTheta REAL)")
+            _createRobotTable(tx)
             var rs = tx.executeSql("SELECT * FROM " + robotTable + " ORDER BY id")
             for (var i = 0; i < rs.rows.length; ++i)
                 rows.push(rs.rows.item(i))
@@ -333,9 +337,7 @@ Item {
     function _storeRobots() {
         LocalDatabase.atomicTransaction(localStorage, function (tx) {
             tx.executeSql("DROP TABLE IF EXISTS " + robotTable)
-            tx.executeSql("CREATE TABLE " + robotTable + " (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-                          + "robotSn TEXT NOT NULL, robotName TEXT, robotStatus TEXT, battery INTEGER, mapX REAL, "
-                          + "mapY REAL, mapTheta REAL)")
+            _createRobotTable(tx)
             for (var i = 0; i < mapRobotList.count; ++i) {
                 var r = mapRobotList.get(i)
                 tx.executeSql("INSERT INTO " + robotTable + " (robotSn, robotName, robotStatus, battery, mapX, mapY, "

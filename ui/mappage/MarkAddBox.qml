@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "../common"
-import "MapEditor.js" as MapEditor
 
 // "add a location": a new location at the point double-clicked on the map.
 ModalLayer {
@@ -26,33 +25,18 @@ ModalLayer {
         fields.nameField.forceActiveFocus()
     }
 
-    // Checks the fields in order; the first refusal is shown and nothing changes.
+    // The first refusal is shown and nothing changes.
     function save() {
-        var name = fields.nameField.text.trim()
-        tip = MapEditor.locationNameTip(name, locationNames(""), false)
-        if (tip !== "")
+        var checked = fields.check(locationNames(""), false, qsTr("Add a location") + movraTranslator.emptyString)
+        if (!checked)
             return false
-        var desc = fields.descField.text
-        if (kind === "mark_charging" && desc.indexOf("\\") >= 0) {
-            tip = (qsTr("Character %1 is not allowed.") + movraTranslator.emptyString).arg("\\")
-            return false
-        }
         var location = {}
         for (var key in record)
             location[key] = record[key]
-        location.markName = name
+        location.markName = checked.name
         location.markType = kind
-        location.markDesc = kind === "mark_charging" ? desc : ""
-        var items = []
-        if (kind === "mark_ordinary") {
-            var error = fields.mediaList.checkError()
-            if (error !== "") {
-                showMessage(qsTr("Add a location") + movraTranslator.emptyString, error)
-                return false
-            }
-            items = fields.mediaList.values()
-        }
-        addLocation(location, items)
+        location.markDesc = kind === "mark_charging" ? checked.desc : ""
+        addLocation(location, checked.items)
         visible = false
         return true
     }
@@ -62,6 +46,9 @@ ModalLayer {
             property alias nameField: locationFields.nameField
             property alias descField: locationFields.descField
             property alias mediaList: locationFields.mediaList
+            function check(others, editing, mediaTitle) {
+                return locationFields.check(others, editing, mediaTitle)
+            }
             LocationFields {
                 id: locationFields
                 x: 20

@@ -1,6 +1,5 @@
 import QtQuick 2.12
 import "../common"
-import "MapEditor.js" as MapEditor
 
 // "Edit the location": one location viewed, edited, turned or deleted.
 ModalLayer {
@@ -74,25 +73,11 @@ ModalLayer {
     }
 
     function save() {
-        var name = fields ? fields.nameField.text.trim() : ""
-        tip = MapEditor.locationNameTip(name, locationNames(record.markID), true)
-        if (tip !== "")
+        var checked = fields.check(locationNames(record.markID), true,
+                                   qsTr("Edit the location") + movraTranslator.emptyString)
+        if (!checked)
             return false
-        var desc = fields.descField.text
-        if (kind === "mark_charging" && desc.indexOf("\\") >= 0) {
-            tip = (qsTr("Character %1 is not allowed.") + movraTranslator.emptyString).arg("\\")
-            return false
-        }
-        var items = []
-        if (kind === "mark_ordinary") {
-            var error = fields.mediaList.checkError()
-            if (error !== "") {
-                showMessage(qsTr("Edit the location") + movraTranslator.emptyString, error)
-                return false
-            }
-            items = fields.mediaList.values()
-        }
-        editLocation(record, name, desc, items)
+        editLocation(record, checked.name, checked.desc, checked.items)
         visible = false
         return true
     }
@@ -102,6 +87,9 @@ ModalLayer {
             property alias nameField: locationFields.nameField
             property alias descField: locationFields.descField
             property alias mediaList: locationFields.mediaList
+            function check(others, editing, mediaTitle) {
+                return locationFields.check(others, editing, mediaTitle)
+            }
             LocationFields {
                 id: locationFields
                 x: 20

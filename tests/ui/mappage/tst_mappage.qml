@@ -90,10 +90,15 @@ TestCase {
     }
 
     function test_mediaImportFailsWithoutThePackageFolder() {
+        // The tile waits until the package folder is gone; a click's event
+        // processing must not start its media import earlier.
+        fixture.page.importDelay = 60000
         var url = fixture.packageUrl("withLocal", 17)
         compare(save(url, "office"), "")
-        // Gone before the tile starts copying its media.
+        tryVerify(function () { return fixture.record("office") !== null })
         verify(movraApp.removeDir(movraApp.path(url)))
+        fixture.page.importMap("office")
+        fixture.page.importDelay = 0
         tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_failed" }, 5000)
         var box = fixture.window.movraMsgBox
         compare(box.msgContent, "Import map failed. Path " + movraApp.path(url) + " not exist.")
