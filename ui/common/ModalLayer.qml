@@ -19,10 +19,10 @@ MouseArea {
     property bool hasCloseButton: true
     // Dragging the layer moves the main window.
     property bool movesWindow: true
+    // The window that the layer covers and a drag on it moves.
+    property var hostWindow: mainWindow
     // The busy indicator also keeps the wheel from the page behind.
     property bool takesWheel: false
-    // The window that the layer covers and moves (the map editor has its own).
-    property var hostWindow: mainWindow
 
     // What Escape does: the box's Cancel, by default what its close button
     // does; null where Escape must do nothing.

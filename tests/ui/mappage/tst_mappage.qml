@@ -103,7 +103,9 @@ TestCase {
         var box = fixture.window.movraMsgBox
         compare(box.msgContent, "Import map failed. Path " + movraApp.path(url) + " not exist.")
         compare(rows("map", "office")[0].status, "status_upload_failed")
-        var tile = fixture.find(fixture.page.gMapsView, "mapNode_office")
+        // The grid makes its tiles when it next lays out.
+        var tile = null
+        tryVerify(function () { tile = fixture.find(fixture.page.gMapsView, "mapNode_office"); return tile !== null })
         compare(fixture.find(tile, "mapNodeProgress").text, "Import map failed.")
         box.visible = false
         fixture.packageUrl("withLocal", 17)
