@@ -137,6 +137,30 @@ TestCase {
         compare(Object.keys(p)[Object.keys(p).length - 1], "description")
     }
 
+    // The window bar's close button writes both marks files and empties the loader.
+    function test_closeButtonWritesTheMarks() {
+        open([])
+        addLocation("Lobby", "mark_ordinary", 40, 30)
+        mouseClick(child("mapViewClose"))
+        compare(fixture.page.gMapViewPage.item, null)
+        fixture.editor = null
+        verify(fixture.pointOf(fixture.savedMarks(true), "Lobby") !== null)
+        verify(fixture.pointOf(fixture.savedMarks(false), "Lobby") !== null)
+    }
+
+    // Fifty steps in from the start reach the largest scale, 1.05 to the 50th.
+    function test_zoomStopsAtItsEnds() {
+        open([])
+        for (var i = 0; i < 60; ++i)
+            mouseClick(child("zoomInButton"))
+        compare(editor.scaleValue, 100)
+        fuzzyCompare(editor.mapView.mapImage.scale, 11.4674, 0.0001)
+        compare(child("scaleBarText").text, "0.20meter")
+        for (i = 0; i < 110; ++i)
+            editor.mapView.zoom(-1)
+        compare(editor.scaleValue, 0)
+    }
+
     // --- Moving and turning ---------------------------------------------------------
 
     // Dragging to display (60, 15): cell (30, 7.5), so 1.0 m and 0.225 m.

@@ -137,6 +137,38 @@ TestCase {
         compare(node(), null)
     }
 
+    function test_robotLeavingIsOffline() {
+        open()
+        waitStatus("online")
+        robot.goOffline()
+        waitStatus("offline")
+        compare(record().sortIndicator, 2)
+        compare(view.getTroubleList(robot.sn), null)
+        compare(view.subscribedRobots.indexOf(robot.sn), -1)
+        robot.goOnline()
+        tryVerify(function () { return robot.online }, 5000)
+    }
+
+    // "Refresh robot status" asks every robot again once confirmed.
+    function test_refreshAsksTheRobotsAgain() {
+        open()
+        waitStatus("online")
+        var asked = 0
+        var count = function (from, key) { if (key === "get_curr_map") ++asked }
+        robot.commandReceived.connect(count)
+        editor.onSyncClicked()
+        var warn = fixture.find(editor.contentItem, "mapWarnBox")
+        verify(warn.visible)
+        compare(warn.warnTitle, "Refresh")
+        compare(warn.warnContent, "Confirm to refresh robot status?")
+        compare(asked, 0)
+        mouseClick(fixture.find(warn.body, "okButton"))
+        tryVerify(function () { return asked === 1 }, 5000)
+        tryCompare(record(), "updated", true, 5000)
+        compare(record().robotStatus, "online")
+        robot.commandReceived.disconnect(count)
+    }
+
     function test_silentRobotIsOfflineAfterTheAnswerTime() {
         fixture.run([["CREATE TABLE IF NOT EXISTS \"map_office_robots\" (id INTEGER NOT NULL PRIMARY KEY "
                       + "AUTOINCREMENT, robotSn TEXT NOT NULL, robotName TEXT, robotStatus TEXT, battery INTEGER, "
