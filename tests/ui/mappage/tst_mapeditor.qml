@@ -322,6 +322,29 @@ TestCase {
         compare(box.mediaModel.get(0).type, 4)
     }
 
+    // 100 MB (104,857,600 bytes) is the largest video or music, in both boxes.
+    function test_mediaSizeLimit_data() {
+        return [
+            { tag: "add box, at the limit", box: "add", size: 104857600, taken: true },
+            { tag: "add box, a byte more", box: "add", size: 104857601, taken: false },
+            { tag: "location box, at the limit", box: "edit", size: 104857600, taken: true },
+            { tag: "location box, a byte more", box: "edit", size: 104857601, taken: false }
+        ]
+    }
+
+    function test_mediaSizeLimit(data) {
+        open([fixture.point("Hall", "normal_position", 1.5, -2, 20, 10)])
+        var file = movraPathAdm.getDirTempData() + "/big.mp3"
+        verify(mapPackages.sparseFile(file, data.size))
+        var box = data.box === "add" ? addBoxAt(40, 30) : editor.gMarkEditorBox
+        if (data.box === "edit")
+            box.openFor(fixture.marker("Hall").model, "mode_edit")
+        compare(box.fields.mediaList.addMediaFile(movraApp.localUrlFilePath(file)), data.taken)
+        compare(box.mediaModel.count, data.taken ? 1 : 0)
+        compare(child("addVideoFailedToast").visible, !data.taken)
+        movraApp.removeFile(file)
+    }
+
     function test_refusedFileNameLeavesTheList() {
         open([])
         var dir = movraPathAdm.getDirTempData()
