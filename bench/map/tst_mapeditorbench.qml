@@ -112,8 +112,15 @@ TestCase {
         figure("  of which the window and its markers made", created[1] + " ms", "-")
 
         tryCompare(editor.mapBusy, "visible", false, 15000)
+        // Editing shows a turn handle on every marker; the frames that first
+        // draw them are not zooming.
         editor.setEditMode(true)
         editor.showLocTab()
+        for (var warm = 0; warm < 2; ++warm) {
+            lastFrame = 0
+            editor.mapView.zoom(warm === 0 ? 1 : -1)
+            tryVerify(function () { return bench.lastFrame > 0 }, 10000, "drawn")
+        }
         // Zoom in 50 steps from the start and out again.
         frames = []
         lastFrame = 0

@@ -218,8 +218,12 @@ Window {
         gMarkNodes.forEach(function (node) { node.markChecked = false })
     }
 
+    // Markers showing their ring and tip; zooming hides them without a walk
+    // over a thousand markers when there are none.
+    property int gMarkTipsShown: 0
     function hideAllMarkNameTips() {
-        gMarkNodes.forEach(function (node) { node.hideMarkNameTips() })
+        if (gMarkTipsShown > 0)
+            gMarkNodes.forEach(function (node) { node.hideMarkNameTips() })
     }
 
     function hideAllDials() {

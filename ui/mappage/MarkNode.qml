@@ -85,7 +85,10 @@ Item {
         theta = model.theta
     }
 
+    readonly property bool tipShown: ringVisible || markChecked
+    onTipShownChanged: gMarkTipsShown += tipShown ? 1 : -1
     Component.onCompleted: updateTourTips()
+    Component.onDestruction: if (tipShown) gMarkTipsShown -= 1
 
     // Kind, lock and heading in one picture.
     Image {
