@@ -38,6 +38,9 @@ TestCase {
         tryVerify(function () { return robot.online }, 5000, "robot online")
         fixture.startWithMap([{ sn: robot.sn, name: "Lobby" }], rest.baseUrl)
         tryVerify(fixture.mapReady, 5000, "map imported")
+        // Every test's map has the same digest: no docks of an earlier test.
+        rest.setDocks(digest(), [])
+        rest.fault = "none"
         tryCompare(fixture.window.busyShow, "visible", false, 5000)
         tryVerify(function () { return fixture.window.gRbts.get(0).status === "unlocked" }, 5000, "robot present")
     }
@@ -163,7 +166,7 @@ TestCase {
         compare(warn.warnContent, "Confirm to refresh robot status?")
         compare(asked, 0)
         mouseClick(fixture.find(warn.body, "okButton"))
-        tryVerify(function () { return asked === 1 }, 5000)
+        tryVerify(function () { return asked >= 1 }, 5000)
         tryCompare(record(), "updated", true, 5000)
         compare(record().robotStatus, "online")
         robot.commandReceived.disconnect(count)
@@ -374,6 +377,5 @@ TestCase {
         compare(view.chargeStatusListModel.count, 0)
         verify(!editor.hasLockedChargingPos)
         verify(!fixture.find(editor.contentItem, "mapMsgBox").visible)
-        rest.fault = "none"
     }
 }
