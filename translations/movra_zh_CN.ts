@@ -446,6 +446,10 @@
         <source>Preview</source>
         <translation>预览</translation>
     </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation>同步到机器人</translation>
+    </message>
 </context>
 <context>
     <name>MapPage</name>
@@ -576,6 +580,26 @@
     <message>
         <source>Please choose the map to be imported </source>
         <translation>请选择要导入的地图</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Sync maps</source>
+        <translation>同步地图</translation>
+    </message>
+    <message>
+        <source>Map[%1]Route[%2]Field of Tour Introduction is required:%3</source>
+        <translation>地图[%1]路线[%2]导览介绍为必填项：%3</translation>
+    </message>
+    <message>
+        <source>Sync Maps</source>
+        <translation>同步地图</translation>
+    </message>
+    <message>
+        <source>Please select one map at least.</source>
+        <translation>请至少选择一张地图。</translation>
     </message>
 </context>
 <context>

@@ -446,6 +446,10 @@
         <source>Preview</source>
         <translation>預覽</translation>
     </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation>同步到機器人</translation>
+    </message>
 </context>
 <context>
     <name>MapPage</name>
@@ -576,6 +580,26 @@
     <message>
         <source>Please choose the map to be imported </source>
         <translation>請選擇要導入的地圖</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Sync maps</source>
+        <translation>同步地圖</translation>
+    </message>
+    <message>
+        <source>Map[%1]Route[%2]Field of Tour Introduction is required:%3</source>
+        <translation>地圖[%1]路線[%2]導覽介紹為必填項：%3</translation>
+    </message>
+    <message>
+        <source>Sync Maps</source>
+        <translation>同步地圖</translation>
+    </message>
+    <message>
+        <source>Please select one map at least.</source>
+        <translation>請至少選擇一張地圖。</translation>
     </message>
 </context>
 <context>

@@ -165,6 +165,11 @@ Item {
         }
         QQC2.MenuItem {
             enabled: root.ready
+            text: qsTr("Sync to robots ") + movraTranslator.emptyString
+            onTriggered: root.page.syncMaps([model.mapName])
+        }
+        QQC2.MenuItem {
+            enabled: root.ready
             text: qsTr("Export Map") + movraTranslator.emptyString
             onTriggered: {
                 root.mapAction = "exportMap"

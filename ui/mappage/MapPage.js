@@ -439,6 +439,12 @@ function generateToMapsModel() {
     records.forEach(function (record) { gMapsModel.insert(0, record) })
 }
 
+// What the robot picker takes of a map record.
+function pickerMap(record) {
+    return { mapName: record.mapName, mapType: record.mapType, mapOriginal: record.mapOriginal, mapBmp: record.mapBmp,
+             mapBeautify: record.mapBeautify, mapJson: record.mapJson, mapCfg: record.mapCfg, mapSize: record.mapSize }
+}
+
 // Letter case aside, is the name taken by a `map` row?
 function mapNameExists(tx, name) {
     return tx.executeSql("SELECT id FROM map WHERE lower(mapName) = lower(?)", [name]).rows.length > 0

@@ -133,10 +133,7 @@ Window {
             if (!checkMapDesc(gMapViewModel))
                 return
             robotBox.maps.clear()
-            robotBox.maps.append({ mapName: gMapViewModel.mapName, mapType: gMapViewModel.mapType,
-                                   mapOriginal: gMapViewModel.mapOriginal, mapBmp: gMapViewModel.mapBmp,
-                                   mapBeautify: gMapViewModel.mapBeautify, mapJson: gMapViewModel.mapJson,
-                                   mapCfg: gMapViewModel.mapCfg, mapSize: gMapViewModel.mapSize })
+            robotBox.maps.append(MapPage.pickerMap(gMapViewModel))
             robotBox.syncType = mainWindow.movraConstant.sync_type_map
             robotBox.visible = true
             return

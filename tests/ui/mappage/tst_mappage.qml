@@ -210,6 +210,40 @@ TestCase {
         compare(fixture.query("SELECT id FROM map").length, 0)
     }
 
+    // The managing bar's Sync: nothing ticked, a roadmap point without its
+    // introduction, and the ticked maps handed to the root window's picker.
+    function test_managingBarSyncsTickedMaps() {
+        importReady("plain", 14, "one")
+        var two = importReady("plain", 15, "two")
+        movraMap.writeMarkJson(two.mapJson, JSON.stringify({ travel_routine: [
+            { path_name: "East", path_points: [{ point_name: "Hall", play_media: [] },
+                                               { point_name: "Gate", play_media: [] }] }] }))
+        var page = fixture.page
+        var box = fixture.window.movraMsgBox
+        var picker = fixture.window.rbtsBox
+        mouseClick(fixture.find(page, "optionButton"))
+        mouseClick(fixture.find(page, "syncButton"))
+        compare(box.msgTitle, "Sync Maps")
+        compare(box.msgContent, "Please select one map at least.")
+        box.visible = false
+
+        page.gMapsModel.setProperty(0, "mapChecked", true)
+        page.gMapsModel.setProperty(1, "mapChecked", true)
+        mouseClick(fixture.find(page, "syncButton"))
+        compare(box.msgTitle, "Sync maps")
+        compare(box.msgContent, "Map[two]Route[East]Field of Tour Introduction is required:Hall,Gate")
+        verify(!picker.visible)
+        box.visible = false
+
+        page.gMapsModel.setProperty(0, "mapChecked", false)
+        compare(page.gMapsModel.get(1).mapName, "one")
+        mouseClick(fixture.find(page, "syncButton"))
+        compare(picker.syncType, fixture.window.movraConstant.sync_type_map)
+        compare(picker.maps.count, 1)
+        compare(picker.maps.get(0).mapName, "one")
+        compare(picker.maps.get(0).mapJson, fixture.record("one").mapJson)
+    }
+
     function test_exportedMapImportsAgain() {
         var record = importReady("withLocal", 14, "office")
         var original = movraMap.readMarkJson(record.mapJson)
