@@ -161,6 +161,24 @@ TestCase {
         compare(editor.scaleValue, 0)
     }
 
+    // A click on a name in the Location tab puts its marker in the middle of the map.
+    function test_locationNameCentresItsMarker() {
+        open([fixture.point("Hall", "normal_position", 1.5, -2, 20, 10),
+              fixture.point("Gate", "normal_position", 1, -1, 70, 50)])
+        editor.setEditMode(true)
+        editor.gOrdLocExpand = true
+        editor.gCheckedOrdLoc = false
+        mouseClick(child("locationRow_Gate"))
+        verify(editor.gCheckedOrdLoc)
+        var gate = fixture.marker("Gate")
+        verify(gate.markChecked)
+        verify(!fixture.marker("Hall").markChecked)
+        var view = editor.mapView
+        var centre = gate.mapToItem(view, gate.width / 2, gate.height / 2)
+        fuzzyCompare(centre.x, view.width / 2, 1)
+        fuzzyCompare(centre.y, view.height / 2, 1)
+    }
+
     // --- Moving and turning ---------------------------------------------------------
 
     // Dragging to display (60, 15): cell (30, 7.5), so 1.0 m and 0.225 m.

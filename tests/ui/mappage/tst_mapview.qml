@@ -115,6 +115,23 @@ TestCase {
         verify(texts.indexOf("Battery 80%") >= 0, texts)
     }
 
+    // "Control robot" on a selected robot's marker goes to its control page.
+    function test_controlRobotFromItsMarker() {
+        open()
+        waitStatus("online")
+        var n = node()
+        mouseClick(n)
+        verify(n.selected)
+        compare(editor.currentSelectedSn, robot.sn)
+        mouseClick(n, n.width / 2, n.height / 2, Qt.RightButton)
+        var menu = fixture.find(n, "robotControlMenu")
+        verify(menu.visible)
+        mouseClick(menu)
+        compare(fixture.window.movraSn, robot.sn)
+        verify(!editor.visible)
+        compare(fixture.window.currentPageIndex, 0)
+    }
+
     function test_robotWithoutPositionIsNotDrawn() {
         robot.position = {}
         open()
