@@ -495,6 +495,19 @@ UI_ICONS = {
     "icon_qrcode": (100, qr_like()),
 }
 
+# Location markers of the map editor, heading up; one picture each, so that a
+# map with a thousand of them draws quickly.
+def map_mark(color, bolt):
+    mark = '<path d="M12,0.5 L15.5,5.5 H8.5 Z" fill="#1f2d3d"/>' + circle(12, 14, 8.5, color, "#ffffff", 2)
+    if bolt:
+        mark += '<path d="M13,8.5 L9,15 H12 L11,19.5 L15,13 H12 Z" fill="#ffffff"/>'
+    return mark
+
+
+UI_ICONS["icon_mark_ordinary"] = (24, map_mark(UI_ACCENT, False))
+UI_ICONS["icon_mark_charging"] = (24, map_mark(UI_OK, True))
+UI_ICONS["icon_mark_charging_locked"] = (24, map_mark(UI_FAIL, True))
+
 # Actions of the robot control bar: white marks drawn onto its round buttons.
 W = "#ffffff"
 CTRL_ICONS = {

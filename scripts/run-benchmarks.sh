@@ -9,6 +9,7 @@
 #   10,000 incoming messages       with the robot page open
 #   idle CPU and memory            the application, three robots online
 #   start-up to first frame        three robots online, first and warm starts
+#   the map editor                 1,000 locations and 20 roadmaps: opening, zooming
 # Their logs go to build-bench/bench-logs. Everything stops by itself.
 set -eu
 cd "$(dirname "$0")/.."
@@ -18,7 +19,7 @@ COMPANY="MovraBench"
 FLEET=500
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage bench_video movra movra-robot-sim movra-bench-roundtrip movra-bench-app
+cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage bench_video movra movra-robot-sim movra-bench-roundtrip movra-bench-app tst_qml
 # The video benchmark draws into real windows, so all of them run under Xvfb.
 for bench in "$BUILD_DIR"/bin/bench_*; do
     xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
@@ -108,6 +109,23 @@ stop_fleet() {
     wait "$FLEET_PID" 2>/dev/null || true
     wait_quiet "$PROSODY_PID"
 }
+
+# --- The map editor ------------------------------------------------------------
+# A Qt Quick document run by the QML test runner, which publishes the services,
+# on the in-process messaging hub; it prints "FIGURE what|value|goal" lines.
+echo "== Map editor with 1,000 locations and 20 roadmaps"
+MAP_HOME=$WORK/maphome
+mkdir -p "$MAP_HOME/config" "$MAP_HOME/runtime" "$MAP_HOME/data"
+chmod 700 "$MAP_HOME/runtime"
+XDG_CONFIG_HOME=$MAP_HOME/config XDG_RUNTIME_DIR=$MAP_HOME/runtime XDG_DATA_HOME=$MAP_HOME/data \
+    MOVRA_TEST_HOME=$MAP_HOME MOVRA_SETTINGS=$(cd "$BUILD_DIR" && pwd)/tests/ui/installation.ini \
+    QT_LOGGING_RULES="qml.debug=true" headless "$BIN/tst_qml" -input bench/map/tst_mapeditorbench.qml \
+    2> "$LOGS/mapeditor.log" | tee "$LOGS/mapeditor.out" | sed -n 's/.*qml: FIGURE //p' \
+    | while IFS='|' read -r what value goal; do
+        verdict=$(python3 -c "import re,sys; v, g = (re.findall(r'[0-9.]+', t) for t in sys.argv[1:]); \
+print('' if not g else 'met' if float(v[0]) <= float(g[0]) else 'MISSED')" "$value" "$goal")
+        figure "$what" "$value" "$goal" "$verdict"
+    done
 
 # --- Messaging server ----------------------------------------------------------
 load_credentials "$WORK/credentials"

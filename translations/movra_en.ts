@@ -229,6 +229,47 @@
     </message>
 </context>
 <context>
+    <name>AddLocations</name>
+    <message>
+        <source>Choose a return location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddRoutePoint</name>
+    <message>
+        <source>Choose a location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No available locations </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddVideoFailedToast</name>
+    <message>
+        <source>Failed . The video size should be less than 100M</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -802,6 +843,64 @@
     </message>
 </context>
 <context>
+    <name>LocationFields</name>
+    <message>
+        <source>No more than 16 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the location name(at least 2 characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least 2 characters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocationTab</name>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge dock</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -898,6 +997,57 @@
     </message>
 </context>
 <context>
+    <name>MapEditor</name>
+    <message>
+        <source>Location name should be at least 2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charactor %1 is not allowed in location name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed in location name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Digital number %1 is not allowed in location name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has existed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Instruction and Photo cannot leave all fields empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text and image cannot be both empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video introduction  cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The music cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MapInfoBox</name>
     <message>
         <source>Map information </source>
@@ -940,6 +1090,14 @@
     </message>
     <message>
         <source>Export Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1073,11 +1231,364 @@
         <source>Please choose the map to be imported </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sync maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map[%1]Route[%2]Field of Tour Introduction is required:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one map at least.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Android and Ros connection error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No position data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe location failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe malfunction information failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscribe charge information failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charging fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get off charge pile fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malfunction key:%1 value:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malfunction list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get charging pile data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The charging pile data is inconsistent with the server, please update your map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The location file of this map is damaged. Changes will not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check charging pile status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MapViewPage</name>
+    <message>
+        <source>Map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to refresh robot status?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync maps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduction of tourism %3 of roadmap %2 in %1 can not be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to the roadmap first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Viewing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh robot status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roadmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkAddBox</name>
+    <message>
+        <source>add a location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkEditorBox</name>
+    <message>
+        <source>Edit the location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the modification ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 16 characters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkNode</name>
+    <message>
+        <source>
+Occupied:%1 hour %2 min %3 sec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify charging pile information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some charging piles are locked, you cannot modify charging pile information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkNodeMediaDelegate</name>
+    <message>
+        <source>Please enter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo Delay(0-60S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic. Delay:%1 S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MarkNodeMenu</name>
+    <message>
+        <source>Edit the location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocking charging pile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm that the charging pile is not occupied</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MediaCopy</name>
     <message>
         <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaItemList</name>
+    <message>
+        <source>Choose Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose audio/video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The video size should be less than 100M</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1412,6 +1923,21 @@
     </message>
 </context>
 <context>
+    <name>RoadmapTab</name>
+    <message>
+        <source>No roadmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add a roadmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a roadmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RobotBox</name>
     <message>
         <source>(connected by other device)</source>
@@ -1613,6 +2139,28 @@
     </message>
     <message>
         <source>Delete robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotListPanel</name>
+    <message>
+        <source>Robot List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotLocationNode</name>
+    <message>
+        <source>Battery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control robot</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2104,6 +2652,45 @@
     </message>
     <message>
         <source>Waiting for data, please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RoutineNameBox</name>
+    <message>
+        <source>Name the roadmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the roadmap name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has existed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name has existed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 12 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3078,6 +3665,111 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TourNodeEditor</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tourism</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the modification ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intro. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TourPointRow</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TourRoutine</name>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the roadmap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a location</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -229,6 +229,47 @@
     </message>
 </context>
 <context>
+    <name>AddLocations</name>
+    <message>
+        <source>Choose a return location</source>
+        <translation>选择返回地点</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddRoutePoint</name>
+    <message>
+        <source>Choose a location</source>
+        <translation>选择地点</translation>
+    </message>
+    <message>
+        <source>No available locations </source>
+        <translation>没有可用的地点</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddVideoFailedToast</name>
+    <message>
+        <source>Failed . The video size should be less than 100M</source>
+        <translation>失败，视频大小应小于100M</translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -802,6 +843,64 @@
     </message>
 </context>
 <context>
+    <name>LocationFields</name>
+    <message>
+        <source>No more than 16 characters</source>
+        <translation>不超过16个字符</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Charge dock</source>
+        <translation>充电桩</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Please enter the location name(at least 2 characters)</source>
+        <translation>请输入地点名称（至少2个字符）</translation>
+    </message>
+    <message>
+        <source>At least 2 characters </source>
+        <translation>至少2个字符</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>介绍</translation>
+    </message>
+    <message>
+        <source>Intro.</source>
+        <translation>介绍</translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation>请输入...</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished">不允许使用字符 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LocationTab</name>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Charge dock</source>
+        <translation>充电桩</translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -898,6 +997,57 @@
     </message>
 </context>
 <context>
+    <name>MapEditor</name>
+    <message>
+        <source>Location name should be at least 2 characters</source>
+        <translation>地点名称至少为2个字符</translation>
+    </message>
+    <message>
+        <source>Charactor %1 is not allowed in location name.</source>
+        <translation>地点名称中不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed in location name.</source>
+        <translation>地点名称中不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Digital number %1 is not allowed in location name.</source>
+        <translation>地点名称中不允许使用数字 %1。</translation>
+    </message>
+    <message>
+        <source>The name has existed</source>
+        <translation>该名称已存在</translation>
+    </message>
+    <message>
+        <source>The Instruction and Photo cannot leave all fields empty</source>
+        <translation>介绍和图片不能都为空</translation>
+    </message>
+    <message>
+        <source>The text and image cannot be both empty</source>
+        <translation>文字和图片不能都为空</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation>图片数据有误，请更换</translation>
+    </message>
+    <message>
+        <source>The video introduction  cannot be empty</source>
+        <translation>视频介绍不能为空</translation>
+    </message>
+    <message>
+        <source>The music cannot be empty.</source>
+        <translation>音乐不能为空。</translation>
+    </message>
+    <message>
+        <source>The video cannot be empty.</source>
+        <translation>视频不能为空。</translation>
+    </message>
+</context>
+<context>
     <name>MapInfoBox</name>
     <message>
         <source>Map information </source>
@@ -941,6 +1091,14 @@
     <message>
         <source>Export Map</source>
         <translation>导出地图</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation>同步到机器人</translation>
     </message>
 </context>
 <context>
@@ -1073,12 +1231,374 @@
         <source>Please choose the map to be imported </source>
         <translation>请选择要导入的地图</translation>
     </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Sync maps</source>
+        <translation>同步地图</translation>
+    </message>
+    <message>
+        <source>Map[%1]Route[%2]Field of Tour Introduction is required:%3</source>
+        <translation>地图[%1]路线[%2]导览介绍为必填项：%3</translation>
+    </message>
+    <message>
+        <source>Sync Maps</source>
+        <translation>同步地图</translation>
+    </message>
+    <message>
+        <source>Please select one map at least.</source>
+        <translation>请至少选择一张地图。</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Android and Ros connection error</source>
+        <translation>Android 与 ROS 连接错误</translation>
+    </message>
+    <message>
+        <source>No position data</source>
+        <translation>没有位置数据</translation>
+    </message>
+    <message>
+        <source>Subscribe location failed</source>
+        <translation>订阅位置失败</translation>
+    </message>
+    <message>
+        <source>Subscribe malfunction information failed</source>
+        <translation>订阅故障信息失败</translation>
+    </message>
+    <message>
+        <source>Subscribe charge information failed</source>
+        <translation>订阅充电信息失败</translation>
+    </message>
+    <message>
+        <source>Emergency stop</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>Charging fail</source>
+        <translation>充电失败</translation>
+    </message>
+    <message>
+        <source>Get off charge pile fail</source>
+        <translation>离开充电桩失败</translation>
+    </message>
+    <message>
+        <source>Malfunction key:%1 value:%2</source>
+        <translation>故障键：%1 值：%2</translation>
+    </message>
+    <message>
+        <source>Normal online</source>
+        <translation>在线正常</translation>
+    </message>
+    <message>
+        <source>Malfunction list</source>
+        <translation>故障列表</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>电量低</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Get charging pile data</source>
+        <translation>获取充电桩数据</translation>
+    </message>
+    <message>
+        <source>The charging pile data is inconsistent with the server, please update your map</source>
+        <translation>充电桩数据与服务器不一致，请更新地图</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>The location file of this map is damaged. Changes will not be saved.</source>
+        <translation>该地图的地点文件已损坏，修改将不会保存。</translation>
+    </message>
+    <message>
+        <source>Check charging pile status</source>
+        <translation>正在检查充电桩状态</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>米</translation>
+    </message>
+</context>
+<context>
+    <name>MapViewPage</name>
+    <message>
+        <source>Map</source>
+        <translation>地图</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Confirm to refresh robot status?</source>
+        <translation>确认刷新机器人状态？</translation>
+    </message>
+    <message>
+        <source>Sync maps</source>
+        <translation>同步地图</translation>
+    </message>
+    <message>
+        <source>Introduction of tourism %3 of roadmap %2 in %1 can not be empty.</source>
+        <translation>%1 中路线 %2 的导览点 %3 的介绍不能为空。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Add to the roadmap first</source>
+        <translation>请先添加到路线</translation>
+    </message>
+    <message>
+        <source>Viewing</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation>同步到机器人</translation>
+    </message>
+    <message>
+        <source>Refresh robot status</source>
+        <translation>刷新机器人状态</translation>
+    </message>
+    <message>
+        <source>Roadmap</source>
+        <translation>路线</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>地点</translation>
+    </message>
+</context>
+<context>
+    <name>MarkAddBox</name>
+    <message>
+        <source>add a location</source>
+        <translation>添加地点</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="vanished">不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Add a location</source>
+        <translation>添加地点</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MarkEditorBox</name>
+    <message>
+        <source>Edit the location</source>
+        <translation>编辑地点</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modification ?</source>
+        <translation>是否保存修改？</translation>
+    </message>
+    <message>
+        <source>Delete the location</source>
+        <translation>删除地点</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation>确定要删除该地点吗？</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="vanished">不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>No more than 16 characters </source>
+        <translation>不超过16个字符</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MarkNode</name>
+    <message>
+        <source>
+Occupied:%1 hour %2 min %3 sec</source>
+        <translation>
+已占用：%1 小时 %2 分 %3 秒</translation>
+    </message>
+    <message>
+        <source>Modify charging pile information</source>
+        <translation>修改充电桩信息</translation>
+    </message>
+    <message>
+        <source>Some charging piles are locked, you cannot modify charging pile information</source>
+        <translation>部分充电桩已锁定，无法修改充电桩信息</translation>
+    </message>
+</context>
+<context>
+    <name>MarkNodeMediaDelegate</name>
+    <message>
+        <source>Please enter...</source>
+        <translation>请输入...</translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>图片数据有误</translation>
+    </message>
+    <message>
+        <source>Photo Delay(0-60S)</source>
+        <translation>图片停留(0-60秒)</translation>
+    </message>
+    <message>
+        <source>Pic. Delay:%1 S</source>
+        <translation>图片停留：%1 秒</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation>更换图片</translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation>更换视频</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+</context>
+<context>
+    <name>MarkNodeMenu</name>
+    <message>
+        <source>Edit the location</source>
+        <translation>编辑地点</translation>
+    </message>
+    <message>
+        <source>Delete the Location</source>
+        <translation>删除地点</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation>确定要删除该地点吗？</translation>
+    </message>
+    <message>
+        <source>Unlocking charging pile</source>
+        <translation>解锁充电桩</translation>
+    </message>
+    <message>
+        <source>Please confirm that the charging pile is not occupied</source>
+        <translation>请确认充电桩未被占用</translation>
+    </message>
 </context>
 <context>
     <name>MediaCopy</name>
     <message>
         <source>Saving...</source>
         <translation>正在保存...</translation>
+    </message>
+</context>
+<context>
+    <name>MediaItemList</name>
+    <message>
+        <source>Choose Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation>选择视频</translation>
+    </message>
+    <message>
+        <source>Choose audio/video</source>
+        <translation>选择音频/视频</translation>
+    </message>
+    <message>
+        <source>Select a audio</source>
+        <translation>选择音频</translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation>添加语音文字和图片</translation>
+    </message>
+    <message>
+        <source>Add a video</source>
+        <translation>添加视频</translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation>添加视频和音频</translation>
+    </message>
+    <message>
+        <source>The video size should be less than 100M</source>
+        <translation>视频大小应小于100M</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1932,21 @@
     </message>
 </context>
 <context>
+    <name>RoadmapTab</name>
+    <message>
+        <source>No roadmap</source>
+        <translation>暂无路线</translation>
+    </message>
+    <message>
+        <source>Please add a roadmap</source>
+        <translation>请添加路线</translation>
+    </message>
+    <message>
+        <source>Add a roadmap</source>
+        <translation>添加路线</translation>
+    </message>
+</context>
+<context>
     <name>RobotBox</name>
     <message>
         <source>(connected by other device)</source>
@@ -1435,7 +1970,7 @@
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同步文件</translation>
     </message>
     <message>
         <source>No robot to sync to </source>
@@ -1614,6 +2149,28 @@
     <message>
         <source>Delete robot</source>
         <translation>删除机器人</translation>
+    </message>
+</context>
+<context>
+    <name>RobotListPanel</name>
+    <message>
+        <source>Robot List</source>
+        <translation>机器人列表</translation>
+    </message>
+    <message>
+        <source>Delete robot</source>
+        <translation>删除机器人</translation>
+    </message>
+</context>
+<context>
+    <name>RobotLocationNode</name>
+    <message>
+        <source>Battery</source>
+        <translation>电量</translation>
+    </message>
+    <message>
+        <source>Control robot</source>
+        <translation>控制机器人</translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2667,45 @@
     </message>
 </context>
 <context>
+    <name>RoutineNameBox</name>
+    <message>
+        <source>Name the roadmap</source>
+        <translation>为路线命名</translation>
+    </message>
+    <message>
+        <source>Please enter the roadmap name</source>
+        <translation>请输入路线名称</translation>
+    </message>
+    <message>
+        <source>The name has existed</source>
+        <translation>该名称已存在</translation>
+    </message>
+    <message>
+        <source>The name has existed </source>
+        <translation>该名称已存在</translation>
+    </message>
+    <message>
+        <source>Please Enter</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>No more than 12 characters.</source>
+        <translation>不超过12个字符。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SchemeEditPage</name>
     <message>
         <source>Notice</source>
@@ -2414,7 +3010,7 @@
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同步文件</translation>
     </message>
     <message>
         <source>Process interrupted, are you sure you want to quit?</source>
@@ -2511,7 +3107,7 @@ Unmatched company name</source>
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同步文件</translation>
     </message>
     <message>
         <source>Failed to open file %1</source>
@@ -3081,6 +3677,111 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Sync</source>
         <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>TourNodeEditor</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Tourism</source>
+        <translation>导览</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modification ?</source>
+        <translation>是否保存修改？</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Intro. </source>
+        <translation>介绍</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation>同步文件</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TourPointRow</name>
+    <message>
+        <source>Start</source>
+        <translation>起点</translation>
+    </message>
+    <message>
+        <source>Destination </source>
+        <translation>终点</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Edit the location</source>
+        <translation>编辑地点</translation>
+    </message>
+    <message>
+        <source>Delete the Location</source>
+        <translation>删除地点</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation>确定要删除该地点吗？</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
+</context>
+<context>
+    <name>TourRoutine</name>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete the roadmap</source>
+        <translation>删除路线</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translation>确定要删除 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Return:</source>
+        <translation>返回：</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>Add a location</source>
+        <translation>添加地点</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,47 @@
     </message>
 </context>
 <context>
+    <name>AddLocations</name>
+    <message>
+        <source>Choose a return location</source>
+        <translation>選擇返回地點</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddRoutePoint</name>
+    <message>
+        <source>Choose a location</source>
+        <translation>選擇地點</translation>
+    </message>
+    <message>
+        <source>No available locations </source>
+        <translation>沒有可用的地點</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddVideoFailedToast</name>
+    <message>
+        <source>Failed . The video size should be less than 100M</source>
+        <translation>失敗，視頻大小應小於100M</translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -802,6 +843,64 @@
     </message>
 </context>
 <context>
+    <name>LocationFields</name>
+    <message>
+        <source>No more than 16 characters</source>
+        <translation>不超過16個字符</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Charge dock</source>
+        <translation>充電樁</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Please enter the location name(at least 2 characters)</source>
+        <translation>請輸入地點名稱（至少2個字符）</translation>
+    </message>
+    <message>
+        <source>At least 2 characters </source>
+        <translation>至少2個字符</translation>
+    </message>
+    <message>
+        <source>Intro</source>
+        <translation>介紹</translation>
+    </message>
+    <message>
+        <source>Intro.</source>
+        <translation>介紹</translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation>請輸入...</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished">不允許使用字符 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LocationTab</name>
+    <message>
+        <source>Normal</source>
+        <translation>普通</translation>
+    </message>
+    <message>
+        <source>Charge dock</source>
+        <translation>充電樁</translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -898,6 +997,57 @@
     </message>
 </context>
 <context>
+    <name>MapEditor</name>
+    <message>
+        <source>Location name should be at least 2 characters</source>
+        <translation>地點名稱至少為2個字符</translation>
+    </message>
+    <message>
+        <source>Charactor %1 is not allowed in location name.</source>
+        <translation>地點名稱中不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed in location name.</source>
+        <translation>地點名稱中不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Digital number %1 is not allowed in location name.</source>
+        <translation>地點名稱中不允許使用數字 %1。</translation>
+    </message>
+    <message>
+        <source>The name has existed</source>
+        <translation>該名稱已存在</translation>
+    </message>
+    <message>
+        <source>The Instruction and Photo cannot leave all fields empty</source>
+        <translation>介紹和圖片不能都為空</translation>
+    </message>
+    <message>
+        <source>The text and image cannot be both empty</source>
+        <translation>文字和圖片不能都為空</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation>圖片數據有誤，請更換</translation>
+    </message>
+    <message>
+        <source>The video introduction  cannot be empty</source>
+        <translation>視頻介紹不能為空</translation>
+    </message>
+    <message>
+        <source>The music cannot be empty.</source>
+        <translation>音樂不能為空。</translation>
+    </message>
+    <message>
+        <source>The video cannot be empty.</source>
+        <translation>視頻不能為空。</translation>
+    </message>
+</context>
+<context>
     <name>MapInfoBox</name>
     <message>
         <source>Map information </source>
@@ -941,6 +1091,14 @@
     <message>
         <source>Export Map</source>
         <translation>導出地圖</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation>同步到機器人</translation>
     </message>
 </context>
 <context>
@@ -1073,12 +1231,374 @@
         <source>Please choose the map to be imported </source>
         <translation>請選擇要導入的地圖</translation>
     </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Sync maps</source>
+        <translation>同步地圖</translation>
+    </message>
+    <message>
+        <source>Map[%1]Route[%2]Field of Tour Introduction is required:%3</source>
+        <translation>地圖[%1]路線[%2]導覽介紹為必填項：%3</translation>
+    </message>
+    <message>
+        <source>Sync Maps</source>
+        <translation>同步地圖</translation>
+    </message>
+    <message>
+        <source>Please select one map at least.</source>
+        <translation>請至少選擇一張地圖。</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Android and Ros connection error</source>
+        <translation>Android 與 ROS 連接錯誤</translation>
+    </message>
+    <message>
+        <source>No position data</source>
+        <translation>沒有位置數據</translation>
+    </message>
+    <message>
+        <source>Subscribe location failed</source>
+        <translation>訂閱位置失敗</translation>
+    </message>
+    <message>
+        <source>Subscribe malfunction information failed</source>
+        <translation>訂閱故障信息失敗</translation>
+    </message>
+    <message>
+        <source>Subscribe charge information failed</source>
+        <translation>訂閱充電信息失敗</translation>
+    </message>
+    <message>
+        <source>Emergency stop</source>
+        <translation>急停</translation>
+    </message>
+    <message>
+        <source>Charging fail</source>
+        <translation>充電失敗</translation>
+    </message>
+    <message>
+        <source>Get off charge pile fail</source>
+        <translation>離開充電樁失敗</translation>
+    </message>
+    <message>
+        <source>Malfunction key:%1 value:%2</source>
+        <translation>故障鍵：%1 值：%2</translation>
+    </message>
+    <message>
+        <source>Normal online</source>
+        <translation>在線正常</translation>
+    </message>
+    <message>
+        <source>Malfunction list</source>
+        <translation>故障列表</translation>
+    </message>
+    <message>
+        <source>Battery low</source>
+        <translation>電量低</translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Get charging pile data</source>
+        <translation>獲取充電樁數據</translation>
+    </message>
+    <message>
+        <source>The charging pile data is inconsistent with the server, please update your map</source>
+        <translation>充電樁數據與服務器不一致，請更新地圖</translation>
+    </message>
+    <message>
+        <source>Map</source>
+        <translation>地圖</translation>
+    </message>
+    <message>
+        <source>The location file of this map is damaged. Changes will not be saved.</source>
+        <translation>該地圖的地點文件已損壞，修改將不會保存。</translation>
+    </message>
+    <message>
+        <source>Check charging pile status</source>
+        <translation>正在檢查充電樁狀態</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>米</translation>
+    </message>
+</context>
+<context>
+    <name>MapViewPage</name>
+    <message>
+        <source>Map</source>
+        <translation>地圖</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Confirm to refresh robot status?</source>
+        <translation>確認刷新機器人狀態？</translation>
+    </message>
+    <message>
+        <source>Sync maps</source>
+        <translation>同步地圖</translation>
+    </message>
+    <message>
+        <source>Introduction of tourism %3 of roadmap %2 in %1 can not be empty.</source>
+        <translation>%1 中路線 %2 的導覽點 %3 的介紹不能為空。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Add to the roadmap first</source>
+        <translation>請先添加到路線</translation>
+    </message>
+    <message>
+        <source>Viewing</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Editing</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation>同步到機器人</translation>
+    </message>
+    <message>
+        <source>Refresh robot status</source>
+        <translation>刷新機器人狀態</translation>
+    </message>
+    <message>
+        <source>Roadmap</source>
+        <translation>路線</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>地點</translation>
+    </message>
+</context>
+<context>
+    <name>MarkAddBox</name>
+    <message>
+        <source>add a location</source>
+        <translation>添加地點</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="vanished">不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Add a location</source>
+        <translation>添加地點</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MarkEditorBox</name>
+    <message>
+        <source>Edit the location</source>
+        <translation>編輯地點</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modification ?</source>
+        <translation>是否保存修改？</translation>
+    </message>
+    <message>
+        <source>Delete the location</source>
+        <translation>刪除地點</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation>確定要刪除該地點嗎？</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="vanished">不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>No more than 16 characters </source>
+        <translation>不超過16個字符</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>MarkNode</name>
+    <message>
+        <source>
+Occupied:%1 hour %2 min %3 sec</source>
+        <translation>
+已佔用：%1 小時 %2 分 %3 秒</translation>
+    </message>
+    <message>
+        <source>Modify charging pile information</source>
+        <translation>修改充電樁信息</translation>
+    </message>
+    <message>
+        <source>Some charging piles are locked, you cannot modify charging pile information</source>
+        <translation>部分充電樁已鎖定，無法修改充電樁信息</translation>
+    </message>
+</context>
+<context>
+    <name>MarkNodeMediaDelegate</name>
+    <message>
+        <source>Please enter...</source>
+        <translation>請輸入...</translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>圖片數據有誤</translation>
+    </message>
+    <message>
+        <source>Photo Delay(0-60S)</source>
+        <translation>圖片停留(0-60秒)</translation>
+    </message>
+    <message>
+        <source>Pic. Delay:%1 S</source>
+        <translation>圖片停留：%1 秒</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音頻</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>Delete all</source>
+        <translation>全部刪除</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation>刪除圖片</translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation>更換圖片</translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation>更換視頻</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+</context>
+<context>
+    <name>MarkNodeMenu</name>
+    <message>
+        <source>Edit the location</source>
+        <translation>編輯地點</translation>
+    </message>
+    <message>
+        <source>Delete the Location</source>
+        <translation>刪除地點</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation>確定要刪除該地點嗎？</translation>
+    </message>
+    <message>
+        <source>Unlocking charging pile</source>
+        <translation>解鎖充電樁</translation>
+    </message>
+    <message>
+        <source>Please confirm that the charging pile is not occupied</source>
+        <translation>請確認充電樁未被佔用</translation>
+    </message>
 </context>
 <context>
     <name>MediaCopy</name>
     <message>
         <source>Saving...</source>
         <translation>正在保存...</translation>
+    </message>
+</context>
+<context>
+    <name>MediaItemList</name>
+    <message>
+        <source>Choose Files</source>
+        <translation>選擇文件</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation>選擇視頻</translation>
+    </message>
+    <message>
+        <source>Choose audio/video</source>
+        <translation>選擇音頻/視頻</translation>
+    </message>
+    <message>
+        <source>Select a audio</source>
+        <translation>選擇音頻</translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation>添加語音文字和圖片</translation>
+    </message>
+    <message>
+        <source>Add a video</source>
+        <translation>添加視頻</translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation>添加視頻和音頻</translation>
+    </message>
+    <message>
+        <source>The video size should be less than 100M</source>
+        <translation>視頻大小應小於100M</translation>
     </message>
 </context>
 <context>
@@ -1412,6 +1932,21 @@
     </message>
 </context>
 <context>
+    <name>RoadmapTab</name>
+    <message>
+        <source>No roadmap</source>
+        <translation>暫無路線</translation>
+    </message>
+    <message>
+        <source>Please add a roadmap</source>
+        <translation>請添加路線</translation>
+    </message>
+    <message>
+        <source>Add a roadmap</source>
+        <translation>添加路線</translation>
+    </message>
+</context>
+<context>
     <name>RobotBox</name>
     <message>
         <source>(connected by other device)</source>
@@ -1435,7 +1970,7 @@
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同步文件</translation>
     </message>
     <message>
         <source>No robot to sync to </source>
@@ -1614,6 +2149,28 @@
     <message>
         <source>Delete robot</source>
         <translation>刪除機器人</translation>
+    </message>
+</context>
+<context>
+    <name>RobotListPanel</name>
+    <message>
+        <source>Robot List</source>
+        <translation>機器人列表</translation>
+    </message>
+    <message>
+        <source>Delete robot</source>
+        <translation>刪除機器人</translation>
+    </message>
+</context>
+<context>
+    <name>RobotLocationNode</name>
+    <message>
+        <source>Battery</source>
+        <translation>電量</translation>
+    </message>
+    <message>
+        <source>Control robot</source>
+        <translation>控制機器人</translation>
     </message>
 </context>
 <context>
@@ -2110,6 +2667,45 @@
     </message>
 </context>
 <context>
+    <name>RoutineNameBox</name>
+    <message>
+        <source>Name the roadmap</source>
+        <translation>為路線命名</translation>
+    </message>
+    <message>
+        <source>Please enter the roadmap name</source>
+        <translation>請輸入路線名稱</translation>
+    </message>
+    <message>
+        <source>The name has existed</source>
+        <translation>該名稱已存在</translation>
+    </message>
+    <message>
+        <source>The name has existed </source>
+        <translation>該名稱已存在</translation>
+    </message>
+    <message>
+        <source>Please Enter</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>No more than 12 characters.</source>
+        <translation>不超過12個字符。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SchemeEditPage</name>
     <message>
         <source>Notice</source>
@@ -2414,7 +3010,7 @@
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同步文件</translation>
     </message>
     <message>
         <source>Process interrupted, are you sure you want to quit?</source>
@@ -2511,7 +3107,7 @@ Unmatched company name</source>
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同步文件</translation>
     </message>
     <message>
         <source>Failed to open file %1</source>
@@ -3081,6 +3677,111 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Sync</source>
         <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>TourNodeEditor</name>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Tourism</source>
+        <translation>導覽</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the modification ?</source>
+        <translation>是否保存修改？</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Intro. </source>
+        <translation>介紹</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation>同步文件</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TourPointRow</name>
+    <message>
+        <source>Start</source>
+        <translation>起點</translation>
+    </message>
+    <message>
+        <source>Destination </source>
+        <translation>終點</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Edit the location</source>
+        <translation>編輯地點</translation>
+    </message>
+    <message>
+        <source>Delete the Location</source>
+        <translation>刪除地點</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this location?</source>
+        <translation>確定要刪除該地點嗎？</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
+</context>
+<context>
+    <name>TourRoutine</name>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete the roadmap</source>
+        <translation>刪除路線</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %1?</source>
+        <translation>確定要刪除 %1 嗎？</translation>
+    </message>
+    <message>
+        <source>Return:</source>
+        <translation>返回：</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>請選擇</translation>
+    </message>
+    <message>
+        <source>Add a location</source>
+        <translation>添加地點</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "qmlrestsim.h"
 
+#include <QJsonArray>
 #include <QQmlInfo>
 
 QmlRestSim::QmlRestSim(QObject *parent)
@@ -39,4 +40,14 @@ void QmlRestSim::setFault(const QString &fault)
     m_fault = fault;
     m_service.setFault(value);
     emit faultChanged();
+}
+
+void QmlRestSim::setDocks(const QString &md5, const QVariantList &docks)
+{
+    m_service.putDocks(md5, QJsonArray::fromVariantList(docks));
+}
+
+QVariantList QmlRestSim::docks(const QString &md5) const
+{
+    return m_service.docks(md5).toVariantList();
 }

@@ -30,6 +30,10 @@ public:
     QString fault() const { return m_fault; }
     void setFault(const QString &fault);
 
+    // A map's charge-dock records (see RestSimulator::putDocks), and as listed.
+    Q_INVOKABLE void setDocks(const QString &md5, const QVariantList &docks);
+    Q_INVOKABLE QVariantList docks(const QString &md5) const;
+
 signals:
     void baseUrlChanged();
     void companiesChanged();

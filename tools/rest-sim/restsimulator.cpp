@@ -98,6 +98,27 @@ QJsonArray RestSimulator::docks(const QString &md5) const
     return list;
 }
 
+void RestSimulator::putDocks(const QString &md5, const QJsonArray &docks)
+{
+    QList<Dock> list;
+    for (const QJsonValue &value : docks) {
+        const QJsonObject stub = value.toObject();
+        Dock dock;
+        dock.id = m_nextId++;
+        dock.name = stub.value(QLatin1String("name")).toString();
+        dock.x = stub.value(QLatin1String("x")).toDouble();
+        dock.y = stub.value(QLatin1String("y")).toDouble();
+        dock.orientate = stub.value(QLatin1String("orientate")).toDouble();
+        dock.status = stub.value(QLatin1String("status")).toInt();
+        dock.deviceId = stub.value(QLatin1String("deviceId")).toString();
+        dock.gmtModified = stub.contains(QLatin1String("gmtModified"))
+                               ? qint64(stub.value(QLatin1String("gmtModified")).toDouble())
+                               : QDateTime::currentMSecsSinceEpoch();
+        list.append(dock);
+    }
+    m_docks.insert(md5, list);
+}
+
 RestSimulator::Response RestSimulator::handle(const Request &request)
 {
     const QByteArray path = request.path();

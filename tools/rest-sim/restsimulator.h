@@ -39,6 +39,10 @@ public:
     void setFault(Fault fault) { m_fault = fault; }
     // A map's dock records as the service lists them.
     QJsonArray docks(const QString &md5) const;
+    // Replaces a map's dock records, as a sync would store them and robots
+    // would then take them: {name, x, y, orientate, status, deviceId,
+    // gmtModified (now when absent)}; ids are given anew.
+    void putDocks(const QString &md5, const QJsonArray &docks);
 
 private:
     using Request = HttpTestServer::Request;

@@ -125,6 +125,13 @@ public:
     Q_INVOKABLE void finishNavigation();
     Q_INVOKABLE void reportTrouble(const QString &key, const QString &value);
     Q_INVOKABLE void reportChargeFault(const QString &faultCode);
+    // The map view's live position: the robot moves to a display-image point
+    // (or loses its location) and tells its position subscribers.
+    Q_INVOKABLE void moveTo(double displayX, double displayY, double displayTheta);
+    Q_INVOKABLE void loseLocation();
+    // Who holds a subscription ("subscribe_position", "subscribe_trouble",
+    // "subscribe_charge_fault").
+    Q_INVOKABLE QStringList subscribers(const QString &subscription) const;
     // Asks the operators for a video call (action "start") or withdraws it
     // ("stop"): as a peer message to the operator's account, or on the company
     // channel when `to` is empty. Both name the robot's current call; a stop

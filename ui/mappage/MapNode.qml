@@ -96,9 +96,11 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: menu.popup() }
         }
         MouseArea {
+            objectName: "mapNodePicture"
             anchors.fill: picture
-            acceptedButtons: Qt.RightButton
-            onClicked: menu.popup()
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: if (mouse.button === Qt.RightButton) menu.popup()
+            onDoubleClicked: if (root.ready && mouse.button === Qt.LeftButton) root.page.openEditor(model.mapName)
         }
         Image {
             objectName: "mapNodeCheck"
@@ -153,8 +155,18 @@ Item {
         id: menu
         QQC2.MenuItem {
             enabled: root.ready
+            text: qsTr("Preview") + movraTranslator.emptyString
+            onTriggered: root.page.openEditor(model.mapName)
+        }
+        QQC2.MenuItem {
+            enabled: root.ready
             text: qsTr("Basic Information") + movraTranslator.emptyString
             onTriggered: root.page.showInfo(model.mapName)
+        }
+        QQC2.MenuItem {
+            enabled: root.ready
+            text: qsTr("Sync to robots ") + movraTranslator.emptyString
+            onTriggered: root.page.syncMaps([model.mapName])
         }
         QQC2.MenuItem {
             enabled: root.ready

@@ -3,6 +3,7 @@
 // it (gOrdLocModel, gMarkNodes, gMapViewModel, localStorage...).
 .import "../common/Texts.js" as Texts
 .import "../common/LocalDatabase.js" as LocalDatabase
+.import "MapView.js" as MapView
 
 var statusWait = "status_upload_wait"
 var statusUploading = "status_uploading"
@@ -178,7 +179,9 @@ function parseMarksJson(data, mapView) {
     var marks = JSON.parse(data)
     _items(marks.points).forEach(function (point) {
         var record
-        if (point.point_type === "normal_position") {
+        // A package without a local marks file brings the upload variant,
+        // whose roadmap points are "travel_position": still normal locations.
+        if (point.point_type === "normal_position" || point.point_type === "travel_position") {
             gCheckedOrdLoc = true
             record = _locationRecord(point, "mark_ordinary")
             record.play_media = _items(point.play_media).map(_locationMediaItem)
@@ -353,7 +356,7 @@ function updateMarkInfo(mark) {
 function updateChargeLocked(model) {
     for (var i = 0; i < gMarkNodes.length; ++i) {
         var record = gMarkNodes[i].model
-        if (record && record.markName === model.name && record.x == model.x && record.y == model.y) {
+        if (record && MapView.dockMatches(record, model)) {
             gMarkNodes[i].chargeStatusModel = model
             return
         }
@@ -434,6 +437,12 @@ function generateToMapsModel() {
     })
     gMapsModel.clear()
     records.forEach(function (record) { gMapsModel.insert(0, record) })
+}
+
+// What the robot picker takes of a map record.
+function pickerMap(record) {
+    return { mapName: record.mapName, mapType: record.mapType, mapOriginal: record.mapOriginal, mapBmp: record.mapBmp,
+             mapBeautify: record.mapBeautify, mapJson: record.mapJson, mapCfg: record.mapCfg, mapSize: record.mapSize }
 }
 
 // Letter case aside, is the name taken by a `map` row?

@@ -353,12 +353,70 @@ Item {
             askDelete(names)
     }
 
+    // --- Editor ----------------------------------------------------------------
+
+    // The editor writes its marks files before it goes.
+    function closeEditor() {
+        var editor = mapViewLoader.item
+        if (!editor)
+            return
+        editor.writeMarks()
+        editor.destroyMarkers()
+        mapViewLoader.source = ""
+    }
+
+    function openEditor(name) {
+        closeEditor()
+        gMapViewModel = gMapsModel.get(_index(name))
+        mapViewLoader.source = "MapViewPage.qml"
+    }
+
+    // --- Sync ------------------------------------------------------------------
+
+    // The roadmap introductions a map needs before it goes to robots.
+    function checkMapDesc(model) {
+        var missing = MapPage.checkTourPointDesc(movraMap.readMarkJson(model.mapJson))
+        if (missing.length === 0)
+            return true
+        var routineName = missing.pop()
+        _message(_tr(qsTr("Sync maps")), _tr(qsTr("Map[%1]Route[%2]Field of Tour Introduction is required:%3"))
+                 .arg(model.mapName).arg(routineName).arg(missing.join(",")))
+        return false
+    }
+
+    // Hands the maps of these names to the root window's robot picker, each
+    // first checked; the first map that fails stops it all.
+    function syncMaps(names) {
+        var picker = mainWindow.rbtsBox
+        picker.maps.clear()
+        for (var i = 0; i < names.length; ++i) {
+            var record = gMapsModel.get(_index(names[i]))
+            if (!checkMapDesc(record))
+                return false
+            picker.maps.append(MapPage.pickerMap(record))
+        }
+        picker.syncType = mainWindow.movraConstant.sync_type_map
+        picker.visible = true
+        return true
+    }
+
+    function syncChecked() {
+        var names = _checked([MapPage.statusWait, MapPage.statusUploading, MapPage.statusFailed])
+        if (names.length === 0) {
+            _message(_tr(qsTr("Sync Maps")), _tr(qsTr("Please select one map at least.")))
+            return false
+        }
+        return syncMaps(names)
+    }
+
     function showInfo(name) {
         mapInfoBox.record = gMapsModel.get(_index(name))
         mapInfoBox.visible = true
     }
 
     Component.onCompleted: MapPage.generateToMapsModel()
+    Component.onDestruction: closeEditor()
+    onVisibleChanged: if (!visible) closeEditor()
 
     Connections {
         target: fileCopierAdm
@@ -418,6 +476,12 @@ Item {
             objectName: "selectAllButton"
             text: gSelectAllFlag ? root._tr(qsTr("Select all")) : root._tr(qsTr("Deselect all"))
             onClicked: root.selectAll()
+        }
+        BoxButton {
+            objectName: "syncButton"
+            primary: false
+            text: root._tr(qsTr("Sync"))
+            onClicked: root.syncChecked()
         }
         BoxButton {
             objectName: "deleteButton"

@@ -90,15 +90,22 @@ TestCase {
     }
 
     function test_mediaImportFailsWithoutThePackageFolder() {
+        // The tile waits until the package folder is gone; a click's event
+        // processing must not start its media import earlier.
+        fixture.page.importDelay = 60000
         var url = fixture.packageUrl("withLocal", 17)
         compare(save(url, "office"), "")
-        // Gone before the tile starts copying its media.
+        tryVerify(function () { return fixture.record("office") !== null })
         verify(movraApp.removeDir(movraApp.path(url)))
+        fixture.page.importMap("office")
+        fixture.page.importDelay = 0
         tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_failed" }, 5000)
         var box = fixture.window.movraMsgBox
         compare(box.msgContent, "Import map failed. Path " + movraApp.path(url) + " not exist.")
         compare(rows("map", "office")[0].status, "status_upload_failed")
-        var tile = fixture.find(fixture.page.gMapsView, "mapNode_office")
+        // The grid makes its tiles when it next lays out.
+        var tile = null
+        tryVerify(function () { tile = fixture.find(fixture.page.gMapsView, "mapNode_office"); return tile !== null })
         compare(fixture.find(tile, "mapNodeProgress").text, "Import map failed.")
         box.visible = false
         fixture.packageUrl("withLocal", 17)
@@ -201,6 +208,40 @@ TestCase {
         compare(page.gMapsModel.count, 0)
         verify(!page.gMngMapsBar.visible)
         compare(fixture.query("SELECT id FROM map").length, 0)
+    }
+
+    // The managing bar's Sync: nothing ticked, a roadmap point without its
+    // introduction, and the ticked maps handed to the root window's picker.
+    function test_managingBarSyncsTickedMaps() {
+        importReady("plain", 14, "one")
+        var two = importReady("plain", 15, "two")
+        movraMap.writeMarkJson(two.mapJson, JSON.stringify({ travel_routine: [
+            { path_name: "East", path_points: [{ point_name: "Hall", play_media: [] },
+                                               { point_name: "Gate", play_media: [] }] }] }))
+        var page = fixture.page
+        var box = fixture.window.movraMsgBox
+        var picker = fixture.window.rbtsBox
+        mouseClick(fixture.find(page, "optionButton"))
+        mouseClick(fixture.find(page, "syncButton"))
+        compare(box.msgTitle, "Sync Maps")
+        compare(box.msgContent, "Please select one map at least.")
+        box.visible = false
+
+        page.gMapsModel.setProperty(0, "mapChecked", true)
+        page.gMapsModel.setProperty(1, "mapChecked", true)
+        mouseClick(fixture.find(page, "syncButton"))
+        compare(box.msgTitle, "Sync maps")
+        compare(box.msgContent, "Map[two]Route[East]Field of Tour Introduction is required:Hall,Gate")
+        verify(!picker.visible)
+        box.visible = false
+
+        page.gMapsModel.setProperty(0, "mapChecked", false)
+        compare(page.gMapsModel.get(1).mapName, "one")
+        mouseClick(fixture.find(page, "syncButton"))
+        compare(picker.syncType, fixture.window.movraConstant.sync_type_map)
+        compare(picker.maps.count, 1)
+        compare(picker.maps.get(0).mapName, "one")
+        compare(picker.maps.get(0).mapJson, fixture.record("one").mapJson)
     }
 
     function test_exportedMapImportsAgain() {

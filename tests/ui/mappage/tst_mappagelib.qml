@@ -165,10 +165,16 @@ TestCase {
         compare(again, first)
     }
 
-    function test_readerSkipsOtherPoints() {
+    // A marks file for upload stands in for a missing local one: its roadmap
+    // points are normal locations; standby locations are not read.
+    function test_readerTakesTourPointsAndSkipsStandby() {
         MapPage.parseMarksJson(JSON.stringify({ points: [{ point_name: "s", point_type: "standby_position" },
                                                          { point_name: "t", point_type: "travel_position" }] }), editor)
-        compare(gOrdLocModel.count + gChargeLocModel.count, 0)
+        compare(gChargeLocModel.count, 0)
+        compare(gOrdLocModel.count, 1)
+        compare(gOrdLocModel.get(0).markName, "t")
+        compare(gOrdLocModel.get(0).markType, "mark_ordinary")
+        MapPage.removeMarkViewNodeById(gOrdLocModel.get(0).markID)
         MapPage.parseMarksJson("", editor)
         compare(gMarkNodes.length, 0)
     }
@@ -225,13 +231,26 @@ TestCase {
         compare(to.count, 2)
     }
 
-    function test_updateChargeLocked() {
+    // Dock records are matched by name and by position as numbers, within
+    // half of the last written decimal.
+    function test_updateChargeLocked_data() {
+        return [
+            { tag: "same text", dock: { name: "dock", x: "1.5", y: "-2" }, matches: true },
+            { tag: "numbers", dock: { name: "dock", x: 1.5, y: -2 }, matches: true },
+            { tag: "other writing", dock: { name: "dock", x: "1.5000", y: "-2.0" }, matches: true },
+            { tag: "within tolerance", dock: { name: "dock", x: "1.5004", y: "-1.9996" }, matches: true },
+            { tag: "beyond tolerance", dock: { name: "dock", x: "1.5006", y: "-2" }, matches: false },
+            { tag: "elsewhere", dock: { name: "dock", x: "9", y: "-2" }, matches: false },
+            { tag: "other name", dock: { name: "Dock", x: "1.5", y: "-2" }, matches: false },
+            { tag: "no position", dock: { name: "dock", x: null, y: "" }, matches: false }
+        ]
+    }
+
+    function test_updateChargeLocked(data) {
         var node = MapPage.createMarkNode(location("dock", "mark_charging"), editor)
-        MapPage.updateChargeLocked({ name: "dock", x: "1.5", y: "-2", locked: true })
-        compare(node.chargeStatusModel.locked, true)
-        verify(!conflictWithServer)
-        MapPage.updateChargeLocked({ name: "dock", x: "9", y: "-2" })
-        verify(conflictWithServer)
+        MapPage.updateChargeLocked(data.dock)
+        compare(node.chargeStatusModel ? node.chargeStatusModel.name : "", data.matches ? "dock" : "")
+        compare(conflictWithServer, !data.matches)
         MapPage.removeMarkViewNodeById("id-dock")
         compare(gMarkNodes.length, 0)
         compare(gMarkHighestZ, 0)
