@@ -1,0 +1,383 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MovraTest 1.0
+import "qrc:/ui/robotpage/RemoteNav.js" as RemoteNav
+
+// The motion switches and the remote-navigation window of the control view,
+// against a simulated robot held by this operator.
+TestCase {
+    id: testCase
+    name: "MotionNav"
+    when: windowShown
+
+    RobotPageFixture { id: fixture }
+
+    RobotSim { id: robot; sn: "Movra.01.0000000000d1"; name: "Lobby" }
+
+    SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
+
+    property var win: null
+    property var view: null
+
+    // Locations near the map's corner, so their markers sit inside the window.
+    readonly property var smallMap: ({
+        map_name: "Office", map_type: 1, resolution: 0.05, bmp_x: -10, bmp_y: 10, bmp_w: 400, bmp_h: 400,
+        display_w: 800, display_h: 800, rail_mode: "no_rail", rail_mode_in_use: "no_rail",
+        map_original_url: "", map_modify_url: "", map_data_url: "",
+        points: [
+            { point_name: "Reception", point_type: "normal_position", map_x: 2, map_y: 3, theta: 0,
+              display_x: 60, display_y: 40 },
+            { point_name: "Dock", point_type: "charge_position", map_x: -4, map_y: 1, theta: 0,
+              display_x: 180, display_y: 40 }
+        ]
+    })
+    readonly property var here: ({ map_x: 0, map_y: 0, map_theta: 0, display_x: 100, display_y: 120,
+                                   display_theta: 30 })
+
+    Component {
+        id: textRecorder
+        Connections {
+            property var texts: []
+            function onTextChanged() { texts.push(target.text) }
+        }
+    }
+
+    function initTestCase() {
+        robot.company = fixture.company
+    }
+
+    function init() {
+        // A navigation left going by the last case would make this one a conflict.
+        robot.finishNavigation()
+        robot.failures = {}
+        robot.silentCommands = []
+        robot.replyDelay = 0
+        robot.lockedBy = ""
+        robot.handMotion = true
+        robot.chassisMotion = true
+        robot.map = smallMap
+        robot.position = here
+        robot.navigationStates = [0, 1, 2]
+        tryVerify(function () { return robot.online }, 5000, "robot online")
+        win = fixture.startWith([{ sn: robot.sn, name: "Lobby" }], robot.sn)
+        tryVerify(function () {
+            var item = fixture.central()
+            return item && item.objectName === "robotPageCtrl" && !item.uncontrollable
+        }, 5000, "control view")
+        view = fixture.central()
+        mouseClick(fixture.find(view, "connectButton"))
+        tryVerify(function () { return view.robotTurnOn }, 5000, "connected")
+        tryCompare(win.busyShow, "running", false)
+        robotCommands.clear()
+    }
+
+    function cleanup() {
+        fixture.stop()
+        tryCompare(fixture, "window", null)
+    }
+
+    function heard(key) {
+        for (var i = 0; i < robotCommands.count; ++i) {
+            if (robotCommands.signalArguments[i][1] === key)
+                return true
+        }
+        return false
+    }
+
+    // Motion switches ----------------------------------------------------------
+
+    function openMotion() {
+        mouseClick(fixture.find(view, "motionButton"))
+        var dialog = fixture.find(view, "motionSettings")
+        tryCompare(dialog, "visible", true)
+        return dialog
+    }
+
+    function test_motionSwitches_data() {
+        return [
+            { tag: "arms off", which: "arms", busy: "Disabling arms function", arms: false, chassis: true },
+            { tag: "chassis off", which: "chassis", busy: "Disabling chassis movement", arms: true, chassis: false },
+            { tag: "arms on", which: "arms", startArms: false, busy: "Enabling arms function", arms: true,
+              chassis: true }
+        ]
+    }
+
+    function test_motionSwitches(data) {
+        if (data.startArms === false) {
+            win.armsMotionEnabled = false
+            robot.handMotion = false
+        }
+        var dialog = openMotion()
+        robot.replyDelay = 100
+        mouseClick(fixture.find(dialog, data.which + "Switch"))
+        compare(win.busyShow.tips, data.busy)
+        verify(win.busyShow.running)
+        tryCompare(win.busyShow, "running", false)
+        compare(robot.handMotion, data.arms)
+        compare(robot.chassisMotion, data.chassis)
+        compare(win.armsMotionEnabled, data.arms)
+        compare(win.chassisMotionEnabled, data.chassis)
+        compare(fixture.find(dialog, "armsSwitch").checked, data.arms)
+        compare(fixture.find(dialog, "chassisSwitch").checked, data.chassis)
+        verify(!win.movraToast.visible)
+    }
+
+    function test_motionRefusedPutsTheSwitchBack() {
+        robot.failures = { "set_motion_setting": "fail_inner_error" }
+        var dialog = openMotion()
+        mouseClick(fixture.find(dialog, "chassisSwitch"))
+        tryCompare(win.movraToast, "visible", true)
+        compare(win.movraToast.toastText, "Operation failed")
+        verify(!win.busyShow.running)
+        verify(fixture.find(dialog, "chassisSwitch").checked)
+        verify(win.chassisMotionEnabled)
+        verify(robot.chassisMotion)
+    }
+
+    function test_motionTimeout_data() {
+        return [
+            // The robot never answers: the switch goes back.
+            { tag: "silent", silent: true, robotArms: true },
+            // The robot took the change but answered too late: its answer is
+            // dropped and the switch shows what the robot reports when asked.
+            { tag: "late", delay: 600, robotArms: false }
+        ]
+    }
+
+    function test_motionTimeout(data) {
+        fixture.page.timeouts.motionSet = 300
+        var dialog = openMotion()
+        if (data.silent)
+            robot.silentCommands = ["set_motion_setting"]
+        else
+            robot.replyDelay = data.delay
+        mouseClick(fixture.find(dialog, "armsSwitch"))
+        tryCompare(win.toastBox, "visible", true)
+        compare(win.toastBox.text, "Setting robot motion state timeout")
+        compare(win.toastBox.type, "error")
+        verify(!win.busyShow.running)
+        tryVerify(function () { return heard("get_motion_setting") }, 2000, "read back")
+        compare(robot.handMotion, data.robotArms)
+        tryCompare(win, "armsMotionEnabled", data.robotArms)
+        tryCompare(fixture.find(dialog, "armsSwitch"), "checked", data.robotArms)
+        verify(!win.movraToast.visible)
+    }
+
+    // Remote navigation ----------------------------------------------------------
+
+    function openNavigation() {
+        fixture.page.timeouts.navigationStart = 1000
+        fixture.page.timeouts.navigationStop = 1000
+        mouseClick(fixture.find(view, "locationButton"))
+        var nav = null
+        tryVerify(function () { nav = findNav(); return nav !== null },
+                  5000, "navigation window")
+        return nav
+    }
+
+    // The window is a child of the control view's loader, not of its items.
+    function findNav() {
+        var loaders = view.children
+        for (var i = 0; i < loaders.length; ++i) {
+            if (loaders[i].item && loaders[i].item.objectName === "remoteNavPage")
+                return loaders[i].item
+        }
+        return null
+    }
+
+    function marksText() {
+        return JSON.stringify({ points: smallMap.points })
+    }
+
+    function markerOf(nav, name) {
+        var layer = fixture.find(nav.contentItem, "markerLayer")
+        for (var i = 0; i < layer.children.length; ++i) {
+            var child = layer.children[i]
+            if (child.objectName === "locationNode" && child.mark.markName === name)
+                return child
+        }
+        return null
+    }
+
+    function go(nav, name) {
+        var marker = markerOf(nav, name)
+        mouseMove(marker, marker.width / 2, marker.height / 2)
+        var button = fixture.find(marker, "goButton")
+        tryCompare(button, "visible", true)
+        mouseClick(button)
+    }
+
+    function test_navigationStates_data() {
+        return [
+            { tag: "finished", states: [0, 1, 2], navigating: false, toast: "The navigation is successful",
+              type: "Info", robotAt: [140, 90] },
+            { tag: "going", states: [0, 1], navigating: true, robotAt: [140, 90] },
+            { tag: "going, second code", states: [0, 1000], navigating: true, robotAt: [140, 90] },
+            { tag: "obstacle", states: [0, 4], navigating: true, toast: "There is an obstacle", type: "Info" },
+            { tag: "unreachable", states: [0, 5], navigating: false,
+              toast: "The navigation failure, location cannot be reached", type: "error" },
+            { tag: "conflict", states: [0, 6], navigating: false,
+              toast: "Navigation device conflict, please use navigation later", type: "Info" },
+            { tag: "unknown state", states: [0, 9], navigating: true },
+            { tag: "refused", failure: "fail_inner_error", navigating: false, toast: "Failed to start navigation.",
+              type: "error" },
+            { tag: "never answered", silent: true, navigating: false, toast: "Start navigation timeout",
+              type: "error" }
+        ]
+    }
+
+    function test_navigationStates(data) {
+        robot.navigationStates = data.states || []
+        if (data.failure)
+            robot.failures = { "start_navigate": data.failure }
+        if (data.silent)
+            robot.silentCommands = ["start_navigate"]
+        var nav = openNavigation()
+        verify(fixture.find(nav.contentItem, "robotNode") !== null)
+        verify(!fixture.find(nav.contentItem, "noLocationTip").visible)
+        nav.showMarks(marksText())
+        compare(markerOf(nav, "Dock").mark.markType, "charge_position")
+        // The robot moved since the window asked where it was.
+        robot.position = { map_x: 1, map_y: 1, map_theta: 0, display_x: 140, display_y: 90, display_theta: 0 }
+        go(nav, "Reception")
+        var tip = fixture.find(nav.contentItem, "navigatingTip")
+        compare(fixture.find(nav.contentItem, "navigatingText").text, "navigating to Reception ...")
+        verify(nav.isNavigating)
+        var toast = fixture.find(nav.contentItem, "navToast")
+        if (data.toast) {
+            tryCompare(toast, "text", data.toast)
+            compare(toast.type, data.type)
+            verify(toast.visible)
+        } else {
+            tryVerify(function () { return heard("start_navigate") })
+        }
+        tryCompare(nav, "isNavigating", data.navigating)
+        compare(tip.visible, data.navigating)
+        if (data.robotAt) {
+            var marker = fixture.find(nav.contentItem, "robotNode")
+            tryCompare(marker, "mapX", data.robotAt[0])
+            compare(marker.mapY, data.robotAt[1])
+        }
+    }
+
+    function test_noGoWhileNavigating() {
+        robot.navigationStates = [0]
+        var nav = openNavigation()
+        nav.showMarks(marksText())
+        go(nav, "Reception")
+        var dock = markerOf(nav, "Dock")
+        mouseMove(dock, dock.width / 2, dock.height / 2)
+        verify(!fixture.find(dock, "goButton").visible)
+    }
+
+    function test_cancelNavigation_data() {
+        return [
+            { tag: "cancelled", toast: "Stop navigation successfully.", type: "Info" },
+            { tag: "stop refused", failure: "fail_inner_error", toast: "Stop navigation failed.", type: "error",
+              navigating: true },
+            { tag: "stop unanswered", silent: true, toast: "Stop navigation timeout", type: "error" }
+        ]
+    }
+
+    function test_cancelNavigation(data) {
+        robot.navigationStates = [0]
+        var nav = openNavigation()
+        nav.showMarks(marksText())
+        go(nav, "Reception")
+        tryVerify(function () { return heard("start_navigate") })
+        if (data.failure)
+            robot.failures = { "stop_navigate": data.failure }
+        if (data.silent)
+            robot.silentCommands = ["stop_navigate"]
+        mouseClick(fixture.find(nav.contentItem, "cancelNavigation"))
+        var toast = fixture.find(nav.contentItem, "navToast")
+        tryCompare(toast, "text", data.toast)
+        compare(toast.type, data.type)
+        compare(nav.isNavigating, data.navigating === true)
+    }
+
+    function test_noLocationOpensWithoutRobot() {
+        robot.position = {}
+        var nav = openNavigation()
+        verify(fixture.find(nav.contentItem, "robotNode") === null)
+        verify(fixture.find(nav.contentItem, "noLocationTip").visible)
+        nav.showMarks(marksText())
+        verify(markerOf(nav, "Reception") !== null)
+        // The robot does not know where it is: it cannot go anywhere.
+        go(nav, "Reception")
+        var toast = fixture.find(nav.contentItem, "navToast")
+        tryCompare(toast, "text", "Navigation failed.Please get the robot location firstly.")
+        verify(!nav.isNavigating)
+    }
+
+    // No display image in cloud storage: one notice, and no load time-out later.
+    function test_missingMapIsNoTimeout() {
+        fixture.page.timeouts.navigationMap = 100
+        robot.silentCommands = ["start_navigate"]
+        var nav = openNavigation()
+        var toast = fixture.find(nav.contentItem, "navToast")
+        var recorder = textRecorder.createObject(testCase, { target: toast })
+        verify(fixture.find(nav.contentItem, "noMapText").visible)
+        nav.showMarks(marksText())
+        go(nav, "Reception")
+        tryCompare(toast, "text", "Start navigation timeout")
+        compare(recorder.texts, ["Start navigation timeout"])
+        recorder.destroy()
+    }
+
+    function test_marksFileReading_data() {
+        return [
+            { tag: "empty file", text: "", names: [] },
+            { tag: "no points", text: "{}", names: [] },
+            { tag: "not JSON", text: "<html>", names: [] },
+            { tag: "two points", text: JSON.stringify({ points: [
+                { point_name: "A", point_type: "normal_position", map_x: 1, map_y: 2, theta: "0.5",
+                  display_x: 10, display_y: 20, description: "front" },
+                { point_name: "B", point_type: "standby", map_x: 3, map_y: 4, theta: 1, display_x: 30,
+                  display_y: 40 }] }), names: ["A", "B"], first: { theta: 0.5, mapX: 10, mapY: 20,
+                  markDesc: "front" } }
+        ]
+    }
+
+    function test_marksFileReading(data) {
+        var n = 0
+        var marks = RemoteNav.marksFromText(data.text, function () { return "id" + (++n) })
+        compare(marks.map(function (m) { return m.markName }), data.names)
+        if (data.first) {
+            for (var key in data.first)
+                compare(marks[0][key], data.first[key], key)
+            verify(marks[0].markID !== marks[1].markID)
+        }
+    }
+
+    function test_mapUrlGate_data() {
+        var base = "https://cdn.example.test/movra/"
+        return [
+            { tag: "at the base", url: base + "map.png", base: base, fetched: true },
+            { tag: "other host", url: "https://elsewhere.test/movra/map.png", base: base, fetched: false },
+            { tag: "local file", url: "file:///etc/passwd", base: base, fetched: false },
+            { tag: "base only", url: base, base: base, fetched: false },
+            { tag: "no base set", url: "https://cdn.example.test/map.png", base: "", fetched: false },
+            { tag: "prefix of a longer host", url: "https://cdn.example.test.evil/movra/x", base: "https://cdn.example.test", fetched: false },
+            { tag: "empty", url: "", base: base, fetched: false }
+        ]
+    }
+
+    function test_mapUrlGate(data) {
+        compare(RemoteNav.isFetchableMapUrl(data.url, data.base), data.fetched)
+    }
+
+    function test_zoomScale_data() {
+        return [
+            { tag: "middle", value: 50, label: "2.25" },
+            { tag: "one in", value: 51, label: (2.25 / 1.05).toFixed(2) },
+            { tag: "one out", value: 49, label: (2.25 * 1.05).toFixed(2) }
+        ]
+    }
+
+    function test_zoomScale(data) {
+        compare(RemoteNav.scaleLabel(RemoteNav.imageScale(data.value)), data.label)
+        compare(RemoteNav.stepScale(100, 1), 100)
+        compare(RemoteNav.stepScale(0, -1), 0)
+    }
+}
