@@ -3,6 +3,7 @@
 #include "qmlloopbackhubcontrol.h"
 #include "qmlmappackages.h"
 #include "qmlmediarobot.h"
+#include "qmlobjectstoresim.h"
 #include "qmlrestsim.h"
 #include "qmlrobotsim.h"
 #include "qmovractrlapp.h"
@@ -90,6 +91,7 @@ int main(int argc, char **argv)
     qmlRegisterType<QmlRestSim>("MovraTest", 1, 0, "RestSim");
     qmlRegisterType<QmlLoopbackHubControl>("MovraTest", 1, 0, "LoopbackHubControl");
     qmlRegisterType<QmlMediaRobot>("MovraTest", 1, 0, "MediaRobotSim");
+    qmlRegisterType<QmlObjectStoreSim>("MovraTest", 1, 0, "ObjectStoreSim");
 
     QmlTestSetup setup(&app);
     const int failed = quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

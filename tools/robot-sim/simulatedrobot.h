@@ -2,6 +2,7 @@
 
 #include "signalingserver.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QSet>
@@ -13,6 +14,7 @@
 
 #include <functional>
 
+class QNetworkAccessManager;
 class SignalingClient;
 
 // One simulated robot for tests and for trying the application by hand: it logs
@@ -52,6 +54,10 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(QVariantList troubles          MEMBER m_troubles                           NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  packages          MEMBER m_packages                           NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  emotions          MEMBER m_emotions                           NOTIFY stateChanged)
+    // Content fetching: when on, files, maps and packages of a sync are fetched
+    // from their URLs, with download progress; fetched: URL -> bytes.
+    Q_PROPERTY(bool         fetchFiles        MEMBER m_fetchFiles                         NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap  fetched           MEMBER m_fetched                            NOTIFY stateChanged)
     // Fault knobs
     Q_PROPERTY(QStringList  silentCommands    MEMBER m_silentCommands                     NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  failures          MEMBER m_failures                           NOTIFY stateChanged)
@@ -201,6 +207,14 @@ private:
     void getEmotions(const Command &command);
     void setEmotions(const Command &command);
 
+    // Fetching what a sync names (simulatedrobotsync.cpp): the URLs in turn,
+    // each reported to progress (URL, percent) on its way; done(failed URL
+    // or "") once all arrived or one failed.
+    void fetch(const QStringList &urls, const std::function<void(const QString &, int)> &progress,
+               const std::function<void(const QString &)> &done);
+    void fetchTransport(const Command &command, const QJsonArray &files);
+    void fetchThenReply(const Command &command, const QStringList &urls, const QJsonObject &fields = {});
+
     // Helpers of the commands
     QJsonObject positionFields() const;
     void runNavigation(const QVariantList &states);
@@ -232,6 +246,9 @@ private:
     QVariantList m_troubles;
     QVariantMap  m_packages;        // business -> package URL of the last sync
     QVariantMap  m_emotions;        // language -> questions-and-answers file URL
+    bool         m_fetchFiles = false;
+    QVariantMap  m_fetched;
+    QNetworkAccessManager *m_network = nullptr;   // made in the robot's thread at the first fetch
 
     // Fault knobs
     QStringList  m_silentCommands;  // keys never answered; "*" silences all

@@ -258,6 +258,10 @@ void SimulatedRobot::transport(const Command &command)
         reply(command, invalidData);
         return;
     }
+    if (m_fetchFiles) {
+        fetchTransport(command, files);
+        return;
+    }
     for (const QJsonValue &file : files) {
         const QString url = file.toObject().value(QLatin1String("file_url")).toString();
         QString name = file.toObject().value(QLatin1String("file_name")).toString();
