@@ -114,6 +114,8 @@ TestCase {
 
     function tile(name) {
         var grid = part("userGrid")
+        // The grid makes its tiles when it is polished.
+        waitForItemPolished(grid)
         var items = grid.contentItem.children
         for (var i = 0; i < items.length; ++i) {
             if (items[i].objectName === "userTile" && items[i].user.name === name)
@@ -261,6 +263,63 @@ TestCase {
         mouseClick(part("backButton"))
         compare(content().checkedCount, 0)
         verify(!content().manageMode)
+    }
+
+    // Pushing ------------------------------------------------------------------------
+
+    function pickRobot(picker, sn) {
+        for (var i = 0; i < picker.robots.count; ++i) {
+            if (picker.robots.get(i).rbtSN === sn)
+                picker.toggleRow(i)
+        }
+    }
+
+    function queuedFor(sn) {
+        var items = []
+        var list = win.syncPage.syncingList
+        for (var i = 0; i < list.count; ++i) {
+            if (list.get(i).rbtSN === sn)
+                items.push(list.get(i).fileName + ":" + list.get(i).fileType)
+        }
+        return items
+    }
+
+    function test_pushTickedUsers() {
+        robot.users = [user(1, "Ann", 3, { face_info: [{ face_url: deadFace, face_feature: "f1" }] }),
+                       user(2, "Bo", 4), user(3, "Boss", 5)]
+        openPage([])
+        load()
+        tryCompare(content().userList, "count", 3)
+        mouseClick(part("optionButton"))
+        waitForItemPolished(part("manageBar"))
+        mouseClick(fixture.find(tile("Ann"), "userCheck"))
+        mouseClick(fixture.find(tile("Bo"), "userCheck"))
+        compare(content().checkedCount, 2)
+        mouseClick(part("syncButton"))
+        var picker = fixture.find(page, "userRobotBox")
+        tryCompare(picker, "visible", true)
+        compare(picker.syncType, win.movraConstant.sync_type_user)
+        compare(picker.users.count, 2)
+        compare(picker.users.get(0).id, "1")
+        compare(picker.users.get(0).face_info.get(0).face_feature, "f1")
+        pickRobot(picker, other.sn)
+        mouseClick(fixture.find(picker, "pickerSync"))
+        tryCompare(picker, "visible", false)
+        compare(queuedFor(other.sn).sort(), ["1:Users", "2:Users"])
+        verify(!content().manageMode)
+        compare(content().checkedCount, 0)
+    }
+
+    function test_pushOneUser() {
+        robot.users = [user(1, "Ann", 3), user(2, "Bo", 4)]
+        openPage([])
+        load()
+        tryCompare(content().userList, "count", 2)
+        tile("Bo").syncRequested()
+        var picker = fixture.find(page, "userRobotBox")
+        tryCompare(picker, "visible", true)
+        compare(picker.users.count, 1)
+        compare(picker.users.get(0).name, "Bo")
     }
 
     // Editor -------------------------------------------------------------------------
