@@ -64,7 +64,7 @@ Rectangle {
         x: 20
         height: root.rowHeight
         Repeater {
-            model: [qsTr("NO."), qsTr("Title"), qsTr("Content"), qsTr("Operation")]
+            model: [QT_TR_NOOP("NO."), QT_TR_NOOP("Title"), QT_TR_NOOP("Content"), QT_TR_NOOP("Operation")]
             delegate: Rectangle {
                 width: root._columns[index]
                 height: header.height
@@ -75,7 +75,7 @@ Rectangle {
                     font.pixelSize: 14
                     font.bold: true
                     color: "#1f2d3d"
-                    text: modelData + movraTranslator.emptyString
+                    text: qsTr(modelData) + movraTranslator.emptyString
                 }
             }
         }
@@ -157,15 +157,15 @@ Rectangle {
                     spacing: 16
                     Repeater {
                         model: [
-                            { name: "editTalk", text: qsTr("Edit") },
-                            { name: "deleteTalk", text: qsTr("Delete") },
-                            { name: "topTalk", text: qsTr("Top") }
+                            { name: "editTalk", text: QT_TR_NOOP("Edit") },
+                            { name: "deleteTalk", text: QT_TR_NOOP("Delete") },
+                            { name: "topTalk", text: QT_TR_NOOP("Top") }
                         ]
                         delegate: Text {
                             objectName: modelData.name
                             font.pixelSize: 14
                             color: "#2f80ed"
-                            text: modelData.text + movraTranslator.emptyString
+                            text: qsTr(modelData.text) + movraTranslator.emptyString
                             MouseArea {
                                 anchors.fill: parent
                                 cursorShape: Qt.PointingHandCursor

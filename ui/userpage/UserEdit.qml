@@ -52,10 +52,6 @@ Rectangle {
         message = qsTr("No more than 100 characters ") + movraTranslator.emptyString
     }
 
-    function roleWord(status) {
-        var key = UserPage.roleKey(status)
-        return key === "super" ? qsTr("Super Admin") : key === "admin" ? qsTr("Admin") : qsTr("Visitor")
-    }
 
     color: "#f5f6fa"
     onVisibleChanged: {
@@ -148,7 +144,7 @@ Rectangle {
             objectName: "identityText"
             font.pixelSize: 14
             color: "#1f2d3d"
-            text: root.roleWord(root.status) + movraTranslator.emptyString
+            text: UserPage.roleWord(root.status) + movraTranslator.emptyString
         }
         Item { width: 1; height: 1 }
 

@@ -21,15 +21,7 @@ Rectangle {
         return null
     }
 
-    function genderWord(gender) {
-        var key = UserPage.genderKey(gender)
-        return key === "male" ? qsTr("Male") : key === "female" ? qsTr("Female") : qsTr("Secret")
-    }
 
-    function roleWord(status) {
-        var key = UserPage.roleKey(status)
-        return key === "super" ? qsTr("Super Admin") : key === "admin" ? qsTr("Admin") : qsTr("Visitor")
-    }
 
     color: "#f5f6fa"
 
@@ -95,11 +87,12 @@ Rectangle {
         rowSpacing: 14
         visible: root.user !== null
         Repeater {
-            model: root.user ? [
+            // Made again in a new UI language.
+            model: movraTranslator.emptyString === "" && root.user ? [
                 qsTr("Name"), root.user.name,
                 qsTr("Title"), root.user.title !== "" ? root.user.title : qsTr("None"),
-                qsTr("Gender"), root.genderWord(root.user.gender),
-                qsTr("Identity"), root.roleWord(root.user.status),
+                qsTr("Gender"), UserPage.genderWord(root.user.gender),
+                qsTr("Identity"), UserPage.roleWord(root.user.status),
                 qsTr("Remark"), root.user.note !== "" ? root.user.note : qsTr("None")
             ] : []
             delegate: Text {
@@ -109,7 +102,7 @@ Rectangle {
                 font.pixelSize: 14
                 color: index % 2 === 0 ? "#8592a3" : "#1f2d3d"
                 objectName: index % 2 === 0 ? "infoLabel" : "infoValue" + (index - 1) / 2
-                text: modelData + movraTranslator.emptyString
+                text: modelData
             }
         }
     }

@@ -140,21 +140,21 @@ function cut(text, limit) {
     return { text: s.length > limit ? s.substring(0, limit) : s, over: s.length > limit }
 }
 
-// Role and gender words, untranslated keys of the page's texts.
-function roleKey(status) {
+// The words of a role and a gender; any other value is a visitor, a secret.
+function roleWord(status) {
     if (Number(status) === roleSuperAdmin)
-        return "super"
+        return qsTr("Super Admin")
     if (Number(status) === roleAdmin)
-        return "admin"
-    return "visitor"
+        return qsTr("Admin")
+    return qsTr("Visitor")
 }
 
-function genderKey(gender) {
+function genderWord(gender) {
     if (Number(gender) === 1)
-        return "male"
+        return qsTr("Male")
     if (Number(gender) === 2)
-        return "female"
-    return "secret"
+        return qsTr("Female")
+    return qsTr("Secret")
 }
 
 // Select all in manage mode: the new tick of each user, given whether the

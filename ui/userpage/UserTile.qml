@@ -19,10 +19,6 @@ Item {
     signal syncRequested()
     signal ticked(bool value)
 
-    function roleWord(status) {
-        var key = UserPage.roleKey(status)
-        return key === "super" ? qsTr("Super Admin") : key === "admin" ? qsTr("Admin") : qsTr("Visitor")
-    }
 
     MouseArea {
         anchors.fill: parent
@@ -61,7 +57,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 12
             color: "#8592a3"
-            text: root.roleWord(root.user.status) + movraTranslator.emptyString
+            text: UserPage.roleWord(root.user.status) + movraTranslator.emptyString
         }
     }
 
