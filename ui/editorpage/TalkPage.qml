@@ -22,6 +22,7 @@ Rectangle {
     }
 
     color: "#ffffff"
+    clip: true
 
     WorkerScript {
         id: worker
