@@ -6,7 +6,6 @@
 var titleLimit = 10
 var textLimit = 100
 var maxMoves = 10
-var maxDelay = 60
 var defaultActionIcon = "icon_monitor_action_default.png"
 
 function _rows(list) {
@@ -98,9 +97,4 @@ function emotionRefusal(title, moveCount, hasFace, text) {
     if (moveCount === 0 && !hasFace && _text(text) === "")
         return "empty"
     return ""
-}
-
-// A delay as typed: two digits at most, 0 to 60.
-function isDelay(text) {
-    return /^\d{0,2}$/.test(text) && (text === "" || Number(text) <= maxDelay)
 }

@@ -98,7 +98,7 @@ ModalLayer {
                     { key: "arms", picture: "../images/icon_monitor_action_greet.png",
                       name: qsTr("Arm action") + movraTranslator.emptyString,
                       note: qsTr("Closing instruction: robot's head and waist were enabled,<br>arms were disabled, dancing function was forbiddened") + movraTranslator.emptyString },
-                    { key: "chassis", picture: "../images/icon_ctrl_remote.png",
+                    { key: "chassis", picture: "../images/bg_avator.png",
                       name: qsTr("Chassis movement") + movraTranslator.emptyString,
                       note: qsTr("Closing instruction: robot's chassis was disabled,movement<br>navigation and visit functions were disabled") + movraTranslator.emptyString }
                 ]

@@ -16,7 +16,6 @@ Rectangle {
     readonly property string sn: mainWindow.movraSn
     readonly property string getAllUsersId: loadRequest.messageId
     property int lastUserMsgNum: 0
-    property var userNodes: ({})
     property bool manageMode: false
     property bool allSelected: false
     property alias userList: userList
@@ -90,7 +89,6 @@ Rectangle {
         mainWindow.busyShow.show(qsTr("Loading users' profile") + movraTranslator.emptyString)
         _counters = UserPage.newCounters()
         manageMode = false
-        userNodes = {}
         userList.clear()
         _seenPages = {}
         _staged = []
@@ -164,10 +162,6 @@ Rectangle {
                 return true
         }
         return false
-    }
-
-    function registerNode(userId, tile) {
-        userNodes[userId] = tile
     }
 
     function startDownloads() {
@@ -504,7 +498,6 @@ Rectangle {
             onEditRequested: root.showEditor(model.id)
             onSyncRequested: root.syncOne(model.id)
             onTicked: root.setTick(model.id, value)
-            Component.onCompleted: root.registerNode(model.id, this)
         }
     }
 
