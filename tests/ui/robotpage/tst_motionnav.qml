@@ -172,6 +172,8 @@ TestCase {
         var nav = null
         tryVerify(function () { nav = findNav(); return nav !== null },
                   5000, "navigation window")
+        // Hovering reaches the window once it is on the screen.
+        waitForRendering(nav.contentItem)
         return nav
     }
 
@@ -201,6 +203,7 @@ TestCase {
 
     function go(nav, name) {
         var marker = markerOf(nav, name)
+        mouseMove(marker, marker.width / 2 - 1, marker.height / 2 - 1)
         mouseMove(marker, marker.width / 2, marker.height / 2)
         var button = fixture.find(marker, "goButton")
         tryCompare(button, "visible", true)
