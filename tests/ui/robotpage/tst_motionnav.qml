@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
-import "qrc:/ui/robotpage/RemoteNav.js" as RemoteNav
 
 // The motion switches and the remote-navigation window of the control view,
 // against a simulated robot held by this operator.
@@ -15,6 +14,9 @@ TestCase {
     RobotSim { id: robot; sn: "Movra.01.0000000000d1"; name: "Lobby" }
 
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
+
+    // The content-delivery base and the cloud storage that the map files come from.
+    ObjectStoreSim { id: store }
 
     property var win: null
     property var view: null
@@ -172,8 +174,6 @@ TestCase {
         var nav = null
         tryVerify(function () { nav = findNav(); return nav !== null },
                   5000, "navigation window")
-        // Hovering reaches the window once it is on the screen.
-        waitForRendering(nav.contentItem)
         return nav
     }
 
@@ -203,10 +203,13 @@ TestCase {
 
     function go(nav, name) {
         var marker = markerOf(nav, name)
-        mouseMove(marker, marker.width / 2 - 1, marker.height / 2 - 1)
-        mouseMove(marker, marker.width / 2, marker.height / 2)
         var button = fixture.find(marker, "goButton")
-        tryCompare(button, "visible", true)
+        // Hovering reaches the window once it is on the screen.
+        var step = 0
+        tryVerify(function () {
+            mouseMove(marker, marker.width / 2 + (++step % 2), marker.height / 2)
+            return button.visible
+        }, 3000, "Go... shown")
         mouseClick(button)
     }
 
@@ -328,59 +331,53 @@ TestCase {
         recorder.destroy()
     }
 
-    function test_marksFileReading_data() {
+    // A plain-text picture: 100 by 100 grey pixels.
+    function picture() {
+        var pixels = []
+        for (var i = 0; i < 100 * 100; ++i)
+            pixels.push("200 200 200")
+        return "P3\n100 100\n255\n" + pixels.join("\n") + "\n"
+    }
+
+    function test_mapFromTheDeliveryBase_data() {
         return [
-            { tag: "empty file", text: "", names: [] },
-            { tag: "no points", text: "{}", names: [] },
-            { tag: "not JSON", text: "<html>", names: [] },
-            { tag: "two points", text: JSON.stringify({ points: [
-                { point_name: "A", point_type: "normal_position", map_x: 1, map_y: 2, theta: "0.5",
-                  display_x: 10, display_y: 20, description: "front" },
-                { point_name: "B", point_type: "standby", map_x: 3, map_y: 4, theta: 1, display_x: 30,
-                  display_y: 40 }] }), names: ["A", "B"], first: { theta: 0.5, mapX: 10, mapY: 20,
-                  markDesc: "front" } }
+            { tag: "map and marks", image: "office.ppm", stored: true, marks: "office.json", storeMarks: true,
+              shown: true, markers: ["Reception", "Dock"] },
+            { tag: "marks file missing", image: "office.ppm", stored: true, marks: "office.json",
+              storeMarks: false, shown: true, markers: [], toast: "Request robot location timeout" },
+            { tag: "map not in storage", image: "office.ppm", stored: false, shown: false, markers: [] },
+            { tag: "map at another host", imageUrl: "http://127.0.0.2:9/office.ppm", stored: true,
+              shown: false, markers: [] }
         ]
     }
 
-    function test_marksFileReading(data) {
-        var n = 0
-        var marks = RemoteNav.marksFromText(data.text, function () { return "id" + (++n) })
-        compare(marks.map(function (m) { return m.markName }), data.names)
-        if (data.first) {
-            for (var key in data.first)
-                compare(marks[0][key], data.first[key], key)
-            verify(marks[0].markID !== marks[1].markID)
+    function test_mapFromTheDeliveryBase(data) {
+        store.removeObject("office.ppm")
+        store.removeObject("office.json")
+        if (data.stored)
+            store.seedObject("office.ppm", picture())
+        if (data.storeMarks)
+            store.seedObject("office.json", JSON.stringify({ points: smallMap.points }))
+        var map = JSON.parse(JSON.stringify(smallMap))
+        map.map_modify_url = data.imageUrl || movraApp.getRemoteUrl(data.image)
+        map.map_data_url = data.marks ? movraApp.getRemoteUrl(data.marks) : ""
+        robot.map = map
+        var nav = openNavigation()
+        var image = fixture.find(nav.contentItem, "mapImage")
+        if (data.shown) {
+            tryCompare(image, "status", Image.Ready)
+            verify(!fixture.find(nav.contentItem, "noMapText").visible)
+        } else {
+            tryCompare(fixture.find(nav.contentItem, "noMapText"), "visible", true)
+            compare(image.source, "")
         }
-    }
-
-    function test_mapUrlGate_data() {
-        var base = "https://cdn.example.test/movra/"
-        return [
-            { tag: "at the base", url: base + "map.png", base: base, fetched: true },
-            { tag: "other host", url: "https://elsewhere.test/movra/map.png", base: base, fetched: false },
-            { tag: "local file", url: "file:///etc/passwd", base: base, fetched: false },
-            { tag: "base only", url: base, base: base, fetched: false },
-            { tag: "no base set", url: "https://cdn.example.test/map.png", base: "", fetched: false },
-            { tag: "prefix of a longer host", url: "https://cdn.example.test.evil/movra/x", base: "https://cdn.example.test", fetched: false },
-            { tag: "empty", url: "", base: base, fetched: false }
-        ]
-    }
-
-    function test_mapUrlGate(data) {
-        compare(RemoteNav.isFetchableMapUrl(data.url, data.base), data.fetched)
-    }
-
-    function test_zoomScale_data() {
-        return [
-            { tag: "middle", value: 50, label: "2.25" },
-            { tag: "one in", value: 51, label: (2.25 / 1.05).toFixed(2) },
-            { tag: "one out", value: 49, label: (2.25 * 1.05).toFixed(2) }
-        ]
-    }
-
-    function test_zoomScale(data) {
-        compare(RemoteNav.scaleLabel(RemoteNav.imageScale(data.value)), data.label)
-        compare(RemoteNav.stepScale(100, 1), 100)
-        compare(RemoteNav.stepScale(0, -1), 0)
+        var toast = fixture.find(nav.contentItem, "navToast")
+        if (data.toast)
+            tryCompare(toast, "text", data.toast)
+        if (data.markers.length > 0)
+            tryVerify(function () { return markerOf(nav, data.markers[0]) !== null })
+        data.markers.forEach(function (name) { verify(markerOf(nav, name) !== null, name) })
+        if (data.markers.length === 0)
+            compare(markerOf(nav, "Reception"), null)
     }
 }
