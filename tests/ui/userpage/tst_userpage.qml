@@ -18,6 +18,8 @@ TestCase {
     RobotSim { id: other; sn: "Movra.01.0000000000e2"; name: "Annex" }
 
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
+    // The content-delivery base that head images come from.
+    ObjectStoreSim { id: store }
     SignalSpy { id: memberList; target: agoraSigEngine; signalName: "channelUserList" }
 
     property var win: null
@@ -215,19 +217,39 @@ TestCase {
         compare(shownNames(), ["Super A", "Super B", "Admin A", "Visitor A"])
     }
 
-    // A face that cannot be fetched no longer counts as downloading.
-    function test_failedHeadImageEndsTheWait() {
-        robot.users = [user(1, "Ann", 3, { face_info: [{ face_url: deadFace, face_feature: "f" }] })]
+    // A 2 by 2 picture as text.
+    readonly property string facePicture: "P3\n2 2\n255\n0 0 0\n255 255 255\n255 255 255\n0 0 0\n"
+
+    // Head images are stored under names of the robot and user, never the
+    // URL's; one that cannot be fetched no longer counts as downloading.
+    function test_headImages_data() {
+        return [
+            { tag: "fetched", file: "faces/head.ppm", stored: true, status: "downloaded" },
+            { tag: "not found", file: "faces/missing.ppm", stored: false, status: "failed" },
+            { tag: "nobody listens", url: deadFace, stored: false, status: "failed" }
+        ]
+    }
+
+    function test_headImages(data) {
+        store.removeObject("faces/head.ppm")
+        if (data.stored)
+            store.seedObject(data.file, facePicture)
+        var url = data.url || movraApp.getRemoteUrl(data.file)
+        robot.users = [user(1, "Ann", 3, { face_info: [{ face_url: url, face_feature: "f" }] })]
         openPage([])
+        // Long enough to see the wait before the downloads start.
+        page.timeouts.headImages = 500
         load()
         tryCompare(content().userList, "count", 1)
         verify(page.downloadingIcons())
-        tryCompare(content().userList.get(0), "downloadStatus", "failed")
+        tryCompare(content().userList.get(0), "downloadStatus", data.status)
         verify(!page.downloadingIcons())
         var row = storedRows(robot.sn)[0]
-        compare(row.face0, deadFace)
-        verify(row.local_face0.indexOf("/head.png") < 0)
+        compare(row.face0, url)
+        verify(/\/user_head_[0-9A-F]{32}$/.test(row.local_face0), row.local_face0)
         verify(row.local_face0.indexOf(movraPathAdm.getDirTempData()) === 0)
+        compare(movraApp.fileExist(row.local_face0), data.stored)
+        compare(content().userList.get(0).localHeadImage, data.stored ? row.local_face0 : "")
     }
 
     // Search and manage mode -------------------------------------------------------
