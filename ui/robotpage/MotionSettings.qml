@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "../common"
 import "../common/movra.js" as Movra
+import "../syncpage"
 
 // The arm and chassis switches of the connected robot. A switch changes at
 // once; the robot's answer keeps it or puts it back. An answer that comes
@@ -23,6 +24,20 @@ ModalLayer {
     container.width: Math.min(960, mainWindow.width - 40)
     container.height: Math.min(540, mainWindow.height - 40)
     onCloseClicked: visible = false
+    onVisibleChanged: {
+        if (visible)
+            titleDrag.recentre()
+    }
+
+    // The box moves by its title strip, inside the window.
+    DialogDragArea {
+        id: titleDrag
+        objectName: "motionTitleDrag"
+        parent: root.container
+        dialog: root.container
+        width: parent.width - 50
+        height: 44
+    }
 
     function toggle(which) {
         var enabling

@@ -124,6 +124,23 @@ TestCase {
         verify(!win.movraToast.visible)
     }
 
+    function test_motionBoxMovesByItsTitle() {
+        var dialog = openMotion()
+        var box = dialog.container
+        var x = box.x
+        var y = box.y
+        var strip = fixture.find(dialog, "motionTitleDrag")
+        mousePress(strip, 100, 20)
+        mouseMove(strip, 60, 10)
+        mouseRelease(strip, 60, 10)
+        compare(box.x, x - 40)
+        compare(box.y, y - 10)
+        // Shown again, it is in the middle again.
+        dialog.visible = false
+        dialog.visible = true
+        compare(box.x, x)
+    }
+
     function test_motionRefusedPutsTheSwitchBack() {
         robot.failures = { "set_motion_setting": "fail_inner_error" }
         var dialog = openMotion()
