@@ -123,8 +123,13 @@ int MovraHttpAdm::postHttpMessage(const QString &strRequestID, const QString &st
 
 int MovraHttpAdm::downloadFile(const QString &strRequestId, const QString &strUrl)
 {
+    return downloadFile(strRequestId, strUrl, QString());
+}
+
+int MovraHttpAdm::downloadFile(const QString &strRequestId, const QString &strUrl, const QString &fileName)
+{
     ensureThreadRunning();
-    emit onDownloadFile(strRequestId, strUrl);
+    emit onDownloadFile(strRequestId, strUrl, fileName);
     return 0;
 }
 
@@ -196,14 +201,17 @@ void MovraHttpAdm::sendMessage(Verb verb, const QString &strRequestID, const QSt
     connect(reply, &QNetworkReply::finished, this, &MovraHttpAdm::slotOnFinished);
 }
 
-void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString &strUrl)
+void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString &strUrl, const QString &fileName)
 {
     if (strUrl.isEmpty())
         return;
     const QUrl url(strUrl, QUrl::TolerantMode);
     qCDebug(lcHttp) << "slotOnDownloadFile RequestID:" << strRequestId << "Url:" << loggableUrl(url) << ", start download";
 
-    const QString target = tempFilePath(url);
+    const QString target = fileName.isEmpty() ? tempFilePath(url)
+                         : MovraPathAdm::isPlainName(fileName) && !DataRoot::tempData().isEmpty()
+                             ? DataRoot::tempData() + QLatin1Char('/') + fileName
+                             : QString();
     if (target.isEmpty()) {
         qCWarning(lcHttp) << "slotOnDownloadFile RequestID:" << strRequestId << "no usable file name";
         emit networkError(strRequestId, QStringLiteral("The URL names no usable file"));

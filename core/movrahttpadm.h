@@ -24,6 +24,9 @@ public:
     Q_INVOKABLE int putHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     Q_INVOKABLE int postHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     Q_INVOKABLE int downloadFile(const QString &strRequestId, const QString &strUrl);
+    // The same, stored in the temporary folder under fileName (a plain name)
+    // instead of the name the URL ends with.
+    Q_INVOKABLE int downloadFile(const QString &strRequestId, const QString &strUrl, const QString &fileName);
 
     // Where downloadFile stores strUrl; empty when the URL names no usable file
     Q_INVOKABLE QString getTempFilePath(const QString &strUrl) const;
@@ -35,7 +38,7 @@ signals:
     void onGetHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     void onPutHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     void onPostHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
-    void onDownloadFile(const QString &strRequestId, const QString &strUrl);
+    void onDownloadFile(const QString &strRequestId, const QString &strUrl, const QString &fileName);
 
     // Outcomes
     void onReceivedHttpMessage(const QString &strRequestID, const QString &strMessage);
@@ -47,7 +50,7 @@ private slots:
     void slotOnGetHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     void slotOnPutHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     void slotOnPostHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
-    void slotOnDownloadFile(const QString &strRequestId, const QString &strUrl);
+    void slotOnDownloadFile(const QString &strRequestId, const QString &strUrl, const QString &fileName);
     void slotOnReadyRead();
     void slotOnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void slotOnFinished();

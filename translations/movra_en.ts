@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ActionBox</name>
+    <message>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdDetailedPage</name>
     <message>
         <source>Advertising Details</source>
@@ -240,6 +247,32 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddOneEmotion</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the title </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddOneTalk</name>
+    <message>
+        <source>New</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -674,6 +707,147 @@
     </message>
 </context>
 <context>
+    <name>EditOneEmotion</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditOneTalk</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Quick Chat </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emotions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmotionDialog</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the moves ,emoji or enter the voice text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 10 moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech Delay </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S (0-60S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 100 characters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice: Title cannot be empty. Moves, emoji or text cannot leave all fields empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmotionInfo</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech Delay </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speech Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmotionPage</name>
+    <message>
+        <source>Customize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this emotional model?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaceBox</name>
+    <message>
+        <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GreetNode</name>
     <message>
         <source>Delete</source>
@@ -886,6 +1060,13 @@
     </message>
     <message>
         <source>Please enter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocationNode</name>
+    <message>
+        <source>Go...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1612,6 +1793,54 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>MotionSettings</name>
+    <message>
+        <source>Motion settings</source>
+        <comment>title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling arms function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling arms function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabling chassis movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabling chassis movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting robot motion state timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing instruction: robot&apos;s head and waist were enabled,&lt;br&gt;arms were disabled, dancing function was forbiddened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chassis movement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing instruction: robot&apos;s chassis was disabled,movement&lt;br&gt;navigation and visit functions were disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -1705,6 +1934,33 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RbtOffline</name>
+    <message>
+        <source>Sorry ,the robot is controlled by another PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry,robot is upgrading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry,robot is at emergency stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, E-skin is displayed on the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry ,please re-link the robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry ,the robot has gone offline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1919,6 +2175,85 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Quit from remote control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteNavPage</name>
+    <message>
+        <source>Failed to start navigation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The navigation is successful</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop navigation successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an obstacle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation failed.Please get the robot location firstly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The navigation failure, location cannot be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Navigation device conflict, please use navigation later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start navigation timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop navigation failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop navigation timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load map timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request robot location timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has gone offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No map available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot location information. Please get location on the robot end first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>navigating to %1 ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>meter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2161,6 +2496,13 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Control robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotNode</name>
+    <message>
+        <source>Current location</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3155,6 +3497,41 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TalkDialog</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title can&apos;t be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TalkEditPage</name>
     <message>
         <source>Copy q&amp;a</source>
@@ -3539,6 +3916,53 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TalkPage</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this quick chat?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TalkPictureCopy</name>
     <message>
         <source>Saving...</source>
@@ -3882,6 +4306,236 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>Local Q&amp;A</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserContent</name>
+    <message>
+        <source>Loading users&apos; profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot. Please link a robot first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timeout! Are you sure you want to re-load?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserEdit</name>
+    <message>
+        <source>No more than 100 characters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 8 characters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 5 characters </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserEmotions</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You haven&apos;t created any customized emotional models </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Now !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>Users profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserPage</name>
+    <message>
+        <source>Super Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserTile</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the profile </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ActionBox</name>
+    <message>
+        <source>Moves</source>
+        <translation>动作</translation>
+    </message>
+</context>
+<context>
     <name>AdDetailedPage</name>
     <message>
         <source>Advertising Details</source>
@@ -241,6 +248,32 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddOneEmotion</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Title </source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>Please enter the title </source>
+        <translation>请输入标题</translation>
+    </message>
+</context>
+<context>
+    <name>AddOneTalk</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
     </message>
 </context>
 <context>
@@ -674,6 +707,147 @@
     </message>
 </context>
 <context>
+    <name>EditOneEmotion</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>EditOneTalk</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Quick Chat </source>
+        <translation>快捷对话</translation>
+    </message>
+    <message>
+        <source>Emotions</source>
+        <translation>情感</translation>
+    </message>
+</context>
+<context>
+    <name>EmotionDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation>请输入...</translation>
+    </message>
+    <message>
+        <source>Please enter the title</source>
+        <translation>请输入标题</translation>
+    </message>
+    <message>
+        <source>Please choose the moves ,emoji or enter the voice text</source>
+        <translation>请选择动作、表情或输入语音文本</translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation>不超过10个字符</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No more than 10 moves</source>
+        <translation>不超过10个动作</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Speech Delay </source>
+        <translation>语音延时</translation>
+    </message>
+    <message>
+        <source>S (0-60S)</source>
+        <translation>秒（0-60秒）</translation>
+    </message>
+    <message>
+        <source>Speech Text</source>
+        <translation>语音文本</translation>
+    </message>
+    <message>
+        <source>No more than 100 characters </source>
+        <translation>不超过100个字符</translation>
+    </message>
+    <message>
+        <source>Notice: Title cannot be empty. Moves, emoji or text cannot leave all fields empty.</source>
+        <translation>注意：标题不能为空。动作、表情和文本不能全部为空。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EmotionInfo</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Speech Delay </source>
+        <translation>语音延时</translation>
+    </message>
+    <message>
+        <source>Speech Text</source>
+        <translation>语音文本</translation>
+    </message>
+</context>
+<context>
+    <name>EmotionPage</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete this emotional model?</source>
+        <translation>删除此情感模型？</translation>
+    </message>
+</context>
+<context>
+    <name>FaceBox</name>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+</context>
+<context>
     <name>GreetNode</name>
     <message>
         <source>Delete</source>
@@ -887,6 +1061,13 @@
     <message>
         <source>Character %1 is not allowed.</source>
         <translation type="unfinished">不允许使用字符 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LocationNode</name>
+    <message>
+        <source>Go...</source>
+        <translation>前往...</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1802,54 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>MotionSettings</name>
+    <message>
+        <source>Motion settings</source>
+        <comment>title</comment>
+        <translation>运动设置</translation>
+    </message>
+    <message>
+        <source>Enabling arms function</source>
+        <translation>正在开启手臂功能</translation>
+    </message>
+    <message>
+        <source>Disabling arms function</source>
+        <translation>正在关闭手臂功能</translation>
+    </message>
+    <message>
+        <source>Enabling chassis movement</source>
+        <translation>正在开启底盘运动</translation>
+    </message>
+    <message>
+        <source>Disabling chassis movement</source>
+        <translation>正在关闭底盘运动</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失败</translation>
+    </message>
+    <message>
+        <source>Setting robot motion state timeout</source>
+        <translation>设置机器人运动状态超时</translation>
+    </message>
+    <message>
+        <source>Arm action</source>
+        <translation>手臂动作</translation>
+    </message>
+    <message>
+        <source>Closing instruction: robot&apos;s head and waist were enabled,&lt;br&gt;arms were disabled, dancing function was forbiddened</source>
+        <translation>关闭说明：机器人头部和腰部可用，&lt;br&gt;手臂被禁用，跳舞功能被禁止</translation>
+    </message>
+    <message>
+        <source>Chassis movement</source>
+        <translation>底盘运动</translation>
+    </message>
+    <message>
+        <source>Closing instruction: robot&apos;s chassis was disabled,movement&lt;br&gt;navigation and visit functions were disabled</source>
+        <translation>关闭说明：机器人底盘被禁用，移动、&lt;br&gt;导航和参观功能被禁用</translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -1715,6 +1944,33 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Top</source>
         <translation>置顶</translation>
+    </message>
+</context>
+<context>
+    <name>RbtOffline</name>
+    <message>
+        <source>Sorry ,the robot is controlled by another PC</source>
+        <translation>抱歉，机器人正被其他电脑控制</translation>
+    </message>
+    <message>
+        <source>Sorry,robot is upgrading.</source>
+        <translation>抱歉，机器人正在升级。</translation>
+    </message>
+    <message>
+        <source>Sorry,robot is at emergency stop</source>
+        <translation>抱歉，机器人处于急停状态</translation>
+    </message>
+    <message>
+        <source>Sorry, E-skin is displayed on the robot</source>
+        <translation>抱歉，机器人正在显示电子皮肤</translation>
+    </message>
+    <message>
+        <source>Sorry ,please re-link the robot </source>
+        <translation>抱歉，请重新绑定机器人</translation>
+    </message>
+    <message>
+        <source>Sorry ,the robot has gone offline</source>
+        <translation>抱歉，机器人已离线</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +2185,85 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Quit from remote control?</source>
         <translation>退出远程控制？</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteNavPage</name>
+    <message>
+        <source>Failed to start navigation.</source>
+        <translation>启动导航失败。</translation>
+    </message>
+    <message>
+        <source>The navigation is successful</source>
+        <translation>导航成功</translation>
+    </message>
+    <message>
+        <source>Stop navigation successfully.</source>
+        <translation>已停止导航。</translation>
+    </message>
+    <message>
+        <source>There is an obstacle</source>
+        <translation>前方有障碍物</translation>
+    </message>
+    <message>
+        <source>Navigation failed.Please get the robot location firstly.</source>
+        <translation>导航失败。请先获取机器人位置。</translation>
+    </message>
+    <message>
+        <source>The navigation failure, location cannot be reached</source>
+        <translation>导航失败，无法到达该位置</translation>
+    </message>
+    <message>
+        <source>Navigation device conflict, please use navigation later</source>
+        <translation>导航设备冲突，请稍后使用导航</translation>
+    </message>
+    <message>
+        <source>Start navigation timeout</source>
+        <translation>启动导航超时</translation>
+    </message>
+    <message>
+        <source>Stop navigation failed.</source>
+        <translation>停止导航失败。</translation>
+    </message>
+    <message>
+        <source>Stop navigation timeout</source>
+        <translation>停止导航超时</translation>
+    </message>
+    <message>
+        <source>Load map timeout</source>
+        <translation>加载地图超时</translation>
+    </message>
+    <message>
+        <source>Request robot location timeout</source>
+        <translation>请求机器人位置超时</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline</source>
+        <translation>机器人已离线</translation>
+    </message>
+    <message>
+        <source>Robot Location</source>
+        <translation>机器人位置</translation>
+    </message>
+    <message>
+        <source>No map available.</source>
+        <translation>没有可用的地图。</translation>
+    </message>
+    <message>
+        <source>No robot location information. Please get location on the robot end first</source>
+        <translation>没有机器人位置信息。请先在机器人端获取位置</translation>
+    </message>
+    <message>
+        <source>navigating to %1 ...</source>
+        <translation>正在导航到%1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>米</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2506,13 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Control robot</source>
         <translation>控制机器人</translation>
+    </message>
+</context>
+<context>
+    <name>RobotNode</name>
+    <message>
+        <source>Current location</source>
+        <translation>当前位置</translation>
     </message>
 </context>
 <context>
@@ -3166,6 +3508,41 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TalkDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Please enter ...</source>
+        <translation>请输入...</translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation>不超过10个字符</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>The title can&apos;t be empty</source>
+        <translation>标题不能为空</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty </source>
+        <translation>内容不能为空</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TalkEditPage</name>
     <message>
         <source>Copy q&amp;a</source>
@@ -3550,6 +3927,53 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TalkPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>%1 in total</source>
+        <translation>共%1个</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete this quick chat?</source>
+        <translation>删除此快捷对话？</translation>
+    </message>
+</context>
+<context>
     <name>TalkPictureCopy</name>
     <message>
         <source>Saving...</source>
@@ -3896,6 +4320,236 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Local Q&amp;A</source>
         <translation>本地问答</translation>
+    </message>
+</context>
+<context>
+    <name>UserContent</name>
+    <message>
+        <source>Loading users&apos; profile</source>
+        <translation>正在加载用户资料</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>加载</translation>
+    </message>
+    <message>
+        <source>No robot. Please link a robot first</source>
+        <translation>没有机器人，请先绑定机器人</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>正在保存</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation>无法保存数据</translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>%1 in total</source>
+        <translation>共%1个</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>已选%1个</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>No users</source>
+        <translation>没有用户</translation>
+    </message>
+    <message>
+        <source>Users </source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Timeout! Are you sure you want to re-load?</source>
+        <translation>超时！确定要重新加载吗？</translation>
+    </message>
+</context>
+<context>
+    <name>UserEdit</name>
+    <message>
+        <source>No more than 100 characters </source>
+        <translation>不超过100个字符</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>请输入姓名</translation>
+    </message>
+    <message>
+        <source>No more than 8 characters </source>
+        <translation>不超过8个字符</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>No more than 5 characters </source>
+        <translation>不超过5个字符</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>保密</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>身份</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation>请输入...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UserEmotions</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t created any customized emotional models </source>
+        <translation>您还没有创建任何自定义情感模型</translation>
+    </message>
+    <message>
+        <source>Create Now !</source>
+        <translation>立即创建！</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>Users profile</source>
+        <translation>用户资料</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性别</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>身份</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+</context>
+<context>
+    <name>UserPage</name>
+    <message>
+        <source>Super Admin</source>
+        <translation>超级管理员</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>保密</translation>
+    </message>
+</context>
+<context>
+    <name>UserTile</name>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Edit the profile </source>
+        <translation>编辑资料</translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation>同步到机器人</translation>
     </message>
 </context>
 <context>

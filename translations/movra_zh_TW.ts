@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>ActionBox</name>
+    <message>
+        <source>Moves</source>
+        <translation>動作</translation>
+    </message>
+</context>
+<context>
     <name>AdDetailedPage</name>
     <message>
         <source>Advertising Details</source>
@@ -241,6 +248,32 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>AddOneEmotion</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Title </source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>Please enter the title </source>
+        <translation>請輸入標題</translation>
+    </message>
+</context>
+<context>
+    <name>AddOneTalk</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
     </message>
 </context>
 <context>
@@ -674,6 +707,147 @@
     </message>
 </context>
 <context>
+    <name>EditOneEmotion</name>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+</context>
+<context>
+    <name>EditOneTalk</name>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+</context>
+<context>
+    <name>EditorPage</name>
+    <message>
+        <source>Quick Chat </source>
+        <translation>快捷對話</translation>
+    </message>
+    <message>
+        <source>Emotions</source>
+        <translation>情感</translation>
+    </message>
+</context>
+<context>
+    <name>EmotionDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation>請輸入...</translation>
+    </message>
+    <message>
+        <source>Please enter the title</source>
+        <translation>請輸入標題</translation>
+    </message>
+    <message>
+        <source>Please choose the moves ,emoji or enter the voice text</source>
+        <translation>請選擇動作、表情或輸入語音文本</translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation>不超過10個字元</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No more than 10 moves</source>
+        <translation>不超過10個動作</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Speech Delay </source>
+        <translation>語音延時</translation>
+    </message>
+    <message>
+        <source>S (0-60S)</source>
+        <translation>秒（0-60秒）</translation>
+    </message>
+    <message>
+        <source>Speech Text</source>
+        <translation>語音文本</translation>
+    </message>
+    <message>
+        <source>No more than 100 characters </source>
+        <translation>不超過100個字元</translation>
+    </message>
+    <message>
+        <source>Notice: Title cannot be empty. Moves, emoji or text cannot leave all fields empty.</source>
+        <translation>注意：標題不能為空。動作、表情和文本不能全部為空。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EmotionInfo</name>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Speech Delay </source>
+        <translation>語音延時</translation>
+    </message>
+    <message>
+        <source>Speech Text</source>
+        <translation>語音文本</translation>
+    </message>
+</context>
+<context>
+    <name>EmotionPage</name>
+    <message>
+        <source>Customize</source>
+        <translation>自定義</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>系統</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete this emotional model?</source>
+        <translation>刪除此情感模型？</translation>
+    </message>
+</context>
+<context>
+    <name>FaceBox</name>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+</context>
+<context>
     <name>GreetNode</name>
     <message>
         <source>Delete</source>
@@ -887,6 +1061,13 @@
     <message>
         <source>Character %1 is not allowed.</source>
         <translation type="unfinished">不允許使用字符 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>LocationNode</name>
+    <message>
+        <source>Go...</source>
+        <translation>前往...</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1802,54 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>MotionSettings</name>
+    <message>
+        <source>Motion settings</source>
+        <comment>title</comment>
+        <translation>運動設置</translation>
+    </message>
+    <message>
+        <source>Enabling arms function</source>
+        <translation>正在開啟手臂功能</translation>
+    </message>
+    <message>
+        <source>Disabling arms function</source>
+        <translation>正在關閉手臂功能</translation>
+    </message>
+    <message>
+        <source>Enabling chassis movement</source>
+        <translation>正在開啟底盤運動</translation>
+    </message>
+    <message>
+        <source>Disabling chassis movement</source>
+        <translation>正在關閉底盤運動</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失敗</translation>
+    </message>
+    <message>
+        <source>Setting robot motion state timeout</source>
+        <translation>設置機器人運動狀態逾時</translation>
+    </message>
+    <message>
+        <source>Arm action</source>
+        <translation>手臂動作</translation>
+    </message>
+    <message>
+        <source>Closing instruction: robot&apos;s head and waist were enabled,&lt;br&gt;arms were disabled, dancing function was forbiddened</source>
+        <translation>關閉說明：機器人頭部和腰部可用，&lt;br&gt;手臂被禁用，跳舞功能被禁止</translation>
+    </message>
+    <message>
+        <source>Chassis movement</source>
+        <translation>底盤運動</translation>
+    </message>
+    <message>
+        <source>Closing instruction: robot&apos;s chassis was disabled,movement&lt;br&gt;navigation and visit functions were disabled</source>
+        <translation>關閉說明：機器人底盤被禁用，移動、&lt;br&gt;導航和參觀功能被禁用</translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -1715,6 +1944,33 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Top</source>
         <translation>置頂</translation>
+    </message>
+</context>
+<context>
+    <name>RbtOffline</name>
+    <message>
+        <source>Sorry ,the robot is controlled by another PC</source>
+        <translation>抱歉，機器人正被其他電腦控制</translation>
+    </message>
+    <message>
+        <source>Sorry,robot is upgrading.</source>
+        <translation>抱歉，機器人正在升級。</translation>
+    </message>
+    <message>
+        <source>Sorry,robot is at emergency stop</source>
+        <translation>抱歉，機器人處於急停狀態</translation>
+    </message>
+    <message>
+        <source>Sorry, E-skin is displayed on the robot</source>
+        <translation>抱歉，機器人正在顯示電子皮膚</translation>
+    </message>
+    <message>
+        <source>Sorry ,please re-link the robot </source>
+        <translation>抱歉，請重新綁定機器人</translation>
+    </message>
+    <message>
+        <source>Sorry ,the robot has gone offline</source>
+        <translation>抱歉，機器人已離線</translation>
     </message>
 </context>
 <context>
@@ -1929,6 +2185,85 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Quit from remote control?</source>
         <translation>退出遠端控制？</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteNavPage</name>
+    <message>
+        <source>Failed to start navigation.</source>
+        <translation>啟動導航失敗。</translation>
+    </message>
+    <message>
+        <source>The navigation is successful</source>
+        <translation>導航成功</translation>
+    </message>
+    <message>
+        <source>Stop navigation successfully.</source>
+        <translation>已停止導航。</translation>
+    </message>
+    <message>
+        <source>There is an obstacle</source>
+        <translation>前方有障礙物</translation>
+    </message>
+    <message>
+        <source>Navigation failed.Please get the robot location firstly.</source>
+        <translation>導航失敗。請先獲取機器人位置。</translation>
+    </message>
+    <message>
+        <source>The navigation failure, location cannot be reached</source>
+        <translation>導航失敗，無法到達該位置</translation>
+    </message>
+    <message>
+        <source>Navigation device conflict, please use navigation later</source>
+        <translation>導航設備衝突，請稍後使用導航</translation>
+    </message>
+    <message>
+        <source>Start navigation timeout</source>
+        <translation>啟動導航逾時</translation>
+    </message>
+    <message>
+        <source>Stop navigation failed.</source>
+        <translation>停止導航失敗。</translation>
+    </message>
+    <message>
+        <source>Stop navigation timeout</source>
+        <translation>停止導航逾時</translation>
+    </message>
+    <message>
+        <source>Load map timeout</source>
+        <translation>載入地圖逾時</translation>
+    </message>
+    <message>
+        <source>Request robot location timeout</source>
+        <translation>請求機器人位置逾時</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline</source>
+        <translation>機器人已離線</translation>
+    </message>
+    <message>
+        <source>Robot Location</source>
+        <translation>機器人位置</translation>
+    </message>
+    <message>
+        <source>No map available.</source>
+        <translation>沒有可用的地圖。</translation>
+    </message>
+    <message>
+        <source>No robot location information. Please get location on the robot end first</source>
+        <translation>沒有機器人位置資訊。請先在機器人端獲取位置</translation>
+    </message>
+    <message>
+        <source>navigating to %1 ...</source>
+        <translation>正在導航到%1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>meter</source>
+        <translation>米</translation>
     </message>
 </context>
 <context>
@@ -2171,6 +2506,13 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Control robot</source>
         <translation>控制機器人</translation>
+    </message>
+</context>
+<context>
+    <name>RobotNode</name>
+    <message>
+        <source>Current location</source>
+        <translation>當前位置</translation>
     </message>
 </context>
 <context>
@@ -3166,6 +3508,41 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TalkDialog</name>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Please enter ...</source>
+        <translation>請輸入...</translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation>不超過10個字元</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>The title can&apos;t be empty</source>
+        <translation>標題不能為空</translation>
+    </message>
+    <message>
+        <source>The content can&apos;t be empty </source>
+        <translation>內容不能為空</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TalkEditPage</name>
     <message>
         <source>Copy q&amp;a</source>
@@ -3550,6 +3927,53 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TalkPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>%1 in total</source>
+        <translation>共%1個</translation>
+    </message>
+    <message>
+        <source>NO.</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete this quick chat?</source>
+        <translation>刪除此快捷對話？</translation>
+    </message>
+</context>
+<context>
     <name>TalkPictureCopy</name>
     <message>
         <source>Saving...</source>
@@ -3896,6 +4320,236 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Local Q&amp;A</source>
         <translation>本地問答</translation>
+    </message>
+</context>
+<context>
+    <name>UserContent</name>
+    <message>
+        <source>Loading users&apos; profile</source>
+        <translation>正在載入用戶資料</translation>
+    </message>
+    <message>
+        <source>Load</source>
+        <translation>載入</translation>
+    </message>
+    <message>
+        <source>No robot. Please link a robot first</source>
+        <translation>沒有機器人，請先綁定機器人</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>正在儲存</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation>無法儲存資料</translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>%1 in total</source>
+        <translation>共%1個</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <translation>已選%1個</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>No users</source>
+        <translation>沒有用戶</translation>
+    </message>
+    <message>
+        <source>Users </source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>Timeout! Are you sure you want to re-load?</source>
+        <translation>逾時！確定要重新載入嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>UserEdit</name>
+    <message>
+        <source>No more than 100 characters </source>
+        <translation>不超過100個字元</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Please enter the name</source>
+        <translation>請輸入姓名</translation>
+    </message>
+    <message>
+        <source>No more than 8 characters </source>
+        <translation>不超過8個字元</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>Please enter</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>No more than 5 characters </source>
+        <translation>不超過5個字元</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>保密</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>身份</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>Please enter...</source>
+        <translation>請輸入...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>UserEmotions</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t created any customized emotional models </source>
+        <translation>您還沒有創建任何自定義情感模型</translation>
+    </message>
+    <message>
+        <source>Create Now !</source>
+        <translation>立即創建！</translation>
+    </message>
+</context>
+<context>
+    <name>UserInfo</name>
+    <message>
+        <source>Users profile</source>
+        <translation>用戶資料</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>標題</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>Identity</source>
+        <translation>身份</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>備註</translation>
+    </message>
+</context>
+<context>
+    <name>UserPage</name>
+    <message>
+        <source>Super Admin</source>
+        <translation>超級管理員</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>訪客</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>Secret</source>
+        <translation>保密</translation>
+    </message>
+</context>
+<context>
+    <name>UserTile</name>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>Edit the profile </source>
+        <translation>編輯資料</translation>
+    </message>
+    <message>
+        <source>Sync to robots </source>
+        <translation>同步到機器人</translation>
     </message>
 </context>
 <context>

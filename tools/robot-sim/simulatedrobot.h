@@ -79,6 +79,7 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(int          replyDelay        MEMBER m_replyDelay                         NOTIFY stateChanged)
     Q_PROPERTY(bool         duplicateReplies  MEMBER m_duplicateReplies                   NOTIFY stateChanged)
     Q_PROPERTY(int          usersPageSize     MEMBER m_usersPageSize                      NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList usersPageOrder    MEMBER m_usersPageOrder                     NOTIFY stateChanged)
     Q_PROPERTY(QVariantList navigationStates  MEMBER m_navigationStates                   NOTIFY stateChanged)
     Q_PROPERTY(QVariantList chargeStates      MEMBER m_chargeStates                       NOTIFY stateChanged)
     // Link
@@ -291,6 +292,7 @@ private:
     int          m_replyDelay       = 0;
     bool         m_duplicateReplies = false;
     int          m_usersPageSize    = 10;
+    QVariantList m_usersPageOrder;  // page numbers sent, repeats allowed; empty: each page once, in order
     QVariantList m_navigationStates;  // reported in turn; no final state leaves it going
     QVariantList m_chargeStates;
 

@@ -241,42 +241,6 @@ void SimulatedRobot::getTroubles(const Command &command)
     reply(command, success, {{QStringLiteral("trouble_list"), QJsonArray::fromVariantList(m_troubles)}});
 }
 
-// One reply per page of users, numbered from 1; no users is one empty page.
-void SimulatedRobot::getAllUsers(const Command &command)
-{
-    const int pageSize = qMax(1, m_usersPageSize);
-    const int count = m_users.size();
-    const int pages = qMax(1, (count + pageSize - 1) / pageSize);
-    for (int page = 0; page < pages; ++page) {
-        reply(command, success,
-              {{QStringLiteral("msg_num"), page + 1},
-               {QStringLiteral("user_list"), QJsonArray::fromVariantList(m_users.mid(page * pageSize, pageSize))},
-               {QStringLiteral("user_count"), count}});
-    }
-}
-
-void SimulatedRobot::setUser(const Command &command)
-{
-    const QJsonObject user = command.content.value(QLatin1String("user")).toObject();
-    const QString id = user.value(QLatin1String("id")).toString();
-    if (id.isEmpty() || !user.value(QLatin1String("name")).isString()) {
-        reply(command, invalidData);
-        return;
-    }
-    QVariantMap record = user.toVariantMap();
-    for (QVariant &entry : m_users) {
-        if (entry.toMap().value(QStringLiteral("id")).toString() == id) {
-            if (!record.contains(QStringLiteral("size")))
-                record.insert(QStringLiteral("size"), entry.toMap().value(QStringLiteral("size")));
-            entry = record;
-            reply(command, success);
-            return;
-        }
-    }
-    m_users.append(record);
-    reply(command, success);
-}
-
 void SimulatedRobot::setPackage(const Command &command)
 {
     const QString url = command.content.value(QLatin1String("fileUrl")).toString();

@@ -23,6 +23,10 @@ Item {
         property int position: 10000
         property int language: 10000
         property int powerOff: 30000
+        property int motionSet: 3000
+        property int navigationMap: 10000
+        property int navigationStart: 10000
+        property int navigationStop: 10000
         // The power-off notice stays this long after the outcome.
         property int powerOffNotice: 5000
     }

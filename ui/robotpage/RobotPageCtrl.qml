@@ -687,5 +687,13 @@ Rectangle {
 
     // Tools of later steps, created when first asked for.
     Loader { id: motionLoader }
+    Connections {
+        target: motionLoader.item
+        function onReadBack() { motionRequest.send(root._sn, Movra.jsonRequestGetMotionStatus) }
+    }
     Loader { id: navLoader }
+    Connections {
+        target: navLoader.item
+        function onClosed() { navLoader.source = "" }
+    }
 }

@@ -122,6 +122,8 @@ private slots:
     void test_sameNameDownloadsKeepTheLastCompletedWhole();
     void test_downloadNeverWritesOutsideTempData_data();
     void test_downloadNeverWritesOutsideTempData();
+    void test_namedDownloadIgnoresTheUrlsName_data();
+    void test_namedDownloadIgnoresTheUrlsName();
     void test_tempFilePath_data();
     void test_tempFilePath();
     void test_networkStatusFollowsProbeHost_data();
@@ -397,6 +399,36 @@ void TestMovraHttpAdm::test_downloadNeverWritesOutsideTempData()
     m_http->downloadFile(id, urlFor(path));
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(id), QStringList{"error"}, waitMs);
     QCOMPARE(filesBelow(m_dir->path()), QStringList());
+}
+
+void TestMovraHttpAdm::test_namedDownloadIgnoresTheUrlsName_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("stored");
+
+    QTest::newRow("plain name") << "user_head_1" << true;
+    QTest::newRow("dot-dot") << ".." << false;
+    QTest::newRow("path") << "../escape.bin" << false;
+}
+
+void TestMovraHttpAdm::test_namedDownloadIgnoresTheUrlsName()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, stored);
+
+    // The URL's own name would leave the folder; the given name decides.
+    m_server->setDefaultResponse({200, "face"});
+    const QString id = newId();
+
+    m_http->downloadFile(id, urlFor("/files/..%2Fhead.png"), fileName);
+    if (stored) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_recorder->values(id, "progress").contains(100), waitMs);
+        QCOMPARE(filesBelow(m_dir->path()), QStringList{tempData() + QLatin1Char('/') + fileName});
+        QCOMPARE(readAll(tempData() + QLatin1Char('/') + fileName), QByteArray("face"));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(id), QStringList{"error"}, waitMs);
+        QCOMPARE(filesBelow(m_dir->path()), QStringList());
+    }
 }
 
 void TestMovraHttpAdm::test_tempFilePath_data()

@@ -467,36 +467,47 @@ void TestSimulatedRobot::usersComeInPages_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QVariantList>("order");
+    QTest::addColumn<QList<int>>("pages");
     QTest::addColumn<QList<int>>("pageSizes");
 
-    QTest::newRow("no users") << 0 << 10 << QList<int>{0};
-    QTest::newRow("one user") << 1 << 10 << QList<int>{1};
-    QTest::newRow("one full page") << 10 << 10 << QList<int>{10};
-    QTest::newRow("25 users") << 25 << 10 << QList<int>{10, 10, 5};
-    QTest::newRow("pages of 4") << 9 << 4 << QList<int>{4, 4, 1};
+    QTest::newRow("no users") << 0 << 10 << QVariantList() << QList<int>{1} << QList<int>{0};
+    QTest::newRow("one user") << 1 << 10 << QVariantList() << QList<int>{1} << QList<int>{1};
+    QTest::newRow("one full page") << 10 << 10 << QVariantList() << QList<int>{1} << QList<int>{10};
+    QTest::newRow("25 users") << 25 << 10 << QVariantList() << QList<int>{1, 2, 3} << QList<int>{10, 10, 5};
+    QTest::newRow("pages of 4") << 9 << 4 << QVariantList() << QList<int>{1, 2, 3} << QList<int>{4, 4, 1};
+    QTest::newRow("repeated page") << 25 << 10 << QVariantList{1, 2, 2, 3} << QList<int>{1, 2, 2, 3}
+                                   << QList<int>{10, 10, 10, 5};
+    QTest::newRow("out of order, unknown page skipped") << 25 << 10 << QVariantList{2, 1, 9, 3}
+                                                        << QList<int>{2, 1, 3} << QList<int>{10, 10, 5};
+    QTest::newRow("lost page") << 25 << 10 << QVariantList{1, 3} << QList<int>{1, 3} << QList<int>{10, 5};
 }
 
 void TestSimulatedRobot::usersComeInPages()
 {
     QFETCH(int, count);
     QFETCH(int, pageSize);
+    QFETCH(QVariantList, order);
+    QFETCH(QList<int>, pages);
     QFETCH(QList<int>, pageSizes);
     m_robot->setProperty("users", users(count));
     m_robot->setProperty("usersPageSize", pageSize);
+    m_robot->setProperty("usersPageOrder", order);
     startRobot();
 
     const QString id = op().sendApp(QStringLiteral("get_all_users"));
     const QList<QJsonObject> replies = op().replies(id, pageSizes.size());
     QCOMPARE(replies.size(), pageSizes.size());
-    QVariantList listed;
-    for (int page = 0; page < replies.size(); ++page) {
-        const QJsonObject content = replies.at(page).value(QLatin1String("content")).toObject();
-        QCOMPARE(content.value(QLatin1String("msg_num")).toInt(), page + 1);
+    QVariantList all = users(count);
+    for (int i = 0; i < replies.size(); ++i) {
+        const QJsonObject content = replies.at(i).value(QLatin1String("content")).toObject();
+        const int page = pages.at(i);
+        QCOMPARE(content.value(QLatin1String("msg_num")).toInt(), page);
         QCOMPARE(content.value(QLatin1String("user_count")).toInt(), count);
-        QCOMPARE(content.value(QLatin1String("user_list")).toArray().size(), pageSizes.at(page));
-        listed += content.value(QLatin1String("user_list")).toArray().toVariantList();
+        QCOMPARE(content.value(QLatin1String("user_list")).toArray().size(), pageSizes.at(i));
+        QCOMPARE(content.value(QLatin1String("user_list")).toArray().toVariantList(),
+                 all.mid((page - 1) * pageSize, pageSize));
     }
-    QCOMPARE(listed, users(count));
 }
 
 void TestSimulatedRobot::setUserReplacesOrAdds()

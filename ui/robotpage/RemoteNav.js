@@ -1,0 +1,104 @@
+// The remote-navigation window's rules on plain values: which map files may
+// be fetched, the marks of a robot's marks file, zoom and drag limits, and
+// what each navigation report does.
+.pragma library
+
+var scaleMin = 0
+var scaleMax = 100
+var scaleStep = 1.05
+
+// A map file is fetched only from the content-delivery base, over http(s):
+// a robot's report must not make the window read local files or other hosts.
+function isFetchableMapUrl(url, deliveryBase) {
+    var text = String(url || "")
+    var base = String(deliveryBase || "")
+    if (!/^https?:\/\/[^\/]+\//i.test(base))
+        return false
+    return text.length > base.length && text.indexOf(base) === 0 && /^https?:\/\//i.test(text)
+}
+
+// The file name that the cloud storage knows the file by.
+function cloudName(url, deliveryBase) {
+    return String(url).substring(String(deliveryBase).length).split(/[?#]/)[0]
+}
+
+function _number(value) {
+    var n = Number(value)
+    return isFinite(n) ? n : 0
+}
+
+// The marks of a marks file (its "points"); anything unreadable gives none.
+function marksFromText(text, newId) {
+    var root
+    try {
+        root = JSON.parse(text)
+    } catch (e) {
+        return []
+    }
+    var points = root && Array.isArray(root.points) ? root.points : []
+    return points.filter(function (p) { return p !== null && typeof p === "object" }).map(function (p) {
+        return { markID: newId(), x: _number(p.map_x), y: _number(p.map_y), theta: _number(p.theta),
+                 mapX: _number(p.display_x), mapY: _number(p.display_y),
+                 markName: String(p.point_name === undefined ? "" : p.point_name),
+                 markDesc: String(p.description === undefined ? "" : p.description),
+                 markType: String(p.point_type === undefined ? "" : p.point_type) }
+    })
+}
+
+function hasLocation(model, noLocation) {
+    return Number(model.display_x) !== noLocation || Number(model.display_y) !== noLocation
+}
+
+function imageScale(scaleValue) {
+    if (scaleValue > 50)
+        return Math.pow(scaleStep, scaleValue - 50)
+    if (scaleValue < 50)
+        return Math.pow(1 / scaleStep, 50 - scaleValue)
+    return 1
+}
+
+function stepScale(scaleValue, delta) {
+    return Math.max(scaleMin, Math.min(scaleMax, scaleValue + delta))
+}
+
+// The scale bar's number: 45 pixels in metres at this scale.
+function scaleLabel(scale) {
+    return (45 * 0.05 / scale).toFixed(2)
+}
+
+// The image keeps a fifth of its width and height inside the area.
+function clampPosition(pos, size, areaSize, scale) {
+    var grow = size / 2 * (scale - 1)
+    var low = size / 5 - (size + grow)
+    var high = areaSize + grow - size / 5
+    return Math.max(low, Math.min(high, pos))
+}
+
+// What a successful "start_navigate" report does: tip (true shown, false
+// hidden, undefined unchanged), navigating (likewise), move (the robot marker
+// follows), toast {type, text} or null. c: Constant.qml; texts: the
+// translated toast texts by key.
+function navigationOutcome(c, status, message, texts) {
+    switch (Number(status)) {
+    case c.nav_start:
+        return { tip: true, navigating: true, hideToast: true, toast: null }
+    case c.nav_going:
+    case c.nav_going_alias:
+        return { move: true, toast: null }
+    case c.nav_finished:
+        return { tip: false, navigating: false, toast: { type: c.type_info, text: texts.finished } }
+    case c.nav_cancel:
+        return { tip: false, navigating: false, toast: { type: c.type_info, text: texts.cancelled } }
+    case c.nav_obstacle:
+        return { toast: { type: c.type_info, text: texts.obstacle } }
+    case c.nav_failed:
+        if (message === "locate_failed")
+            return { tip: false, navigating: false, toast: { type: c.type_error, text: texts.locateFailed } }
+        if (message === "unreachable")
+            return { tip: false, navigating: false, toast: { type: c.type_error, text: texts.unreachable } }
+        return { tip: false, navigating: false, toast: null }
+    case c.nav_conflict:
+        return { tip: false, navigating: false, toast: { type: c.type_info, text: texts.conflict } }
+    }
+    return { toast: null }
+}

@@ -1,0 +1,552 @@
+import QtQuick 2.12
+import SortFilterProxyModel 1.0
+import "../common"
+import "../common/movra.js" as Movra
+import "../common/LocalDatabase.js" as LocalDatabase
+import "UserPage.js" as UserPage
+
+// The chosen robot's users: the stored copy at first, a load from the robot
+// on "Load", the head images, search, manage mode, details and the editor.
+// The stored copy changes only when a load is complete, in one transaction;
+// until then the robot's rows stay as they were.
+Rectangle {
+    id: root
+    objectName: "userContent"
+
+    readonly property string sn: mainWindow.movraSn
+    readonly property string getAllUsersId: loadRequest.messageId
+    property int lastUserMsgNum: 0
+    property bool manageMode: false
+    property bool allSelected: false
+    property alias userList: userList
+    property alias shownUsers: shownUsers
+    readonly property int checkedCount: _checkedCount()
+    property bool loading: false
+
+    property var _counters: UserPage.newCounters()
+    property var _seenPages: ({})
+    property var _staged: []
+    // download request id -> user id
+    property var _downloads: ({})
+    property int _revision: 0
+
+    readonly property QtObject _timeouts: userPage.timeouts
+
+    color: "#f5f6fa"
+
+    function _stamp() {
+        return movraApp.timestamp()
+    }
+
+    function _localHead(userId, index) {
+        return movraApp.filePath(movraPathAdm.getDirTempData(),
+                                 UserPage.headImageName(movraApp.md5, sn, userId, index))
+    }
+
+    function _indexOf(userId) {
+        for (var i = 0; i < userList.count; ++i) {
+            if (userList.get(i).id === userId)
+                return i
+        }
+        return -1
+    }
+
+    function _facesOf(index) {
+        var model = userList.get(index).face_info
+        var faces = []
+        for (var i = 0; i < model.count; ++i)
+            faces.push({ face_url: model.get(i).face_url, face_feature: model.get(i).face_feature })
+        return faces
+    }
+
+    function _checkedCount() {
+        var count = 0
+        _revision
+        for (var i = 0; i < userList.count; ++i)
+            count += userList.get(i).checked ? 1 : 0
+        return count
+    }
+
+    function _append(record) {
+        record.progress = 0
+        userList.append(record)
+    }
+
+    function openFromDatabase() {
+        userList.clear()
+        _counters = UserPage.newCounters()
+        var stamp = _stamp()
+        mainWindow.localStorage.readTransaction(function (tx) {
+            var rs = tx.executeSql("SELECT * FROM rbt_user WHERE sn = ? ORDER BY id", [sn])
+            for (var i = 0; i < rs.rows.length; ++i) {
+                var row = rs.rows.item(i)
+                root._append(UserPage.recordOfRow(row, stamp, UserPage.nextSortIndicator(root._counters, row.status)))
+            }
+        })
+    }
+
+    function getAllUsers() {
+        mainWindow.busyShow.show(qsTr("Loading users' profile") + movraTranslator.emptyString)
+        _counters = UserPage.newCounters()
+        manageMode = false
+        userList.clear()
+        _seenPages = {}
+        _staged = []
+        lastUserMsgNum = 0
+        loading = true
+        loadRequest.send(sn, Movra.josnRequestGetAllUsers)
+        loadTimer.interval = _timeouts.load
+        loadTimer.restart()
+    }
+
+    function _endLoad() {
+        loading = false
+        loadTimer.stop()
+        loadRequest.finish()
+        mainWindow.busyShow.hide()
+    }
+
+    // The complete list replaces the robot's stored rows at once.
+    function _storeStaged() {
+        var rows = _staged
+        var robot = sn
+        LocalDatabase.atomicTransaction(mainWindow.localStorage, function (tx) {
+            tx.executeSql("DELETE FROM rbt_user WHERE sn = ?", [robot])
+            rows.forEach(function (row) { tx.executeSql(UserPage.insertStatement(), UserPage.rowValues(row)) })
+        })
+        _staged = []
+    }
+
+    function _onUsersPage(content) {
+        if (content.result === "fail_not_bound") {
+            _endLoad()
+            movraMsgBox.msgTitle = qsTr("Load") + movraTranslator.emptyString
+            movraMsgBox.msgContent = qsTr("No robot. Please link a robot first") + movraTranslator.emptyString
+            movraMsgBox.visible = true
+            return
+        }
+        if (!Array.isArray(content.user_list) || content.user_count === undefined)
+            return
+        if (!UserPage.takePage(_seenPages, content.msg_num))
+            return
+        lastUserMsgNum = Math.max(lastUserMsgNum, Number(content.msg_num))
+        movraApp.mutexLock()
+        loadTimer.stop()
+        var stamp = _stamp()
+        content.user_list.forEach(function (user) {
+            if (user === null || typeof user !== "object")
+                return
+            var record = UserPage.recordOfUser(root.sn, user, stamp,
+                                               UserPage.nextSortIndicator(root._counters, user.status))
+            var faces = record.face_info
+            root._staged.push(UserPage.rowOfRecord(record, faces, function (n) { return root._localHead(record.id, n) }))
+            root._append(record)
+        })
+        if (userList.count >= Number(content.user_count)) {
+            _storeStaged()
+            _endLoad()
+        } else {
+            loadTimer.restart()
+        }
+        movraApp.mutexUnlock()
+        headTimer.interval = _timeouts.headImages
+        headTimer.restart()
+    }
+
+    // Head images -----------------------------------------------------------
+
+    function iconsDownloading() {
+        for (var i = 0; i < userList.count; ++i) {
+            var user = userList.get(i)
+            if (user.downloadStatus === "downloading" || (user.downloadStatus === "NoStart" && user.face_info.count > 0))
+                return true
+        }
+        return false
+    }
+
+    function startDownloads() {
+        for (var i = 0; i < userList.count; ++i) {
+            var user = userList.get(i)
+            if (user.face_info.count === 0 || user.localHeadImage !== "" || user.downloadStatus !== "NoStart")
+                continue
+            var id = movraApp.createUuid()
+            _downloads[id] = user.id
+            userList.setProperty(i, "downloadStatus", "downloading")
+            movraHttpAdm.downloadFile(id, user.face_info.get(0).face_url,
+                                      UserPage.headImageName(movraApp.md5, sn, user.id, 0))
+        }
+    }
+
+    function _downloadEnded(requestId, percent, failed) {
+        if (!_downloads.hasOwnProperty(requestId))
+            return
+        var index = _indexOf(_downloads[requestId])
+        if (index < 0) {
+            delete _downloads[requestId]
+            return
+        }
+        if (failed) {
+            delete _downloads[requestId]
+            userList.setProperty(index, "downloadStatus", "failed")
+            return
+        }
+        userList.setProperty(index, "progress", percent)
+        if (percent < 100)
+            return
+        delete _downloads[requestId]
+        userList.setProperty(index, "localHeadImage", _localHead(userList.get(index).id, 0))
+        userList.setProperty(index, "downloadStatus", "downloaded")
+    }
+
+    Connections {
+        target: movraApp
+        function onOnDownloadProgress(requestId, progress) { root._downloadEnded(requestId, progress, false) }
+        function onNetworkError(requestId, errStr) { root._downloadEnded(requestId, 0, true) }
+    }
+
+    // Manage mode -------------------------------------------------------------
+
+    function _clearTicks() {
+        for (var i = 0; i < userList.count; ++i)
+            userList.setProperty(i, "checked", false)
+        allSelected = false
+        ++_revision
+    }
+
+    function leaveManageMode() {
+        manageMode = false
+        _clearTicks()
+    }
+
+    function setTick(userId, value) {
+        var index = _indexOf(userId)
+        if (index < 0 || UserPage.isSuperAdmin(userList.get(index).status))
+            return
+        userList.setProperty(index, "checked", value)
+        if (!value)
+            allSelected = false
+        ++_revision
+    }
+
+    function selectAll(value) {
+        var shown = {}
+        for (var s = 0; s < shownUsers.count; ++s)
+            shown[shownUsers.get(s).id] = true
+        var allShown = shownUsers.count === userList.count
+        for (var i = 0; i < userList.count; ++i) {
+            var user = userList.get(i)
+            userList.setProperty(i, "checked", UserPage.tickFor(user.status, !!shown[user.id], allShown, value))
+        }
+        allSelected = value
+        ++_revision
+    }
+
+    function _pickerRecord(index) {
+        var user = userList.get(index)
+        return { id: user.id, name: user.name, title: user.title, gender: user.gender, status: user.status,
+                 note: user.note, size: user.size, face_info: _facesOf(index) }
+    }
+
+    function syncChecked() {
+        var users = []
+        for (var i = 0; i < userList.count; ++i) {
+            if (userList.get(i).checked)
+                users.push(_pickerRecord(i))
+        }
+        userPage.pushUsers(users)
+    }
+
+    function syncOne(userId) {
+        var index = _indexOf(userId)
+        if (index >= 0)
+            userPage.pushUsers([_pickerRecord(index)])
+    }
+
+    // Details and editor ---------------------------------------------------------
+
+    function showDetails(userId) {
+        details.userId = userId
+        details.visible = true
+    }
+
+    function showEditor(userId) {
+        details.visible = false
+        editor.userId = userId
+        editor.visible = true
+    }
+
+    function saveUser(userId, name, title, gender, note) {
+        var index = _indexOf(userId)
+        if (index < 0)
+            return
+        var user = userList.get(index)
+        mainWindow.busyShow.show(qsTr("Saving") + movraTranslator.emptyString)
+        var status = user.status
+        var faces = user.face_info
+        saveRequest.pendingEdit = { id: userId, name: name, title: title, gender: gender, note: note }
+        saveRequest.send(sn, function (robot) {
+            return Movra.josnRequestSyncUser(robot, userId, name, title, gender, status, note, faces)
+        })
+    }
+
+    // Only this robot's row of the user changes.
+    function _saved() {
+        var edit = saveRequest.pendingEdit
+        var index = _indexOf(edit.id)
+        if (index >= 0) {
+            userList.setProperty(index, "name", edit.name)
+            userList.setProperty(index, "title", edit.title)
+            userList.setProperty(index, "gender", edit.gender)
+            userList.setProperty(index, "note", edit.note)
+        }
+        var robot = sn
+        LocalDatabase.atomicTransaction(mainWindow.localStorage, function (tx) {
+            tx.executeSql("UPDATE rbt_user SET name = ?, title = ?, gender = ?, note = ? WHERE sn = ? AND key = ?",
+                          [edit.name, edit.title, edit.gender, UserPage.noteToRow(edit.note), robot, edit.id])
+        })
+        mainWindow.busyShow.hide()
+        editor.visible = false
+    }
+
+    function _saveFailed() {
+        mainWindow.busyShow.hide()
+        movraMsgBox.msgTitle = qsTr("Users") + movraTranslator.emptyString
+        movraMsgBox.msgContent = qsTr("Unable to save the data") + movraTranslator.emptyString
+        movraMsgBox.visible = true
+    }
+
+    Component.onCompleted: openFromDatabase()
+    Component.onDestruction: {
+        if (loading || saveRequest.waiting)
+            mainWindow.busyShow.hide()
+    }
+
+    ListModel { id: userList }
+
+    SortFilterProxyModel {
+        id: shownUsers
+        source: userList.count > 0 ? userList : null
+        sortRole: "sortIndicator"
+        sortOrder: Qt.AscendingOrder
+        filterRole: "name"
+        filterSyntax: SortFilterProxyModel.Wildcard
+        filterCaseSensitivity: Qt.CaseInsensitive
+        filterString: UserPage.searchPattern(searchField.text)
+        // A model reset on a changed row passes through the same count:
+        // only a new number of users shown clears the ticks.
+        property int _lastCount: 0
+        onCountChanged: {
+            if (count === _lastCount)
+                return
+            _lastCount = count
+            root._clearTicks()
+        }
+    }
+
+    PendingRequest {
+        id: loadRequest
+        titles: ["response_other_apk_command"]
+        repeated: true
+        onReplied: root._onUsersPage(message.content)
+        onSendFailed: root._endLoad()
+    }
+
+    Timer {
+        id: loadTimer
+        onTriggered: {
+            root._endLoad()
+            reloadQuestion.visible = true
+        }
+    }
+
+    Timer {
+        id: headTimer
+        onTriggered: root.startDownloads()
+    }
+
+    PendingRequest {
+        id: saveRequest
+        property var pendingEdit: ({})
+        titles: ["response_other_apk_command"]
+        timeout: root._timeouts.save
+        onReplied: {
+            if (message.content.result === "success")
+                root._saved()
+            else
+                root._saveFailed()
+        }
+        onTimedOut: root._saveFailed()
+        onSendFailed: root._saveFailed()
+    }
+
+    // Bars and list ------------------------------------------------------------------
+
+    Item {
+        id: topBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 20
+        y: 16
+        height: 40
+        visible: userList.count > 0 || root.loading
+
+        TextField_14 {
+            id: searchField
+            objectName: "userSearch"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 240
+            placeholderText: qsTr("Please enter") + movraTranslator.emptyString
+            IconButton {
+                objectName: "clearSearch"
+                visible: searchField.text !== ""
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                source: "../images/icon_clear.png"
+                onClicked: searchField.text = ""
+            }
+        }
+
+        Text {
+            objectName: "userCount"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: searchField.right
+            anchors.leftMargin: 16
+            font.pixelSize: 14
+            color: "#5c6b7e"
+            text: qsTr("%1 in total").arg(shownUsers.count) + movraTranslator.emptyString
+        }
+
+        Row {
+            objectName: "manageBar"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            Text {
+                objectName: "selectedCount"
+                visible: root.manageMode
+                anchors.verticalCenter: parent.verticalCenter
+                font.pixelSize: 14
+                color: "#5c6b7e"
+                text: qsTr("%1 selected").arg(root.checkedCount) + movraTranslator.emptyString
+            }
+            BoxButton {
+                objectName: "selectAllButton"
+                visible: root.manageMode
+                primary: false
+                width: 120
+                text: (root.allSelected ? qsTr("Deselect all") : qsTr("Select all")) + movraTranslator.emptyString
+                onClicked: root.selectAll(!root.allSelected)
+            }
+            BoxButton {
+                objectName: "syncButton"
+                visible: root.manageMode
+                enabled: root.checkedCount > 0
+                text: qsTr("Sync") + movraTranslator.emptyString
+                onClicked: root.syncChecked()
+            }
+            BoxButton {
+                objectName: "backButton"
+                visible: root.manageMode
+                primary: false
+                text: qsTr("Back") + movraTranslator.emptyString
+                onClicked: root.leaveManageMode()
+            }
+            BoxButton {
+                objectName: "optionButton"
+                visible: !root.manageMode
+                enabled: userList.count > 0
+                primary: false
+                text: qsTr("Option") + movraTranslator.emptyString
+                onClicked: {
+                    root._clearTicks()
+                    root.manageMode = true
+                }
+            }
+            BoxButton {
+                objectName: "loadButton"
+                visible: !root.manageMode
+                text: qsTr("Load") + movraTranslator.emptyString
+                onClicked: root.getAllUsers()
+            }
+        }
+    }
+
+    GridView {
+        id: grid
+        objectName: "userGrid"
+        anchors.top: topBar.bottom
+        anchors.topMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        clip: true
+        visible: userList.count > 0 || root.loading
+        readonly property int columns: Math.max(1, Math.floor(width / 174))
+        cellWidth: width / columns
+        cellHeight: 200
+        model: shownUsers
+        delegate: UserTile {
+            width: grid.cellWidth
+            height: grid.cellHeight
+            user: model
+            manageMode: root.manageMode
+            onOpened: root.showDetails(model.id)
+            onEditRequested: root.showEditor(model.id)
+            onSyncRequested: root.syncOne(model.id)
+            onTicked: root.setTick(model.id, value)
+        }
+    }
+
+    Column {
+        objectName: "noUsersPanel"
+        anchors.centerIn: parent
+        spacing: 20
+        visible: userList.count === 0 && !root.loading
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 16
+            color: "#8592a3"
+            text: qsTr("No users") + movraTranslator.emptyString
+        }
+        BoxButton {
+            objectName: "noUsersLoad"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Load") + movraTranslator.emptyString
+            onClicked: root.getAllUsers()
+        }
+    }
+
+    UserInfo {
+        id: details
+        anchors.fill: parent
+        visible: false
+        users: userList
+        onEditRequested: root.showEditor(userId)
+    }
+
+    UserEdit {
+        id: editor
+        anchors.fill: parent
+        visible: false
+        users: userList
+        onSaveRequested: root.saveUser(userId, name, title, gender, note)
+    }
+
+    Binding {
+        target: userPage
+        property: "listLocked"
+        value: details.visible || editor.visible || reloadQuestion.visible
+    }
+
+    WarnBox {
+        id: reloadQuestion
+        objectName: "reloadQuestion"
+        warnTitle: qsTr("Users ") + movraTranslator.emptyString
+        warnContent: qsTr("Timeout! Are you sure you want to re-load?") + movraTranslator.emptyString
+        onOk: root.getAllUsers()
+    }
+}
