@@ -57,7 +57,7 @@ void copyBench(int width, int height, int padding)
     media::VideoFrame source;
     const int chroma = media::VideoFrame::chromaWidth(width) + padding;
     source.allocate(width, height, width + padding, chroma, chroma);
-    media::LoopbackPublisher::paint(source, 1, 0);
+    media::SyntheticCamera::paint(source, 1, 0, 0);
     AVideoWidget item;
     constexpr int rounds = 3000;
     std::vector<double> ns;
