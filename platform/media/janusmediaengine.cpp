@@ -182,17 +182,37 @@ void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
         const quint32 feed = quint32(publisher.value(QLatin1String("id")).toDouble());
         if (feed == 0 || feed == m_uid || m_feeds.contains(feed))
             continue;
-        m_feeds.insert(feed);
-        post([feed, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(feed, elapsed); });
+        QJsonArray videos;
         for (const QJsonValue &stream : publisher.value(QLatin1String("streams")).toArray()) {
             const QJsonObject s = stream.toObject();
             if (text(s, "type") == QLatin1String("video") && !s.value(QLatin1String("disabled")).toBool())
-                streams.append(QJsonObject{{QStringLiteral("feed"), double(feed)},
-                                           {QStringLiteral("mid"), s.value(QLatin1String("mid"))}});
+                videos.append(QJsonObject{{QStringLiteral("feed"), double(feed)},
+                                          {QStringLiteral("mid"), s.value(QLatin1String("mid"))}});
         }
+        m_feeds.insert(feed, videos);
+        post([feed, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(feed, elapsed); });
+        for (const QJsonValue &video : videos)
+            streams.append(video);
     }
-    if (!streams.isEmpty())
-        subscribe(streams);
+    if (streams.isEmpty())
+        return;
+    if (m_departed && m_subscriber) {
+        // The server would give the newcomer a departed feed's mid, whose
+        // stream webrtcbin then no longer decodes: a fresh subscription for
+        // everyone present instead.
+        m_session->detach(m_subscriber);
+        m_subscriber = 0;
+        delete m_peer;
+        m_peer = nullptr;
+        m_negotiating = false;
+        m_waiting = QJsonArray();
+        streams = QJsonArray();
+        for (const QJsonArray &videos : qAsConst(m_feeds))
+            for (const QJsonValue &video : videos)
+                streams.append(video);
+    }
+    m_departed = false;
+    subscribe(streams);
 }
 
 void JanusMediaEngine::subscribe(const QJsonArray &streams)
@@ -297,6 +317,7 @@ void JanusMediaEngine::feedGone(quint32 feed, int reason)
 {
     if (!m_feeds.remove(feed))
         return;
+    m_departed = true;
     {
         QMutexLocker locker(&m_routeLock);
         for (auto route = m_routes.begin(); route != m_routes.end();)
@@ -352,6 +373,7 @@ void JanusMediaEngine::endRoom(bool clean)
         m_lastFrame.clear();
     }
     m_feeds.clear();
+    m_departed = false;
     m_waiting = QJsonArray();
     m_negotiating = false;
     m_watcher = 0;

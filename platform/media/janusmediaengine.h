@@ -80,7 +80,8 @@ private:
     quint64           m_subscriber = 0;
     bool              m_negotiating = false;
     QJsonArray        m_waiting;           // streams to subscribe to once the running negotiation ends
-    QSet<quint32>     m_feeds;             // robots present in the room
+    QHash<quint32, QJsonArray> m_feeds;    // robots present in the room -> their video streams
+    bool              m_departed = false;  // a robot left since the last subscription
 
     QMutex                    m_routeLock;
     QHash<QByteArray, quint32> m_routes;     // mid -> feed, from the newest stream list
