@@ -8,7 +8,7 @@
 
 // A private Janus for one test program, from the configuration in tools/janus,
 // on 127.0.0.1. Meant for a private network namespace
-// (tests/support/private-network.sh), where the port is the program's own.
+// (tools/janus/private-network.sh), where the port is the program's own.
 // The server is our child under a parent-death signal.
 class JanusFixture
 {

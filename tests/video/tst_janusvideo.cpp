@@ -1,5 +1,5 @@
 // The media wrapper on a real Janus VideoRoom server, in a private network
-// namespace (tests/support/private-network.sh): simulated robots publish their
+// namespace (tools/janus/private-network.sh): simulated robots publish their
 // synthetic camera over WebRTC, the application's video items show it.
 // "tst_janusvideo --robot <channel> <uid>" is a simulated robot in a process
 // of its own, for the case of a robot that is killed.

@@ -174,6 +174,15 @@ void SimulatedRobot::updateOnline()
     emit onlineChanged();
 }
 
+// Stable for a serial number, never 0 (no user to the media service).
+quint32 SimulatedRobot::mediaUid() const
+{
+    const QByteArray digest = QCryptographicHash::hash(m_sn.toUtf8(), QCryptographicHash::Sha1);
+    const quint32 uid = (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16)
+                        | (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
+    return uid ? uid : 1;
+}
+
 void SimulatedRobot::setSn(const QString &sn)
 {
     if (sn == m_sn)

@@ -87,6 +87,8 @@ public:
     QString statusCode() const { return m_statusCode; }
     void setStatusCode(const QString &code);
     bool isOnline() const { return m_online; }
+    // The robot's user id in the media service, reported on connection.
+    quint32 mediaUid() const;
 
     // Link
     Q_INVOKABLE void goOffline();
@@ -114,6 +116,8 @@ signals:
     // an application command.
     void commandReceived(const QString &from, const QString &key);
     void controllerStatusReceived(const QString &from, const QString &id, const QString &result);
+    // An operator asked for the camera in a media channel (on), or ended it.
+    void cameraRequested(const QString &room, bool on);
 
 private:
     struct Command {

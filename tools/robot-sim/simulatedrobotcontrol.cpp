@@ -64,7 +64,8 @@ void SimulatedRobot::connectRobot(const Command &command)
                {QStringLiteral("cur_volume"), m_volume},
                {QStringLiteral("name"), m_name},
                {QStringLiteral("hand_motion"), boolText(m_handMotion)},
-               {QStringLiteral("chassic_motion"), boolText(m_chassisMotion)}});
+               {QStringLiteral("chassic_motion"), boolText(m_chassisMotion)},
+               {QStringLiteral("agora_video_uuid"), double(mediaUid())}});
         setLockedBy(command.from);
     }
 }
@@ -244,6 +245,9 @@ void SimulatedRobot::monitor(const Command &command)
                                  {QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("display"),
                                   QStringLiteral("hide")});
     reply(command, action.isEmpty() ? invalidData : success);
+    const QString room = command.content.value(QLatin1String("room")).toString();
+    if (!room.isEmpty() && (action == QLatin1String("start") || action == QLatin1String("stop")))
+        emit cameraRequested(room, action == QLatin1String("start"));
 }
 
 // Files are taken as they are announced: the simulated robot reports each one
