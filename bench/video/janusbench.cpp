@@ -12,6 +12,7 @@
 #include "logfile.h"
 #include "mediaengine.h"
 #include "syntheticcamera.h"
+#include "videobenchsupport.h"
 #include "videorenderimpl.h"
 
 #include <QDateTime>
@@ -34,33 +35,6 @@ namespace {
 
 constexpr int tiles = 9;
 
-void figure(const char *name, const QString &value, const QString &goal = QString(), int met = -1)
-{
-    std::printf("%-44s %-16s", name, qPrintable(value));
-    if (!goal.isEmpty())
-        std::printf("  goal: %-12s", qPrintable(goal));
-    if (met >= 0)
-        std::printf("  %s", met ? "met" : "MISSED");
-    std::printf("\n");
-    std::fflush(stdout);
-}
-
-double quantile(std::vector<double> samples, double q)
-{
-    if (samples.empty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[std::min(samples.size() - 1, size_t(q * double(samples.size())))];
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 int runRobots(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -72,30 +46,6 @@ int runRobots(int argc, char **argv)
     }
     return app.exec();
 }
-
-// A tile that counts what it was given and what it drew.
-class CountingTile : public AVideoWidget
-{
-public:
-    explicit CountingTile(QQuickItem *parent) : AVideoWidget(parent)
-    {
-        connect(this, &AVideoWidget::frameDelivered, this, [this] { ++delivered; }, Qt::DirectConnection);
-    }
-    void paint(QPainter *painter) override
-    {
-        AVideoWidget::paint(painter);
-        const quint64 now = delivered;
-        if (now != m_lastPainted) {
-            ++presented;
-            m_lastPainted = now;
-        }
-    }
-    std::atomic<quint64> delivered{0};
-    std::atomic<quint64> presented{0};
-
-private:
-    quint64 m_lastPainted = 0;   // rendering thread
-};
 
 // The application's renderer, with the picture's capture time read on the way.
 class TimingRender : public media::ExternalVideoRender
