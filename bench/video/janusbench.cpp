@@ -114,16 +114,7 @@ int main(int argc, char **argv)
     const QString channel = QStringLiteral("bench-janus");
 
     QQuickWindow window;
-    window.resize(3 * 320, 3 * 240);
-    window.setColor(Qt::black);
-    std::vector<CountingTile *> items;
-    for (int i = 0; i < tiles; ++i) {
-        auto *tile = new CountingTile(window.contentItem());
-        tile->setPosition(QPointF((i % 3) * 320, (i / 3) * 240));
-        tile->setSize(QSizeF(320, 240));
-        items.push_back(tile);
-    }
-    window.show();
+    const std::vector<CountingTile *> items = showTiles(window, tiles);
 
     QProcess robots;
     robots.setProcessChannelMode(QProcess::ForwardedErrorChannel);

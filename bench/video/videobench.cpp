@@ -64,16 +64,7 @@ int streamsBench(QGuiApplication &app, int seconds)
     constexpr int tiles = 9;
     const QString channel = QStringLiteral("bench-nine");
     QQuickWindow window;
-    window.resize(3 * 320, 3 * 240);
-    window.setColor(Qt::black);
-    std::vector<CountingTile *> items;
-    for (int i = 0; i < tiles; ++i) {
-        auto *tile = new CountingTile(window.contentItem());
-        tile->setPosition(QPointF((i % 3) * 320, (i / 3) * 240));
-        tile->setSize(QSizeF(320, 240));
-        items.push_back(tile);
-    }
-    window.show();
+    const std::vector<CountingTile *> items = showTiles(window, tiles);
 
     AgoraRtcEngine engine;
     std::vector<std::unique_ptr<media::LoopbackPublisher>> robots;

@@ -5,6 +5,8 @@
 // the ones it drew.
 #include "avideowidget.h"
 
+#include <QQuickWindow>
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -63,5 +65,21 @@ public:
 private:
     quint64 m_lastPainted = 0;   // rendering thread
 };
+
+// Three by three tiles of 320 by 240 in the window, which is shown.
+inline std::vector<CountingTile *> showTiles(QQuickWindow &window, int count)
+{
+    window.resize(3 * 320, 3 * 240);
+    window.setColor(Qt::black);
+    std::vector<CountingTile *> items;
+    for (int i = 0; i < count; ++i) {
+        auto *tile = new CountingTile(window.contentItem());
+        tile->setPosition(QPointF((i % 3) * 320, (i / 3) * 240));
+        tile->setSize(QSizeF(320, 240));
+        items.push_back(tile);
+    }
+    window.show();
+    return items;
+}
 
 } // namespace
