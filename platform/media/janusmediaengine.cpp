@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -47,8 +46,7 @@ JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
     : m_server(server.janusUrl)
     , m_secret(server.tokenSecret)
     , m_usable(JanusSession::isAcceptableServer(server.janusUrl) && !server.tokenSecret.isEmpty())
-    , m_loopbackOnly(QHostAddress(server.janusUrl.host()).isLoopback()
-                     || server.janusUrl.host() == QLatin1String("localhost"))
+    , m_loopbackOnly(JanusSession::isOnLoopback(server.janusUrl))
 {
     if (!m_usable)
         qCCritical(lcJanusEngine) << "JanusMediaEngine: the settings name no usable media server"

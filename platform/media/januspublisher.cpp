@@ -5,7 +5,6 @@
 #include "webrtcpeer.h"
 
 #include <QDateTime>
-#include <QHostAddress>
 #include <QJsonObject>
 #include <QLoggingCategory>
 
@@ -16,11 +15,6 @@ namespace media {
 namespace {
 
 constexpr qint64 roomTokenLifetimeS = 600;
-
-bool onLoopback(const QUrl &server)
-{
-    return QHostAddress(server.host()).isLoopback() || server.host() == QLatin1String("localhost");
-}
 
 } // namespace
 
@@ -86,7 +80,7 @@ void JanusPublisher::start()
 // The camera runs once the peer connection exists; the offer goes with "configure".
 void JanusPublisher::publish()
 {
-    m_peer = new WebRtcPeer(WebRtcPeer::Send, onLoopback(m_server), m_video, this);
+    m_peer = new WebRtcPeer(WebRtcPeer::Send, JanusSession::isOnLoopback(m_server), m_video, this);
     if (!m_peer->isValid()) {
         fail(0);
         return;

@@ -44,10 +44,12 @@ bool JanusSession::isAcceptableServer(const QUrl &server)
         return false;
     if (server.scheme() == QLatin1String("https"))
         return true;
-    if (server.scheme() != QLatin1String("http"))
-        return false;
-    const QString host = server.host();
-    return host == QLatin1String("localhost") || QHostAddress(host).isLoopback();
+    return server.scheme() == QLatin1String("http") && isOnLoopback(server);
+}
+
+bool JanusSession::isOnLoopback(const QUrl &server)
+{
+    return server.host() == QLatin1String("localhost") || QHostAddress(server.host()).isLoopback();
 }
 
 QJsonObject JanusSession::pluginData(const QJsonObject &message)

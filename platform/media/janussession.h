@@ -30,6 +30,7 @@ public:
 
     // TLS, unless the server is on this machine's loopback.
     static bool isAcceptableServer(const QUrl &server);
+    static bool isOnLoopback(const QUrl &server);
     // The plugin's answer inside a message, and its error code (0 for none).
     static QJsonObject pluginData(const QJsonObject &message);
     static int errorOf(const QJsonObject &message);
