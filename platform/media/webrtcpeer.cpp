@@ -13,7 +13,6 @@
 
 #include <QLoggingCategory>
 #include <QMetaObject>
-#include <QRecursiveMutex>
 
 #include <cstring>
 
@@ -21,11 +20,11 @@ Q_LOGGING_CATEGORY(lcWebRtc, "movra.media.webrtc")
 
 namespace media {
 
-// Who a GStreamer callback may still reach: cleared, under its lock, before
-// the pipeline stops. Recursive: a callback may set off another on its thread.
+// Who a GStreamer callback may still post to: cleared, under its lock, before
+// the pipeline stops.
 struct WebRtcPeer::Guard
 {
-    QRecursiveMutex lock;
+    QMutex          lock;
     WebRtcPeer     *peer = nullptr;
 };
 
@@ -288,15 +287,23 @@ void WebRtcPeer::setFrameSink(FrameSink sink)
     m_sink = std::move(sink);
 }
 
-void WebRtcPeer::onPadAdded(GstElement *, void *pad, void *data)
+// The pad holds its data until this object's thread has put a decoder behind it.
+void WebRtcPeer::onPadAdded(GstElement *, void *padPointer, void *data)
 {
-    const auto &guard = guardOf<Guard>(data);
-    QMutexLocker locker(&guard->lock);
-    if (guard->peer && GST_PAD_DIRECTION(static_cast<GstPad *>(pad)) == GST_PAD_SRC)
-        guard->peer->decode(pad);
+    auto *pad = static_cast<GstPad *>(padPointer);
+    if (GST_PAD_DIRECTION(pad) != GST_PAD_SRC)
+        return;
+    const gulong probe = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
+                                           [](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_OK; },
+                                           nullptr, nullptr);
+    const std::shared_ptr<GstPad> held(GST_PAD(gst_object_ref(pad)), [](GstPad *p) { gst_object_unref(p); });
+    queue(guardOf<Guard>(data), [held, probe](WebRtcPeer *peer) {
+        peer->decode(held.get());
+        gst_pad_remove_probe(held.get(), probe);
+    });
 }
 
-// On the streaming thread that made the pad: a branch of its own decodes it.
+// A branch of its own decodes the pad's stream, on a thread of its own (the queue).
 void WebRtcPeer::decode(void *padPointer)
 {
     auto *pad = static_cast<GstPad *>(padPointer);
@@ -346,37 +353,32 @@ void WebRtcPeer::decode(void *padPointer)
 
 void WebRtcPeer::onNegotiationNeeded(GstElement *, void *data)
 {
-    const auto &guard = guardOf<Guard>(data);
-    QMutexLocker locker(&guard->lock);
-    if (guard->peer)
-        guard->peer->createAndSet(true);
+    queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { peer->createAndSet(true); });
 }
 
-// Makes the offer or the answer, takes it as the local description and tells
-// this object's thread.
+// Makes the offer or the answer; this object's thread takes it as the local
+// description and tells the server.
 void WebRtcPeer::createAndSet(bool offer)
 {
     struct Made { std::shared_ptr<Guard> guard; bool offer; };
     GstPromise *promise = gst_promise_new_with_change_func([](GstPromise *promise, gpointer data) {
         auto *made = static_cast<Made *>(data);
-        QMutexLocker locker(&made->guard->lock);
-        WebRtcPeer *peer = made->guard->peer;
         const GstStructure *reply = gst_promise_get_reply(promise);
         GstWebRTCSessionDescription *description = nullptr;
-        if (peer && reply && gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED)
+        if (reply && gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED)
             gst_structure_get(reply, made->offer ? "offer" : "answer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION,
                               &description, nullptr);
         gst_promise_unref(promise);
         if (!description) {
-            if (peer)
-                queue(made->guard, [](WebRtcPeer *p) { emit p->failed(QStringLiteral("no session description")); });
+            queue(made->guard, [](WebRtcPeer *peer) { emit peer->failed(QStringLiteral("no session description")); });
             return;
         }
-        g_signal_emit_by_name(peer->m_webrtc, "set-local-description", description, nullptr);
-        const QByteArray sdp = sdpText(description);
-        gst_webrtc_session_description_free(description);
+        const std::shared_ptr<GstWebRTCSessionDescription> held(description, gst_webrtc_session_description_free);
         const QString type = made->offer ? QStringLiteral("offer") : QStringLiteral("answer");
-        queue(made->guard, [type, sdp](WebRtcPeer *p) { emit p->localDescription(type, sdp); });
+        queue(made->guard, [held, type](WebRtcPeer *peer) {
+            g_signal_emit_by_name(peer->m_webrtc, "set-local-description", held.get(), nullptr);
+            emit peer->localDescription(type, sdpText(held.get()));
+        });
     }, new Made{m_guard, offer}, [](gpointer data) { delete static_cast<Made *>(data); });
     g_signal_emit_by_name(m_webrtc, offer ? "create-offer" : "create-answer", nullptr, promise);
 }
@@ -392,10 +394,7 @@ void WebRtcPeer::setRemoteOffer(const QByteArray &sdp)
     }
     GstPromise *promise = gst_promise_new_with_change_func([](GstPromise *promise, gpointer data) {
         gst_promise_unref(promise);
-        const auto &guard = guardOf<Guard>(data);
-        QMutexLocker locker(&guard->lock);
-        if (guard->peer)
-            guard->peer->createAndSet(false);
+        queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { peer->createAndSet(false); });
     }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
     g_signal_emit_by_name(m_webrtc, "set-remote-description", offer, promise);
     gst_webrtc_session_description_free(offer);
