@@ -4,7 +4,7 @@
 // time in the picture) to the hand-over to the video item, and this process's
 // CPU. Run inside tools/janus/private-network.sh with a Janus started there
 // (scripts/run-benchmarks.sh does both):
-//   bench_janus <janus url> <token secret> [seconds, 10 by default]
+//   bench_janus <janus url> <token secret> [seconds, 10 by default [robots, 9 by default]]
 // "bench_janus --robots <url> <secret> <channel> <count>" is the robots' process.
 #include "avideowidget.h"
 #include "channelkey.h"
@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int tiles = 9;
 
 int runRobots(int argc, char **argv)
 {
@@ -103,7 +102,7 @@ int main(int argc, char **argv)
     if (argc == 6 && qstrcmp(argv[1], "--robots") == 0)
         return runRobots(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <janus url> <token secret> [seconds]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <janus url> <token secret> [seconds [robots]]\n", argv[0]);
         return 2;
     }
     QGuiApplication app(argc, argv);
@@ -111,6 +110,7 @@ int main(int argc, char **argv)
     const QUrl url(QString::fromUtf8(argv[1]));
     const QByteArray secret(argv[2]);
     const int seconds = argc > 3 ? std::max(1, atoi(argv[3])) : 10;
+    const int tiles = argc > 4 ? std::clamp(atoi(argv[4]), 1, 9) : 9;
     const QString channel = QStringLiteral("bench-janus");
 
     QQuickWindow window;
@@ -168,7 +168,7 @@ int main(int argc, char **argv)
     settle.start();
     QTimer::singleShot(30000, &app, [&] {
         if (!wall.isValid()) {
-            figure("9 robots through Janus", QStringLiteral("%1 of 9 tiles").arg(events.decoded.load()),
+            figure("robots through Janus", QStringLiteral("%1 of %2 tiles").arg(events.decoded.load()).arg(tiles),
                    "all shown", 0);
             app.exit(1);
         }
@@ -189,9 +189,9 @@ int main(int argc, char **argv)
             latencies = factory.latencies;
         }
         figure("Janus first frame after the join", QStringLiteral("%1 ms").arg(events.firstFrameMs.load()));
-        figure("Janus 9x640x480@30 shown per tile (worst)", QStringLiteral("%1 fps").arg(worst, 0, 'f', 1),
+        figure(qPrintable(QStringLiteral("Janus %1x640x480@30 shown per tile (worst)").arg(tiles)), QStringLiteral("%1 fps").arg(worst, 0, 'f', 1),
                ">= 29 fps", worst >= 29.0);
-        figure("Janus 9x640x480@30 shown per tile (mean)", QStringLiteral("%1 fps").arg(total / tiles, 0, 'f', 1));
+        figure(qPrintable(QStringLiteral("Janus %1x640x480@30 shown per tile (mean)").arg(tiles)), QStringLiteral("%1 fps").arg(total / tiles, 0, 'f', 1));
         const double p50 = quantile(latencies, 0.5), p95 = quantile(latencies, 0.95);
         figure("Janus capture to video item p50", QStringLiteral("%1 ms").arg(p50, 0, 'f', 0), "<= 50 ms",
                p50 <= 50);
