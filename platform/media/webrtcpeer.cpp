@@ -193,12 +193,13 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo &video)
     QString description = QStringLiteral("webrtcbin name=webrtc bundle-policy=max-bundle");
     if (direction == Send) {
         // Real time: the encoder never waits for later frames, and a late frame
-        // is dropped before it, not queued.
+        // is dropped before it, not queued. Its fastest setting on one thread:
+        // nine robots of one program then keep their rate on a busy machine.
         description += QStringLiteral(
             " appsrc name=frames is-live=true format=time do-timestamp=true"
             " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=%3/1"
             " ! queue max-size-buffers=2 leaky=downstream"
-            " ! vp8enc deadline=1 cpu-used=8 threads=2 lag-in-frames=0 keyframe-max-dist=60"
+            " ! vp8enc deadline=1 cpu-used=16 threads=1 lag-in-frames=0 keyframe-max-dist=60"
             "   target-bitrate=1500000 error-resilient=partitions"
             " ! rtpvp8pay pt=96 picture-id-mode=15-bit"
             " ! application/x-rtp,media=video,encoding-name=VP8,payload=96 ! webrtc."
