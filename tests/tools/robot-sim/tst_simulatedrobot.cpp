@@ -154,6 +154,8 @@ private slots:
     void connectRules_data();
     void connectRules();
     void connectReportsSettings();
+    void monitorAsksForTheCamera_data();
+    void monitorAsksForTheCamera();
     void disconnectRules_data();
     void disconnectRules();
     void bindRules_data();
@@ -328,6 +330,36 @@ void TestSimulatedRobot::connectReportsSettings()
     QCOMPARE(reply.value(QLatin1String("name")).toString(), QStringLiteral("Lobby"));
     QCOMPARE(reply.value(QLatin1String("hand_motion")).toString(), QStringLiteral("true"));
     QCOMPARE(reply.value(QLatin1String("chassic_motion")).toString(), QStringLiteral("false"));
+    QVERIFY(m_robot->mediaUid() != 0);
+    QCOMPARE(quint32(reply.value(QLatin1String("agora_video_uuid")).toDouble()), m_robot->mediaUid());
+}
+
+void TestSimulatedRobot::monitorAsksForTheCamera_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QVariantList>("camera");   // room, on; empty when nothing is asked
+
+    QTest::newRow("start") << "start" << "CHANNEL1" << QVariantList{"CHANNEL1", true};
+    QTest::newRow("stop") << "stop" << "CHANNEL1" << QVariantList{"CHANNEL1", false};
+    QTest::newRow("display icon") << "display" << "CHANNEL1" << QVariantList();
+    QTest::newRow("start without a room") << "start" << QString() << QVariantList();
+}
+
+void TestSimulatedRobot::monitorAsksForTheCamera()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, room);
+    QFETCH(QVariantList, camera);
+    m_robot->setLockedBy(operatorAccount);
+    startRobot();
+    QSignalSpy asked(m_robot.get(), &SimulatedRobot::cameraRequested);
+    QCOMPARE(op().result(op().send(QStringLiteral("request_monitor"),
+                                   {{QStringLiteral("action"), action}, {QStringLiteral("room"), room}})),
+             QStringLiteral("success"));
+    QCOMPARE(asked.size(), camera.isEmpty() ? 0 : 1);
+    if (!camera.isEmpty())
+        QCOMPARE(asked.at(0), camera);
 }
 
 void TestSimulatedRobot::disconnectRules_data()
