@@ -94,9 +94,10 @@ QString MovraPathAdm::timerJsonFilePath(const QString &name) const { return pack
 
 QString MovraPathAdm::talkJsonFilePath(const QString &name) const
 {
+    // The folder is made on demand: nothing else may have needed it before the first sync.
     if (!isPlainName(name) || g_writableLocation.isEmpty())
         return QString();
-    return DataRoot::localTalk() + QLatin1Char('/') + name + QStringLiteral(".json");
+    return itemDir(DataRoot::localTalk()) + QLatin1Char('/') + name + QStringLiteral(".json");
 }
 
 QString MovraPathAdm::downloadMapJsonFilePath() const

@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AdDetailedPage</name>
+    <message>
+        <source>Advertising Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdEditItemDelegate</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change an audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0-200 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the display time after the end of voice message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdEditPage</name>
+    <message>
+        <source>The name of advertisement should not include special characters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special character %1 is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new advertisement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit advertising information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save this advertising information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdNode</name>
+    <message>
+        <source>Recent Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdPage</name>
+    <message>
+        <source>Sync map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select advertisements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete AD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the AD you want to delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the AD?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -37,6 +264,185 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CS</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to establish a communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error data from customer service </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has end the communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unmatched timestamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is occupied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The call has been cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has gone offline .Please check your network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSReceived</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops ,no available camera detected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re in the communication.Are you sure to quit？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re controlling the robot. Are you sure to quit？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request communication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideo</name>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideoComponent</name>
+    <message>
+        <source>Connecting …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSVideo</name>
+    <message>
+        <source>Voice call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication with robot %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -129,6 +535,200 @@
     </message>
 </context>
 <context>
+    <name>CreateTimerPage</name>
+    <message>
+        <source>There already has a start up  timer in the list &lt;br&gt; only one start up timer is allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default 20 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default 5 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayItemDelegate</name>
+    <message>
+        <source>Image and text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GreetNode</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GreetNodeDetailPage</name>
+    <message>
+        <source>Currently, only %1 schemes could be supported at most can not add more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default contents is not allowed to delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unkown user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GreetPage</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GreetTimePage</name>
+    <message>
+        <source>Time Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is avaliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds then enter the greeting mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please range in 1-600s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InputMapBox</name>
     <message>
         <source>Edit the name </source>
@@ -152,6 +752,52 @@
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ItemIcon</name>
+    <message>
+        <source>The charging pile information cannot be updated. Please try again after all charging piles are unoccipied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalTalkPage</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Q&amp;A data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the model file to import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excel files(*.xls *.xlsx *.xlsm *.xlsb)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the template path</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -429,6 +1075,32 @@
     </message>
 </context>
 <context>
+    <name>MediaCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MotionPad</name>
+    <message>
+        <source>Chassis motion closed&lt;br&gt;this function was forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -439,6 +1111,71 @@
     <name>MsgBox</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoAdPage</name>
+    <message>
+        <source>Sorry,no ads was added yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoTimerSetPage</name>
+    <message>
+        <source>No timer yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PerformSummary</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -457,6 +1194,295 @@
     </message>
     <message>
         <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrl</name>
+    <message>
+        <source>Robot not connected yet </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot not linked yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illegal Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oops. There&apos;re blocks on the way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid, please send another action, or update software!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error occurred!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has gone offline. Please check your network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlForm</name>
+    <message>
+        <source>Unable to open the CCTV </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arm motion closed&lt;br&gt;this function was forbidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remotely controlling the robot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotBox</name>
+    <message>
+        <source>(connected by other device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(upgrading)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(emergency stop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(E-skin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot to sync to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original plan will be covered after synchronization.Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;A settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select robots to sync to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous scheme will be replaced by the new one after sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only take effect on the corresponding version after synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1047,6 +2073,179 @@
     </message>
 </context>
 <context>
+    <name>RobotTalkPage</name>
+    <message>
+        <source>Current robot:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting content...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get local q&amp;a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for data, please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SchemeEditPage</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all content of system default ads is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit/%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add/%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the right side to choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue display time after speaking finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language and video may conflict, please use carefully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice: $name$ in the vioce  represent the user name recognized by the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserPage</name>
+    <message>
+        <source>Choose user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stranger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
@@ -1154,6 +2353,194 @@
     </message>
 </context>
 <context>
+    <name>SyncPage</name>
+    <message>
+        <source>Map/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;A/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process interrupted, are you sure you want to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot to sync to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the files to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to other robots </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file in syncing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Synced File </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncWork</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Failed to connect the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Unmatched company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The map format is not compatible with the robot. Please change another map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot %1 is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncingItem</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TTSEditItem</name>
     <message>
         <source>Face</source>
@@ -1181,9 +2568,462 @@
     </message>
 </context>
 <context>
+    <name>TalkEditPage</name>
+    <message>
+        <source>Copy q&amp;a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 10 motions!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 10 commands!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No more than 10 ttses!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special characters %1 is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture size is over 1M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command/Tts cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tts cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command length is at least 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tts length is at least 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture error. Please replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the edit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>files(*.jpg *.png *.bmp *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;A Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>face:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-100 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-30 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-600 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2-300 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TalkList</name>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TalkMainPage</name>
+    <message>
+        <source>Getting data again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete local q&amp;a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this q&amp;a?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete local Q&amp;A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the local Q&amp;A  to delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the local q&amp;a to delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this %1 local Q&amp;A?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this %1 local q&amp;a?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;A name &lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt; has existed, replace it or not?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the robot Q&amp;A you want to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; exists,replace it or not?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully import/copy Q&amp;A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 rows skipped, %2 cells left empty)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to resolve Excel file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to check Q&amp;A name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save Q&amp;A data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync local q&amp;a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a local q&amp;a before sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exceed the max limit, unable to synchronize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command conflict, sync failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of conflicts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conflict details &lt;p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>robot side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: All Q&amp;A data on the robot will be synced as default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TalkNode</name>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TalkPictureCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimeSelectButton</name>
     <message>
         <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerAdChooser</name>
+    <message>
+        <source>Select Ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerInfoPage</name>
+    <message>
+        <source>Music List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AD List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot will get location automatically after auto-startup on a charging pile. You could select working mode on the robot side, and robot will start working.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1203,6 +3043,153 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerSettingPage</name>
+    <message>
+        <source>Play Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Ads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingFunc</name>
+    <message>
+        <source>File missing or unreadable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package file cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The advertisement no longer exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not allowed to set emoji separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the display duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name cannot be null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The advertsing name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic delay cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QAs are not synchronized:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command conflicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingPage</name>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set individual as default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Multi-peaple as Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stranger/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Admin/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit the timer edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current timer change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greeting mode setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ads setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Q&amp;A</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1271,6 +3258,26 @@
     </message>
     <message>
         <source>The network is not available, please check your network Settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to get Q&amp;A data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no Q&amp;A on this robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is synchronizing data, please try again later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is uploading data, please try again later</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

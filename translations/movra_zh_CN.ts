@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AdDetailedPage</name>
+    <message>
+        <source>Advertising Details</source>
+        <translation>广告详情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation>图片延时：跟随文字</translation>
+    </message>
+</context>
+<context>
+    <name>AdEditItemDelegate</name>
+    <message>
+        <source>audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>0-200 characters</source>
+        <translation>0-200个字符</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>图片数据错误</translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation>图片延时</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>the display time after the end of voice message</source>
+        <translation>语音播放结束后的显示时间</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation>替换图片</translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation>替换视频</translation>
+    </message>
+    <message>
+        <source>Change an audio</source>
+        <translation>更换音频</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
+</context>
+<context>
+    <name>AdEditPage</name>
+    <message>
+        <source>The name of advertisement should not include special characters %1</source>
+        <translation>广告名称不能包含特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Special character %1 is not allowed</source>
+        <translation>不允许使用特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation>文件复制失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Create a new advertisement</source>
+        <translation>新建广告</translation>
+    </message>
+    <message>
+        <source>Edit advertising information</source>
+        <translation>编辑广告信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation>添加语音文字和图片</translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation>添加视频和音频</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation>请选择图片</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save this advertising information?</source>
+        <translation>是否保存此广告信息？</translation>
+    </message>
+</context>
+<context>
+    <name>AdNode</name>
+    <message>
+        <source>Recent Sync</source>
+        <translation>最近同步</translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation>图片延时：跟随文字</translation>
+    </message>
+</context>
+<context>
+    <name>AdPage</name>
+    <message>
+        <source>Sync map</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Please select advertisements</source>
+        <translation>请选择广告</translation>
+    </message>
+    <message>
+        <source>Delete AD</source>
+        <translation>删除广告</translation>
+    </message>
+    <message>
+        <source>Please select the AD you want to delete</source>
+        <translation>请选择要删除的广告</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the AD?</source>
+        <translation>确定要删除广告吗？</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete %1?</source>
+        <translation>确定删除 %1 吗？</translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -38,6 +265,185 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CS</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>视频客服</translation>
+    </message>
+    <message>
+        <source>Unable to establish a communication</source>
+        <translation>无法建立通话</translation>
+    </message>
+    <message>
+        <source>No robot </source>
+        <translation>没有机器人</translation>
+    </message>
+    <message>
+        <source>Error data from customer service </source>
+        <translation>客服数据错误</translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation>机器人内部错误</translation>
+    </message>
+    <message>
+        <source>The robot has end the communication</source>
+        <translation>机器人已结束通话</translation>
+    </message>
+    <message>
+        <source>Unmatched timestamp</source>
+        <translation>时间戳不匹配</translation>
+    </message>
+    <message>
+        <source>The robot is occupied</source>
+        <translation>机器人被占用</translation>
+    </message>
+    <message>
+        <source>Connection timed out.</source>
+        <translation>连接超时。</translation>
+    </message>
+    <message>
+        <source>The call has been cancelled</source>
+        <translation>通话已取消</translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation>提示：离线</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline .Please check your network</source>
+        <translation>机器人已离线，请检查网络</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING </source>
+        <translation>提示：升级中</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation>提示：升级中</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation>机器人正在升级，退出视频通话！</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP </source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation>机器人处于急停状态，退出视频通话！</translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation>提示：底盘急停</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation>底盘处于急停状态，退出视频通话！</translation>
+    </message>
+</context>
+<context>
+    <name>CSReceived</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>视频客服</translation>
+    </message>
+    <message>
+        <source>Oops ,no available camera detected.</source>
+        <translation>抱歉，未检测到可用的摄像头。</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>网络已断开，请先连接网络</translation>
+    </message>
+    <message>
+        <source>You&apos;re in the communication.Are you sure to quit？</source>
+        <translation>您正在通话中，确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>You&apos;re controlling the robot. Are you sure to quit？</source>
+        <translation>您正在控制机器人，确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>Request communication</source>
+        <translation>请求通话</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>接听</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideo</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>确定要退出吗？</translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideoComponent</name>
+    <message>
+        <source>Connecting …</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation>挂断</translation>
+    </message>
+</context>
+<context>
+    <name>CSVideo</name>
+    <message>
+        <source>Voice call</source>
+        <translation>语音通话</translation>
+    </message>
+    <message>
+        <source>Communication with robot %1</source>
+        <translation>与机器人 %1 通话</translation>
+    </message>
+    <message>
+        <source>Change to video</source>
+        <translation>切换到视频</translation>
+    </message>
+    <message>
+        <source>Change to audio</source>
+        <translation>切换到语音</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>退出全屏</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation>挂断</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>确定要退出吗？</translation>
     </message>
 </context>
 <context>
@@ -129,6 +535,200 @@
     </message>
 </context>
 <context>
+    <name>CreateTimerPage</name>
+    <message>
+        <source>There already has a start up  timer in the list &lt;br&gt; only one start up timer is allowed.</source>
+        <translation>列表中已有开机定时 &lt;br&gt; 只允许一个开机定时。</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation>文件复制失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>System default 20 minutes</source>
+        <translation>系统默认20分钟</translation>
+    </message>
+    <message>
+        <source>System default 5 minutes</source>
+        <translation>系统默认5分钟</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>List cycle</source>
+        <translation>列表循环</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayItemDelegate</name>
+    <message>
+        <source>Image and text</source>
+        <translation>图文</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>图片延时：%1秒</translation>
+    </message>
+</context>
+<context>
+    <name>GreetNode</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>确定删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>GreetNodeDetailPage</name>
+    <message>
+        <source>Currently, only %1 schemes could be supported at most can not add more</source>
+        <translation>目前最多支持 %1 个方案，无法继续添加</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The default contents is not allowed to delete</source>
+        <translation>默认内容不允许删除</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>用户：%1</translation>
+    </message>
+    <message>
+        <source>Unkown user</source>
+        <translation>未知用户</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Using</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this item?</source>
+        <translation>确定删除此项吗？</translation>
+    </message>
+</context>
+<context>
+    <name>GreetPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>时间设置</translation>
+    </message>
+</context>
+<context>
+    <name>GreetTimePage</name>
+    <message>
+        <source>Time Settings</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <source>Robot is avaliable</source>
+        <translation>机器人空闲</translation>
+    </message>
+    <message>
+        <source>seconds then enter the greeting mode</source>
+        <translation>秒后进入迎宾模式</translation>
+    </message>
+    <message>
+        <source>Please range in 1-600s</source>
+        <translation>请输入1-600秒</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>InputMapBox</name>
     <message>
         <source>Edit the name </source>
@@ -153,6 +753,52 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>ItemIcon</name>
+    <message>
+        <source>The charging pile information cannot be updated. Please try again after all charging piles are unoccipied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalTalkPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>批量操作</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>No Q&amp;A data</source>
+        <translation>暂无问答数据</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>立即创建</translation>
+    </message>
+    <message>
+        <source>Select the model file to import</source>
+        <translation>选择要导入的模板文件</translation>
+    </message>
+    <message>
+        <source>Excel files(*.xls *.xlsx *.xlsm *.xlsb)</source>
+        <translation>Excel 文件(*.xls *.xlsx *.xlsm *.xlsb)</translation>
+    </message>
+    <message>
+        <source>Please set the template path</source>
+        <translation>请设置模板保存路径</translation>
     </message>
 </context>
 <context>
@@ -429,6 +1075,32 @@
     </message>
 </context>
 <context>
+    <name>MediaCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPad</name>
+    <message>
+        <source>Chassis motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>底盘运动已关闭&lt;br&gt;此功能不可用</translation>
+    </message>
+    <message>
+        <source>Robot moves</source>
+        <translation>机器人移动</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>视角</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移动</translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -440,6 +1112,71 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>NoAdPage</name>
+    <message>
+        <source>Sorry,no ads was added yet.</source>
+        <translation>抱歉，还没有添加广告。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+</context>
+<context>
+    <name>NoTimerSetPage</name>
+    <message>
+        <source>No timer yet.</source>
+        <translation>还没有定时。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+</context>
+<context>
+    <name>PerformSummary</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation>已失效，请重新选择</translation>
+    </message>
+    <message>
+        <source>Face[%1]</source>
+        <translation>表情[%1]</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>视频：%1</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>说话</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>图片延时：%1秒</translation>
     </message>
 </context>
 <context>
@@ -458,6 +1195,295 @@
     <message>
         <source>Top</source>
         <translation>置顶</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrl</name>
+    <message>
+        <source>Robot not connected yet </source>
+        <translation>机器人尚未连接</translation>
+    </message>
+    <message>
+        <source>Robot not linked yet</source>
+        <translation>机器人尚未绑定</translation>
+    </message>
+    <message>
+        <source>Illegal Data</source>
+        <translation>数据无效</translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation>机器人内部错误</translation>
+    </message>
+    <message>
+        <source>Oops. There&apos;re blocks on the way</source>
+        <translation>糟糕，前方有障碍物</translation>
+    </message>
+    <message>
+        <source>Invalid, please send another action, or update software!</source>
+        <translation>无效，请发送其他动作或更新软件！</translation>
+    </message>
+    <message>
+        <source>Error occurred!</source>
+        <translation>发生错误！</translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation>提示：离线</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline. Please check your network</source>
+        <translation>机器人已离线，请检查网络</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation>提示：升级中</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation>机器人正在升级，退出视频通话！</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation>机器人处于急停状态，退出视频通话！</translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation>提示：底盘急停</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation>底盘处于急停状态，退出视频通话！</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlForm</name>
+    <message>
+        <source>Unable to open the CCTV </source>
+        <translation>无法打开监控</translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation>监控已关闭</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>发送中...</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation>指令冲突！</translation>
+    </message>
+    <message>
+        <source>arm motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>手臂运动已关闭&lt;br&gt;此功能被禁止</translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation>正在执行…请稍候。</translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation>发送成功！</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>请求失败</translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation>正在加载舞蹈列表</translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation>正在加载音乐列表</translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation>正在加载视频列表</translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation>超时！</translation>
+    </message>
+    <message>
+        <source>Remotely controlling the robot </source>
+        <translation>正在远程控制机器人 </translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation>正在打开监控</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation>选择隐藏监控图标</translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation>选择显示监控图标</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>舞蹈</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation>表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>No Loop</source>
+        <translation>不循环</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>单曲循环</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>顺序播放</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation>退出远程控制？</translation>
+    </message>
+</context>
+<context>
+    <name>RobotBox</name>
+    <message>
+        <source>(connected by other device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(upgrading)</source>
+        <translation type="unfinished">（升级中）</translation>
+    </message>
+    <message>
+        <source>(emergency stop)</source>
+        <translation type="unfinished">（急停）</translation>
+    </message>
+    <message>
+        <source>(E-skin)</source>
+        <translation type="unfinished">（电子皮肤）</translation>
+    </message>
+    <message>
+        <source>(Offline)</source>
+        <translation type="unfinished">（离线）</translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot to sync to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>The original plan will be covered after synchronization.Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished">定时</translation>
+    </message>
+    <message>
+        <source>Q&amp;A settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select robots to sync to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous scheme will be replaced by the new one after sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished">全选</translation>
+    </message>
+    <message>
+        <source>Only take effect on the corresponding version after synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished">同步</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +2075,179 @@
     </message>
 </context>
 <context>
+    <name>RobotTalkPage</name>
+    <message>
+        <source>Current robot:</source>
+        <translation>当前机器人：</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更换</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>批量操作</translation>
+    </message>
+    <message>
+        <source>Getting content...</source>
+        <translation>正在获取内容...</translation>
+    </message>
+    <message>
+        <source>Please choose a robot</source>
+        <translation>请选择机器人</translation>
+    </message>
+    <message>
+        <source>Select Robot</source>
+        <translation>选择机器人</translation>
+    </message>
+    <message>
+        <source>Get local q&amp;a</source>
+        <translation>获取本地问答</translation>
+    </message>
+    <message>
+        <source>Waiting for data, please wait</source>
+        <translation>正在等待数据，请稍候</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeEditPage</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete all content of system default ads is not allowed.</source>
+        <translation>不允许删除系统默认的全部内容。</translation>
+    </message>
+    <message>
+        <source>Choose images</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation>选择视频</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Edit/%1</source>
+        <translation>编辑/%1</translation>
+    </message>
+    <message>
+        <source>Add/%1</source>
+        <translation>添加/%1</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>说话</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation>已失效，请重新选择</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>视频：%1</translation>
+    </message>
+    <message>
+        <source>Click the right side to choose</source>
+        <translation>点击右侧选择</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation>图片延时</translation>
+    </message>
+    <message>
+        <source>Continue display time after speaking finished</source>
+        <translation>说话结束后继续显示的时间</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Language and video may conflict, please use carefully</source>
+        <translation>语音和视频可能冲突，请谨慎使用</translation>
+    </message>
+    <message>
+        <source>Notice: $name$ in the vioce  represent the user name recognized by the robot</source>
+        <translation>提示：语音中的 $name$ 代表机器人识别到的用户名</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation>请选择图片</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>图片数据错误</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserPage</name>
+    <message>
+        <source>Choose user</source>
+        <translation>选择用户</translation>
+    </message>
+    <message>
+        <source>Stranger</source>
+        <translation>陌生人</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Super Admin</source>
+        <translation>超级管理员</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
@@ -1156,6 +2355,194 @@
     </message>
 </context>
 <context>
+    <name>SyncPage</name>
+    <message>
+        <source>Map/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;A/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process interrupted, are you sure you want to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished">不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>No robot to sync to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the files to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to other robots </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">删除</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished">大小</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">时间</translation>
+    </message>
+    <message>
+        <source>No file in syncing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Synced File </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncWork</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Failed to connect the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Unmatched company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The map format is not compatible with the robot. Please change another map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished">同步</translation>
+    </message>
+    <message>
+        <source>Robot %1 is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncingItem</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TTSEditItem</name>
     <message>
         <source>Face</source>
@@ -1183,10 +2570,463 @@
     </message>
 </context>
 <context>
+    <name>TalkEditPage</name>
+    <message>
+        <source>Copy q&amp;a</source>
+        <translation>复制问答</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation>不超过30个字符</translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation>不超过10个字符</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>副本</translation>
+    </message>
+    <message>
+        <source>Add Motion</source>
+        <translation>添加动作</translation>
+    </message>
+    <message>
+        <source>No more than 10 motions!</source>
+        <translation>动作不能超过10个！</translation>
+    </message>
+    <message>
+        <source>Add command</source>
+        <translation>添加语音指令</translation>
+    </message>
+    <message>
+        <source>No more than 10 commands!</source>
+        <translation>语音指令不能超过10条！</translation>
+    </message>
+    <message>
+        <source>Add tts</source>
+        <translation>添加播报内容</translation>
+    </message>
+    <message>
+        <source>No more than 10 ttses!</source>
+        <translation>播报内容不能超过10条！</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Special characters %1 is not allowed</source>
+        <translation>不允许使用特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>The picture size is over 1M</source>
+        <translation>图片大小超过1M</translation>
+    </message>
+    <message>
+        <source>Please enter the title</source>
+        <translation>请输入名称</translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name already exists</source>
+        <translation>问答名称已存在</translation>
+    </message>
+    <message>
+        <source>Command/Tts cannot be empty</source>
+        <translation>语音指令/播报内容不能为空</translation>
+    </message>
+    <message>
+        <source>Command cannot be empty</source>
+        <translation>语音指令不能为空</translation>
+    </message>
+    <message>
+        <source>Tts cannot be empty</source>
+        <translation>播报内容不能为空</translation>
+    </message>
+    <message>
+        <source>Repeat command</source>
+        <translation>语音指令重复</translation>
+    </message>
+    <message>
+        <source>The command length is at least 2</source>
+        <translation>语音指令至少2个字符</translation>
+    </message>
+    <message>
+        <source>The tts length is at least 2</source>
+        <translation>播报内容至少2个字符</translation>
+    </message>
+    <message>
+        <source>Picture error. Please replace it.</source>
+        <translation>图片错误，请更换。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the edit?</source>
+        <translation>是否保存编辑？</translation>
+    </message>
+    <message>
+        <source>Select Picture</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>files(*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>文件(*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Q&amp;A Name</source>
+        <translation>问答名称</translation>
+    </message>
+    <message>
+        <source>Please Enter</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>face:</source>
+        <translation>表情：</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>语音指令</translation>
+    </message>
+    <message>
+        <source>2-100 characters</source>
+        <translation>2-100个字符</translation>
+    </message>
+    <message>
+        <source>2-30 characters</source>
+        <translation>2-30个字符</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播报内容</translation>
+    </message>
+    <message>
+        <source>2-600 characters</source>
+        <translation>2-600个字符</translation>
+    </message>
+    <message>
+        <source>2-300 characters</source>
+        <translation>2-300个字符</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>TalkList</name>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation>复制到自定义区</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>TalkMainPage</name>
+    <message>
+        <source>Getting data again</source>
+        <translation>重新获取数据</translation>
+    </message>
+    <message>
+        <source>Delete local q&amp;a</source>
+        <translation>删除本地问答</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this q&amp;a?</source>
+        <translation>确定要删除该问答吗？</translation>
+    </message>
+    <message>
+        <source>Delete local Q&amp;A</source>
+        <translation>删除本地问答</translation>
+    </message>
+    <message>
+        <source>Please select the local Q&amp;A  to delete</source>
+        <translation>请选择要删除的本地问答</translation>
+    </message>
+    <message>
+        <source>Please select the local q&amp;a to delete</source>
+        <translation>请选择要删除的本地问答</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this %1 local Q&amp;A?</source>
+        <translation>确定要删除这%1条本地问答吗？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this %1 local q&amp;a?</source>
+        <translation>确定要删除这%1条本地问答吗？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Create copy</source>
+        <translation>创建副本</translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation>复制到自定义区</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Q&amp;A name &lt;</source>
+        <translation>问答名称 &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; has existed, replace it or not?</source>
+        <translation>&gt; 已存在，是否替换？</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>正在复制</translation>
+    </message>
+    <message>
+        <source>Please select the robot Q&amp;A you want to copy</source>
+        <translation>请选择要复制的机器人问答</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>正在导入</translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name &quot;</source>
+        <translation>问答名称“</translation>
+    </message>
+    <message>
+        <source>&quot; exists,replace it or not?</source>
+        <translation>”已存在，是否替换？</translation>
+    </message>
+    <message>
+        <source>Successfully import/copy Q&amp;A</source>
+        <translation>问答导入/复制成功</translation>
+    </message>
+    <message>
+        <source>(%1 rows skipped, %2 cells left empty)</source>
+        <translation>（跳过%1行，清空%2个单元格）</translation>
+    </message>
+    <message>
+        <source>Failed to resolve Excel file:</source>
+        <translation>解析Excel文件失败：</translation>
+    </message>
+    <message>
+        <source>Failed to check Q&amp;A name:</source>
+        <translation>检查问答名称失败：</translation>
+    </message>
+    <message>
+        <source>Failed to save Q&amp;A data</source>
+        <translation>保存问答数据失败</translation>
+    </message>
+    <message>
+        <source>Sync local q&amp;a</source>
+        <translation>同步本地问答</translation>
+    </message>
+    <message>
+        <source>Please select a local q&amp;a before sync</source>
+        <translation>同步前请选择本地问答</translation>
+    </message>
+    <message>
+        <source>exceed the max limit, unable to synchronize</source>
+        <translation>超过最大数量，无法同步</translation>
+    </message>
+    <message>
+        <source>Command conflict, sync failed</source>
+        <translation>语音指令冲突，同步失败</translation>
+    </message>
+    <message>
+        <source>Number of conflicts:</source>
+        <translation>冲突数量：</translation>
+    </message>
+    <message>
+        <source>conflict details &lt;p&gt;</source>
+        <translation>冲突详情 &lt;p&gt;</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>robot side</source>
+        <translation>机器人端</translation>
+    </message>
+    <message>
+        <source>Hint: All Q&amp;A data on the robot will be synced as default</source>
+        <translation>提示：机器人端的所有问答数据将默认同步</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>TalkNode</name>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>语音指令</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播报内容</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>动作</translation>
+    </message>
+</context>
+<context>
+    <name>TalkPictureCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+</context>
+<context>
     <name>TimeSelectButton</name>
     <message>
         <source>Choose</source>
         <translation>请选择</translation>
+    </message>
+</context>
+<context>
+    <name>TimerAdChooser</name>
+    <message>
+        <source>Select Ad</source>
+        <translation>选择广告</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TimerInfoPage</name>
+    <message>
+        <source>Music List</source>
+        <translation>音乐列表</translation>
+    </message>
+    <message>
+        <source>Video List</source>
+        <translation>视频列表</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>AD List</source>
+        <translation>广告列表</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Robot will get location automatically after auto-startup on a charging pile. You could select working mode on the robot side, and robot will start working.</source>
+        <translation>机器人在充电桩上自动开机后会自动定位。您可以在机器人端选择工作模式，机器人随后开始工作。</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>List loop</source>
+        <translation>列表循环</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>确定删除吗？</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +3046,155 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TimerSettingPage</name>
+    <message>
+        <source>Play Music</source>
+        <translation>播放音乐</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>播放视频</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Display Ads</source>
+        <translation>播放广告</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>充电</translation>
+    </message>
+    <message>
+        <source>Start up</source>
+        <translation>开机</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingFunc</name>
+    <message>
+        <source>File missing or unreadable: %1</source>
+        <translation>文件缺失或无法读取：%1</translation>
+    </message>
+    <message>
+        <source>The package file cannot be written</source>
+        <translation>无法写入数据包文件</translation>
+    </message>
+    <message>
+        <source>The advertisement no longer exists</source>
+        <translation>广告已不存在</translation>
+    </message>
+    <message>
+        <source>It is not allowed to set emoji separately</source>
+        <translation>不允许单独设置表情</translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation>图片数据错误，请更换</translation>
+    </message>
+    <message>
+        <source>Please set the display duration</source>
+        <translation>请设置显示时长</translation>
+    </message>
+    <message>
+        <source>The name cannot be null</source>
+        <translation>名称不能为空</translation>
+    </message>
+    <message>
+        <source>The advertsing name already exists</source>
+        <translation>广告名称已存在</translation>
+    </message>
+    <message>
+        <source>Pic delay cannot be empty</source>
+        <translation>图片延时不能为空</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete
+</source>
+        <translation>无法删除
+</translation>
+    </message>
+    <message>
+        <source>The QAs are not synchronized:
+</source>
+        <translation>以下问答未同步：
+</translation>
+    </message>
+    <message>
+        <source>Command conflicted</source>
+        <translation>指令冲突</translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingPage</name>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Plan %1</source>
+        <translation>方案%1</translation>
+    </message>
+    <message>
+        <source>Set individual as default</source>
+        <translation>单人默认</translation>
+    </message>
+    <message>
+        <source>Set Multi-peaple as Default</source>
+        <translation>多人默认</translation>
+    </message>
+    <message>
+        <source>Stranger/</source>
+        <translation>陌生人/</translation>
+    </message>
+    <message>
+        <source>Visitor/</source>
+        <translation>访客/</translation>
+    </message>
+    <message>
+        <source>Admin/</source>
+        <translation>管理员/</translation>
+    </message>
+    <message>
+        <source>Super Admin/</source>
+        <translation>超级管理员/</translation>
+    </message>
+    <message>
+        <source>Exit the timer edit</source>
+        <translation>退出定时编辑</translation>
+    </message>
+    <message>
+        <source>Save the current timer change</source>
+        <translation>是否保存当前的定时修改？</translation>
+    </message>
+    <message>
+        <source>Greeting mode setting</source>
+        <translation>迎宾模式设置</translation>
+    </message>
+    <message>
+        <source>Ads setting</source>
+        <translation>广告设置</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>Local Q&amp;A</source>
+        <translation>本地问答</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +3263,26 @@
     <message>
         <source>The network is not available, please check your network Settings.</source>
         <translation>网络不可用，请检查网络设置。</translation>
+    </message>
+    <message>
+        <source>Unable to connect the robot</source>
+        <translation>无法连接机器人</translation>
+    </message>
+    <message>
+        <source>Failed to get Q&amp;A data</source>
+        <translation>获取问答数据失败</translation>
+    </message>
+    <message>
+        <source>There is no Q&amp;A on this robot</source>
+        <translation>该机器人上没有问答</translation>
+    </message>
+    <message>
+        <source>The robot is synchronizing data, please try again later</source>
+        <translation>机器人正在同步数据，请稍后再试</translation>
+    </message>
+    <message>
+        <source>The robot is uploading data, please try again later</source>
+        <translation>机器人正在上传数据，请稍后再试</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AdDetailedPage</name>
+    <message>
+        <source>Advertising Details</source>
+        <translation>廣告詳情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation>圖片延時：跟隨文字</translation>
+    </message>
+</context>
+<context>
+    <name>AdEditItemDelegate</name>
+    <message>
+        <source>audio</source>
+        <translation>音頻</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>0-200 characters</source>
+        <translation>0-200個字符</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>圖片數據錯誤</translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation>圖片延時</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>the display time after the end of voice message</source>
+        <translation>語音播放結束後的顯示時間</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation>刪除圖片</translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation>替換圖片</translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation>替換視頻</translation>
+    </message>
+    <message>
+        <source>Change an audio</source>
+        <translation>更換音頻</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
+</context>
+<context>
+    <name>AdEditPage</name>
+    <message>
+        <source>The name of advertisement should not include special characters %1</source>
+        <translation>廣告名稱不能包含特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>選擇文件</translation>
+    </message>
+    <message>
+        <source>Special character %1 is not allowed</source>
+        <translation>不允許使用特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation>文件複製失敗，請重試。</translation>
+    </message>
+    <message>
+        <source>Create a new advertisement</source>
+        <translation>新建廣告</translation>
+    </message>
+    <message>
+        <source>Edit advertising information</source>
+        <translation>編輯廣告信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation>添加語音文字和圖片</translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation>添加視頻和音頻</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation>請選擇圖片</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save this advertising information?</source>
+        <translation>是否保存此廣告信息？</translation>
+    </message>
+</context>
+<context>
+    <name>AdNode</name>
+    <message>
+        <source>Recent Sync</source>
+        <translation>最近同步</translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation>圖片延時：跟隨文字</translation>
+    </message>
+</context>
+<context>
+    <name>AdPage</name>
+    <message>
+        <source>Sync map</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Please select advertisements</source>
+        <translation>請選擇廣告</translation>
+    </message>
+    <message>
+        <source>Delete AD</source>
+        <translation>刪除廣告</translation>
+    </message>
+    <message>
+        <source>Please select the AD you want to delete</source>
+        <translation>請選擇要刪除的廣告</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the AD?</source>
+        <translation>確定要刪除廣告嗎？</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete %1?</source>
+        <translation>確定刪除 %1 嗎？</translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -38,6 +265,185 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CS</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>視訊客服</translation>
+    </message>
+    <message>
+        <source>Unable to establish a communication</source>
+        <translation>無法建立通話</translation>
+    </message>
+    <message>
+        <source>No robot </source>
+        <translation>沒有機器人</translation>
+    </message>
+    <message>
+        <source>Error data from customer service </source>
+        <translation>客服資料錯誤</translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation>機器人內部錯誤</translation>
+    </message>
+    <message>
+        <source>The robot has end the communication</source>
+        <translation>機器人已結束通話</translation>
+    </message>
+    <message>
+        <source>Unmatched timestamp</source>
+        <translation>時間戳不相符</translation>
+    </message>
+    <message>
+        <source>The robot is occupied</source>
+        <translation>機器人被佔用</translation>
+    </message>
+    <message>
+        <source>Connection timed out.</source>
+        <translation>連線逾時。</translation>
+    </message>
+    <message>
+        <source>The call has been cancelled</source>
+        <translation>通話已取消</translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation>提示：離線</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline .Please check your network</source>
+        <translation>機器人已離線，請檢查網路</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING </source>
+        <translation>提示：升級中</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation>提示：升級中</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation>機器人正在升級，退出視訊通話！</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP </source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation>機器人處於急停狀態，退出視訊通話！</translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation>提示：底盤急停</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation>底盤處於急停狀態，退出視訊通話！</translation>
+    </message>
+</context>
+<context>
+    <name>CSReceived</name>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>視訊客服</translation>
+    </message>
+    <message>
+        <source>Oops ,no available camera detected.</source>
+        <translation>抱歉，未偵測到可用的攝影機。</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>網路已中斷，請先連線網路</translation>
+    </message>
+    <message>
+        <source>You&apos;re in the communication.Are you sure to quit？</source>
+        <translation>您正在通話中，確定要退出嗎？</translation>
+    </message>
+    <message>
+        <source>You&apos;re controlling the robot. Are you sure to quit？</source>
+        <translation>您正在控制機器人，確定要退出嗎？</translation>
+    </message>
+    <message>
+        <source>Request communication</source>
+        <translation>請求通話</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>接聽</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideo</name>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>確定要退出嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>CSRequestVideoComponent</name>
+    <message>
+        <source>Connecting …</source>
+        <translation>正在連線…</translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation>掛斷</translation>
+    </message>
+</context>
+<context>
+    <name>CSVideo</name>
+    <message>
+        <source>Voice call</source>
+        <translation>語音通話</translation>
+    </message>
+    <message>
+        <source>Communication with robot %1</source>
+        <translation>與機器人 %1 通話</translation>
+    </message>
+    <message>
+        <source>Change to video</source>
+        <translation>切換到視訊</translation>
+    </message>
+    <message>
+        <source>Change to audio</source>
+        <translation>切換到語音</translation>
+    </message>
+    <message>
+        <source>Exit fullscreen</source>
+        <translation>退出全螢幕</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全螢幕</translation>
+    </message>
+    <message>
+        <source>Hang up</source>
+        <translation>掛斷</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>確定要退出嗎？</translation>
     </message>
 </context>
 <context>
@@ -129,6 +535,200 @@
     </message>
 </context>
 <context>
+    <name>CreateTimerPage</name>
+    <message>
+        <source>There already has a start up  timer in the list &lt;br&gt; only one start up timer is allowed.</source>
+        <translation>列表中已有開機定時 &lt;br&gt; 只允許一個開機定時。</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>選擇文件</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation>文件複製失敗，請重試。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>請選擇</translation>
+    </message>
+    <message>
+        <source>System default 20 minutes</source>
+        <translation>系統默認20分鐘</translation>
+    </message>
+    <message>
+        <source>System default 5 minutes</source>
+        <translation>系統默認5分鐘</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>List cycle</source>
+        <translation>列表循環</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayItemDelegate</name>
+    <message>
+        <source>Image and text</source>
+        <translation>圖文</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音頻</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>圖片延時：%1秒</translation>
+    </message>
+</context>
+<context>
+    <name>GreetNode</name>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>確定刪除嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>GreetNodeDetailPage</name>
+    <message>
+        <source>Currently, only %1 schemes could be supported at most can not add more</source>
+        <translation>目前最多支持 %1 個方案，無法繼續添加</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The default contents is not allowed to delete</source>
+        <translation>默認內容不允許刪除</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>用戶：%1</translation>
+    </message>
+    <message>
+        <source>Unkown user</source>
+        <translation>未知用戶</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Using</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this item?</source>
+        <translation>確定刪除此項嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>GreetPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>時間設置</translation>
+    </message>
+</context>
+<context>
+    <name>GreetTimePage</name>
+    <message>
+        <source>Time Settings</source>
+        <translation>時間設置</translation>
+    </message>
+    <message>
+        <source>Robot is avaliable</source>
+        <translation>機器人空閒</translation>
+    </message>
+    <message>
+        <source>seconds then enter the greeting mode</source>
+        <translation>秒後進入迎賓模式</translation>
+    </message>
+    <message>
+        <source>Please range in 1-600s</source>
+        <translation>請輸入1-600秒</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>InputMapBox</name>
     <message>
         <source>Edit the name </source>
@@ -153,6 +753,52 @@
     <message>
         <source>Save</source>
         <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>ItemIcon</name>
+    <message>
+        <source>The charging pile information cannot be updated. Please try again after all charging piles are unoccipied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LocalTalkPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>批量操作</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>導入</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>範本</translation>
+    </message>
+    <message>
+        <source>No Q&amp;A data</source>
+        <translation>暫無問答資料</translation>
+    </message>
+    <message>
+        <source>Create Now</source>
+        <translation>立即建立</translation>
+    </message>
+    <message>
+        <source>Select the model file to import</source>
+        <translation>選擇要導入的範本檔案</translation>
+    </message>
+    <message>
+        <source>Excel files(*.xls *.xlsx *.xlsm *.xlsb)</source>
+        <translation>Excel 檔案(*.xls *.xlsx *.xlsm *.xlsb)</translation>
+    </message>
+    <message>
+        <source>Please set the template path</source>
+        <translation>請設定範本儲存路徑</translation>
     </message>
 </context>
 <context>
@@ -429,6 +1075,32 @@
     </message>
 </context>
 <context>
+    <name>MediaCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+</context>
+<context>
+    <name>MotionPad</name>
+    <message>
+        <source>Chassis motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>底盤運動已關閉&lt;br&gt;此功能無法使用</translation>
+    </message>
+    <message>
+        <source>Robot moves</source>
+        <translation>機器人移動</translation>
+    </message>
+    <message>
+        <source>Perspective</source>
+        <translation>視角</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -440,6 +1112,71 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>NoAdPage</name>
+    <message>
+        <source>Sorry,no ads was added yet.</source>
+        <translation>抱歉，還沒有添加廣告。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+</context>
+<context>
+    <name>NoTimerSetPage</name>
+    <message>
+        <source>No timer yet.</source>
+        <translation>還沒有定時。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+</context>
+<context>
+    <name>PerformSummary</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation>已失效，請重新選擇</translation>
+    </message>
+    <message>
+        <source>Face[%1]</source>
+        <translation>表情[%1]</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>視頻：%1</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>語音</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>說話</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>圖片延時：%1秒</translation>
     </message>
 </context>
 <context>
@@ -458,6 +1195,295 @@
     <message>
         <source>Top</source>
         <translation>置頂</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrl</name>
+    <message>
+        <source>Robot not connected yet </source>
+        <translation>機器人尚未連線</translation>
+    </message>
+    <message>
+        <source>Robot not linked yet</source>
+        <translation>機器人尚未綁定</translation>
+    </message>
+    <message>
+        <source>Illegal Data</source>
+        <translation>資料無效</translation>
+    </message>
+    <message>
+        <source>Internal robot error</source>
+        <translation>機器人內部錯誤</translation>
+    </message>
+    <message>
+        <source>Oops. There&apos;re blocks on the way</source>
+        <translation>糟糕，前方有障礙物</translation>
+    </message>
+    <message>
+        <source>Invalid, please send another action, or update software!</source>
+        <translation>無效，請傳送其他動作或更新軟體！</translation>
+    </message>
+    <message>
+        <source>Error occurred!</source>
+        <translation>發生錯誤！</translation>
+    </message>
+    <message>
+        <source>NOTICE : OFFLINE </source>
+        <translation>提示：離線</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline. Please check your network</source>
+        <translation>機器人已離線，請檢查網路</translation>
+    </message>
+    <message>
+        <source>NOTICE : UPGRADING</source>
+        <translation>提示：升級中</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading, quit video chat!</source>
+        <translation>機器人正在升級，退出視訊通話！</translation>
+    </message>
+    <message>
+        <source>NOTICE : EMERGENCY STOP</source>
+        <translation>提示：急停</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop, quit video chat!</source>
+        <translation>機器人處於急停狀態，退出視訊通話！</translation>
+    </message>
+    <message>
+        <source>NOTICE : CHASSIS EMERGENCY STOP</source>
+        <translation>提示：底盤急停</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop, quit video chat!</source>
+        <translation>底盤處於急停狀態，退出視訊通話！</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlForm</name>
+    <message>
+        <source>Unable to open the CCTV </source>
+        <translation>無法開啟監控</translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation>監控已關閉</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>傳送中...</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation>指令衝突！</translation>
+    </message>
+    <message>
+        <source>arm motion closed&lt;br&gt;this function was forbidden</source>
+        <translation>手臂運動已關閉&lt;br&gt;此功能被禁止</translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation>正在執行…請稍候。</translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation>傳送成功！</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>請求失敗</translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation>正在載入舞蹈列表</translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation>正在載入音樂列表</translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation>正在載入影片列表</translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation>逾時！</translation>
+    </message>
+    <message>
+        <source>Remotely controlling the robot </source>
+        <translation>正在遠端控制機器人 </translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation>正在開啟監控</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新開啟</translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation>選擇隱藏監控圖示</translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation>選擇顯示監控圖示</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重設</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>舞蹈</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation>表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>語音</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>No Loop</source>
+        <translation>不循環</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>單曲循環</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>順序播放</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>無效</translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation>退出遠端控制？</translation>
+    </message>
+</context>
+<context>
+    <name>RobotBox</name>
+    <message>
+        <source>(connected by other device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(upgrading)</source>
+        <translation type="unfinished">（升級中）</translation>
+    </message>
+    <message>
+        <source>(emergency stop)</source>
+        <translation type="unfinished">（緊急停止）</translation>
+    </message>
+    <message>
+        <source>(E-skin)</source>
+        <translation type="unfinished">（電子皮膚）</translation>
+    </message>
+    <message>
+        <source>(Offline)</source>
+        <translation type="unfinished">（離線）</translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot to sync to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>The original plan will be covered after synchronization.Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished">定時</translation>
+    </message>
+    <message>
+        <source>Q&amp;A settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select robots to sync to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous scheme will be replaced by the new one after sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished">全選</translation>
+    </message>
+    <message>
+        <source>Only take effect on the corresponding version after synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished">同步</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +2075,179 @@
     </message>
 </context>
 <context>
+    <name>RobotTalkPage</name>
+    <message>
+        <source>Current robot:</source>
+        <translation>當前機器人：</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>更換</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>批量操作</translation>
+    </message>
+    <message>
+        <source>Getting content...</source>
+        <translation>正在獲取內容...</translation>
+    </message>
+    <message>
+        <source>Please choose a robot</source>
+        <translation>請選擇機器人</translation>
+    </message>
+    <message>
+        <source>Select Robot</source>
+        <translation>選擇機器人</translation>
+    </message>
+    <message>
+        <source>Get local q&amp;a</source>
+        <translation>獲取本地問答</translation>
+    </message>
+    <message>
+        <source>Waiting for data, please wait</source>
+        <translation>正在等待資料，請稍候</translation>
+    </message>
+</context>
+<context>
+    <name>SchemeEditPage</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete all content of system default ads is not allowed.</source>
+        <translation>不允許刪除系統默認的全部內容。</translation>
+    </message>
+    <message>
+        <source>Choose images</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation>選擇視頻</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Edit/%1</source>
+        <translation>編輯/%1</translation>
+    </message>
+    <message>
+        <source>Add/%1</source>
+        <translation>添加/%1</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>說話</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation>已失效，請重新選擇</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>視頻：%1</translation>
+    </message>
+    <message>
+        <source>Click the right side to choose</source>
+        <translation>點擊右側選擇</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation>圖片延時</translation>
+    </message>
+    <message>
+        <source>Continue display time after speaking finished</source>
+        <translation>說話結束後繼續顯示的時間</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Language and video may conflict, please use carefully</source>
+        <translation>語音和視頻可能衝突，請謹慎使用</translation>
+    </message>
+    <message>
+        <source>Notice: $name$ in the vioce  represent the user name recognized by the robot</source>
+        <translation>提示：語音中的 $name$ 代表機器人識別到的用戶名</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation>請選擇圖片</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>圖片數據錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserPage</name>
+    <message>
+        <source>Choose user</source>
+        <translation>選擇用戶</translation>
+    </message>
+    <message>
+        <source>Stranger</source>
+        <translation>陌生人</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>訪客</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Super Admin</source>
+        <translation>超級管理員</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
@@ -1156,6 +2355,194 @@
     </message>
 </context>
 <context>
+    <name>SyncPage</name>
+    <message>
+        <source>Map/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;A/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process interrupted, are you sure you want to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished">不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>No robot to sync to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the files to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to other robots </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">刪除</translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished">大小</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished">時間</translation>
+    </message>
+    <message>
+        <source>No file in syncing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Synced File </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncWork</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Failed to connect the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Unmatched company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The map format is not compatible with the robot. Please change another map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished">同步</translation>
+    </message>
+    <message>
+        <source>Robot %1 is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncingItem</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TTSEditItem</name>
     <message>
         <source>Face</source>
@@ -1183,10 +2570,463 @@
     </message>
 </context>
 <context>
+    <name>TalkEditPage</name>
+    <message>
+        <source>Copy q&amp;a</source>
+        <translation>複製問答</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>No more than 30 characters</source>
+        <translation>不超過30個字元</translation>
+    </message>
+    <message>
+        <source>No more than 10 characters</source>
+        <translation>不超過10個字元</translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <translation>副本</translation>
+    </message>
+    <message>
+        <source>Add Motion</source>
+        <translation>新增動作</translation>
+    </message>
+    <message>
+        <source>No more than 10 motions!</source>
+        <translation>動作不能超過10個！</translation>
+    </message>
+    <message>
+        <source>Add command</source>
+        <translation>新增語音指令</translation>
+    </message>
+    <message>
+        <source>No more than 10 commands!</source>
+        <translation>語音指令不能超過10條！</translation>
+    </message>
+    <message>
+        <source>Add tts</source>
+        <translation>新增播報內容</translation>
+    </message>
+    <message>
+        <source>No more than 10 ttses!</source>
+        <translation>播報內容不能超過10條！</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>Special characters %1 is not allowed</source>
+        <translation>不允許使用特殊字元 %1</translation>
+    </message>
+    <message>
+        <source>The picture size is over 1M</source>
+        <translation>圖片大小超過1M</translation>
+    </message>
+    <message>
+        <source>Please enter the title</source>
+        <translation>請輸入名稱</translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name already exists</source>
+        <translation>問答名稱已存在</translation>
+    </message>
+    <message>
+        <source>Command/Tts cannot be empty</source>
+        <translation>語音指令/播報內容不能為空</translation>
+    </message>
+    <message>
+        <source>Command cannot be empty</source>
+        <translation>語音指令不能為空</translation>
+    </message>
+    <message>
+        <source>Tts cannot be empty</source>
+        <translation>播報內容不能為空</translation>
+    </message>
+    <message>
+        <source>Repeat command</source>
+        <translation>語音指令重複</translation>
+    </message>
+    <message>
+        <source>The command length is at least 2</source>
+        <translation>語音指令至少2個字元</translation>
+    </message>
+    <message>
+        <source>The tts length is at least 2</source>
+        <translation>播報內容至少2個字元</translation>
+    </message>
+    <message>
+        <source>Picture error. Please replace it.</source>
+        <translation>圖片錯誤，請更換。</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save the edit?</source>
+        <translation>是否儲存編輯？</translation>
+    </message>
+    <message>
+        <source>Select Picture</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>files(*.jpg *.png *.bmp *.jpeg)</source>
+        <translation>檔案(*.jpg *.png *.bmp *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Q&amp;A Name</source>
+        <translation>問答名稱</translation>
+    </message>
+    <message>
+        <source>Please Enter</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>face:</source>
+        <translation>表情：</translation>
+    </message>
+    <message>
+        <source>loading...</source>
+        <translation>載入中...</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>語音指令</translation>
+    </message>
+    <message>
+        <source>2-100 characters</source>
+        <translation>2-100個字元</translation>
+    </message>
+    <message>
+        <source>2-30 characters</source>
+        <translation>2-30個字元</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播報內容</translation>
+    </message>
+    <message>
+        <source>2-600 characters</source>
+        <translation>2-600個字元</translation>
+    </message>
+    <message>
+        <source>2-300 characters</source>
+        <translation>2-300個字元</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>TalkList</name>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation>複製到自訂區</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>TalkMainPage</name>
+    <message>
+        <source>Getting data again</source>
+        <translation>重新獲取資料</translation>
+    </message>
+    <message>
+        <source>Delete local q&amp;a</source>
+        <translation>刪除本地問答</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this q&amp;a?</source>
+        <translation>確定要刪除該問答嗎？</translation>
+    </message>
+    <message>
+        <source>Delete local Q&amp;A</source>
+        <translation>刪除本地問答</translation>
+    </message>
+    <message>
+        <source>Please select the local Q&amp;A  to delete</source>
+        <translation>請選擇要刪除的本地問答</translation>
+    </message>
+    <message>
+        <source>Please select the local q&amp;a to delete</source>
+        <translation>請選擇要刪除的本地問答</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this %1 local Q&amp;A?</source>
+        <translation>確定要刪除這%1條本地問答嗎？</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this %1 local q&amp;a?</source>
+        <translation>確定要刪除這%1條本地問答嗎？</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Create copy</source>
+        <translation>建立副本</translation>
+    </message>
+    <message>
+        <source>Copy to custom area</source>
+        <translation>複製到自訂區</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Q&amp;A name &lt;</source>
+        <translation>問答名稱 &lt;</translation>
+    </message>
+    <message>
+        <source>&gt; has existed, replace it or not?</source>
+        <translation>&gt; 已存在，是否取代？</translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation>正在複製</translation>
+    </message>
+    <message>
+        <source>Please select the robot Q&amp;A you want to copy</source>
+        <translation>請選擇要複製的機器人問答</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>正在導入</translation>
+    </message>
+    <message>
+        <source>The Q&amp;A name &quot;</source>
+        <translation>問答名稱「</translation>
+    </message>
+    <message>
+        <source>&quot; exists,replace it or not?</source>
+        <translation>」已存在，是否取代？</translation>
+    </message>
+    <message>
+        <source>Successfully import/copy Q&amp;A</source>
+        <translation>問答導入/複製成功</translation>
+    </message>
+    <message>
+        <source>(%1 rows skipped, %2 cells left empty)</source>
+        <translation>（略過%1行，清空%2個儲存格）</translation>
+    </message>
+    <message>
+        <source>Failed to resolve Excel file:</source>
+        <translation>解析Excel檔案失敗：</translation>
+    </message>
+    <message>
+        <source>Failed to check Q&amp;A name:</source>
+        <translation>檢查問答名稱失敗：</translation>
+    </message>
+    <message>
+        <source>Failed to save Q&amp;A data</source>
+        <translation>儲存問答資料失敗</translation>
+    </message>
+    <message>
+        <source>Sync local q&amp;a</source>
+        <translation>同步本地問答</translation>
+    </message>
+    <message>
+        <source>Please select a local q&amp;a before sync</source>
+        <translation>同步前請選擇本地問答</translation>
+    </message>
+    <message>
+        <source>exceed the max limit, unable to synchronize</source>
+        <translation>超過最大數量，無法同步</translation>
+    </message>
+    <message>
+        <source>Command conflict, sync failed</source>
+        <translation>語音指令衝突，同步失敗</translation>
+    </message>
+    <message>
+        <source>Number of conflicts:</source>
+        <translation>衝突數量：</translation>
+    </message>
+    <message>
+        <source>conflict details &lt;p&gt;</source>
+        <translation>衝突詳情 &lt;p&gt;</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>robot side</source>
+        <translation>機器人端</translation>
+    </message>
+    <message>
+        <source>Hint: All Q&amp;A data on the robot will be synced as default</source>
+        <translation>提示：機器人端的所有問答資料將預設同步</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>TalkNode</name>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Load failed</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>語音指令</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>播報內容</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動作</translation>
+    </message>
+</context>
+<context>
+    <name>TalkPictureCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在儲存...</translation>
+    </message>
+</context>
+<context>
     <name>TimeSelectButton</name>
     <message>
         <source>Choose</source>
         <translation>請選擇</translation>
+    </message>
+</context>
+<context>
+    <name>TimerAdChooser</name>
+    <message>
+        <source>Select Ad</source>
+        <translation>選擇廣告</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TimerInfoPage</name>
+    <message>
+        <source>Music List</source>
+        <translation>音樂列表</translation>
+    </message>
+    <message>
+        <source>Video List</source>
+        <translation>視頻列表</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>AD List</source>
+        <translation>廣告列表</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Robot will get location automatically after auto-startup on a charging pile. You could select working mode on the robot side, and robot will start working.</source>
+        <translation>機器人在充電樁上自動開機後會自動定位。您可以在機器人端選擇工作模式，機器人隨後開始工作。</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>List loop</source>
+        <translation>列表循環</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>確定刪除嗎？</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +3046,155 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TimerSettingPage</name>
+    <message>
+        <source>Play Music</source>
+        <translation>播放音樂</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>播放視頻</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Display Ads</source>
+        <translation>播放廣告</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>充電</translation>
+    </message>
+    <message>
+        <source>Start up</source>
+        <translation>開機</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingFunc</name>
+    <message>
+        <source>File missing or unreadable: %1</source>
+        <translation>文件缺失或無法讀取：%1</translation>
+    </message>
+    <message>
+        <source>The package file cannot be written</source>
+        <translation>無法寫入數據包文件</translation>
+    </message>
+    <message>
+        <source>The advertisement no longer exists</source>
+        <translation>廣告已不存在</translation>
+    </message>
+    <message>
+        <source>It is not allowed to set emoji separately</source>
+        <translation>不允許單獨設置表情</translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation>圖片數據錯誤，請更換</translation>
+    </message>
+    <message>
+        <source>Please set the display duration</source>
+        <translation>請設置顯示時長</translation>
+    </message>
+    <message>
+        <source>The name cannot be null</source>
+        <translation>名稱不能為空</translation>
+    </message>
+    <message>
+        <source>The advertsing name already exists</source>
+        <translation>廣告名稱已存在</translation>
+    </message>
+    <message>
+        <source>Pic delay cannot be empty</source>
+        <translation>圖片延時不能為空</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete
+</source>
+        <translation>無法刪除
+</translation>
+    </message>
+    <message>
+        <source>The QAs are not synchronized:
+</source>
+        <translation>以下問答未同步：
+</translation>
+    </message>
+    <message>
+        <source>Command conflicted</source>
+        <translation>指令衝突</translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingPage</name>
+    <message>
+        <source>Random</source>
+        <translation>隨機</translation>
+    </message>
+    <message>
+        <source>Plan %1</source>
+        <translation>方案%1</translation>
+    </message>
+    <message>
+        <source>Set individual as default</source>
+        <translation>單人默認</translation>
+    </message>
+    <message>
+        <source>Set Multi-peaple as Default</source>
+        <translation>多人默認</translation>
+    </message>
+    <message>
+        <source>Stranger/</source>
+        <translation>陌生人/</translation>
+    </message>
+    <message>
+        <source>Visitor/</source>
+        <translation>訪客/</translation>
+    </message>
+    <message>
+        <source>Admin/</source>
+        <translation>管理員/</translation>
+    </message>
+    <message>
+        <source>Super Admin/</source>
+        <translation>超級管理員/</translation>
+    </message>
+    <message>
+        <source>Exit the timer edit</source>
+        <translation>退出定時編輯</translation>
+    </message>
+    <message>
+        <source>Save the current timer change</source>
+        <translation>是否保存當前的定時修改？</translation>
+    </message>
+    <message>
+        <source>Greeting mode setting</source>
+        <translation>迎賓模式設置</translation>
+    </message>
+    <message>
+        <source>Ads setting</source>
+        <translation>廣告設置</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>定時</translation>
+    </message>
+    <message>
+        <source>Local Q&amp;A</source>
+        <translation>本地問答</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +3263,26 @@
     <message>
         <source>The network is not available, please check your network Settings.</source>
         <translation>網路無法使用，請檢查網路設定。</translation>
+    </message>
+    <message>
+        <source>Unable to connect the robot</source>
+        <translation>無法連接機器人</translation>
+    </message>
+    <message>
+        <source>Failed to get Q&amp;A data</source>
+        <translation>獲取問答資料失敗</translation>
+    </message>
+    <message>
+        <source>There is no Q&amp;A on this robot</source>
+        <translation>該機器人上沒有問答</translation>
+    </message>
+    <message>
+        <source>The robot is synchronizing data, please try again later</source>
+        <translation>機器人正在同步資料，請稍後再試</translation>
+    </message>
+    <message>
+        <source>The robot is uploading data, please try again later</source>
+        <translation>機器人正在上傳資料，請稍後再試</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,8 @@ Window {
     property alias reloginLastDelay: session.reloginLastDelay
     // Ends the application after the quit sequence.
     property var exitApplication: function () { Qt.quit() }
+    // Whether a camera exists; tests stand one in.
+    property var hasCamera: function () { return movraApp.hasCamera() }
 
     readonly property bool _mac: movraApp.checkOs() === "mac"
     readonly property var _pages: ({
@@ -178,10 +180,8 @@ Window {
         TalkPage.parseActionJson(yoxEmotion.readActionJson(), actionList)
         TalkPage.parseFaceJson(yoxEmotion.readFaceJson(), faceList)
         TalkPage.parseDanceJson(yoxDance.readDanceJson(), danceList)
-        // The language's own table of local questions and answers.
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            LocalDatabase.createEmotionsTable(tx, movraTranslator.language)
-        })
+        // Also creates the language's own table when missing.
+        TalkPage.loadLocalEmotions(localTalkListModel)
         TalkPage.loadQuickTalks(quickTalkListModel)
         reloadJsonFinish()
     }
@@ -474,6 +474,17 @@ Window {
             mainWindow.loadTalkFinish()
             mainWindow._showMessage(movraMsgBox, qsTr("Getting local Q&A") + movraTranslator.emptyString,
                                     qsTr("communacation timeout") + movraTranslator.emptyString)
+        }
+        onRefused: {
+            var texts = {
+                "connect": qsTr("Unable to connect the robot"),
+                "fail_inner_error": qsTr("Failed to get Q&A data"),
+                "empty": qsTr("There is no Q&A on this robot"),
+                "downloading": qsTr("The robot is synchronizing data, please try again later"),
+                "uploading": qsTr("The robot is uploading data, please try again later")
+            }
+            mainWindow._showMessage(movraMsgBox, qsTr("Getting local Q&A") + movraTranslator.emptyString,
+                                    texts[reason] + movraTranslator.emptyString)
         }
     }
 

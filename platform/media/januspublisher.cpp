@@ -32,7 +32,7 @@ JanusPublisher::JanusPublisher(const QUrl &server, const QByteArray &tokenSecret
 
 JanusPublisher::~JanusPublisher()
 {
-    end(false);
+    end(true);
 }
 
 void JanusPublisher::start()
@@ -139,10 +139,13 @@ void JanusPublisher::end(bool clean)
     if (!session)
         return;
     session->disconnect(this);
-    if (clean)
+    if (clean) {
+        // The leave outlives us: the session ends itself once the server answered.
+        session->setParent(nullptr);
         session->close([session] { session->deleteLater(); });
-    else
+    } else {
         session->deleteLater();
+    }
 }
 
 } // namespace media

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publisher.h"
 #include "syntheticcamera.h"
 
 #include <QByteArray>
@@ -15,18 +16,18 @@ class WebRtcPeer;
 // A simulated robot in a Janus VideoRoom room: it joins the channel's room
 // under its uid and publishes its synthetic camera (VP8) and a test tone
 // (Opus). Lives in one thread, which runs its session.
-class JanusPublisher : public QObject
+class JanusPublisher : public QObject, public Publisher
 {
     Q_OBJECT
 
 public:
     JanusPublisher(const QUrl &server, const QByteArray &tokenSecret, const QString &channel, quint32 uid,
                    const SyntheticVideo &video = SyntheticVideo(), QObject *parent = nullptr);
+    // Leaves as stop() does.
     ~JanusPublisher() override;
 
-    void start();
-    // Leaves the room: the viewers see the uid go at once (quit).
-    void stop();
+    void start() override;
+    void stop() override;
     quint64 framesSent() const { return m_camera.framesSent(); }
 
 signals:

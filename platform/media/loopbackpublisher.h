@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publisher.h"
 #include "syntheticcamera.h"
 
 #include <QString>
@@ -8,15 +9,14 @@ namespace media {
 
 // A simulated robot in a loopback channel: it joins under its uid and sends
 // its synthetic camera's frames.
-class LoopbackPublisher
+class LoopbackPublisher : public Publisher
 {
 public:
     LoopbackPublisher(const QString &channel, quint32 uid, const SyntheticVideo &video = SyntheticVideo());
-    ~LoopbackPublisher();
+    ~LoopbackPublisher() override;
 
-    void start();
-    // Leaves the channel: the engines there see the uid go offline (quit).
-    void stop();
+    void start() override;
+    void stop() override;
     quint64 framesSent() const { return m_camera.framesSent(); }
 
 private:

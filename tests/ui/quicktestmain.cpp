@@ -1,8 +1,11 @@
 #include "movradbadm.h"
 #include "movratranslator.h"
+#include "qmlfileserver.h"
 #include "qmlloopbackhubcontrol.h"
 #include "qmlmappackages.h"
 #include "qmlmediarobot.h"
+#include "qmlobjectstoresim.h"
+#include "qmlqaworkbooks.h"
 #include "qmlrestsim.h"
 #include "qmlrobotsim.h"
 #include "qmovractrlapp.h"
@@ -66,11 +69,13 @@ public slots:
         QmlFaults::watch(engine);
         ServicePublisher::publish(engine, m_app);
         engine->rootContext()->setContextProperty(QStringLiteral("mapPackages"), &m_packages);
+        engine->rootContext()->setContextProperty(QStringLiteral("qaWorkbooks"), &m_workbooks);
     }
 
 private:
     QMovraCtrlApp *m_app = nullptr;
     QmlMapPackages m_packages;
+    QmlQaWorkbooks m_workbooks;
 };
 
 // Written out instead of QUICK_TEST_MAIN_WITH_SETUP: the services need the
@@ -90,6 +95,8 @@ int main(int argc, char **argv)
     qmlRegisterType<QmlRestSim>("MovraTest", 1, 0, "RestSim");
     qmlRegisterType<QmlLoopbackHubControl>("MovraTest", 1, 0, "LoopbackHubControl");
     qmlRegisterType<QmlMediaRobot>("MovraTest", 1, 0, "MediaRobotSim");
+    qmlRegisterType<QmlFileServer>("MovraTest", 1, 0, "FileServerSim");
+    qmlRegisterType<QmlObjectStoreSim>("MovraTest", 1, 0, "ObjectStoreSim");
 
     QmlTestSetup setup(&app);
     const int failed = quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

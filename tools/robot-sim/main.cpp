@@ -1,7 +1,7 @@
 // movra-robot-sim: simulated robots against a real signaling server, for
 // integration tests and for trying the application by hand. Prints "ready"
 // once every robot is logged in and in its company's channel.
-#include "robotcameras.h"
+#include "januspublisher.h"
 #include "robotfleet.h"
 #include "signalingserver.h"
 #include "simulatedrobot.h"
@@ -51,8 +51,8 @@ int main(int argc, char **argv)
         QStringLiteral("Simulated robots. They read the application id and certificate (and, unless --server is "
                        "given, the messaging server) from the application's installation settings file. A robot's "
                        "bind password is the one given with --robot, else %1.\n\n"
-                       "Cameras: a robot told to monitor (request_monitor \"start\" with a room) joins that media "
-                       "channel on the Janus server of the settings (media/janusUrl, with media/janusTokenSecret) under "
+                       "Cameras: a robot asked for its camera (request_monitor or request_video \"start\" with a room) "
+                       "joins that media channel on the Janus server of the settings (media/janusUrl, with media/janusTokenSecret) under "
                        "the media user id it reports on connection, and publishes a synthetic camera (its colour, a "
                        "moving bar, its frame counter and the time of capture as squares in the top rows; see --camera) "
                        "and a 440 Hz tone, until \"stop\". Without a Janus URL in the settings there are no cameras.")
@@ -134,16 +134,18 @@ int main(int argc, char **argv)
         return usageError(QStringLiteral("--camera needs WxH@FPS"));
     const QString mediaBackend = settings.value(QStringLiteral("media/backend")).toString();
     const QUrl janusUrl(settings.value(QStringLiteral("media/janusUrl")).toString());
-    std::unique_ptr<RobotCameras> cameras;
     if ((mediaBackend.isEmpty() || mediaBackend == QLatin1String("janus")) && !janusUrl.isEmpty()) {
         media::SyntheticVideo video;
         video.width = camera.captured(1).toInt() & ~1;
         video.height = camera.captured(2).toInt() & ~1;
         video.fps = camera.captured(3).toInt();
-        cameras = std::make_unique<RobotCameras>(
-            janusUrl, settings.value(QStringLiteral("media/janusTokenSecret")).toString().toUtf8(), video);
-        for (SimulatedRobot *robot : fleet.robots())
-            cameras->add(robot);
+        const QByteArray secret = settings.value(QStringLiteral("media/janusTokenSecret")).toString().toUtf8();
+        for (SimulatedRobot *robot : fleet.robots()) {
+            robot->setCameraMaker([janusUrl, secret, video](const QString &room, quint32 uid) {
+                return std::unique_ptr<media::Publisher>(
+                    std::make_unique<media::JanusPublisher>(janusUrl, secret, room, uid, video));
+            });
+        }
     }
 
     QObject::connect(&fleet, &RobotFleet::ready, [] { QTextStream(stdout) << "ready" << Qt::endl; });

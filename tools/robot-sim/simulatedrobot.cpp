@@ -1,5 +1,6 @@
 #include "simulatedrobot.h"
 
+#include "loopbackpublisher.h"
 #include "signalingclient.h"
 #include "signalingtoken.h"
 #include "simulatedrobotrules.h"
@@ -66,6 +67,12 @@ bool isEchoableId(const QJsonValue &id)
     return id.isString() && form.match(id.toString()).hasMatch();
 }
 
+// Each robot its own media user id, never 0 (which names no user), the same at every start.
+quint32 mediaUidOf(const QString &sn)
+{
+    return 1000 + qHash(sn) % 1000000;
+}
+
 } // namespace
 
 SimulatedRobot::SimulatedRobot(const QString &sn, QObject *parent)
@@ -81,6 +88,7 @@ SimulatedRobot::SimulatedRobot(const QString &sn, QObject *parent)
                 QStringLiteral("Flamenco"), QStringLiteral("Robot Dance")})
     , m_navigationStates({navStart, navGoing, navFinished})
     , m_chargeStates({chargeNavigating, chargeDocking, chargeCharging})
+    , m_mediaUid(mediaUidOf(sn))
 {
     m_retryTimer.setSingleShot(true);
     connect(&m_retryTimer, &QTimer::timeout, this, [this] {
@@ -174,20 +182,12 @@ void SimulatedRobot::updateOnline()
     emit onlineChanged();
 }
 
-// Stable for a serial number, never 0 (no user to the media service).
-quint32 SimulatedRobot::mediaUid() const
-{
-    const QByteArray digest = QCryptographicHash::hash(m_sn.toUtf8(), QCryptographicHash::Sha1);
-    const quint32 uid = (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16)
-                        | (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
-    return uid ? uid : 1;
-}
-
 void SimulatedRobot::setSn(const QString &sn)
 {
     if (sn == m_sn)
         return;
     m_sn = sn;
+    m_mediaUid = mediaUidOf(sn);
     changed();
 }
 
@@ -250,6 +250,9 @@ void SimulatedRobot::goOffline()
     m_charge = Command();
     m_playback = Command();
     m_call = QJsonObject();
+    m_player = Command();
+    m_playingName.clear();
+    stopCamera();
     updateOnline();
     changed();
 }
@@ -345,11 +348,12 @@ void SimulatedRobot::dispatch(const Command &command)
     qCDebug(lcRobotSim) << "dispatch" << m_sn << command.key.left(64) << "from" << command.from
                         << "id" << command.content.value(QLatin1String("id")).toString();
     emit commandReceived(command.from, command.key);
+    emit commandHeard(command.from, command.key, command.content.toVariantMap());
     if (m_silentCommands.contains(command.key) || m_silentCommands.contains(QStringLiteral("*")))
         return;
     const QString knob = m_failures.value(command.key).toString();
     if (!knob.isEmpty()) {
-        reply(command, knob, knobFields(knob));
+        reply(command, knob, knobFields(command.key, knob));
         return;
     }
     const auto entry = commands().constFind(command.key);
@@ -385,10 +389,10 @@ QString SimulatedRobot::accessFailure(const Command &command, Access access) con
     return QString();
 }
 
-QJsonObject SimulatedRobot::knobFields(const QString &word) const
+QJsonObject SimulatedRobot::knobFields(const QString &key, const QString &word) const
 {
     if (word == innerError)
-        return innerErrorDetail(QStringLiteral("simulated failure"));
+        return innerErrorDetail(m_failureDetails.value(key, QStringLiteral("simulated failure")).toString());
     if (word == QLatin1String("fail_no_permission"))
         return {{QStringLiteral("status"), m_statusCode}};
     return {};
@@ -404,8 +408,8 @@ const QMap<QString, SimulatedRobot::Entry> &SimulatedRobot::commands()
         {QStringLiteral("request_unbound_robot"),       {Access::Company,    &R::unboundRobot}},
         {QStringLiteral("request_connect_robot"),       {Access::Anyone,     &R::connectRobot}},
         {QStringLiteral("request_disconnect_robot"),    {Access::Company,    &R::disconnectRobot}},
-        {QStringLiteral("request_control_video"),       {Access::Company,    &R::succeed}},
-        {QStringLiteral("request_video"),               {Access::Controller, &R::succeed}},
+        {QStringLiteral("request_control_video"),       {Access::Company,    &R::controlVideo}},
+        {QStringLiteral("request_video"),               {Access::Controller, &R::camera}},
         {QStringLiteral("request_eye_control"),         {Access::Controller, &R::eyeControl}},
         {QStringLiteral("request_robot_exercise"),      {Access::Controller, &R::robotExercise}},
         {QStringLiteral("request_play_tts"),            {Access::Controller, &R::succeed}},
@@ -422,7 +426,7 @@ const QMap<QString, SimulatedRobot::Entry> &SimulatedRobot::commands()
         {QStringLiteral("request_robot_cur_speaker"),   {Access::Controller, &R::currentSpeaker}},
         {QStringLiteral("request_change_speaker"),      {Access::Controller, &R::changeSpeaker}},
         {QStringLiteral("request_robot_speaker_list"),  {Access::Controller, &R::speakerList}},
-        {QStringLiteral("request_monitor"),             {Access::Controller, &R::monitor}},
+        {QStringLiteral("request_monitor"),             {Access::Controller, &R::camera}},
         {QStringLiteral("request_transport"),           {Access::Controller, &R::transport}},
         {QStringLiteral("request_power_control"),       {Access::Controller, &R::powerControl}},
         {QStringLiteral("request_reset_robot"),         {Access::Company,    &R::resetRobot}},

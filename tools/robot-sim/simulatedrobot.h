@@ -2,6 +2,7 @@
 
 #include "signalingserver.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QSet>
@@ -12,8 +13,14 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
+class QNetworkAccessManager;
 class SignalingClient;
+
+namespace media {
+class Publisher;
+}
 
 // One simulated robot for tests and for trying the application by hand: it logs
 // in with its serial number, sits in its company's channel and answers the
@@ -52,9 +59,23 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(QVariantList troubles          MEMBER m_troubles                           NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  packages          MEMBER m_packages                           NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  emotions          MEMBER m_emotions                           NOTIFY stateChanged)
+    // Camera and media playback
+    Q_PROPERTY(uint         mediaUid          MEMBER m_mediaUid                           NOTIFY stateChanged)
+    Q_PROPERTY(QString      cameraRoom        READ cameraRoom                             NOTIFY stateChanged)
+    Q_PROPERTY(bool         monitorIcon       MEMBER m_monitorIcon                        NOTIFY stateChanged)
+    Q_PROPERTY(bool         legacyMediaLists  MEMBER m_legacyMediaLists                   NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap  mediaDurations    MEMBER m_mediaDurations                     NOTIFY stateChanged)
+    Q_PROPERTY(QString      playing           READ playing                                NOTIFY stateChanged)
+    Q_PROPERTY(bool         playbackPaused    MEMBER m_playbackPaused                     NOTIFY stateChanged)
+    // Content fetching: when on, files, maps and packages of a sync are fetched
+    // from their URLs, with download progress; fetched: URL -> bytes.
+    Q_PROPERTY(bool         fetchFiles        MEMBER m_fetchFiles                         NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap  fetched           MEMBER m_fetched                            NOTIFY stateChanged)
     // Fault knobs
     Q_PROPERTY(QStringList  silentCommands    MEMBER m_silentCommands                     NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  failures          MEMBER m_failures                           NOTIFY stateChanged)
+    // key -> inner_error_detail of a "fail_inner_error" from the failures knob
+    Q_PROPERTY(QVariantMap  failureDetails    MEMBER m_failureDetails                     NOTIFY stateChanged)
     Q_PROPERTY(int          replyDelay        MEMBER m_replyDelay                         NOTIFY stateChanged)
     Q_PROPERTY(bool         duplicateReplies  MEMBER m_duplicateReplies                   NOTIFY stateChanged)
     Q_PROPERTY(int          usersPageSize     MEMBER m_usersPageSize                      NOTIFY stateChanged)
@@ -87,8 +108,14 @@ public:
     QString statusCode() const { return m_statusCode; }
     void setStatusCode(const QString &code);
     bool isOnline() const { return m_online; }
-    // The robot's user id in the media service, reported on connection.
-    quint32 mediaUid() const;
+    // The media room the camera publishes in, empty while it is off.
+    QString cameraRoom() const { return m_cameraRoom; }
+    // Where the camera publishes: what the maker gives for a room and the
+    // robot's media user id; without one, on the in-process media service.
+    using CameraMaker = std::function<std::unique_ptr<media::Publisher>(const QString &room, quint32 uid)>;
+    void setCameraMaker(CameraMaker maker) { m_cameraMaker = std::move(maker); }
+    // The music or video file playing, empty when none.
+    QString playing() const;
 
     // Link
     Q_INVOKABLE void goOffline();
@@ -107,6 +134,9 @@ public:
     // channel when `to` is empty. Both name the robot's current call; a stop
     // ends it. Returns the content sent, empty when nothing could be sent.
     Q_INVOKABLE QVariantMap requestCallVideo(const QString &action, const QString &to = QString());
+    // Music or video plays on by ms: the player hears the progress, and a
+    // file that ends gives way to the next of its play list.
+    Q_INVOKABLE void advancePlayback(int ms);
 
 signals:
     void stateChanged();
@@ -115,9 +145,9 @@ signals:
     // Every command heard, silent or not; key is the title, or the business of
     // an application command.
     void commandReceived(const QString &from, const QString &key);
+    // The same with the command's content.
+    void commandHeard(const QString &from, const QString &key, const QVariantMap &content);
     void controllerStatusReceived(const QString &from, const QString &id, const QString &result);
-    // An operator asked for the camera in a media channel (on), or ended it.
-    void cameraRequested(const QString &room, bool on);
 
 private:
     struct Command {
@@ -153,7 +183,7 @@ private:
     QString nextId();
     QString statusResult() const;
     QJsonObject statusFields() const;
-    QJsonObject knobFields(const QString &word) const;
+    QJsonObject knobFields(const QString &key, const QString &word) const;
     void changed();
 
     // Robot control commands
@@ -177,7 +207,8 @@ private:
     void currentSpeaker(const Command &command);
     void speakerList(const Command &command);
     void changeSpeaker(const Command &command);
-    void monitor(const Command &command);
+    void camera(const Command &command);
+    void controlVideo(const Command &command);
     void transport(const Command &command);
     void powerControl(const Command &command);
     void resetRobot(const Command &command);
@@ -204,11 +235,22 @@ private:
     void getEmotions(const Command &command);
     void setEmotions(const Command &command);
 
+    // Fetching what a sync names (simulatedrobotsync.cpp): the URLs in turn,
+    // each reported to progress (URL, percent) on its way; done(failed URL
+    // or "") once all arrived or one failed.
+    void fetch(const QStringList &urls, const std::function<void(const QString &, int)> &progress,
+               const std::function<void(const QString &)> &done);
+    void fetchTransport(const Command &command, const QJsonArray &files);
+    void fetchThenReply(const Command &command, const QStringList &urls, const QJsonObject &fields = {});
+
     // Helpers of the commands
     QJsonObject positionFields() const;
     void runNavigation(const QVariantList &states);
     void runCharge(const QVariantList &states);
     void pushToSubscribers(const QString &subscription, const QJsonObject &fields);
+    void startCamera(const QString &room);
+    void stopCamera(const QString &room = QString());
+    void reportPlayback(int current);
 
     // Identity and state
     QString      m_sn;
@@ -235,10 +277,14 @@ private:
     QVariantList m_troubles;
     QVariantMap  m_packages;        // business -> package URL of the last sync
     QVariantMap  m_emotions;        // language -> questions-and-answers file URL
+    bool         m_fetchFiles = false;
+    QVariantMap  m_fetched;
+    QNetworkAccessManager *m_network = nullptr;   // made in the robot's thread at the first fetch
 
     // Fault knobs
     QStringList  m_silentCommands;  // keys never answered; "*" silences all
     QVariantMap  m_failures;        // key -> result word replied instead of running the command
+    QVariantMap  m_failureDetails;
     int          m_replyDelay       = 0;
     bool         m_duplicateReplies = false;
     int          m_usersPageSize    = 10;
@@ -253,6 +299,20 @@ private:
     QVariantMap  m_target;          // its point
     Command      m_charge;          // go_to_charge still going
     QJsonObject  m_call;            // id, room and timestamp of the video call asked for
+    quint32      m_mediaUid;
+    QString      m_cameraRoom;
+    std::unique_ptr<media::Publisher> m_camera;
+    CameraMaker  m_cameraMaker;     // null: on the in-process media service
+    bool         m_monitorIcon      = false;
+    bool         m_legacyMediaLists = false;  // lists of names only, as older robots send them
+    QVariantMap  m_mediaDurations;  // name -> ms; 200,000 for names not given
+    Command      m_player;          // the play command of the music or video playing
+    QStringList  m_playOrder;       // what plays, in turn
+    int          m_playIndex        = -1;  // in m_playOrder; -1: the file before a new order
+    QString      m_playingName;
+    bool         m_playRecycle      = false;
+    bool         m_playbackPaused   = false;
+    int          m_playPosition     = 0;   // ms
     QMap<QString, QMap<QString, Command>> m_subscriptions;  // business -> subscriber -> command
 
     // Link

@@ -56,6 +56,12 @@ void SimulatedRobot::setMap(const Command &command)
     }
     m_map = map.toVariantMap();
     m_position.clear();
+    if (m_fetchFiles) {
+        fetchThenReply(command, {map.value(QLatin1String("map_original_url")).toString(),
+                                 map.value(QLatin1String("map_modify_url")).toString(),
+                                 map.value(QLatin1String("map_data_url")).toString()});
+        return;
+    }
     reply(command, success);
 }
 
@@ -279,6 +285,10 @@ void SimulatedRobot::setPackage(const Command &command)
         return;
     }
     m_packages.insert(command.key, url);
+    if (m_fetchFiles) {
+        fetchThenReply(command, {url});
+        return;
+    }
     reply(command, success);
 }
 
@@ -300,5 +310,10 @@ void SimulatedRobot::setEmotions(const Command &command)
         return;
     }
     m_emotions.insert(language, url);
-    reply(command, success, {{QStringLiteral("conflict_list"), QJsonArray()}});
+    const QJsonObject fields{{QStringLiteral("conflict_list"), QJsonArray()}};
+    if (m_fetchFiles) {
+        fetchThenReply(command, {url}, fields);
+        return;
+    }
+    reply(command, success, fields);
 }

@@ -65,7 +65,7 @@ void SimulatedRobot::connectRobot(const Command &command)
                {QStringLiteral("name"), m_name},
                {QStringLiteral("hand_motion"), boolText(m_handMotion)},
                {QStringLiteral("chassic_motion"), boolText(m_chassisMotion)},
-               {QStringLiteral("agora_video_uuid"), double(mediaUid())}});
+               {QStringLiteral("agora_video_uuid"), QString::number(m_mediaUid)}});
         setLockedBy(command.from);
     }
 }
@@ -171,41 +171,6 @@ void SimulatedRobot::danceList(const Command &command)
     reply(command, success, {{QStringLiteral("dance_list"), QJsonArray::fromStringList(m_dances)}});
 }
 
-void SimulatedRobot::musicList(const Command &command)
-{
-    reply(command, success, {{QStringLiteral("music_new_list"), mediaList(m_music)}});
-}
-
-void SimulatedRobot::videoList(const Command &command)
-{
-    reply(command, success, {{QStringLiteral("video_new_list"), mediaList(m_videos)}});
-}
-
-// Music and video: play names the robot holds; stop, pause and resume.
-void SimulatedRobot::playMedia(const Command &command)
-{
-    const bool music = command.title == QLatin1String("request_play_music");
-    const QString action = oneOf(command.content, "action",
-                                 {QStringLiteral("play"), QStringLiteral("stop"), QStringLiteral("pause"),
-                                  QStringLiteral("resume")});
-    if (action.isEmpty()) {
-        reply(command, invalidData);
-        return;
-    }
-    if (action == QLatin1String("play")) {
-        const QJsonArray list = command.content.value(QLatin1String(music ? "music_list" : "video_list")).toArray();
-        const QStringList &held = music ? m_music : m_videos;
-        bool known = !list.isEmpty();
-        for (const QJsonValue &name : list)
-            known = known && held.contains(name.toString());
-        if (!known) {
-            reply(command, invalidData);
-            return;
-        }
-    }
-    reply(command, success);
-}
-
 void SimulatedRobot::changeVolume(const Command &command)
 {
     bool ok = false;
@@ -239,17 +204,6 @@ void SimulatedRobot::changeSpeaker(const Command &command)
     reply(command, success);
 }
 
-void SimulatedRobot::monitor(const Command &command)
-{
-    const QString action = oneOf(command.content, "action",
-                                 {QStringLiteral("start"), QStringLiteral("stop"), QStringLiteral("display"),
-                                  QStringLiteral("hide")});
-    reply(command, action.isEmpty() ? invalidData : success);
-    const QString room = command.content.value(QLatin1String("room")).toString();
-    if (!room.isEmpty() && (action == QLatin1String("start") || action == QLatin1String("stop")))
-        emit cameraRequested(room, action == QLatin1String("start"));
-}
-
 // Files are taken as they are announced: the simulated robot reports each one
 // downloaded and adds music and videos to its lists.
 void SimulatedRobot::transport(const Command &command)
@@ -260,6 +214,10 @@ void SimulatedRobot::transport(const Command &command)
         valid = valid && !file.toObject().value(QLatin1String("file_url")).toString().isEmpty();
     if (!valid) {
         reply(command, invalidData);
+        return;
+    }
+    if (m_fetchFiles) {
+        fetchTransport(command, files);
         return;
     }
     for (const QJsonValue &file : files) {
@@ -291,5 +249,6 @@ void SimulatedRobot::powerControl(const Command &command)
 void SimulatedRobot::resetRobot(const Command &command)
 {
     m_playback = Command();
+    m_player = Command();
     reply(command, success);
 }

@@ -17,7 +17,7 @@ QString SimulatedRobot::statusResult() const
 QJsonObject SimulatedRobot::statusFields() const
 {
     return {{QStringLiteral("locked_by"), m_lockedBy}, {QStringLiteral("status"), m_statusCode},
-            {QStringLiteral("name"), m_name}};
+            {QStringLiteral("name"), m_name}, {QStringLiteral("agora_video_uuid"), QString::number(m_mediaUid)}};
 }
 
 void SimulatedRobot::broadcastStatus()
@@ -50,14 +50,16 @@ QVariantMap SimulatedRobot::requestCallVideo(const QString &action, const QStrin
     if (m_call.isEmpty()) {
         const QString id = nextId();
         m_call = {{QStringLiteral("id"), id},
-                  {QStringLiteral("room"), QStringLiteral("call_") + id},
+                  {QStringLiteral("room"), nextId()},
                   {QStringLiteral("timestamp"), double(QDateTime::currentMSecsSinceEpoch())}};
     }
     QJsonObject content = m_call;
     content.insert(QStringLiteral("action"), action);
     content.insert(QStringLiteral("account"), m_sn);
-    if (action == QLatin1String("stop"))
+    if (action == QLatin1String("stop")) {
+        stopCamera(m_call.value(QLatin1String("room")).toString());
         m_call = QJsonObject();
+    }
     const QString title = QStringLiteral("request_call_video");
     if (to.isEmpty())
         broadcast(title, content, nextId());

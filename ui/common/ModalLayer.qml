@@ -19,6 +19,8 @@ MouseArea {
     property bool hasCloseButton: true
     // Dragging the layer moves the main window.
     property bool movesWindow: true
+    // The window that the layer covers and a drag on it moves.
+    property var hostWindow: mainWindow
     // The busy indicator also keeps the wheel from the page behind.
     property bool takesWheel: false
 
@@ -68,16 +70,16 @@ MouseArea {
 
     visible: false
     z: 65535
-    width: mainWindow.width
-    height: mainWindow.height
+    width: hostWindow.width
+    height: hostWindow.height
     acceptedButtons: Qt.AllButtons
     hoverEnabled: true
 
     onPressed: _pressPos = Qt.point(mouse.x, mouse.y)
     onPositionChanged: {
         if (movesWindow && pressed && (mouse.buttons & Qt.LeftButton)) {
-            mainWindow.x += mouse.x - _pressPos.x
-            mainWindow.y += mouse.y - _pressPos.y
+            hostWindow.x += mouse.x - _pressPos.x
+            hostWindow.y += mouse.y - _pressPos.y
         }
     }
     onWheel: wheel.accepted = takesWheel
@@ -102,7 +104,7 @@ MouseArea {
     Component.onDestruction: _giveFocusBack()
 
     Connections {
-        target: mainWindow
+        target: root.hostWindow
         function onWidthChanged() { Qt.callLater(root._placeAtWindowOrigin) }
         function onHeightChanged() { Qt.callLater(root._placeAtWindowOrigin) }
     }

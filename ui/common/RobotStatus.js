@@ -6,6 +6,7 @@
 // account that the signaling layer authenticated, never the account a robot
 // writes into its message.
 .pragma library
+.import "Protocol.js" as Protocol
 
 // Sort keys of the robot list, ascending: free, own, busy, not bound, offline.
 var _sortKeys = {
@@ -122,13 +123,23 @@ function statusChange(content, state) {
     }
 }
 
+// A media room a robot may name for a call: 32 hexadecimal digits, as the
+// rooms of this system are made.
+function isRoomName(room) {
+    return typeof room === "string" && /^[0-9A-Fa-f]{32}$/.test(room)
+}
+
 // What a request_call_video from sender does to the call list: null, or
 // {remove: true}, or {entry: {timestamp, account, room, id}}.
 // senderStatus: the sender's status, undefined when it is no bound robot;
-// listed: whether the sender already has an entry.
+// listed: whether the sender already has an entry. A call counts only from
+// the robot that it names, in a room of the rooms' shape and with an id that
+// can be sent back.
 function callRequestChange(content, sender, senderStatus, listed) {
     if (content.action === "start") {
         if (senderStatus === undefined || senderStatus === "not_bound" || listed)
+            return null
+        if (content.account !== String(sender) || !isRoomName(content.room) || !Protocol.isEchoableId(content.id))
             return null
         return { entry: { timestamp: _text(content.timestamp), account: String(sender),
                           room: _text(content.room), id: _text(content.id) } }

@@ -491,3 +491,17 @@ function removeQuickTalk(entry) {
 function moveQuickTalkToTop(entry) {
     QuickTalks.moveToTop(mainWindow.localStorage, mainWindow.quickTalkListModel, entry)
 }
+
+// ---------------------------------------------------------------------------
+// Commands of a sync that the sync threads send: their texts, with the item's
+// key as id.
+
+// user: the user as values (the item's user text, parsed).
+function syncUserCommandText(key, user) {
+    return Commands.apk(_env(key), Commands.packages.user, "set_user", [["user", user]]).text
+}
+
+// mapList: the map entries of set_map (an array of objects).
+function syncMapCommandText(key, mapList) {
+    return Commands.apk(_env(key), Commands.packages.map, "set_map", [["map_list", mapList]]).text
+}

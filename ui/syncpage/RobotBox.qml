@@ -1,6 +1,471 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12 as QQC2
+import "../common"
+import "../common/Widgets.js" as Widgets
+import "../common/LocalDatabase.js" as LocalDatabase
+import "../common/movra.js" as Movra
+import "SyncPage.js" as Sync
+import "SyncQueue.js" as SyncQueue
 
-// Stands in for the robot picker until it is built.
-Item {
-    property int syncType: 0
+// The robot picker: a host fills it with what is to be pushed and its mode,
+// the operator ticks robots, and "Sync" turns the choice into sync items (one
+// per robot and piece of content, in sync_list and the sync page's list),
+// opens the sync page and starts each chosen robot's next item.
+ModalLayer {
+    id: root
+
+    // Set by the host before showing.
+    property int syncType: movraConstant.sync_type_null
+    property ListModel maps: ListModel {}
+    property ListModel users: ListModel {}
+    property ListModel ads: ListModel {}
+    property var fileUrls: []
+    property var userData: null
+    property var parentWindow: mainWindow
+    // The sync page that takes the items.
+    property var syncPage: mainWindow.syncPage
+
+    readonly property alias robots: robotRows
+    property bool selectAll: false
+    readonly property bool anyChecked: _checkedCount > 0
+    property int _checkedCount: 0
+
+    signal ok(var userData)
+
+    function _tr(text) {
+        return text + movraTranslator.emptyString
+    }
+
+    function statusNote(status) {
+        switch (status) {
+        case "locked":
+            return qsTr("(connected by other device)")
+        case "upgrading":
+            return qsTr("(upgrading)")
+        case "emergency_stop":
+        case "chassis_emergency_stop":
+            return qsTr("(emergency stop)")
+        case "e_skin":
+            return qsTr("(E-skin)")
+        case "offline":
+        case "not_bound":
+            return qsTr("(Offline)")
+        default:
+            return ""
+        }
+    }
+
+    // --- Choosing robots -----------------------------------------------------
+
+    function _countChecked() {
+        var n = 0
+        for (var i = 0; i < robotRows.count; ++i) {
+            if (robotRows.get(i).rbtChecked)
+                ++n
+        }
+        _checkedCount = n
+    }
+
+    function toggleRow(index) {
+        var row = robotRows.get(index)
+        if (!Widgets.isAvailable(row.rbtStatus))
+            return
+        robotRows.setProperty(index, "rbtChecked", !row.rbtChecked)
+        _countChecked()
+        selectAll = _checkedCount === robotRows.count
+    }
+
+    function toggleSelectAll() {
+        selectAll = !selectAll
+        for (var i = 0; i < robotRows.count; ++i) {
+            if (Widgets.isAvailable(robotRows.get(i).rbtStatus))
+                robotRows.setProperty(i, "rbtChecked", selectAll)
+        }
+        _countChecked()
+    }
+
+    function _checkedRobots() {
+        var chosen = []
+        for (var i = 0; i < robotRows.count; ++i) {
+            var row = robotRows.get(i)
+            if (row.rbtChecked)
+                chosen.push({ rbtSN: row.rbtSN, rbtName: row.rbtName, rbtStatus: row.rbtStatus })
+        }
+        return chosen
+    }
+
+    function _shown() {
+        robotRows.clear()
+        Widgets.robotChoices(gRbts).forEach(function (row) { robotRows.append(row) })
+        selectAll = false
+        _checkedCount = 0
+        dragArea.recentre()
+        if (robotRows.count === 0) {
+            emptyBox.msgTitle = _tr(qsTr("Sync Files"))
+            emptyBox.msgContent = _tr(qsTr("No robot to sync to "))
+            emptyBox.visible = true
+        }
+    }
+
+    function _hidden() {
+        maps.clear()
+        syncType = movraConstant.sync_type_null
+        fileUrls = []
+    }
+
+    function cancel() {
+        maps.clear()
+        selectAll = false
+        visible = false
+    }
+
+    // --- Queuing ---------------------------------------------------------------
+
+    function sync() {
+        if (!anyChecked)
+            return
+        if (syncType === movraConstant.sync_type_talk) {
+            talkConfirm.warnTitle = _tr(qsTr("Notice"))
+            talkConfirm.warnContent = _tr(qsTr("The original plan will be covered after synchronization.Continue?"))
+            talkConfirm.visible = true
+            return
+        }
+        queue()
+    }
+
+    // Content is looked at first (sizes, cloud storage); the items and rows
+    // are then made in one transaction.
+    function queue() {
+        var chosen = _checkedRobots()
+        chosen.forEach(function (robot) { syncPage.noteRobot(robot.rbtSN, robot.rbtStatus) })
+        if (syncType === movraConstant.sync_type_map)
+            prepareSyncMaps(chosen)
+        else if (syncType === movraConstant.sync_type_user)
+            prepareSyncUsers(chosen)
+        else if (syncType === movraConstant.sync_type_greet)
+            prepareSyncGreetPlans(chosen)
+        else if (syncType === movraConstant.sync_type_ad)
+            prepareSycnAdvertise(chosen)
+        else if (syncType === movraConstant.sync_type_timer)
+            prepareSyncTimer(chosen)
+        else if (syncType === movraConstant.sync_type_talk)
+            prepareSyncTalks(chosen)
+        else
+            prepareSyncFiles(chosen)
+        startSync(chosen)
+    }
+
+    function _inTransaction(queueWith) {
+        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            queueWith({ tx: tx, page: syncPage, newKey: movraApp.createUuid,
+                        connect: function (sn) { syncPage.askConnection(sn) } })
+        })
+    }
+
+    function _queuePieces(chosen, pieces) {
+        _inTransaction(function (ctx) { SyncQueue.queuePieces(ctx, chosen, pieces) })
+    }
+
+    function startSync(chosen) {
+        syncPage.initSyncPage()
+        syncPage.visible = true
+        ok(userData)
+        visible = false
+        chosen.forEach(function (robot) { syncPage.syncNextItem(robot.rbtSN) })
+    }
+
+    function _sizeOf(entries) {
+        return entries.reduce(function (sum, entry) { return sum + Number(entry.size) }, 0)
+    }
+
+    // The map's files and its distinct point media; its marks file is not counted.
+    function _mapSize(map) {
+        var paths = [map.mapOriginal, map.mapBmp, map.mapBeautify]
+        localStorage.readTransaction(function (tx) {
+            var media = tx.executeSql("SELECT DISTINCT mediaUrl FROM map_node_media WHERE mapName = ?", [map.mapName])
+            for (var i = 0; i < media.rows.length; ++i) {
+                if (media.rows.item(i).mediaUrl)
+                    paths.push(media.rows.item(i).mediaUrl)
+            }
+        })
+        return paths.reduce(function (sum, path) { return sum + Number(movraApp.fileSize(path)) }, 0)
+    }
+
+    function prepareSyncMaps(chosen) {
+        var pieces = []
+        for (var i = 0; i < maps.count; ++i) {
+            var map = maps.get(i)
+            pieces.push({ fileName: map.mapName, fileType: Sync.type.map, fileUrl: map.mapJson, rowFileUrl: "",
+                          fileSize: _mapSize(map) })
+        }
+        _queuePieces(chosen, pieces)
+    }
+
+    function prepareSyncUsers(chosen) {
+        var pieces = []
+        for (var i = 0; i < users.count; ++i) {
+            var user = users.get(i)
+            pieces.push({ fileName: String(user.id), fileType: Sync.type.user, fileUrl: Sync.userJsonText(user),
+                          fileSize: Number(user.size) })
+        }
+        _queuePieces(chosen, pieces)
+    }
+
+    function prepareSyncGreetPlans(chosen) {
+        _queuePieces(chosen, [{ fileName: qsTr("Welcome scheme"), fileType: Sync.type.greets, fileUrl: "",
+                                fileSize: _sizeOf(Movra.parseAllGreetMediaFiles()) }])
+    }
+
+    function prepareSycnAdvertise(chosen) {
+        var pieces = []
+        for (var i = 0; i < ads.count; ++i) {
+            var media = []
+            Movra.parseAdMediaFiles(ads.get(i), media)
+            pieces.push({ fileName: ads.get(i).name, fileType: Sync.type.advertise, fileUrl: "",
+                          fileSize: _sizeOf(media) })
+        }
+        _queuePieces(chosen, pieces)
+    }
+
+    function prepareSyncTimer(chosen) {
+        var media = []
+        Movra.parseTimerMediaFiles(media)
+        _queuePieces(chosen, [{ fileName: qsTr("Timer"), fileType: Sync.type.timer, fileUrl: "",
+                                fileSize: _sizeOf(media) }])
+    }
+
+    function prepareSyncTalks(chosen) {
+        var seen = {}
+        var size = 0
+        ;(mainWindow.emotionUploadItems || []).forEach(function (item) {
+            var image = item.face_image
+            if (image && !seen[image]) {
+                seen[image] = true
+                size += Number(movraApp.fileSize(image))
+            }
+        })
+        _queuePieces(chosen, [{ fileName: qsTr("Q&A settings"), fileType: Sync.type.talk, fileUrl: "",
+                                fileSize: size }])
+    }
+
+    function prepareSyncFiles(chosen) {
+        var files = []
+        fileUrls.forEach(function (url) {
+            var fileType = Sync.transportType(movraApp.suffix(url))
+            if (fileType === "")
+                return
+            var key = movraApp.remoteFileName(url)
+            files.push({ fileName: movraApp.fileName(url), fileType: fileType, fileUrl: url,
+                         fileSize: Number(movraApp.fileSize(url)), remoteFileName: key,
+                         inCloud: key !== "" && transferFile.isFileUploadedOnQiniu(key) })
+        })
+        _inTransaction(function (ctx) { SyncQueue.queueFiles(ctx, chosen, files) })
+    }
+
+    // --- The dialog ------------------------------------------------------------
+
+    hostWindow: parentWindow
+    title: _tr(qsTr("Select robots to sync to"))
+    container.width: 520
+    container.height: 560
+    onCloseClicked: {
+        maps.clear()
+        visible = false
+    }
+    onVisibleChanged: visible ? _shown() : _hidden()
+
+    ListModel { id: robotRows }
+
+    DialogDragArea {
+        id: dragArea
+        parent: root.container
+        dialog: root.container
+        x: 50
+        width: parent.width - 100
+        height: 44
+    }
+
+    MsgBox {
+        id: emptyBox
+        objectName: "pickerEmptyBox"
+        hostWindow: root.parentWindow
+        onOk: root.cancel()
+    }
+
+    WarnBox {
+        id: talkConfirm
+        objectName: "pickerTalkConfirm"
+        hostWindow: root.parentWindow
+        onOk: root.queue()
+    }
+
+    bodyComponent: Component {
+        Item {
+            Text {
+                id: greetHint
+                objectName: "greetHint"
+                visible: root.syncType === movraConstant.sync_type_greet
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                height: visible ? 24 : 0
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.pixelSize: 13
+                color: "#f2994a"
+                text: root._tr(qsTr("The previous scheme will be replaced by the new one after sync"))
+            }
+
+            ListView {
+                id: list
+                objectName: "pickerRobotList"
+                anchors.top: greetHint.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: bottomBar.top
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                anchors.bottomMargin: 12
+                clip: true
+                model: robotRows
+                boundsBehavior: Flickable.StopAtBounds
+                QQC2.ScrollBar.vertical: ScrollBar {}
+
+                delegate: Rectangle {
+                    readonly property bool available: Widgets.isAvailable(model.rbtStatus)
+                    objectName: "pickerRow" + index
+                    width: ListView.view.width
+                    height: 44
+                    color: index % 2 ? "#f8f9fb" : "#ffffff"
+
+                    Rectangle {
+                        objectName: "statusLamp"
+                        readonly property string lamp: Widgets.robotLamp(model.rbtStatus)
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10
+                        height: 10
+                        radius: 5
+                        color: Widgets.lampColors[lamp]
+                    }
+
+                    Row {
+                        x: 32
+                        width: parent.width - x - 44
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+
+                        Text {
+                            objectName: "robotSn"
+                            width: Math.min(implicitWidth, parent.width - note.width - parent.spacing)
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            font.pixelSize: 14
+                            color: "#1f2d3d"
+                            text: model.rbtSN
+                        }
+                        Text {
+                            id: note
+                            objectName: "statusNote"
+                            textFormat: Text.PlainText
+                            font.pixelSize: 14
+                            color: "#aab4c0"
+                            text: root._tr(root.statusNote(model.rbtStatus))
+                        }
+                    }
+
+                    Image {
+                        objectName: "robotCheckBox"
+                        visible: parent.available
+                        anchors.verticalCenter: parent.verticalCenter
+                        anchors.right: parent.right
+                        anchors.rightMargin: 12
+                        width: 18
+                        height: 18
+                        source: model.rbtChecked ? "../images/icon_checkbox_on.png" : "../images/icon_checkbox_off.png"
+
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -8
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.toggleRow(index)
+                        }
+                    }
+                }
+            }
+
+            Item {
+                id: bottomBar
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 66
+
+                Row {
+                    objectName: "selectAll"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 32
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+
+                    Image {
+                        objectName: "selectAllBox"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        source: root.selectAll ? "../images/icon_checkbox_on.png" : "../images/icon_checkbox_off.png"
+                        MouseArea {
+                            objectName: "selectAllArea"
+                            anchors.fill: parent
+                            anchors.margins: -6
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.toggleSelectAll()
+                        }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        font.pixelSize: 14
+                        color: "#1f2d3d"
+                        text: root._tr(qsTr("Select All"))
+                    }
+                    Text {
+                        objectName: "talkNote"
+                        visible: root.syncType === movraConstant.sync_type_talk
+                        width: Math.max(0, bottomBar.width - 32 - 26 - 60 - buttons.width - 40)
+                        anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        font.pixelSize: 12
+                        color: "#eb5757"
+                        text: root._tr(qsTr("Only take effect on the corresponding version after synchronization"))
+                    }
+                }
+
+                Row {
+                    id: buttons
+                    anchors.right: parent.right
+                    anchors.rightMargin: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12
+
+                    BoxButton {
+                        objectName: "pickerCancel"
+                        primary: false
+                        text: root._tr(qsTr("Cancel"))
+                        onClicked: root.cancel()
+                    }
+                    BoxButton {
+                        objectName: "pickerSync"
+                        enabled: root.anyChecked
+                        text: root._tr(qsTr("Sync"))
+                        onClicked: root.sync()
+                    }
+                }
+            }
+        }
+    }
 }

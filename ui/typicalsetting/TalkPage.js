@@ -1,6 +1,10 @@
-// Turns the content files into the root window's list models.
+// Turns the content files into the root window's list models, and keeps
+// the local questions and answers in their language's table.
 // Not a shared library on purpose: it reads the importing window's
-// userCompany and localStorage, and movraApp.
+// userCompany, localStorage, actionList and the services.
+.import "../common/LocalDatabase.js" as LocalDatabase
+.import "../common/movra.js" as Movra
+.import "TalkRules.js" as TalkRules
 //
 // Every parser appends to the model it is given. A text of length 0 appends
 // nothing; so does a text that is not the expected JSON object, with a warning,
@@ -115,4 +119,169 @@ function loadQuickTalks(list) {
     } catch (e) {
         console.warn("loadQuickTalks: " + e.message)
     }
+}
+
+// ---------------------------------------------------------------------------
+// Local questions and answers
+
+// The movements of these names in the window's movement list, in order;
+// one empty movement stands for none.
+function _movements(names) {
+    var movements = []
+    names.forEach(function (name) {
+        var found = null
+        for (var i = 0; name !== "" && i < actionList.count && !found; ++i)
+            found = actionList.get(i).name === name ? actionList.get(i) : null
+        if (found)
+            movements.push({ "title": _text(found.title), "name": _text(found.name), "desc": _text(found.desc) })
+    })
+    return movements.length > 0 ? movements : [{ "title": "", "name": "", "desc": "" }]
+}
+
+function _texts(values, role) {
+    return values.filter(function (value) { return typeof value === "string" && value !== "" })
+            .map(function (value) { var item = {}; item[role] = value; return item })
+}
+
+function _entry(name, face, faceImage, actions, commands, answers) {
+    return { "name": name, "face": face, "face_image": faceImage, "image_name": "", "image_url": "",
+             "actionList": _movements(actions), "commandList": _texts(commands, "command"),
+             "ttsList": _texts(answers, "tts"), "talkChecked": false, "downloadPercent": 100,
+             "downloadId": "", "downloadStatus": "success" }
+}
+
+function _numbered(row, prefix) {
+    var values = []
+    for (var i = 1; i <= TalkRules.maxRows; ++i)
+        values.push(_text(row[prefix + i]))
+    return values
+}
+
+// The quoted table of a name "local_emotions_" + language; other names throw.
+function _table(dbName) {
+    var prefix = LocalDatabase.emotionsTablePrefix
+    if (String(dbName).indexOf(prefix) !== 0)
+        throw new Error("not a table of local questions and answers")
+    return LocalDatabase.emotionsTable(String(dbName).substr(prefix.length))
+}
+
+function loadLocalEmotions(list) {
+    list.clear()
+    var entries = []
+    LocalDatabase.atomicTransaction(localStorage, function (tx) {
+        LocalDatabase.createEmotionsTable(tx, movraTranslator.language)
+        var rows = tx.executeSql("SELECT * FROM " + LocalDatabase.emotionsTable(movraTranslator.language)
+                                 + " ORDER BY id").rows
+        for (var i = 0; i < rows.length; ++i) {
+            var row = rows.item(i)
+            entries.push(_entry(_text(row.name), _text(row.face), _text(row.face_image).replace("file:///", ""),
+                                _numbered(row, "action"), _numbered(row, "command"), _numbered(row, "tts")))
+        }
+    })
+    entries.forEach(function (entry) { list.append(entry) })
+}
+
+// Starts the download of a file a robot named; returns its request id, ""
+// when the address is not one to fetch.
+function downloadFromRobot(url) {
+    return TalkRules.fetchableUrl(url) ? Movra.downloadFile(url) : ""
+}
+
+// A robot's file into the list; returns how many picture downloads started.
+// Entries whose name could not be saved here are left out: a name names a
+// folder. A picture whose name or address is unusable is not fetched.
+function parseRobotEmotionJson(data, list) {
+    list.clear()
+    console.log("parseRobotEmotionJson " + data.length + " bytes")
+    if (!data || data.length === 0)
+        return 0
+    var items = []
+    try {
+        items = JSON.parse(data)
+    } catch (e) {
+    }
+    if (!Array.isArray(items)) {
+        console.warn("parseRobotEmotionJson: content is not a JSON array")
+        return 0
+    }
+    var started = 0
+    items.forEach(function (item) {
+        if (item === null || typeof item !== "object" || !TalkRules.validName(item.name, movraTranslator.language))
+            return
+        var strings = function (key) { return Array.isArray(item[key]) ? item[key].map(_text) : [] }
+        var entry = _entry(item.name, _text(item.face), "", strings("action_list"), strings("command_list"),
+                           strings("tts_list"))
+        entry.image_name = _text(item.image_name)
+        entry.image_url = _text(item.image_url)
+        var id = TalkRules.validPictureName(entry.image_name) ? downloadFromRobot(entry.image_url) : ""
+        if (id !== "") {
+            entry.face_image = movraHttpAdm.getTempFilePath(entry.image_url)
+            entry.downloadPercent = 0
+            entry.downloadStatus = "downloading"
+            entry.downloadId = id
+            ++started
+        }
+        list.append(entry)
+    })
+    return started
+}
+
+// data: {name, face, face_image, actions: [names], commands, answers}.
+function addEmotionToDatabase(dbName, data) {
+    var columns = LocalDatabase.emotionsColumns().map(function (column) { return column[0] })
+    LocalDatabase.atomicTransaction(localStorage, function (tx) {
+        tx.executeSql("INSERT INTO " + _table(dbName) + " (" + columns.join(", ") + ") VALUES ("
+                      + columns.map(function () { return "?" }).join(", ") + ")", TalkRules.sourceRow(data))
+    })
+}
+
+function deleteEmotionFromDatabase(dbName, emotionName) {
+    LocalDatabase.atomicTransaction(localStorage, function (tx) {
+        tx.executeSql("DELETE FROM " + _table(dbName) + " WHERE name = ?", [emotionName])
+    })
+}
+
+// The values of a list entry as addEmotionToDatabase and the source rows take them.
+function entryValues(entry) {
+    var list = function (model, role) {
+        var values = []
+        for (var i = 0; i < model.count; ++i)
+            values.push(model.get(i)[role])
+        return values.filter(function (value) { return value !== "" })
+    }
+    return { name: entry.name, face: entry.face, face_image: entry.face_image,
+             actions: list(entry.actionList, "name"), commands: list(entry.commandList, "command"),
+             answers: list(entry.ttsList, "tts") }
+}
+
+// Where a picture goes in a media folder, and whether it must be copied: a
+// file of that name and size is there already; one of another size goes first.
+function pictureCopy(picture, folder) {
+    if (!picture)
+        return { target: "", copy: false }
+    var source = movraApp.canonicalFilePath(picture)
+    var target = folder + "/" + movraApp.fileName(source)
+    if (source === target || (movraApp.fileExist(target) && movraApp.fileSize(target) === movraApp.fileSize(source)))
+        return { target: target, copy: false }
+    if (movraApp.fileExist(target))
+        movraApp.removeFile(target)
+    return { target: target, copy: true, source: source }
+}
+
+// A list entry as a plain object, nested lists as arrays, for another list.
+function plainEntry(entry) {
+    var rows = function (model, roles) {
+        var values = []
+        for (var i = 0; i < model.count; ++i)
+            values.push(_fields(model.get(i), roles))
+        return values
+    }
+    var plain = _fields(entry, ["name", "face", "face_image", "image_name", "image_url", "downloadId",
+                                "downloadStatus"])
+    plain.talkChecked = entry.talkChecked === true
+    plain.downloadPercent = Number(entry.downloadPercent) || 0
+    plain.actionList = rows(entry.actionList, ["title", "name", "desc"])
+    plain.commandList = rows(entry.commandList, ["command"])
+    plain.ttsList = rows(entry.ttsList, ["tts"])
+    return plain
 }

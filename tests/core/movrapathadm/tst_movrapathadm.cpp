@@ -92,6 +92,8 @@ void TestMovraPathAdm::packagePaths()
     QCOMPARE(m_paths->timerJsonFilePath(key),
              QDir::toNativeSeparators(m_root + "/TypicalSetting/TimerMedia/3F2A.json"));
     QCOMPARE(m_paths->talkJsonFilePath(key), m_root + "/TypicalSetting/LocalTalk/3F2A.json");
+    // A package can be written there at once.
+    QVERIFY(QFileInfo(m_root + "/TypicalSetting/LocalTalk").isDir());
     QCOMPARE(m_paths->downloadMapJsonFilePath(), QDir::toNativeSeparators(m_root + "/TempData/downloadMap.json"));
     QCOMPARE(m_paths->timerJsonFilePath(QStringLiteral("../x")), QString());
     QCOMPARE(m_paths->talkJsonFilePath(QString()), QString());

@@ -2,6 +2,7 @@
 // who gets the robot, paged user lists, navigation and charge states, status
 // broadcasts and the fault knobs.
 #include "loopbackhub.h"
+#include "loopbackmediahub.h"
 #include "signalingclient.h"
 #include "signalingpeer.h"
 #include "signalingserver.h"
@@ -154,8 +155,6 @@ private slots:
     void connectRules_data();
     void connectRules();
     void connectReportsSettings();
-    void monitorAsksForTheCamera_data();
-    void monitorAsksForTheCamera();
     void disconnectRules_data();
     void disconnectRules();
     void bindRules_data();
@@ -186,6 +185,12 @@ private slots:
     void lateReplyComesAfterTheDelay();
     void duplicateRepliesComeTwice();
     void powerOffGoesOfflineUntilOn();
+    void cameraFollowsMonitorAndVideoRequests();
+    void answeringTheRobotsCall_data();
+    void answeringTheRobotsCall();
+    void mediaListsInBothForms_data();
+    void mediaListsInBothForms();
+    void playbackReportsProgressAndFollowsItsList();
 
 private:
     // Starts the robot (made bound to the company by init) and waits until it is
@@ -330,36 +335,6 @@ void TestSimulatedRobot::connectReportsSettings()
     QCOMPARE(reply.value(QLatin1String("name")).toString(), QStringLiteral("Lobby"));
     QCOMPARE(reply.value(QLatin1String("hand_motion")).toString(), QStringLiteral("true"));
     QCOMPARE(reply.value(QLatin1String("chassic_motion")).toString(), QStringLiteral("false"));
-    QVERIFY(m_robot->mediaUid() != 0);
-    QCOMPARE(quint32(reply.value(QLatin1String("agora_video_uuid")).toDouble()), m_robot->mediaUid());
-}
-
-void TestSimulatedRobot::monitorAsksForTheCamera_data()
-{
-    QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("room");
-    QTest::addColumn<QVariantList>("camera");   // room, on; empty when nothing is asked
-
-    QTest::newRow("start") << "start" << "CHANNEL1" << QVariantList{"CHANNEL1", true};
-    QTest::newRow("stop") << "stop" << "CHANNEL1" << QVariantList{"CHANNEL1", false};
-    QTest::newRow("display icon") << "display" << "CHANNEL1" << QVariantList();
-    QTest::newRow("start without a room") << "start" << QString() << QVariantList();
-}
-
-void TestSimulatedRobot::monitorAsksForTheCamera()
-{
-    QFETCH(QString, action);
-    QFETCH(QString, room);
-    QFETCH(QVariantList, camera);
-    m_robot->setLockedBy(operatorAccount);
-    startRobot();
-    QSignalSpy asked(m_robot.get(), &SimulatedRobot::cameraRequested);
-    QCOMPARE(op().result(op().send(QStringLiteral("request_monitor"),
-                                   {{QStringLiteral("action"), action}, {QStringLiteral("room"), room}})),
-             QStringLiteral("success"));
-    QCOMPARE(asked.size(), camera.isEmpty() ? 0 : 1);
-    if (!camera.isEmpty())
-        QCOMPARE(asked.at(0), camera);
 }
 
 void TestSimulatedRobot::disconnectRules_data()
@@ -967,3 +942,152 @@ void TestSimulatedRobot::powerOffGoesOfflineUntilOn()
 
 QTEST_GUILESS_MAIN(TestSimulatedRobot)
 #include "tst_simulatedrobot.moc"
+
+// The camera publishes in the room of the last start and stops only for that room.
+void TestSimulatedRobot::cameraFollowsMonitorAndVideoRequests()
+{
+    m_robot->setLockedBy(operatorAccount);
+    startRobot();
+    const quint32 uid = m_robot->property("mediaUid").toUInt();
+    QVERIFY(uid != 0);
+    const auto room = [](const QString &action, const QString &name) {
+        return QJsonObject{{QStringLiteral("action"), action}, {QStringLiteral("room"), name}};
+    };
+    const QString monitor = QStringLiteral("request_monitor");
+    QCOMPARE(op().result(op().send(monitor, room(QStringLiteral("start"), QStringLiteral("R1")))), QStringLiteral("success"));
+    QCOMPARE(m_robot->cameraRoom(), QStringLiteral("R1"));
+    QVERIFY(media::LoopbackMediaHub::instance()->isMember(QStringLiteral("R1"), uid));
+    QCOMPARE(op().result(op().send(monitor, room(QStringLiteral("stop"), QStringLiteral("R0")))), QStringLiteral("success"));
+    QCOMPARE(m_robot->cameraRoom(), QStringLiteral("R1"));
+    QCOMPARE(op().result(op().send(monitor, room(QStringLiteral("display"), QStringLiteral("R1")))), QStringLiteral("success"));
+    QVERIFY(m_robot->property("monitorIcon").toBool());
+    QCOMPARE(op().result(op().send(monitor, room(QStringLiteral("stop"), QStringLiteral("R1")))), QStringLiteral("success"));
+    QVERIFY(m_robot->cameraRoom().isEmpty());
+    QVERIFY(!media::LoopbackMediaHub::instance()->isMember(QStringLiteral("R1"), uid));
+    QCOMPARE(op().result(op().send(monitor, room(QStringLiteral("start"), QString()))), QStringLiteral("fail_invalid_data"));
+
+    const QString video = QStringLiteral("request_video");
+    QCOMPARE(op().result(op().send(video, room(QStringLiteral("start"), QStringLiteral("R2")))), QStringLiteral("success"));
+    QCOMPARE(m_robot->cameraRoom(), QStringLiteral("R2"));
+    m_robot->goOffline();
+    QVERIFY(m_robot->cameraRoom().isEmpty());
+    QVERIFY(!media::LoopbackMediaHub::instance()->isMember(QStringLiteral("R2"), uid));
+}
+
+void TestSimulatedRobot::answeringTheRobotsCall_data()
+{
+    QTest::addColumn<QString>("answer");      // "", "id", "timestamp": what differs from the call
+    QTest::addColumn<QString>("lockedBy");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("the call") << QString() << QString() << QStringLiteral("success");
+    QTest::newRow("held by this operator") << QString() << operatorAccount << QStringLiteral("success");
+    QTest::newRow("another call") << QStringLiteral("id") << QString() << QStringLiteral("fail_calling_has_stoped");
+    QTest::newRow("other timestamp") << QStringLiteral("timestamp") << QString()
+                                     << QStringLiteral("fail_timestamp_not_match");
+    QTest::newRow("held by another") << QString() << otherOperator << QStringLiteral("fail_locked");
+}
+
+// The answer echoes the call's id and timestamp; the camera goes to the call's room.
+void TestSimulatedRobot::answeringTheRobotsCall()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, lockedBy);
+    QFETCH(QString, result);
+    m_robot->setLockedBy(lockedBy);
+    startRobot();
+    const QVariantMap call = m_robot->requestCallVideo(QStringLiteral("start"), operatorAccount);
+    QCOMPARE(op().replies(call.value(QStringLiteral("id")).toString()).size(), 1);
+    const QString id = answer == QLatin1String("id") ? QStringLiteral("OTHER") : call.value(QStringLiteral("id")).toString();
+    const double stamp = call.value(QStringLiteral("timestamp")).toDouble() + (answer == QLatin1String("timestamp") ? 1 : 0);
+    const auto send = [&](const QString &action) {
+        // The call itself came under the same id.
+        const int before = op().messages(id).size();
+        const QJsonObject content{{QStringLiteral("id"), id}, {QStringLiteral("timestamp"), stamp},
+                                  {QStringLiteral("account"), operatorAccount}, {QStringLiteral("action"), action}};
+        const QJsonObject message{{QStringLiteral("title"), QStringLiteral("request_control_video")},
+                                  {QStringLiteral("content"), content}};
+        op().peer()->messageInstantSend(robotAccount, QString::fromUtf8(QJsonDocument(message).toJson()), id);
+        return op().replies(id, before + 1).last().value(QLatin1String("content")).toObject()
+            .value(QLatin1String("result")).toString();
+    };
+    QCOMPARE(send(QStringLiteral("start")), result);
+    const QString room = call.value(QStringLiteral("room")).toString();
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(room).hasMatch());
+    QCOMPARE(m_robot->cameraRoom(), result == QLatin1String("success") ? room : QString());
+    if (result != QLatin1String("success"))
+        return;
+    QCOMPARE(send(QStringLiteral("stop")), QStringLiteral("success"));
+    QVERIFY(m_robot->cameraRoom().isEmpty());
+}
+
+void TestSimulatedRobot::mediaListsInBothForms_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::newRow("names with addresses") << false;
+    QTest::newRow("names only") << true;
+}
+
+void TestSimulatedRobot::mediaListsInBothForms()
+{
+    QFETCH(bool, legacy);
+    m_robot->setLockedBy(operatorAccount);
+    m_robot->setProperty("legacyMediaLists", legacy);
+    m_robot->setProperty("music", QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")});
+    startRobot();
+    const QJsonObject music = op().reply(op().send(QStringLiteral("request_music_list"), {}));
+    const QJsonObject videos = op().reply(op().send(QStringLiteral("request_video_list"), {}));
+    QCOMPARE(music.contains(QLatin1String("music_new_list")), !legacy);
+    QCOMPARE(music.contains(QLatin1String("music_list")), legacy);
+    QCOMPARE(videos.contains(QLatin1String("video_list")), legacy);
+    const QJsonArray list = music.value(QLatin1String(legacy ? "music_list" : "music_new_list")).toArray();
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(legacy ? list.at(1).toString() : list.at(1).toObject().value(QLatin1String("name")).toString(),
+             QStringLiteral("b.mp3"));
+}
+
+// Progress goes to the player under the play command's id; the list plays on
+// in its order, and a list for the next time follows the file playing.
+void TestSimulatedRobot::playbackReportsProgressAndFollowsItsList()
+{
+    m_robot->setLockedBy(operatorAccount);
+    m_robot->setProperty("music", QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3"), QStringLiteral("c.mp3")});
+    m_robot->setProperty("mediaDurations", QVariantMap{{QStringLiteral("b.mp3"), 1000}});
+    startRobot();
+    const auto play = [this](const QStringList &names, const QString &mode, const QString &when) {
+        return op().send(QStringLiteral("request_play_music"),
+                         {{QStringLiteral("action"), QStringLiteral("play")}, {QStringLiteral("mode"), mode},
+                          {QStringLiteral("music_list"), QJsonArray::fromStringList(names)},
+                          {QStringLiteral("exe_time"), when}});
+    };
+    const QString id = play({QStringLiteral("b.mp3"), QStringLiteral("c.mp3")}, QStringLiteral("recycle"),
+                            QStringLiteral("now"));
+    QCOMPARE(op().result(id), QStringLiteral("success"));
+    QCOMPARE(m_robot->playing(), QStringLiteral("b.mp3"));
+
+    m_robot->advancePlayback(400);
+    const QJsonObject progress = op().replies(id, 2).last().value(QLatin1String("content")).toObject();
+    QVERIFY(!progress.contains(QLatin1String("result")));
+    QCOMPARE(progress.value(QLatin1String("name")).toString().section(QLatin1Char('/'), -1), QStringLiteral("b.mp3"));
+    QCOMPARE(progress.value(QLatin1String("current")).toInt(), 400);
+    QCOMPARE(progress.value(QLatin1String("total")).toInt(), 1000);
+
+    const QString pause = op().send(QStringLiteral("request_play_music"), {{QStringLiteral("action"), QStringLiteral("pause")}});
+    QCOMPARE(op().result(pause), QStringLiteral("success"));
+    m_robot->advancePlayback(5000);
+    QCOMPARE(m_robot->playing(), QStringLiteral("b.mp3"));
+    op().send(QStringLiteral("request_play_music"), {{QStringLiteral("action"), QStringLiteral("resume")}});
+    // Only b.mp3 from now on, after the file playing.
+    const QString repeat = play({QStringLiteral("b.mp3")}, QStringLiteral("recycle"), QStringLiteral("next_time"));
+    QCOMPARE(op().result(repeat), QStringLiteral("success"));
+    m_robot->advancePlayback(1000);
+    const QJsonObject end = op().replies(repeat, 2).last().value(QLatin1String("content")).toObject();
+    QCOMPARE(end.value(QLatin1String("current")).toInt(), 1000);
+    QCOMPARE(m_robot->playing(), QStringLiteral("b.mp3"));
+
+    QCOMPARE(op().result(play({QStringLiteral("a.mp3")}, QStringLiteral("no_recycle"), QStringLiteral("now"))),
+             QStringLiteral("success"));
+    m_robot->advancePlayback(200000);
+    QVERIFY(m_robot->playing().isEmpty());
+    QCOMPARE(op().result(play({QStringLiteral("x.mp3")}, QStringLiteral("recycle"), QStringLiteral("now"))),
+             QStringLiteral("fail_invalid_data"));
+}

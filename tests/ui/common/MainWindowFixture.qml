@@ -47,6 +47,7 @@ Item {
     }
 
     property QtObject agoraSigEngine: QtObject {
+        signal messageSendError(string messageID, int ecode)
         function login(account, company) { fixture.record("login", arguments) }
         function channelLeave(company) { fixture.record("channelLeave", arguments) }
         function channelJoin(company) { fixture.record("channelJoin", arguments) }

@@ -190,7 +190,8 @@ TestCase {
             { tag: "unbind", title: "response_unbound_robot", results: ["success"],
               send: function () { return Movra.jsonRequestUnboundRobot(sn, "secret") },
               check: function () { compare(robot.company, ""); compare(robot.lockedBy, "") } },
-            { tag: "control video", title: "response_control_video", results: ["success"],
+            // The robot asked for no call: there is none to answer.
+            { tag: "control video", title: "response_control_video", results: ["fail_calling_has_stoped"],
               send: function () { return Movra.jsonRequestControlVideo(sn, 1528000000000, "start", "CALL0001") } },
             { tag: "video", title: "response_video", results: ["success"],
               send: function () { return Movra.jsonRequestVideo(sn, "start", "room1") } },

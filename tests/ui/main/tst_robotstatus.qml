@@ -109,25 +109,35 @@ TestCase {
     }
 
     function test_callRequestChange_data() {
-        var start = { action: "start", account: "SN-CLAIMED", room: "room-1", id: "REQ1", timestamp: 1234 }
+        var room = "0123456789ABCDEF0123456789abcdef"
+        var start = { action: "start", account: "SN-A", room: room, id: "REQ1", timestamp: 1234 }
+        function startWith(field, value) {
+            var content = JSON.parse(JSON.stringify(start))
+            content[field] = value
+            return content
+        }
+        var entry = { entry: { timestamp: "1234", account: "SN-A", room: room, id: "REQ1" } }
         return [
-            { tag: "start from a free robot", content: start, status: "unlocked", listed: false,
-              change: { entry: { timestamp: "1234", account: "SN-A", room: "room-1", id: "REQ1" } } },
-            { tag: "start from an offline robot", content: start, status: "offline", listed: false,
-              change: { entry: { timestamp: "1234", account: "SN-A", room: "room-1", id: "REQ1" } } },
+            { tag: "start from a free robot", content: start, status: "unlocked", listed: false, change: entry },
+            { tag: "start from an offline robot", content: start, status: "offline", listed: false, change: entry },
             { tag: "second start", content: start, status: "unlocked", listed: true, change: null },
             { tag: "start from a robot that is not bound here", content: start, status: "not_bound",
               listed: false, change: null },
             { tag: "start from an account that is no robot", content: start, status: undefined,
               listed: false, change: null },
+            { tag: "start naming another robot", content: startWith("account", "SN-B"), status: "unlocked",
+              listed: false, change: null },
+            { tag: "room of another shape", content: startWith("room", "room-1"), status: "unlocked",
+              listed: false, change: null },
+            { tag: "room that is no text", content: startWith("room", { a: 1 }), status: "unlocked",
+              listed: false, change: null },
+            { tag: "id that cannot be sent back", content: startWith("id", "A\"B"), status: "unlocked",
+              listed: false, change: null },
             { tag: "stop of a listed call", content: { action: "stop" }, status: "unlocked", listed: true,
               change: { remove: true } },
             { tag: "stop without a call", content: { action: "stop" }, status: "unlocked", listed: false,
               change: null },
-            { tag: "other action", content: { action: "pause" }, status: "unlocked", listed: true, change: null },
-            { tag: "fields that are no texts", content: { action: "start", room: { a: 1 }, id: null },
-              status: "unlocked", listed: false,
-              change: { entry: { timestamp: "", account: "SN-A", room: "", id: "" } } }
+            { tag: "other action", content: { action: "pause" }, status: "unlocked", listed: true, change: null }
         ]
     }
 

@@ -23,6 +23,7 @@ TestCase {
     ListModel { id: faceList }
     ListModel { id: danceList }
     ListModel { id: quickTalkList }
+    ListModel { id: localList }
 
     readonly property var brokenTexts: [
         { tag: "not json", text: "{\"talk_list\": [" },
@@ -296,5 +297,58 @@ TestCase {
             else
                 compare(lists, invariant, languages[i])
         }
+    }
+
+    // --- Local questions and answers ---------------------------------------------
+
+    function localEntry(name, actions) {
+        return { name: name, face: "face_smile", face_image: "", actions: actions,
+                 commands: ["HELLO", "HI"], answers: ["Hello there"] }
+    }
+
+    function test_localEntriesRoundTripThroughTheLanguagesTable() {
+        movraTranslator.installTranslator("en")
+        localStorage = LocalDatabase.openDatabase(LocalStorage, "scratch_" + movraApp.createUuid(), "test")
+        actionList.append({ title: "Nod", name: "nod", desc: "nods" })
+        var list = localList
+        TalkPage.loadLocalEmotions(list)
+        compare(list.count, 0)
+        TalkPage.addEmotionToDatabase("local_emotions_en", localEntry("Moves", ["nod", "unknown"]))
+        TalkPage.addEmotionToDatabase("local_emotions_en", localEntry("Still", ["unknown"]))
+
+        TalkPage.loadLocalEmotions(list)
+
+        compare(rows(list, ["name", "face", "face_image", "talkChecked", "downloadPercent", "downloadStatus"]), [
+                    { name: "Moves", face: "face_smile", face_image: "", talkChecked: false, downloadPercent: 100,
+                      downloadStatus: "success" },
+                    { name: "Still", face: "face_smile", face_image: "", talkChecked: false, downloadPercent: 100,
+                      downloadStatus: "success" }])
+        compare(rows(list.get(0).actionList, ["title", "name", "desc"]), [{ title: "Nod", name: "nod", desc: "nods" }])
+        // None of the movements is known: one empty movement.
+        compare(rows(list.get(1).actionList, ["title", "name", "desc"]), [{ title: "", name: "", desc: "" }])
+        compare(rows(list.get(0).commandList, ["command"]), [{ command: "HELLO" }, { command: "HI" }])
+
+        TalkPage.deleteEmotionFromDatabase("local_emotions_en", "Moves")
+        TalkPage.loadLocalEmotions(list)
+        compare(column(list, "name"), ["Still"])
+    }
+
+    function test_tablesOtherThanTheLanguagesAreRefused_data() {
+        return [
+            { tag: "another table", table: "robot" },
+            { tag: "unknown language", table: "local_emotions_xx" },
+            { tag: "injection", table: "local_emotions_en\" DROP TABLE robot --" }
+        ]
+    }
+
+    function test_tablesOtherThanTheLanguagesAreRefused(data) {
+        localStorage = LocalDatabase.openDatabase(LocalStorage, "scratch_" + movraApp.createUuid(), "test")
+        var refused = false
+        try {
+            TalkPage.addEmotionToDatabase(data.table, localEntry("x", []))
+        } catch (e) {
+            refused = true
+        }
+        verify(refused)
     }
 }

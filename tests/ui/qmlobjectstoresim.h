@@ -1,0 +1,59 @@
+#pragma once
+
+#include "objectstorethread.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// ObjectStoreSim (module MovraTest 1.0): the local object-storage server in a
+// thread of its own, for a QML test's uploads, stats and robot downloads.
+// Once its properties are set it listens and points the installation's
+// storage settings (keys, hosts, content-delivery base) at itself through a
+// settings file of its own; the former settings come back when it goes.
+class QmlObjectStoreSim : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QString baseUrl READ baseUrl NOTIFY baseUrlChanged)
+    Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
+    // The transfer service's waits while this server lives: the pause before
+    // an upload job's final word and the sync threads' wait for a reply (ms).
+    Q_PROPERTY(int uploadPause MEMBER m_uploadPause CONSTANT)
+    Q_PROPERTY(int commandReplyWait MEMBER m_commandReplyWait CONSTANT)
+
+public:
+    explicit QmlObjectStoreSim(QObject *parent = nullptr);
+    ~QmlObjectStoreSim() override;
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QString baseUrl() const { return m_baseUrl; }
+    int delay() const { return m_delay; }
+    void setDelay(int ms);
+
+    Q_INVOKABLE void seedObject(const QString &key, const QString &text);
+    Q_INVOKABLE void removeObject(const QString &key);
+    Q_INVOKABLE bool hasObject(const QString &key) const;
+    Q_INVOKABLE int objectSize(const QString &key) const;
+    // The n-th chunk from now answers status.
+    Q_INVOKABLE void failChunk(int n, int status);
+    Q_INVOKABLE int chunkRequests() const;
+
+signals:
+    void baseUrlChanged();
+    void delayChanged();
+
+private:
+    std::unique_ptr<ObjectStoreThread> m_server;
+    QTemporaryDir                      m_dir;
+    QByteArray                         m_formerSettings;
+    QString                            m_baseUrl;
+    int                                m_delay = 0;
+    int                                m_uploadPause = 10;
+    int                                m_commandReplyWait = 60000;
+};

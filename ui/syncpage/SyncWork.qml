@@ -1,0 +1,928 @@
+import QtQuick 2.12
+import "../common"
+import "../common/LocalDatabase.js" as LocalDatabase
+import "../common/movra.js" as Movra
+import "../typicalsetting/TypicalSettingFunc.js" as Packages
+import "SyncPage.js" as Sync
+import "SyncQueue.js" as SyncQueue
+
+// The life cycle of the sync page's items: each robot's next step, the
+// uploads and commands, and every event that moves an item on (upload
+// results and progress, robot replies, connection replies, send errors,
+// robots going offline, time-outs and the charge-dock step after a map).
+// The page's delegates only show what is decided here, so an item acts
+// whether or not it is scrolled into view.
+//
+// Robot replies count only from the robot that the signaling layer
+// authenticated, with the item's key (commands) or with the id of the sync's
+// own connection request (connections).
+QtObject {
+    id: work
+
+    property var page
+    readonly property ListModel list: page.syncingList
+
+    // What a row shows besides its fields: key -> {bar (0-96), text}; the
+    // revision changes with every entry.
+    property var shown: ({})
+    property int revision: 0
+
+    // Upload jobs and the items that wait for or follow each: upload key
+    // (an item's key, or the cloud key of a media file) -> [item keys].
+    property var _uploads: ({})
+    // Cloud keys of media items, read once from their rows: item key -> key.
+    property var _cloudKeys: ({})
+    // Package media of items waiting for or doing their sync: key -> entries.
+    property var _packages: ({})
+    // Adverts of timer items: key -> [advert records].
+    property var _timerAds: ({})
+    // Package files whose removal waits for the end of their upload: key -> type.
+    property var _pendingRemoval: ({})
+    // Charge-dock requests: key -> {query, store} REST request ids.
+    property var _charge: ({})
+    // Item timers: key -> {sync, connect, charge}.
+    property var _timers: ({})
+    // Robots: connection requests of the sync (sn -> message id) and their
+    // time-outs (sn -> Timer); robots the sync connected; robots the
+    // operator held before their items were queued.
+    property var _connecting: ({})
+    property var _connectTimers: ({})
+    property var _connected: ({})
+    property var _held: ({})
+
+    readonly property var _deleteDays: 60
+
+    function _tr(text) {
+        return text + movraTranslator.emptyString
+    }
+
+    // --- Items -------------------------------------------------------------------
+
+    function _index(key) {
+        return SyncQueue.indexOfKey(list, key)
+    }
+
+    function _item(key) {
+        var i = _index(key)
+        return i < 0 ? null : list.get(i)
+    }
+
+    function _snapshot() {
+        var items = []
+        for (var i = 0; i < list.count; ++i) {
+            var item = list.get(i)
+            items.push({ key: item.key, fileType: item.fileType, status: item.status, rbtSN: item.rbtSN,
+                         rbtStatus: item.rbtStatus })
+        }
+        return items
+    }
+
+    function _keysOf(sn) {
+        return _snapshot().filter(function (item) { return item.rbtSN === sn })
+                          .map(function (item) { return item.key })
+    }
+
+    function _db(work) {
+        LocalDatabase.atomicTransaction(localStorage, work)
+    }
+
+    function _show(key, bar, text) {
+        shown[key] = { bar: bar, text: text }
+        ++revision
+    }
+
+    function _set(key, role, value) {
+        var i = _index(key)
+        if (i >= 0)
+            list.setProperty(i, role, value)
+    }
+
+    // The one way an item's status changes: list, row, what the row shows,
+    // then the page's look at the robot.
+    function setStatus(key, status) {
+        var item = _item(key)
+        if (!item)
+            return
+        var sn = item.rbtSN
+        _set(key, "status", status)
+        _db(function (tx) { SyncQueue.setRowStatus(tx, item, status) })
+        if (status === Sync.status.syncWait) {
+            _show(key, 0, "0%")
+            if (Sync.isPackage(item.fileType))
+                _packages[key] = _packageMedia(item)
+        } else if (Sync.isDone(status)) {
+            _show(key, 96, "100%")
+        } else if (Sync.isFailed(status)) {
+            _show(key, 0, _tr(qsTr("Failed")))
+            removeTempJsonFile(item.fileType, key)
+        } else {
+            _show(key, 0, "0%")
+        }
+        page.onSyncResult(sn, status)
+    }
+
+    function fail(key) {
+        var item = _item(key)
+        if (!item)
+            return
+        var sn = item.rbtSN
+        var wasSyncing = item.status === Sync.status.syncing
+        _stop(key, "sync")
+        _stop(key, "connect")
+        setStatus(key, Sync.status.syncFailed)
+        if (wasSyncing) {
+            transferFile.setSyncStatus(sn, false, key)
+            syncNextItem(sn)
+        }
+    }
+
+    // The item goes to the top of the completed list.
+    function _complete(key) {
+        var i = _index(key)
+        if (i < 0)
+            return
+        var item = list.get(i)
+        SyncQueue.insertEntry(page, page.finishedList,
+                              { key: item.key, fileName: item.fileName, fileType: item.fileType,
+                                fileUrl: item.fileUrl, rbtSN: item.rbtSN, rbtName: item.rbtName, rbtStatus: "",
+                                fileSize: item.fileSize, syncTime: item.syncTime, status: item.status,
+                                sortIndicator: 0 })
+        list.remove(i)
+        forget(key)
+    }
+
+    // Drops what the work kept for an item that left the list or got a new key.
+    function forget(key) {
+        var timers = _timers[key]
+        if (timers) {
+            for (var kind in timers)
+                timers[kind].destroy()
+            delete _timers[key]
+        }
+        delete _packages[key]
+        delete _timerAds[key]
+        delete _charge[key]
+        delete _cloudKeys[key]
+        delete shown[key]
+        ++revision
+    }
+
+    // --- Timers --------------------------------------------------------------------
+
+    function _waitOf(kind) {
+        return { sync: page.commandWait, connect: page.connectReplyWait, charge: page.chargeWait }[kind]
+    }
+
+    function _start(key, kind) {
+        var timers = _timers[key] || (_timers[key] = {})
+        if (!timers[kind])
+            timers[kind] = itemTimer.createObject(work, { key: key, kind: kind })
+        timers[kind].interval = _waitOf(kind)
+        timers[kind].restart()
+    }
+
+    function _stop(key, kind) {
+        var timers = _timers[key]
+        if (timers && timers[kind])
+            timers[kind].stop()
+    }
+
+    function _timedOut(key, kind) {
+        var item = _item(key)
+        if (!item)
+            return
+        if (kind === "sync" && item.status === Sync.status.syncing)
+            fail(key)
+        else if (kind === "connect" && item.status === Sync.status.syncWait)
+            fail(key)
+        else if (kind === "charge")
+            _chargeTimedOut(key)
+    }
+
+    property Component itemTimer: Component {
+        Timer {
+            property string key
+            property string kind
+            onTriggered: work._timedOut(key, kind)
+        }
+    }
+
+    property Component robotTimer: Component {
+        Timer {
+            property string sn
+            onTriggered: work._connectionTimedOut(sn)
+        }
+    }
+
+    // --- Robots: connections -----------------------------------------------------
+
+    // The picker tells how it saw each chosen robot.
+    function noteRobot(sn, status) {
+        if (status === "locked_by_you" && !_connected[sn] && !_connecting[sn])
+            _held[sn] = true
+    }
+
+    // One connection request per robot at a time, with the robot's own time-out.
+    function askConnection(sn) {
+        if (!_connecting[sn])
+            _connecting[sn] = Movra.jsonRequestConnectRobot(sn)
+        var timer = _connectTimers[sn] || (_connectTimers[sn] = robotTimer.createObject(work, { sn: sn }))
+        timer.interval = page.connectWait
+        timer.restart()
+    }
+
+    function _connectionTimedOut(sn) {
+        delete _connecting[sn]
+        var items = _snapshot().filter(function (item) { return item.rbtSN === sn })
+        if (items.length === 0 || !items.every(function (item) {
+            return item.status === Sync.status.syncWait || item.status === Sync.status.syncFailed
+        }))
+            return
+        toastBox.show(movraConstant.type_error, _tr(qsTr("%1\nFailed to connect the robot")).arg(sn))
+        items.forEach(function (item) {
+            if (item.status === Sync.status.syncWait)
+                fail(item.key)
+        })
+    }
+
+    function _onConnectReply(message) {
+        var sn = message.sender
+        if (!_connecting[sn] || _connecting[sn] !== message.id)
+            return
+        delete _connecting[sn]
+        if (_connectTimers[sn])
+            _connectTimers[sn].stop()
+        var result = String(message.content.result)
+        if (result === "success" && !_held[sn])
+            _connected[sn] = true
+        var keys = _keysOf(sn)
+        keys.forEach(function (key) {
+            _set(key, "rbtStatus", result)
+            _stop(key, "connect")
+        })
+        if (!page.visible)
+            return
+        if (result === "success") {
+            if (Sync.robotAtRest(_snapshot(), sn))
+                _release(sn)
+            else
+                syncNextItem(sn)
+            return
+        }
+        toastBox.show(movraConstant.type_error, result === "fail_not_in_some_room"
+                      ? _tr(qsTr("%1\nUnmatched company name")).arg(sn)
+                      : _tr(qsTr("%1\nFailed to connect the robot")).arg(sn))
+        keys.forEach(function (key) {
+            var item = _item(key)
+            if (item && !Sync.isDone(item.status) && !Sync.isFailed(item.status))
+                fail(key)
+        })
+    }
+
+    function _onDisconnectReply(message) {
+        if (message.content.result !== "success")
+            return
+        var sn = message.sender
+        delete _connected[sn]
+        _keysOf(sn).forEach(function (key) {
+            var item = _item(key)
+            _set(key, "rbtStatus", "")
+            if (item.status === Sync.status.syncing || item.status === Sync.status.syncWait)
+                fail(key)
+        })
+    }
+
+    // Lets a robot go that the sync connected, never one the operator held.
+    function _release(sn) {
+        if (!_connected[sn] || _held[sn])
+            return
+        delete _connected[sn]
+        Movra.jsonRequestDisconnectRobot(sn)
+    }
+
+    function onRobotStatus(sn, status) {
+        if (status !== "locked_by_you")
+            delete _held[sn]
+        if (status !== "offline")
+            return
+        delete _connected[sn]
+        delete _connecting[sn]
+        _keysOf(sn).forEach(function (key) {
+            _set(key, "rbtStatus", "offline")
+            var item = _item(key)
+            // A map that reached the robot stays reached during its charge-dock step.
+            if (!Sync.isDone(item.status) && !Sync.isFailed(item.status))
+                fail(key)
+        })
+    }
+
+    // --- The next step of a robot --------------------------------------------------
+
+    function syncNextItem(sn) {
+        if (!page.visible || !sn)
+            return
+        var step = Sync.nextStep(_snapshot(), sn, transferFile.getSyncStatus(sn))
+        if (!step)
+            return
+        var key = list.get(step.index).key
+        if (step.action === "upload")
+            _upload(key)
+        else
+            _command(key)
+    }
+
+    function _mapRow(name) {
+        var row = null
+        localStorage.readTransaction(function (tx) {
+            var rs = tx.executeSql("SELECT * FROM map WHERE mapName = ?", [name])
+            if (rs.rows.length > 0)
+                row = rs.rows.item(0)
+        })
+        return row
+    }
+
+    function _mapMedia(name) {
+        var media = []
+        localStorage.readTransaction(function (tx) {
+            var rs = tx.executeSql("SELECT DISTINCT mediaUrl FROM map_node_media WHERE mapName = ?", [name])
+            for (var i = 0; i < rs.rows.length; ++i) {
+                if (rs.rows.item(i).mediaUrl)
+                    media.push(rs.rows.item(i).mediaUrl)
+            }
+        })
+        return media
+    }
+
+    function _cloudKey(item) {
+        if (_cloudKeys[item.key] === undefined) {
+            var key = ""
+            localStorage.readTransaction(function (tx) {
+                var rs = tx.executeSql("SELECT remote_file_name FROM sync_list WHERE file_name = ? AND file_type = ? "
+                                       + "AND rbt_sn = ?", [item.fileName, item.fileType, item.rbtSN])
+                if (rs.rows.length > 0 && rs.rows.item(0).remote_file_name)
+                    key = rs.rows.item(0).remote_file_name
+            })
+            _cloudKeys[item.key] = key || movraApp.remoteFileName(item.fileUrl)
+        }
+        return _cloudKeys[item.key]
+    }
+
+    function _startJob(key, uploadKey, remotes, locals) {
+        _uploads[uploadKey] = [key]
+        setStatus(key, Sync.status.uploading)
+        transferFile.uploadFile(uploadKey, remotes, locals, _deleteDays)
+    }
+
+    function _upload(key) {
+        var item = _item(key)
+        var sn = item.rbtSN
+        if (item.fileType === Sync.type.map) {
+            var row = _mapRow(item.fileName)
+            if (!row) {
+                fail(key)
+                syncNextItem(sn)
+                return
+            }
+            var paths = [row.original, row.bmp, row.beautify, row.json]
+            _mapMedia(item.fileName).forEach(function (path) {
+                if (paths.indexOf(path) < 0)
+                    paths.push(path)
+            })
+            _startJob(key, key, paths.map(movraApp.remoteFileName), paths)
+        } else if (Sync.isMedia(item.fileType)) {
+            var cloudKey = _cloudKey(item)
+            // Another robot's item uploads this file already: this one follows it.
+            if (_uploads[cloudKey]) {
+                _uploads[cloudKey].push(key)
+                setStatus(key, Sync.status.uploading)
+                return
+            }
+            _startJob(key, cloudKey, [cloudKey], [item.fileUrl])
+        } else {
+            _uploadPackage(key)
+        }
+    }
+
+    // Writes the item's package and uploads it after its media; the advert
+    // package of a timer goes first.
+    function _uploadPackage(key) {
+        var item = _item(key)
+        var media = []
+        var problem = ""
+        var packageFile = ""
+        var files = []
+        if (item.fileType === Sync.type.greets) {
+            problem = Packages.createGreetJsonFile(key)
+            media = Movra.parseAllGreetMediaFiles()
+            packageFile = movraPathAdm.greetJsonFilePath(key)
+        } else if (item.fileType === Sync.type.advertise) {
+            var ad = Movra.getAdModelByName(item.fileName)
+            problem = Packages.createSingleAdJsonFile(ad, key)
+            Movra.parseAdMediaFiles(ad, media)
+            packageFile = movraPathAdm.adJsonFilePath(key)
+        } else if (item.fileType === Sync.type.timer) {
+            var ads = timerAdverts()
+            _timerAds[key] = ads
+            problem = Packages.createTimerJsonFile(key)
+            if (problem === "" && ads.length > 0) {
+                problem = Packages.createAdJsonFile(ads, key)
+                files.push(movraPathAdm.adJsonFilePath(key))
+            }
+            Movra.parseTimerMediaFiles(media)
+            packageFile = movraPathAdm.timerJsonFilePath(key)
+        } else {
+            problem = Packages.createUploadTalkJsonFile(mainWindow.emotionUploadItems,
+                                                        (mainWindow.emotionUploadFiles || []).slice(), key)
+            Movra.getTalkMediaFiles(media)
+            packageFile = movraPathAdm.talkJsonFilePath(key)
+        }
+        if (problem !== "") {
+            toastBox.show(movraConstant.type_error, problem)
+            setStatus(key, Sync.status.uploadFailed)
+            syncNextItem(item.rbtSN)
+            return
+        }
+        files = files.concat(media.map(function (entry) { return entry.filePath }), [packageFile])
+        _startJob(key, key, files.map(movraApp.remoteFileName), files)
+    }
+
+    // The adverts that the timers play, each once, as advert records.
+    function timerAdverts() {
+        var ads = []
+        localStorage.readTransaction(function (tx) {
+            var rs = tx.executeSql("SELECT play_event FROM timer_settings WHERE type = ? ORDER BY id",
+                                   [movraConstant.timer_ad])
+            for (var i = 0; i < rs.rows.length; ++i) {
+                var ad = Movra.getAdModelByName(rs.rows.item(i).play_event)
+                if (ad && ads.indexOf(ad) < 0)
+                    ads.push(ad)
+            }
+        })
+        return ads
+    }
+
+    // The package media entries of an item (progress 0 each).
+    function _packageMedia(item) {
+        var media = []
+        if (item.fileType === Sync.type.greets)
+            media = Movra.parseAllGreetMediaFiles()
+        else if (item.fileType === Sync.type.advertise)
+            Movra.parseAdMediaFiles(Movra.getAdModelByName(item.fileName), media)
+        else if (item.fileType === Sync.type.timer)
+            Movra.parseTimerMediaFiles(media)
+        else
+            Movra.getTalkMediaFiles(media)
+        return media
+    }
+
+    function _downloadUrl(path) {
+        return movraApp.getMd5RemoteFileUrl(path)
+    }
+
+    function _command(key) {
+        var item = _item(key)
+        var sn = item.rbtSN
+        transferFile.setSyncStatus(sn, true, key)
+        if (item.fileType === Sync.type.user) {
+            setStatus(key, Sync.status.syncing)
+            transferFile.syncUser(sn, key, Movra.syncUserCommandText(key, Sync.parseObject(item.fileUrl)))
+        } else if (item.fileType === Sync.type.map) {
+            var row = _mapRow(item.fileName)
+            if (!row) {
+                transferFile.setSyncStatus(sn, false, key)
+                fail(key)
+                syncNextItem(sn)
+                return
+            }
+            setStatus(key, Sync.status.syncing)
+            transferFile.syncMap(sn, key, Movra.syncMapCommandText(key, [_mapEntry(row)]), item.fileUrl)
+        } else if (Sync.isMedia(item.fileType)) {
+            Movra.jsonRequestTransport(sn, [{ file_type: item.fileType, file_name: item.fileName,
+                                              file_url: movraApp.getRemoteUrl(_cloudKey(item)) }], key)
+            setStatus(key, Sync.status.syncing)
+            _sent(key)
+        } else {
+            setStatus(key, Sync.status.syncing)
+            _announcePackage(key)
+        }
+    }
+
+    // A command went out: its reply is awaited from now on.
+    function _sent(key) {
+        _start(key, "sync")
+        page.startSendCommand(_item(key))
+    }
+
+    function _number(value, otherwise) {
+        return value === null || value === undefined || value === "" ? otherwise : Number(value)
+    }
+
+    function _mapEntry(row) {
+        return { map_name: String(row.mapName), map_type: _number(row.mapType, 1),
+                 modify_time: _number(row.modifyTime, 0), map_original_url: _downloadUrl(row.original),
+                 map_modify_url: _downloadUrl(row.beautify), map_data_url: _downloadUrl(row.json),
+                 resolution: Number(row.resolution),
+                 rail_mode: String(movraMap.virtualRailStatus(movraMap.readMapJson(row.map_cfg))),
+                 bmp_x: Number(row.bmp_x), bmp_y: Number(row.bmp_y), bmp_w: Number(row.bmp_w),
+                 bmp_h: Number(row.bmp_h), display_w: Number(row.beautify_w), display_h: Number(row.beautify_h) }
+    }
+
+    // A package with media first tells the robot to fetch them; the package
+    // command follows once every file arrived.
+    function _announcePackage(key) {
+        var item = _item(key)
+        var media = item.fileType === Sync.type.talk ? [] : (_packages[key] || [])
+        if (media.length === 0) {
+            _sendPackage(key)
+            return
+        }
+        Movra.jsonRequestTransport(item.rbtSN, media.map(function (entry) {
+            return { file_type: Sync.mediaType(movraApp.suffix(entry.filePath)),
+                     file_name: movraApp.fileName(entry.filePath), file_url: _downloadUrl(entry.filePath) }
+        }), key)
+        _sent(key)
+    }
+
+    function _sendPackage(key) {
+        var item = _item(key)
+        var sn = item.rbtSN
+        if (item.fileType === Sync.type.greets) {
+            Movra.jsonRequestSetGreets(sn, _downloadUrl(movraPathAdm.greetJsonFilePath(key)), key)
+        } else if (item.fileType === Sync.type.advertise) {
+            Movra.jsonRequestSetAd(sn, _downloadUrl(movraPathAdm.adJsonFilePath(key)), key)
+        } else if (item.fileType === Sync.type.timer) {
+            if ((_timerAds[key] || []).length > 0)
+                Movra.jsonRequestSetAd(sn, _downloadUrl(movraPathAdm.adJsonFilePath(key)), key)
+            Movra.jsonRequestSetTimer(sn, _downloadUrl(movraPathAdm.timerJsonFilePath(key)), key)
+        } else {
+            Movra.jsonRequestSetEmotions(sn, movraTranslator.language,
+                                         _downloadUrl(movraPathAdm.talkJsonFilePath(key)), key)
+        }
+        _sent(key)
+    }
+
+    // --- Upload events -----------------------------------------------------------
+
+    // Items that wait for or follow the upload of this key.
+    function _followers(uploadKey) {
+        return (_uploads[uploadKey] || []).filter(function (key) { return _index(key) >= 0 })
+    }
+
+    function onUpload(uploadKey, result) {
+        if (result === "sync_map_start" || result === "sync_user_start"
+                || result === "sync_map_failed" || result === "sync_user_failed") {
+            _onCommandThread(uploadKey, result)
+            return
+        }
+        var keys = _followers(uploadKey)
+        if (result === "upload_start") {
+            keys.forEach(function (key) {
+                if (_item(key).status !== Sync.status.uploading)
+                    setStatus(key, Sync.status.uploading)
+            })
+        } else if (result === "failed_open_file") {
+            if (keys.length > 0) {
+                page.showWarning(_tr(qsTr("Sync Files")),
+                                 _tr(qsTr("Failed to open file %1")).arg(_item(keys[0]).fileName))
+            }
+            keys.forEach(function (key) { syncNextItem(_item(key).rbtSN) })
+        } else if (result === "upload_failed" || result === "upload_finished") {
+            _uploadEnded(uploadKey)
+            keys.forEach(function (key) {
+                if (result === "upload_failed")
+                    _uploadFailed(key)
+                else
+                    _uploaded(key)
+            })
+        }
+    }
+
+    function _uploadEnded(uploadKey) {
+        delete _uploads[uploadKey]
+        if (_pendingRemoval[uploadKey] !== undefined) {
+            _removePackage(_pendingRemoval[uploadKey], uploadKey)
+            delete _pendingRemoval[uploadKey]
+        }
+    }
+
+    function _uploadFailed(key) {
+        var item = _item(key)
+        if (!item)
+            return
+        if (item.status !== Sync.status.uploadFailed)
+            setStatus(key, Sync.status.uploadFailed)
+        syncNextItem(item.rbtSN)
+    }
+
+    // Uploaded, or resumed without an upload: the robot's connection next.
+    function _uploaded(key) {
+        var item = _item(key)
+        if (!item)
+            return
+        var sn = item.rbtSN
+        if (!page.visible) {
+            fail(key)
+            syncNextItem(sn)
+            return
+        }
+        setStatus(key, Sync.status.syncWait)
+        item = _item(key)
+        if (item.rbtStatus === "fail_not_in_some_room" || item.rbtStatus === "fail_not_bound") {
+            fail(key)
+        } else if (item.rbtStatus !== "success") {
+            _start(key, "connect")
+            askConnection(sn)
+        }
+        syncNextItem(sn)
+    }
+
+    function _onCommandThread(key, result) {
+        var item = _item(key)
+        if (!item)
+            return
+        var sn = item.rbtSN
+        if (result === "sync_map_start" || result === "sync_user_start") {
+            // Map commands wait their turn on their thread: the reply is
+            // awaited from when the command really went out.
+            if (result === "sync_map_start")
+                syncNextItem(sn)
+            if (item.status !== Sync.status.syncing)
+                setStatus(key, Sync.status.syncing)
+            _sent(key)
+            return
+        }
+        transferFile.setSyncStatus(sn, false, key)
+        syncNextItem(sn)
+        if (item.status === Sync.status.syncing || item.status === Sync.status.syncWait)
+            fail(key)
+    }
+
+    function onUploadProgress(uploadKey, bytes) {
+        _followers(uploadKey).forEach(function (key) {
+            var item = _item(key)
+            var progress = Sync.uploadProgress(Number(bytes), item.fileSize)
+            if (!progress)
+                return
+            if (item.status !== Sync.status.uploading)
+                setStatus(key, Sync.status.uploading)
+            _show(key, progress.bar, progress.text)
+        })
+    }
+
+    // --- Robot replies -------------------------------------------------------------
+
+    function _replying(message) {
+        var item = _item(message.id)
+        return item && item.rbtSN === message.sender ? item : null
+    }
+
+    function _onTransportReply(message) {
+        var item = _replying(message)
+        if (!item)
+            return
+        var key = item.key
+        _stop(key, "sync")
+        var result = String(message.content.result)
+        var packaged = Sync.isPackage(item.fileType)
+        if (result === "downloading" || result === "has_downloaded" || result === "success") {
+            var progress = result === "downloading" ? parseInt(message.content.progress, 10) || 0 : 100
+            if (packaged)
+                onDownloadingFilePackge(key, String(message.content.file_url), progress)
+            else
+                onDownloadingNormalFile(key, progress)
+            return
+        }
+        fail(key)
+    }
+
+    function _inFlight(key) {
+        if (_item(key).status !== Sync.status.syncing)
+            setStatus(key, Sync.status.syncing)
+    }
+
+    function onDownloadingFilePackge(key, fileUrl, progress) {
+        var step = Sync.packageProgress(_packages[key] || [], movraApp.completeBaseFileName(fileUrl), progress)
+        if (!step)
+            return
+        _inFlight(key)
+        _show(key, step.percent / 100 * 96, step.percent.toFixed(2) + "%")
+        if (step.complete)
+            _sendPackage(key)
+        else
+            _start(key, "sync")
+    }
+
+    function onDownloadingNormalFile(key, progress) {
+        _inFlight(key)
+        _show(key, progress / 100 * 96, progress + "%")
+        if (progress === 100)
+            _accepted(key)
+        else
+            _start(key, "sync")
+    }
+
+    function _onApkReply(message) {
+        var item = _replying(message)
+        if (!item)
+            return
+        var key = item.key
+        var business = String(message.content.business)
+        var result = String(message.content.result)
+        _stop(key, "sync")
+        if (result !== "success") {
+            if (business === "set_map" && result === "map_type_error") {
+                toastBox.show(movraConstant.type_error,
+                              _tr(qsTr("%1\nThe map format is not compatible with the robot. Please change another map"))
+                              .arg(item.rbtSN))
+            }
+            fail(key)
+            return
+        }
+        // A timer with adverts hears set_ad first: its command is not over
+        // until set_timer answers.
+        if (business !== Sync.ownBusiness(item.fileType)) {
+            _start(key, "sync")
+            return
+        }
+        transferFile.setSyncStatus(item.rbtSN, false, key)
+        removeTempJsonFile(item.fileType, key)
+        _accepted(key)
+    }
+
+    // The robot took the item's content.
+    function _accepted(key) {
+        var item = _item(key)
+        var sn = item.rbtSN
+        var map = item.fileType === Sync.type.map
+        var time = movraApp.time()
+        _set(key, "syncTime", time)
+        transferFile.setSyncStatus(sn, false, key)
+        var status = map ? Sync.status.partialOk : Sync.status.ok
+        _db(function (tx) { SyncQueue.setRowDone(tx, item, status, time) })
+        setStatus(key, status)
+        page.syncFinished(key, sn, item.fileName, item.fileType)
+        if (map) {
+            _chargeStep(key)
+            return
+        }
+        _complete(key)
+        syncNextItem(sn)
+    }
+
+    function onSendError(messageID) {
+        var item = _item(messageID)
+        if (item && (item.status === Sync.status.syncWait || item.status === Sync.status.syncing))
+            fail(messageID)
+    }
+
+    // --- Charge docks after a map ----------------------------------------------------
+
+    function _chargeStep(key) {
+        var item = _item(key)
+        var md5 = movraApp.baseFileName(item.fileUrl)
+        _charge[key] = { query: Movra.jsonRequestGetChargeInfo(md5), store: "", md5: md5 }
+        _start(key, "charge")
+    }
+
+    function _chargeTimedOut(key) {
+        var item = _item(key)
+        var sn = item.rbtSN
+        _complete(key)
+        if (page.showSyncingList)
+            page.hasPartial = true
+        syncNextItem(sn)
+    }
+
+    function onHttpMessage(requestId, text) {
+        for (var key in _charge) {
+            var step = _charge[key]
+            if (step.query !== requestId && step.store !== requestId)
+                continue
+            var reply
+            try {
+                reply = JSON.parse(text)
+            } catch (e) {
+                return
+            }
+            if (!reply || reply.success !== true)
+                return
+            if (step.query === requestId)
+                _chargeDocksKnown(key, reply.data || [])
+            else
+                _chargeDocksStored(key)
+            return
+        }
+    }
+
+    function _chargeDocksKnown(key, docks) {
+        if (docks.some(function (dock) { return Number(dock.status) !== 0 }))
+            return
+        var item = _item(key)
+        var names = page.syncedChargePosMapList
+        if (names.indexOf(item.fileName) >= 0)
+            return
+        page.syncedChargePosMapList = names.concat([item.fileName])
+        var marks = Sync.parseObject(movraMap.readMapJson(item.fileUrl))
+        if (Array.isArray(marks.points))
+            _charge[key].store = Movra.jsonRequestUploadChargeInfo(_charge[key].md5, marks.points)
+    }
+
+    function _chargeDocksStored(key) {
+        _stop(key, "charge")
+        var item = _item(key)
+        var sn = item.rbtSN
+        var time = movraApp.time()
+        _set(key, "syncTime", time)
+        _db(function (tx) { SyncQueue.setRowDone(tx, item, Sync.status.ok, time) })
+        setStatus(key, Sync.status.ok)
+        syncNextItem(sn)
+        _complete(key)
+    }
+
+    // --- Package files -------------------------------------------------------------
+
+    function _removePackage(type, key) {
+        var paths = { Timer: [movraPathAdm.adJsonFilePath(key), movraPathAdm.timerJsonFilePath(key)],
+                      Greets: [movraPathAdm.greetJsonFilePath(key)], Advertise: [movraPathAdm.adJsonFilePath(key)],
+                      Talk: [movraPathAdm.talkJsonFilePath(key)] }[type] || []
+        paths.forEach(function (path) {
+            if (movraApp.fileExist(path))
+                movraApp.removeFile(path)
+        })
+    }
+
+    // Package files go once their upload job has ended.
+    function removeTempJsonFile(type, key) {
+        if (!Sync.isPackage(type))
+            return
+        if (_uploads[key])
+            _pendingRemoval[key] = type
+        else
+            _removePackage(type, key)
+    }
+
+    // --- Resuming ------------------------------------------------------------------
+
+    // Returns whether the item was resumed; the robot's next step is the caller's.
+    function resume(key) {
+        var item = _item(key)
+        if (!item)
+            return false
+        var sn = item.rbtSN
+        if (!Sync.isFailed(item.status))
+            return false
+        var status = mainWindow.getRobotStatus(sn)
+        if (status !== "unlocked" && status !== "locked_by_you") {
+            page.showWarning(_tr(qsTr("Sync")), _tr(qsTr("Robot %1 is unavailable.")).arg(sn))
+            return false
+        }
+        var fresh = movraApp.createUuid()
+        forget(key)
+        _set(key, "key", fresh)
+        if (item.fileType === Sync.type.user) {
+            _uploaded(fresh)
+            return true
+        }
+        setStatus(fresh, Sync.status.uploadWait)
+        return true
+    }
+
+    // --- Messages in ---------------------------------------------------------------
+
+    property MessageRoute _replies: MessageRoute {
+        titles: ["response_transport", "response_other_apk_command", "response_connect_robot",
+                 "response_disconnect_robot"]
+        onReceived: {
+            if (message.title === "response_transport")
+                work._onTransportReply(message)
+            else if (message.title === "response_other_apk_command")
+                work._onApkReply(message)
+            else if (message.title === "response_connect_robot")
+                work._onConnectReply(message)
+            else
+                work._onDisconnectReply(message)
+        }
+    }
+
+    property Connections _transfer: Connections {
+        target: transferFile
+        function onUpload(key, result) { work.onUpload(key, result) }
+        function onUploadProgress(key, progress) { work.onUploadProgress(key, progress) }
+    }
+
+    property Connections _signaling: Connections {
+        target: agoraSigEngine
+        function onMessageSendError(messageID, ecode) { work.onSendError(messageID) }
+    }
+
+    property Connections _rest: Connections {
+        target: movraApp
+        function onOnReceivedHttpMessage(requestId, message) { work.onHttpMessage(requestId, message) }
+    }
+
+    property Connections _robots: Connections {
+        target: mainWindow
+        ignoreUnknownSignals: true
+        function onRobotStatus(sn, status) { work.onRobotStatus(sn, status) }
+    }
+}
