@@ -297,13 +297,7 @@ void JanusMediaEngine::applyOffer(const QJsonObject &answer)
                 }
             });
         });
-        QObject::connect(m_peer, &WebRtcPeer::localCandidate, m_peer, [this](int mline, const QString &candidate) {
-            m_session->trickle(m_subscriber, QJsonObject{{QStringLiteral("candidate"), candidate},
-                                                         {QStringLiteral("sdpMLineIndex"), mline}});
-        });
-        QObject::connect(m_peer, &WebRtcPeer::gatheringDone, m_peer, [this] {
-            m_session->trickle(m_subscriber, QJsonObject{{QStringLiteral("completed"), true}});
-        });
+        m_session->trickleFrom(m_peer, m_subscriber);
         QObject::connect(m_peer, &WebRtcPeer::failed, m_peer, [](const QString &why) {
             qCWarning(lcJanusEngine) << "peer connection failed:" << why;
         });

@@ -100,13 +100,7 @@ void JanusPublisher::publish()
             emit publishing();
         });
     });
-    connect(m_peer, &WebRtcPeer::localCandidate, this, [this](int mline, const QString &candidate) {
-        m_session->trickle(m_handle, QJsonObject{{QStringLiteral("candidate"), candidate},
-                                                 {QStringLiteral("sdpMLineIndex"), mline}});
-    });
-    connect(m_peer, &WebRtcPeer::gatheringDone, this, [this] {
-        m_session->trickle(m_handle, QJsonObject{{QStringLiteral("completed"), true}});
-    });
+    m_session->trickleFrom(m_peer, m_handle);
     connect(m_peer, &WebRtcPeer::failed, this, [](const QString &why) {
         qCWarning(lcJanusPublisher) << "peer connection failed:" << why;
     });

@@ -1,6 +1,7 @@
 #include "janussession.h"
 
 #include "janustoken.h"
+#include "webrtcpeer.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -217,6 +218,16 @@ void JanusSession::joinRoom(quint64 handle, const QJsonObject &join, const QByte
             // Without the admin key this time: a room that vanished again is an error.
             joinRoom(handle, join, QByteArray(), reply);
         });
+    });
+}
+
+void JanusSession::trickleFrom(WebRtcPeer *peer, quint64 handle)
+{
+    connect(peer, &WebRtcPeer::localCandidate, this, [this, handle](int mline, const QString &candidate) {
+        trickle(handle, QJsonObject{{QStringLiteral("candidate"), candidate}, {QStringLiteral("sdpMLineIndex"), mline}});
+    });
+    connect(peer, &WebRtcPeer::gatheringDone, this, [this, handle] {
+        trickle(handle, QJsonObject{{QStringLiteral("completed"), true}});
     });
 }
 

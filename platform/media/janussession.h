@@ -14,6 +14,8 @@ class QNetworkReply;
 
 namespace media {
 
+class WebRtcPeer;
+
 // One session with a Janus server over its HTTP API: plugin handles, requests
 // with their transactions, the long poll that brings the server's events and
 // the keepalives without which the server drops the session. Every request
@@ -47,8 +49,9 @@ public:
     // when it does not exist yet (with the admin key; rooms check signed
     // tokens at every join). The reply is the join's.
     void joinRoom(quint64 handle, const QJsonObject &join, const QByteArray &adminKey, Reply reply);
-    // A local ICE candidate, or {"completed": true}.
-    void trickle(quint64 handle, const QJsonObject &candidate);
+    // The peer connection's ICE candidates go to the handle as they come,
+    // then the end of them.
+    void trickleFrom(WebRtcPeer *peer, quint64 handle);
     void detach(quint64 handle);
     // Ends the session on the server; done once it answered or failed.
     void close(std::function<void()> done);
@@ -61,6 +64,7 @@ signals:
 
 private:
     void post(const QUrl &url, QJsonObject request, Reply reply);
+    void trickle(quint64 handle, const QJsonObject &candidate);
     void poll();
     void onPolled(QNetworkReply *reply);
     void dispatch(const QJsonObject &message);
