@@ -14,11 +14,13 @@
 #include "queuedspy.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 using namespace media;
@@ -39,6 +41,19 @@ QRgb rgbOf(SyntheticCamera::Yuv c)
 bool near(QRgb a, QRgb b)
 {
     return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 && qAbs(qBlue(a) - qBlue(b)) < 40;
+}
+
+// Whether any log line of the run held the token secret or a token.
+std::atomic<bool> secretLogged{false};
+QtMessageHandler previousHandler = nullptr;
+
+void watchLogs(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QString::fromLatin1(JanusFixture::tokenSecret()))
+        || message.contains(QLatin1String("janus.plugin.videoroom:"))
+        || message.contains(QLatin1String("janus.plugin.videoroom,room=")))
+        secretLogged = true;
+    previousHandler(type, context, message);
 }
 
 int runRobot(int argc, char **argv)
@@ -72,6 +87,7 @@ private slots:
     void killedRobotIsDroppedByTheStallTimer();
     void killedServerLosesTheConnection();
     void nineRobotsAtOnce();
+    void noLogHeldTheSecretOrAToken();
 
 private:
     AVideoWidget *newItem(int index);
@@ -89,6 +105,8 @@ private:
 
 void TestJanusVideo::initTestCase()
 {
+    // Every line the media layer can write, so that none of them gives a secret away.
+    QLoggingCategory::setFilterRules(QStringLiteral("movra.*=true"));
     QVERIFY2(m_janus.start(), qPrintable(m_janus.errorString()));
     useSecret(JanusFixture::tokenSecret());
 }
@@ -306,10 +324,17 @@ void TestJanusVideo::nineRobotsAtOnce()
     }
 }
 
+// Runs last: every case before it has logged what it logs.
+void TestJanusVideo::noLogHeldTheSecretOrAToken()
+{
+    QVERIFY(!secretLogged);
+}
+
 int main(int argc, char **argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--robot") == 0)
         return runRobot(argc, argv);
+    previousHandler = qInstallMessageHandler(watchLogs);
     QGuiApplication app(argc, argv);
     TestJanusVideo test;
     return QTest::qExec(&test, argc, argv);
