@@ -105,8 +105,10 @@ private:
 
 void TestJanusVideo::initTestCase()
 {
-    // Every line the media layer can write, so that none of them gives a secret away.
+    // Every line the media layer can write, so that none of them gives a secret
+    // away; watched in front of the test log's own handler.
     QLoggingCategory::setFilterRules(QStringLiteral("movra.*=true"));
+    previousHandler = qInstallMessageHandler(watchLogs);
     QVERIFY2(m_janus.start(), qPrintable(m_janus.errorString()));
     useSecret(JanusFixture::tokenSecret());
 }
@@ -334,7 +336,6 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && qstrcmp(argv[1], "--robot") == 0)
         return runRobot(argc, argv);
-    previousHandler = qInstallMessageHandler(watchLogs);
     QGuiApplication app(argc, argv);
     TestJanusVideo test;
     return QTest::qExec(&test, argc, argv);
