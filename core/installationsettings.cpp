@@ -15,6 +15,8 @@ Q_LOGGING_CATEGORY(lcSettings, "movra.settings")
 namespace {
 const char *const allKeys[] = {
     InstallationSettings::MediaAppId, InstallationSettings::MediaAppCertificate,
+    InstallationSettings::MediaBackend, InstallationSettings::MediaJanusUrl,
+    InstallationSettings::MediaJanusTokenSecret,
     InstallationSettings::StorageBucket, InstallationSettings::StorageAccessKey,
     InstallationSettings::StorageSecretKey, InstallationSettings::StorageUploadHost,
     InstallationSettings::StorageManagementHost, InstallationSettings::ContentDeliveryBaseUrl,

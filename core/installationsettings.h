@@ -14,6 +14,9 @@ public:
     // Keys, grouped as in the file.
     static constexpr const char *MediaAppId           = "media/appId";
     static constexpr const char *MediaAppCertificate  = "media/appCertificate";
+    static constexpr const char *MediaBackend         = "media/backend";
+    static constexpr const char *MediaJanusUrl        = "media/janusUrl";
+    static constexpr const char *MediaJanusTokenSecret = "media/janusTokenSecret";
     static constexpr const char *StorageBucket        = "storage/bucket";
     static constexpr const char *StorageAccessKey     = "storage/accessKey";
     static constexpr const char *StorageSecretKey     = "storage/secretKey";

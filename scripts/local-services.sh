@@ -5,22 +5,32 @@ free_port() {
     python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
-# Sets APP_ID and APP_CERTIFICATE from the file, which is made (owner-only)
-# with fresh random values when it does not exist.
+# Sets APP_ID, APP_CERTIFICATE and JANUS_SECRET from the file, which is made
+# (owner-only) with fresh random values when it does not exist; a file from
+# before Janus gets its secret added.
 load_credentials() {
     if [ ! -f "$1" ]; then
         (umask 077; python3 -c 'import secrets; print(secrets.token_hex(16)); print(secrets.token_hex(16))' \
             > "$1")
     fi
+    if [ -z "$(sed -n 3p "$1")" ]; then
+        python3 -c 'import secrets; print(secrets.token_hex(24))' >> "$1"
+    fi
     APP_ID=$(sed -n 1p "$1")
     APP_CERTIFICATE=$(sed -n 2p "$1")
+    JANUS_SECRET=$(sed -n 3p "$1")
 }
 
-# write_settings FILE XMPP_PORT [REST_URL]: an owner-only installation
-# settings file for the local messaging server (and REST service).
+# write_settings FILE XMPP_PORT [REST_URL [JANUS_URL]]: an owner-only
+# installation settings file for the local messaging server (and REST
+# service, and media server).
 write_settings() {
     (umask 077; {
-        printf '[media]\nappId=%s\nappCertificate=%s\n\n' "$APP_ID" "$APP_CERTIFICATE"
+        printf '[media]\nappId=%s\nappCertificate=%s\n' "$APP_ID" "$APP_CERTIFICATE"
+        if [ -n "${4:-}" ]; then
+            printf 'backend=janus\njanusUrl=%s\njanusTokenSecret=%s\n' "$4" "$JANUS_SECRET"
+        fi
+        printf '\n'
         printf '[messaging]\nbackend=xmpp\nhost=127.0.0.1\nport=%s\ndomain=movra.test\nroomService=channels.movra.test\n\n' "$2"
         if [ -n "${3:-}" ]; then
             printf '[rest]\ndefaultBaseUrl=%s\n\n' "$3"

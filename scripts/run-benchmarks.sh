@@ -10,6 +10,7 @@
 #   idle CPU and memory            the application, three robots online
 #   start-up to first frame        three robots online, first and warm starts
 #   the map editor                 1,000 locations and 20 roadmaps: opening, zooming
+#   live video through Janus       nine robots at 640x480@30, in a private network namespace
 # Their logs go to build-bench/bench-logs. Everything stops by itself.
 set -eu
 cd "$(dirname "$0")/.."
@@ -19,11 +20,28 @@ COMPANY="MovraBench"
 FLEET=500
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage bench_video movra movra-robot-sim movra-bench-roundtrip movra-bench-app tst_qml
+cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage bench_video bench_janus movra movra-robot-sim movra-bench-roundtrip movra-bench-app tst_qml
 # The video benchmark draws into real windows, so all of them run under Xvfb.
-for bench in "$BUILD_DIR"/bin/bench_*; do
+for bench in "$BUILD_DIR"/bin/bench_localqaimport "$BUILD_DIR"/bin/bench_cloudstorage "$BUILD_DIR"/bin/bench_video; do
     xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
 done
+
+echo "== Live video through Janus, nine robots"
+# Janus offers media only off a loopback interface: in a namespace of its own.
+JANUS_BENCH_SECRET=$(python3 -c 'import secrets; print(secrets.token_hex(24))')
+# shellcheck disable=SC2016
+MOVRA_JANUS_SECRET=$JANUS_BENCH_SECRET tools/janus/private-network.sh sh -c '
+    tools/janus/start-janus.sh "$1" 8188 > "$1.log" 2>&1 &
+    janus=$!
+    i=0
+    until python3 -c "import socket; socket.create_connection((\"127.0.0.1\", 8188), 1)" 2>/dev/null; do
+        i=$((i + 1)); [ $i -lt 100 ] || { echo "Janus did not start" >&2; kill $janus; exit 1; }
+        sleep 0.1
+    done
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$2" http://127.0.0.1:8188/janus "$MOVRA_JANUS_SECRET"
+    kill $janus
+    wait $janus 2>/dev/null || true' sh "$(mktemp -d /tmp/movra-bench-janus.XXXXXX)/janus" "$BUILD_DIR/bin/bench_janus" \
+    || echo "(the Janus benchmark did not finish)"
 
 BIN=$(cd "$BUILD_DIR/bin" && pwd)
 LOGS=$(cd "$BUILD_DIR" && pwd)/bench-logs

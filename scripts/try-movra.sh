@@ -1,12 +1,22 @@
 #!/bin/sh
 # Runs the whole system on this machine, all on loopback: a private messaging
-# server, the local REST service, three simulated robots bound to the company
-# "MovraDemo" (already bound from this computer), and the application. Enter
-# "MovraDemo" as the company name when asked. Everything stops when the
-# application quits. State lives in $MOVRA_TRY_HOME (default
-# ~/.local/share/movra-try), apart from the operator's own installation.
+# server, a private media server (Janus), the local REST service, three
+# simulated robots bound to the company "MovraDemo" (already bound from this
+# computer; each publishes its synthetic camera when the application asks to
+# monitor it), and the application. Enter "MovraDemo" as the company name when
+# asked. Everything stops when the application quits. State lives in
+# $MOVRA_TRY_HOME (default ~/.local/share/movra-try), apart from the
+# operator's own installation.
+#
+# It all runs in a network namespace of its own (tools/janus/private-network.sh):
+# Janus offers no media on a loopback interface, and there it finds 127.0.0.1
+# on one that is not. The window still opens on your display.
 set -eu
+self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 cd "$(dirname "$0")/.."
+if [ "${MOVRA_PRIVATE_NETWORK:-}" != 1 ]; then
+    exec tools/janus/private-network.sh "$self" "$@"
+fi
 . scripts/local-services.sh
 BUILD_DIR=${MOVRA_BUILD_DIR:-build}
 BIN=$(cd "$BUILD_DIR/bin" && pwd)
@@ -43,11 +53,16 @@ MOVRA_APP_ID=$APP_ID MOVRA_APP_CERTIFICATE=$APP_CERTIFICATE \
     tools/prosody/start-prosody.sh "$TRY_HOME/prosody" "$XMPP_PORT" > "$TRY_HOME/run/prosody.log" 2>&1 &
 pids="$pids $!"
 
+JANUS_PORT=$(free_port)
+MOVRA_JANUS_SECRET=$JANUS_SECRET \
+    tools/janus/start-janus.sh "$TRY_HOME/janus" "$JANUS_PORT" > "$TRY_HOME/run/janus.log" 2>&1 &
+pids="$pids $!"
+
 "$BIN/movra-rest-sim" --port 0 --company "$COMPANY" > "$TRY_HOME/run/rest.log" 2>&1 &
 pids="$pids $!"
 REST_URL=$(wait_ready "$TRY_HOME/run/rest.log" "The REST service" | cut -d' ' -f2)
 
-write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL"
+write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "http://127.0.0.1:$JANUS_PORT/janus"
 export MOVRA_SETTINGS="$SETTINGS"
 
 # The messaging server takes a moment; the robots retry until it answers.

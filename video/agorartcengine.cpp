@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QQuickItem>
 #include <QStringList>
+#include <QUrl>
 #include <QUuid>
 
 #include <cstdarg>
@@ -33,6 +34,16 @@ QString setting(const char *key)
     return InstallationSettings::getInstance()->value(key);
 }
 
+// The media server of this installation.
+media::MediaServer installationServer()
+{
+    media::MediaServer server;
+    server.backend = setting(InstallationSettings::MediaBackend);
+    server.janusUrl = QUrl(setting(InstallationSettings::MediaJanusUrl));
+    server.tokenSecret = setting(InstallationSettings::MediaJanusTokenSecret).toUtf8();
+    return server;
+}
+
 media::VideoCanvas canvas(QQuickItem *view, quint32 uid)
 {
     media::VideoCanvas result;
@@ -46,7 +57,7 @@ media::VideoCanvas canvas(QQuickItem *view, quint32 uid)
 
 AgoraRtcEngine::AgoraRtcEngine(QObject *, media::MediaEngine *engine)
     : QObject(QCoreApplication::instance())
-    , m_engine(engine ? engine : media::createMediaEngine())
+    , m_engine(engine ? engine : media::createMediaEngine(installationServer()))
     , m_handler(std::make_unique<AgoraRtcEngineEvent>(this))
 {
     m_engine->initialize(m_handler.get(), setting(InstallationSettings::MediaAppId));

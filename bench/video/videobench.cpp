@@ -5,6 +5,7 @@
 #include "avideowidget.h"
 #include "logfile.h"
 #include "loopbackpublisher.h"
+#include "videobenchsupport.h"
 #include "videoframe.h"
 
 #include <QElapsedTimer>
@@ -25,39 +26,13 @@
 
 namespace {
 
-void figure(const char *name, const QString &value, const QString &goal = QString(), int met = -1)
-{
-    std::printf("%-44s %-16s", name, qPrintable(value));
-    if (!goal.isEmpty())
-        std::printf("  goal: %-12s", qPrintable(goal));
-    if (met >= 0)
-        std::printf("  %s", met ? "met" : "MISSED");
-    std::printf("\n");
-}
-
-double quantile(std::vector<double> samples, double q)
-{
-    if (samples.empty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[std::min(samples.size() - 1, size_t(q * double(samples.size())))];
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // The hand-over as a frame thread does it: into an item's held frame, in place.
 void copyBench(int width, int height, int padding)
 {
     media::VideoFrame source;
     const int chroma = media::VideoFrame::chromaWidth(width) + padding;
     source.allocate(width, height, width + padding, chroma, chroma);
-    media::LoopbackPublisher::paint(source, 1, 0);
+    media::SyntheticCamera::paint(source, 1, 0, 0);
     AVideoWidget item;
     constexpr int rounds = 3000;
     std::vector<double> ns;
@@ -84,45 +59,12 @@ void copyBench(int width, int height, int padding)
         figure(qPrintable(label + " p99"), QStringLiteral("%1 ms").arg(p99 / 1e6, 0, 'f', 3));
 }
 
-// A tile that counts what it was given and what it drew.
-class CountingTile : public AVideoWidget
-{
-public:
-    explicit CountingTile(QQuickItem *parent) : AVideoWidget(parent)
-    {
-        connect(this, &AVideoWidget::frameDelivered, this, [this] { ++delivered; }, Qt::DirectConnection);
-    }
-    void paint(QPainter *painter) override
-    {
-        AVideoWidget::paint(painter);
-        const quint64 now = delivered;
-        if (now != m_lastPainted) {
-            ++presented;
-            m_lastPainted = now;
-        }
-    }
-    std::atomic<quint64> delivered{0};
-    std::atomic<quint64> presented{0};
-
-private:
-    quint64 m_lastPainted = 0;   // rendering thread
-};
-
 int streamsBench(QGuiApplication &app, int seconds)
 {
     constexpr int tiles = 9;
     const QString channel = QStringLiteral("bench-nine");
     QQuickWindow window;
-    window.resize(3 * 320, 3 * 240);
-    window.setColor(Qt::black);
-    std::vector<CountingTile *> items;
-    for (int i = 0; i < tiles; ++i) {
-        auto *tile = new CountingTile(window.contentItem());
-        tile->setPosition(QPointF((i % 3) * 320, (i / 3) * 240));
-        tile->setSize(QSizeF(320, 240));
-        items.push_back(tile);
-    }
-    window.show();
+    const std::vector<CountingTile *> items = showTiles(window, tiles);
 
     AgoraRtcEngine engine;
     std::vector<std::unique_ptr<media::LoopbackPublisher>> robots;
@@ -177,12 +119,12 @@ int streamsBench(QGuiApplication &app, int seconds)
 int main(int argc, char **argv)
 {
     // The loopback service checks no keys: any application id will do, from a
-    // settings file of the run's own.
+    // settings file of the run's own that names it.
     QTemporaryDir home;
     const QString settings = home.filePath(QStringLiteral("installation.ini"));
     QFile file(settings);
     if (!file.open(QIODevice::WriteOnly)
-        || file.write("[media]\nappId=0123456789abcdef0123456789abcdef\n") < 0)
+        || file.write("[media]\nbackend=loopback\nappId=0123456789abcdef0123456789abcdef\n") < 0)
         return 1;
     file.close();
     qputenv("MOVRA_SETTINGS", settings.toLocal8Bit());

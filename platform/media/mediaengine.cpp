@@ -1,6 +1,11 @@
 #include "mediaengine.h"
 
+#include "janusmediaengine.h"
 #include "loopbackmediaengine.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcMediaEngine, "movra.media.engine")
 
 namespace media {
 
@@ -20,9 +25,14 @@ void MediaEventHandler::onVideoStopped() {}
 void MediaEventHandler::onConnectionLost() {}
 void MediaEventHandler::onLeaveChannel() {}
 
-MediaEngine *createMediaEngine()
+MediaEngine *createMediaEngine(const MediaServer &server)
 {
-    return new LoopbackMediaEngine;
+    if (server.backend == QLatin1String("loopback"))
+        return new LoopbackMediaEngine;
+    if (server.backend.isEmpty() || server.backend == QLatin1String("janus"))
+        return new JanusMediaEngine(server);
+    qCCritical(lcMediaEngine) << "createMediaEngine: unknown media backend; no channel can be joined";
+    return new JanusMediaEngine(MediaServer());
 }
 
 } // namespace media

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -180,7 +181,16 @@ protected:
     virtual ~MediaEngine() = default;
 };
 
-// The engine of this installation: the in-process loopback service for now.
-MediaEngine *createMediaEngine();
+// Where the media service is, as the installation settings say.
+struct MediaServer
+{
+    QString    backend;        // "janus" (also when empty) or "loopback" (in-process, for tests)
+    QUrl       janusUrl;       // the Janus HTTP API, e.g. https://media.example/janus
+    QByteArray tokenSecret;    // Janus's token secret: never logged
+};
+
+// The engine for that server. One whose settings are unusable is made all the
+// same and refuses to join (the reason is logged, without the values).
+MediaEngine *createMediaEngine(const MediaServer &server);
 
 } // namespace media

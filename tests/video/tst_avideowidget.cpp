@@ -270,7 +270,7 @@ void TestAVideoWidget::robotStreamShowsAndSurvivesItsItem()
     QTRY_COMPARE(decoded.count(), 1);
     AVideoWidget *item = newItem(QRectF(0, 0, 320, 240), false);
     QCOMPARE(engine.setupRemoteVideo(20, item), 0);
-    const LoopbackPublisher::Yuv c = LoopbackPublisher::colourOf(20);
+    const media::SyntheticCamera::Yuv c = media::SyntheticCamera::colourOf(20);
     const QRgb expected = rgbOf(Yuv{c.y, c.u, c.v});
     QTRY_VERIFY2(near(pixel(item, 0.5, 0.8), expected), qPrintable(QColor(pixel(item, 0.5, 0.8)).name()));
 

@@ -1,6 +1,7 @@
 // movra-robot-sim: simulated robots against a real signaling server, for
 // integration tests and for trying the application by hand. Prints "ready"
 // once every robot is logged in and in its company's channel.
+#include "januspublisher.h"
 #include "robotfleet.h"
 #include "signalingserver.h"
 #include "simulatedrobot.h"
@@ -8,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTextStream>
 
@@ -48,7 +50,12 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(
         QStringLiteral("Simulated robots. They read the application id and certificate (and, unless --server is "
                        "given, the messaging server) from the application's installation settings file. A robot's "
-                       "bind password is the one given with --robot, else %1.")
+                       "bind password is the one given with --robot, else %1.\n\n"
+                       "Cameras: a robot asked for its camera (request_monitor or request_video \"start\" with a room) "
+                       "joins that media channel on the Janus server of the settings (media/janusUrl, with media/janusTokenSecret) under "
+                       "the media user id it reports on connection, and publishes a synthetic camera (its colour, a "
+                       "moving bar, its frame counter and the time of capture as squares in the top rows; see --camera) "
+                       "and a 440 Hz tone, until \"stop\". Without a Janus URL in the settings there are no cameras.")
             .arg(QLatin1String(SimulatedRobot::DefaultPassword)));
     parser.addHelpOption();
     const QCommandLineOption settingsOption(QStringLiteral("settings"),
@@ -71,8 +78,11 @@ int main(int argc, char **argv)
     const QCommandLineOption robotsOption(QStringLiteral("robots"),
                                           QStringLiteral("Also this many robots with generated serial numbers."),
                                           QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption cameraOption(QStringLiteral("camera"),
+                                          QStringLiteral("Camera size and rate (640x480@30)."),
+                                          QStringLiteral("WxH@FPS"), QStringLiteral("640x480@30"));
     parser.addOptions({settingsOption, serverOption, domainOption, roomOption, companyOption, robotOption,
-                       robotsOption});
+                       robotsOption, cameraOption});
     parser.process(app);
 
     const QString settingsPath = parser.value(settingsOption);
@@ -116,6 +126,27 @@ int main(int argc, char **argv)
         fleet.add({RobotFleet::generatedSerial(n), QString(), QStringLiteral("Movra %1").arg(n)}, company);
     if (fleet.robots().isEmpty())
         return usageError(QStringLiteral("no robots: give --robot or --robots"));
+
+    const QRegularExpressionMatch camera =
+        QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@(\\d+)$")).match(parser.value(cameraOption));
+    if (!camera.hasMatch() || camera.captured(1).toInt() < 16 || camera.captured(2).toInt() < 16
+        || camera.captured(3).toInt() < 1)
+        return usageError(QStringLiteral("--camera needs WxH@FPS"));
+    const QString mediaBackend = settings.value(QStringLiteral("media/backend")).toString();
+    const QUrl janusUrl(settings.value(QStringLiteral("media/janusUrl")).toString());
+    if ((mediaBackend.isEmpty() || mediaBackend == QLatin1String("janus")) && !janusUrl.isEmpty()) {
+        media::SyntheticVideo video;
+        video.width = camera.captured(1).toInt() & ~1;
+        video.height = camera.captured(2).toInt() & ~1;
+        video.fps = camera.captured(3).toInt();
+        const QByteArray secret = settings.value(QStringLiteral("media/janusTokenSecret")).toString().toUtf8();
+        for (SimulatedRobot *robot : fleet.robots()) {
+            robot->setCameraMaker([janusUrl, secret, video](const QString &room, quint32 uid) {
+                return std::unique_ptr<media::Publisher>(
+                    std::make_unique<media::JanusPublisher>(janusUrl, secret, room, uid, video));
+            });
+        }
+    }
 
     QObject::connect(&fleet, &RobotFleet::ready, [] { QTextStream(stdout) << "ready" << Qt::endl; });
     QObject::connect(&fleet, &RobotFleet::loginFailed, [](const QString &sn, int ecode) {

@@ -19,7 +19,7 @@ class QNetworkAccessManager;
 class SignalingClient;
 
 namespace media {
-class LoopbackPublisher;
+class Publisher;
 }
 
 // One simulated robot for tests and for trying the application by hand: it logs
@@ -111,6 +111,10 @@ public:
     bool isOnline() const { return m_online; }
     // The media room the camera publishes in, empty while it is off.
     QString cameraRoom() const { return m_cameraRoom; }
+    // Where the camera publishes: what the maker gives for a room and the
+    // robot's media user id; without one, on the in-process media service.
+    using CameraMaker = std::function<std::unique_ptr<media::Publisher>(const QString &room, quint32 uid)>;
+    void setCameraMaker(CameraMaker maker) { m_cameraMaker = std::move(maker); }
     // The music or video file playing, empty when none.
     QString playing() const;
 
@@ -306,7 +310,8 @@ private:
     QJsonObject  m_call;            // id, room and timestamp of the video call asked for
     quint32      m_mediaUid;
     QString      m_cameraRoom;
-    std::unique_ptr<media::LoopbackPublisher> m_camera;
+    std::unique_ptr<media::Publisher> m_camera;
+    CameraMaker  m_cameraMaker;     // null: on the in-process media service
     bool         m_monitorIcon      = false;
     bool         m_legacyMediaLists = false;  // lists of names only, as older robots send them
     QVariantMap  m_mediaDurations;  // name -> ms; 200,000 for names not given

@@ -34,7 +34,10 @@ void SimulatedRobot::startCamera(const QString &room)
 {
     m_camera.reset();
     m_cameraRoom = room;
-    m_camera = std::make_unique<media::LoopbackPublisher>(room, m_mediaUid);
+    if (m_cameraMaker)
+        m_camera = m_cameraMaker(room, m_mediaUid);
+    else
+        m_camera = std::make_unique<media::LoopbackPublisher>(room, m_mediaUid);
     m_camera->start();
 }
 

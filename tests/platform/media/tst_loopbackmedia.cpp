@@ -134,7 +134,7 @@ void TestLoopbackMedia::init()
 
 Engine TestLoopbackMedia::newEngine(EventLog *log, FakeFactory *factory)
 {
-    Engine engine(createMediaEngine());
+    Engine engine(createMediaEngine(MediaServer{QStringLiteral("loopback"), QUrl(), QByteArray()}));
     engine->initialize(log, QString::fromLatin1(appId));
     if (factory)
         engine->queryMediaEngine()->registerVideoRenderFactory(factory);
@@ -194,7 +194,7 @@ void TestLoopbackMedia::robotFramesReachTheRenderer()
         QCOMPARE(factory.render.m_width, width);
         QCOMPARE(factory.render.m_stride, width + padding);
         QCOMPARE(factory.render.m_rotation, rotation);
-        QCOMPARE(factory.render.m_corner, LoopbackPublisher::colourOf(42).y);
+        QCOMPARE(factory.render.m_corner, SyntheticCamera::colourOf(42).y);
     }
     const QString size = QStringLiteral("%1x120").arg(width);
     QTRY_VERIFY(log.events().contains(QStringLiteral("drawn 42 ") + size));

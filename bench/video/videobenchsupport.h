@@ -1,0 +1,85 @@
+#pragma once
+
+// What both video benchmarks use: the printed figure, quantiles, this
+// process's CPU time, and a video item that counts the frames it was given and
+// the ones it drew.
+#include "avideowidget.h"
+
+#include <QQuickWindow>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+inline void figure(const char *name, const QString &value, const QString &goal = QString(), int met = -1)
+{
+    std::printf("%-44s %-16s", name, qPrintable(value));
+    if (!goal.isEmpty())
+        std::printf("  goal: %-12s", qPrintable(goal));
+    if (met >= 0)
+        std::printf("  %s", met ? "met" : "MISSED");
+    std::printf("\n");
+}
+
+inline double quantile(std::vector<double> samples, double q)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[std::min(samples.size() - 1, size_t(q * double(samples.size())))];
+}
+
+inline double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A tile that counts what it was given and what it drew.
+class CountingTile : public AVideoWidget
+{
+public:
+    explicit CountingTile(QQuickItem *parent) : AVideoWidget(parent)
+    {
+        connect(this, &AVideoWidget::frameDelivered, this, [this] { ++delivered; }, Qt::DirectConnection);
+    }
+    void paint(QPainter *painter) override
+    {
+        AVideoWidget::paint(painter);
+        const quint64 now = delivered;
+        if (now != m_lastPainted) {
+            ++presented;
+            m_lastPainted = now;
+        }
+    }
+    std::atomic<quint64> delivered{0};
+    std::atomic<quint64> presented{0};
+
+private:
+    quint64 m_lastPainted = 0;   // rendering thread
+};
+
+// Three by three tiles of 320 by 240 in the window, which is shown.
+inline std::vector<CountingTile *> showTiles(QQuickWindow &window, int count)
+{
+    window.resize(3 * 320, 3 * 240);
+    window.setColor(Qt::black);
+    std::vector<CountingTile *> items;
+    for (int i = 0; i < count; ++i) {
+        auto *tile = new CountingTile(window.contentItem());
+        tile->setPosition(QPointF((i % 3) * 320, (i / 3) * 240));
+        tile->setSize(QSizeF(320, 240));
+        items.push_back(tile);
+    }
+    window.show();
+    return items;
+}
+
+} // namespace

@@ -1,0 +1,387 @@
+#include "janusmediaengine.h"
+
+#include "janussession.h"
+#include "janustoken.h"
+#include "webrtcpeer.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcJanusEngine, "movra.media.janus.engine")
+
+namespace media {
+
+namespace {
+
+// A room token outlives the channel key it was derived from by this much: a
+// join follows the key at once, a key kept for later is refused.
+constexpr qint64 roomTokenLifetimeS = 600;
+// A robot whose pictures stopped for this long is gone, whatever the server
+// says (it notices a vanished robot only at its session time-out).
+constexpr qint64 stallMs = 1000;
+constexpr int stallCheckMs = 200;
+// Janus's answers that mean our token was not good.
+constexpr int unauthorized = 403;
+constexpr int unauthorizedRoom = 433;
+
+qint64 steadyMs()
+{
+    static QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
+    return clock.elapsed();
+}
+
+QString text(const QJsonObject &object, const char *key)
+{
+    return object.value(QLatin1String(key)).toString();
+}
+
+} // namespace
+
+JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
+    : m_server(server.janusUrl)
+    , m_secret(server.tokenSecret)
+    , m_usable(JanusSession::isAcceptableServer(server.janusUrl) && !server.tokenSecret.isEmpty())
+    , m_loopbackOnly(JanusSession::isOnLoopback(server.janusUrl))
+{
+    if (!m_usable)
+        qCCritical(lcJanusEngine) << "JanusMediaEngine: the settings name no usable media server"
+                                  << "(an https URL, or http on loopback, and a token secret)";
+}
+
+void JanusMediaEngine::release(bool)
+{
+    // The peer connection stops before anything it calls goes, and what lives
+    // on the event thread ends there.
+    QMetaObject::invokeMethod(eventReceiver(), [this] {
+        endRoom(false);
+        qDeleteAll(eventReceiver()->children());
+    }, Qt::BlockingQueuedConnection);
+    stopEventsAndRenderers();
+    delete this;
+}
+
+int JanusMediaEngine::joinChannel(const QByteArray &channelKey, const QByteArray &channelName, const char *,
+                                  quint32 uid)
+{
+    if (!initialized() || !m_usable)
+        return ErrNotInitialized;
+    if (channelName.isEmpty() || uid == 0)
+        return ErrInvalidArgument;
+    if (!m_channel.isEmpty())
+        return ErrNotReady; // leave first
+    const qint64 keyTime = JanusToken::keyTime(channelKey);
+    if (keyTime < 0)
+        return ErrInvalidChannelKey;
+    markJoined();
+    m_channel = QString::fromUtf8(channelName);
+    QMetaObject::invokeMethod(eventReceiver(), [=] { startJoin(channelName, uid, keyTime); });
+    return Ok;
+}
+
+int JanusMediaEngine::leaveChannel()
+{
+    if (!initialized())
+        return ErrNotInitialized;
+    if (m_channel.isEmpty())
+        return Ok;
+    m_channel.clear();
+    forgetDecoded();
+    QMetaObject::invokeMethod(eventReceiver(), [this] { endRoom(true); });
+    post([](MediaEventHandler *handler) { handler->onLeaveChannel(); });
+    return Ok;
+}
+
+void JanusMediaEngine::startJoin(const QByteArray &channel, quint32 uid, qint64 keyTime)
+{
+    m_channelName = channel;
+    m_uid = uid;
+    m_room = JanusToken::roomOf(channel);
+    m_roomToken = JanusToken::room(m_secret, keyTime + roomTokenLifetimeS, m_room);
+    // A child of the event thread's receiver, so it ends with the thread.
+    m_session = new JanusSession(m_server, m_secret, eventReceiver());
+    QObject::connect(m_session, &JanusSession::lost, m_session, [this] { lose(); });
+    QObject::connect(m_session, &JanusSession::event, m_session,
+                     [this](quint64 handle, const QJsonObject &message) { onEvent(handle, message); });
+    m_session->create([this](bool ok, int code) {
+        if (!ok) {
+            code ? refuse(code) : lose();
+            return;
+        }
+        m_session->attach([this](quint64 handle) {
+            if (!handle) {
+                lose();
+                return;
+            }
+            m_watcher = handle;
+            joinAsWatcher();
+        });
+    });
+}
+
+void JanusMediaEngine::joinAsWatcher()
+{
+    const QJsonObject join{{QStringLiteral("request"), QStringLiteral("join")},
+                           {QStringLiteral("ptype"), QStringLiteral("publisher")},
+                           {QStringLiteral("room"), double(m_room)},
+                           {QStringLiteral("id"), double(m_uid)},
+                           {QStringLiteral("display"), QStringLiteral("movra")},
+                           {QStringLiteral("token"), QString::fromLatin1(m_roomToken)}};
+    m_session->joinRoom(m_watcher, join, JanusToken::adminKey(m_secret),
+                        [this](const QJsonObject &answer) { onJoinAnswer(answer); });
+}
+
+void JanusMediaEngine::onJoinAnswer(const QJsonObject &answer)
+{
+    const int code = JanusSession::errorOf(answer);
+    if (code) {
+        code > 0 ? refuse(code) : lose();
+        return;
+    }
+    const QJsonObject data = JanusSession::pluginData(answer);
+    if (text(data, "videoroom") != QLatin1String("joined")) {
+        lose();
+        return;
+    }
+    m_stallTimer = new QTimer(m_session);
+    QObject::connect(m_stallTimer, &QTimer::timeout, m_session, [this] { checkStalls(); });
+    m_stallTimer->start(stallCheckMs);
+    post([name = m_channelName, uid = m_uid, elapsed = elapsed()](MediaEventHandler *handler) {
+        handler->onJoinChannelSuccess(name.constData(), uid, elapsed);
+    });
+    addPublishers(data.value(QLatin1String("publishers")).toArray());
+}
+
+void JanusMediaEngine::onEvent(quint64 handle, const QJsonObject &message)
+{
+    const QJsonObject data = JanusSession::pluginData(message);
+    if (handle == m_watcher) {
+        addPublishers(data.value(QLatin1String("publishers")).toArray());
+        for (const char *key : {"leaving", "unpublished"}) {
+            const QJsonValue feed = data.value(QLatin1String(key));
+            if (feed.isDouble())
+                feedGone(quint32(feed.toDouble()), UserOfflineQuit);
+        }
+    } else if (handle == m_subscriber && message.contains(QLatin1String("jsep"))) {
+        // The server renegotiates by itself when feeds go.
+        applyOffer(message);
+    }
+}
+
+void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
+{
+    QJsonArray streams;
+    for (const QJsonValue &value : publishers) {
+        const QJsonObject publisher = value.toObject();
+        const quint32 feed = quint32(publisher.value(QLatin1String("id")).toDouble());
+        if (feed == 0 || feed == m_uid || m_feeds.contains(feed))
+            continue;
+        QJsonArray videos;
+        for (const QJsonValue &stream : publisher.value(QLatin1String("streams")).toArray()) {
+            const QJsonObject s = stream.toObject();
+            if (text(s, "type") == QLatin1String("video") && !s.value(QLatin1String("disabled")).toBool())
+                videos.append(QJsonObject{{QStringLiteral("feed"), double(feed)},
+                                          {QStringLiteral("mid"), s.value(QLatin1String("mid"))}});
+        }
+        m_feeds.insert(feed, videos);
+        post([feed, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(feed, elapsed); });
+        for (const QJsonValue &video : videos)
+            streams.append(video);
+    }
+    if (streams.isEmpty())
+        return;
+    if (m_departed && m_subscriber) {
+        // The server would give the newcomer a departed feed's mid, whose
+        // stream webrtcbin then no longer decodes: a fresh subscription for
+        // everyone present instead.
+        m_session->detach(m_subscriber);
+        m_subscriber = 0;
+        delete m_peer;
+        m_peer = nullptr;
+        m_negotiating = false;
+        m_waiting = QJsonArray();
+        streams = QJsonArray();
+        for (const QJsonArray &videos : qAsConst(m_feeds))
+            for (const QJsonValue &video : videos)
+                streams.append(video);
+    }
+    m_departed = false;
+    subscribe(streams);
+}
+
+void JanusMediaEngine::subscribe(const QJsonArray &streams)
+{
+    if (m_negotiating) {
+        for (const QJsonValue &stream : streams)
+            m_waiting.append(stream);
+        return;
+    }
+    m_negotiating = true;
+    const auto answered = [this](const QJsonObject &answer) {
+        if (JanusSession::errorOf(answer) || !answer.contains(QLatin1String("jsep"))) {
+            qCWarning(lcJanusEngine) << "subscribe: refused with" << JanusSession::errorOf(answer);
+            m_negotiating = false;
+            return;
+        }
+        applyOffer(answer);
+    };
+    if (m_subscriber) {
+        m_session->message(m_subscriber, QJsonObject{{QStringLiteral("request"), QStringLiteral("subscribe")},
+                                                     {QStringLiteral("streams"), streams}},
+                           QJsonObject(), answered);
+        return;
+    }
+    m_session->attach([this, streams, answered](quint64 handle) {
+        if (!handle) {
+            lose();
+            return;
+        }
+        m_subscriber = handle;
+        m_session->message(handle, QJsonObject{{QStringLiteral("request"), QStringLiteral("join")},
+                                               {QStringLiteral("ptype"), QStringLiteral("subscriber")},
+                                               {QStringLiteral("room"), double(m_room)},
+                                               {QStringLiteral("streams"), streams},
+                                               {QStringLiteral("token"), QString::fromLatin1(m_roomToken)}},
+                           QJsonObject(), answered);
+    });
+}
+
+// An offer from the server with the stream list it stands for: the routes
+// follow the list at once; the answer goes back with "start".
+void JanusMediaEngine::applyOffer(const QJsonObject &answer)
+{
+    QHash<QByteArray, quint32> routes;
+    for (const QJsonValue &value : JanusSession::pluginData(answer).value(QLatin1String("streams")).toArray()) {
+        const QJsonObject stream = value.toObject();
+        const quint32 feed = quint32(stream.value(QLatin1String("feed_id")).toDouble());
+        if (text(stream, "type") == QLatin1String("video") && feed && m_feeds.contains(feed)
+            && stream.value(QLatin1String("active")).toBool(true))
+            routes.insert(text(stream, "mid").toUtf8(), feed);
+    }
+    {
+        QMutexLocker locker(&m_routeLock);
+        m_routes = routes;
+    }
+    if (!m_peer) {
+        m_peer = new WebRtcPeer(WebRtcPeer::Receive, m_loopbackOnly, SyntheticVideo(), eventReceiver());
+        if (!m_peer->isValid()) {
+            post([](MediaEventHandler *handler) { handler->onError(ErrNotInitialized, "no WebRTC support"); });
+            return;
+        }
+        m_peer->setFrameSink([this](const QByteArray &mid, const VideoFrame &frame) {
+            quint32 feed = 0;
+            {
+                QMutexLocker locker(&m_routeLock);
+                feed = m_routes.value(mid);
+                if (feed)
+                    m_lastFrame.insert(feed, steadyMs());
+            }
+            if (feed)
+                deliverRemote(feed, frame, 0);
+        });
+        QObject::connect(m_peer, &WebRtcPeer::localDescription, m_peer,
+                         [this](const QString &type, const QByteArray &sdp) {
+            m_session->message(m_subscriber, QJsonObject{{QStringLiteral("request"), QStringLiteral("start")}},
+                               QJsonObject{{QStringLiteral("type"), type},
+                                           {QStringLiteral("sdp"), QString::fromUtf8(sdp)}},
+                               [this](const QJsonObject &) {
+                m_negotiating = false;
+                if (!m_waiting.isEmpty()) {
+                    const QJsonArray waiting = m_waiting;
+                    m_waiting = QJsonArray();
+                    subscribe(waiting);
+                }
+            });
+        });
+        m_session->trickleFrom(m_peer, m_subscriber);
+        QObject::connect(m_peer, &WebRtcPeer::failed, m_peer, [](const QString &why) {
+            qCWarning(lcJanusEngine) << "peer connection failed:" << why;
+        });
+    }
+    m_peer->setRemoteOffer(answer.value(QLatin1String("jsep")).toObject().value(QLatin1String("sdp")).toString().toUtf8());
+}
+
+void JanusMediaEngine::feedGone(quint32 feed, int reason)
+{
+    if (!m_feeds.remove(feed))
+        return;
+    m_departed = true;
+    {
+        QMutexLocker locker(&m_routeLock);
+        for (auto route = m_routes.begin(); route != m_routes.end();)
+            route = route.value() == feed ? m_routes.erase(route) : std::next(route);
+        m_lastFrame.remove(feed);
+    }
+    post([feed, reason](MediaEventHandler *handler) { handler->onUserOffline(feed, reason); });
+}
+
+void JanusMediaEngine::checkStalls()
+{
+    QList<quint32> stalled;
+    {
+        QMutexLocker locker(&m_routeLock);
+        const qint64 now = steadyMs();
+        for (auto last = m_lastFrame.cbegin(); last != m_lastFrame.cend(); ++last) {
+            if (now - last.value() > stallMs)
+                stalled.append(last.key());
+        }
+    }
+    for (quint32 feed : stalled)
+        feedGone(feed, UserOfflineDropped);
+}
+
+void JanusMediaEngine::refuse(int code)
+{
+    const bool token = code == unauthorized || code == unauthorizedRoom;
+    qCCritical(lcJanusEngine) << "join: the server refused with" << code;
+    post([token](MediaEventHandler *handler) {
+        handler->onError(token ? ErrInvalidChannelKey : ErrFailed,
+                         token ? "the media server refused the channel key" : "the media server refused the join");
+    });
+    endRoom(false);
+}
+
+void JanusMediaEngine::lose()
+{
+    if (!m_session)
+        return;
+    qCWarning(lcJanusEngine) << "the media server cannot be reached";
+    post([](MediaEventHandler *handler) { handler->onConnectionLost(); });
+    endRoom(false);
+}
+
+void JanusMediaEngine::endRoom(bool clean)
+{
+    // Frames stop before the routes and the session go.
+    delete m_peer;
+    m_peer = nullptr;
+    {
+        QMutexLocker locker(&m_routeLock);
+        m_routes.clear();
+        m_lastFrame.clear();
+    }
+    m_feeds.clear();
+    m_departed = false;
+    m_waiting = QJsonArray();
+    m_negotiating = false;
+    m_watcher = 0;
+    m_subscriber = 0;
+    if (m_stallTimer)
+        m_stallTimer->stop();
+    m_stallTimer = nullptr;   // a child of the session
+    JanusSession *session = m_session;
+    m_session = nullptr;
+    if (!session)
+        return;
+    session->disconnect();
+    if (clean)
+        session->close([session] { session->deleteLater(); });
+    else
+        session->deleteLater();
+}
+
+} // namespace media

@@ -1,0 +1,312 @@
+#include "janussession.h"
+
+#include "janustoken.h"
+#include "webrtcpeer.h"
+
+#include <QDateTime>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+
+Q_LOGGING_CATEGORY(lcJanus, "movra.media.janus")
+
+namespace media {
+
+namespace {
+
+// The server drops a session it has not heard of for its session time-out
+// (10 s in ours); a pending long poll does not count.
+constexpr int keepaliveMs = 4000;
+// The server answers a long poll within 30 s, with a keepalive at worst.
+constexpr int pollTimeoutMs = 45000;
+constexpr int requestTimeoutMs = 10000;
+// API tokens are minted for each request and live this long.
+constexpr qint64 tokenLifetimeS = 300;
+
+QNetworkRequest jsonRequest(const QUrl &url, int timeout)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setTransferTimeout(timeout);
+    return request;
+}
+
+} // namespace
+
+bool JanusSession::isAcceptableServer(const QUrl &server)
+{
+    if (!server.isValid() || server.host().isEmpty())
+        return false;
+    if (server.scheme() == QLatin1String("https"))
+        return true;
+    return server.scheme() == QLatin1String("http") && isOnLoopback(server);
+}
+
+bool JanusSession::isOnLoopback(const QUrl &server)
+{
+    return server.host() == QLatin1String("localhost") || QHostAddress(server.host()).isLoopback();
+}
+
+QJsonObject JanusSession::pluginData(const QJsonObject &message)
+{
+    return message.value(QLatin1String("plugindata")).toObject().value(QLatin1String("data")).toObject();
+}
+
+int JanusSession::errorOf(const QJsonObject &message)
+{
+    if (message.value(QLatin1String("janus")).toString() == QLatin1String("error"))
+        return message.value(QLatin1String("error")).toObject().value(QLatin1String("code")).toInt(-1);
+    return pluginData(message).value(QLatin1String("error_code")).toInt(0);
+}
+
+JanusSession::JanusSession(const QUrl &server, const QByteArray &secret, QObject *parent)
+    : QObject(parent)
+    , m_server(server)
+    , m_secret(secret)
+    , m_network(new QNetworkAccessManager(this))
+{
+    // A proxy of the environment has no business between us and our server.
+    m_network->setProxy(QNetworkProxy::NoProxy);
+    m_keepalive.setInterval(keepaliveMs);
+    connect(&m_keepalive, &QTimer::timeout, this, [this] {
+        post(sessionUrl(), QJsonObject{{QStringLiteral("janus"), QStringLiteral("keepalive")}}, nullptr);
+    });
+}
+
+JanusSession::~JanusSession()
+{
+    if (m_poll) {
+        m_poll->disconnect(this);
+        m_poll->abort();
+    }
+}
+
+void JanusSession::close(std::function<void()> done)
+{
+    // Whoever waits for an earlier answer is gone by now.
+    ++m_epoch;
+    m_pending.clear();
+    m_keepalive.stop();
+    if (!m_session || m_lost) {
+        done();
+        return;
+    }
+    // The server detaches every handle: the room sees our feeds leave at once.
+    post(sessionUrl(), QJsonObject{{QStringLiteral("janus"), QStringLiteral("destroy")}},
+         [done](const QJsonObject &) { done(); });
+}
+
+QByteArray JanusSession::token() const
+{
+    return JanusToken::api(m_secret, QDateTime::currentSecsSinceEpoch() + tokenLifetimeS);
+}
+
+QUrl JanusSession::sessionUrl() const
+{
+    QUrl url = m_server;
+    url.setPath(m_server.path() + QLatin1Char('/') + QString::number(m_session));
+    return url;
+}
+
+QString JanusSession::nextTransaction()
+{
+    return QStringLiteral("m%1").arg(++m_transactions);
+}
+
+void JanusSession::post(const QUrl &url, QJsonObject request, Reply reply)
+{
+    if (m_lost)
+        return;
+    const QString transaction = nextTransaction();
+    request.insert(QStringLiteral("transaction"), transaction);
+    request.insert(QStringLiteral("token"), QString::fromLatin1(token()));
+    // Waiting before it is sent: the long poll may bring the answer before the
+    // server's acknowledgement of the request arrives.
+    if (reply)
+        m_pending.insert(transaction, reply);
+    QNetworkReply *answer = m_network->post(jsonRequest(url, requestTimeoutMs),
+                                            QJsonDocument(request).toJson(QJsonDocument::Compact));
+    connect(answer, &QNetworkReply::finished, this, [this, answer, transaction, epoch = m_epoch] {
+        answer->deleteLater();
+        if (epoch != m_epoch)
+            return;
+        QJsonObject message = QJsonDocument::fromJson(answer->readAll()).object();
+        const bool unanswered = answer->error() != QNetworkReply::NoError || message.isEmpty();
+        if (unanswered) {
+            qCWarning(lcJanus) << "post: no answer from the server:" << answer->error();
+            message = QJsonObject{{QStringLiteral("janus"), QStringLiteral("error")},
+                                  {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), 0}}}};
+        }
+        const QString kind = message.value(QLatin1String("janus")).toString();
+        if (kind == QLatin1String("ack"))
+            return;   // the answer comes as an event
+        if (kind == QLatin1String("error"))
+            qCWarning(lcJanus) << "post: refused with" << errorOf(message);
+        const Reply reply = m_pending.take(transaction);
+        if (reply)
+            reply(message);
+        // 458: the server forgot the session (it timed out or restarted).
+        if (m_session && (unanswered || errorOf(message) == 458))
+            fail();
+    });
+}
+
+void JanusSession::create(std::function<void(bool ok, int code)> done)
+{
+    post(m_server, QJsonObject{{QStringLiteral("janus"), QStringLiteral("create")}},
+         [this, done](const QJsonObject &message) {
+        const quint64 id = quint64(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")).toDouble());
+        if (message.value(QLatin1String("janus")).toString() != QLatin1String("success") || id == 0) {
+            done(false, errorOf(message));
+            return;
+        }
+        m_session = id;
+        m_keepalive.start();
+        poll();
+        done(true, 0);
+    });
+}
+
+void JanusSession::attach(std::function<void(quint64 handle)> done)
+{
+    post(sessionUrl(), QJsonObject{{QStringLiteral("janus"), QStringLiteral("attach")},
+                                   {QStringLiteral("plugin"), QStringLiteral("janus.plugin.videoroom")}},
+         [done](const QJsonObject &message) {
+        done(quint64(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")).toDouble()));
+    });
+}
+
+void JanusSession::message(quint64 handle, const QJsonObject &body, const QJsonObject &jsep, Reply reply)
+{
+    QJsonObject request{{QStringLiteral("janus"), QStringLiteral("message")}, {QStringLiteral("body"), body}};
+    if (!jsep.isEmpty())
+        request.insert(QStringLiteral("jsep"), jsep);
+    QUrl url = sessionUrl();
+    url.setPath(url.path() + QLatin1Char('/') + QString::number(handle));
+    post(url, request, reply ? reply : [](const QJsonObject &) {});
+}
+
+void JanusSession::joinRoom(quint64 handle, const QJsonObject &join, const QByteArray &adminKey, Reply reply)
+{
+    message(handle, join, QJsonObject(), [=](const QJsonObject &answer) {
+        constexpr int noSuchRoom = 426;
+        constexpr int roomExists = 427;
+        if (errorOf(answer) != noSuchRoom || adminKey.isEmpty()) {
+            reply(answer);
+            return;
+        }
+        const QJsonObject create{{QStringLiteral("request"), QStringLiteral("create")},
+                                 {QStringLiteral("room"), join.value(QLatin1String("room"))},
+                                 {QStringLiteral("admin_key"), QString::fromLatin1(adminKey)},
+                                 {QStringLiteral("signed_tokens"), true},
+                                 {QStringLiteral("is_private"), true},
+                                 {QStringLiteral("publishers"), 32},
+                                 {QStringLiteral("videocodec"), QStringLiteral("vp8,h264")},
+                                 {QStringLiteral("audiocodec"), QStringLiteral("opus")}};
+        message(handle, create, QJsonObject(), [=](const QJsonObject &created) {
+            const int code = errorOf(created);
+            if (code != 0 && code != roomExists) {
+                reply(created);
+                return;
+            }
+            // Without the admin key this time: a room that vanished again is an error.
+            joinRoom(handle, join, QByteArray(), reply);
+        });
+    });
+}
+
+void JanusSession::trickleFrom(WebRtcPeer *peer, quint64 handle)
+{
+    connect(peer, &WebRtcPeer::localCandidate, this, [this, handle](int mline, const QString &candidate) {
+        trickle(handle, QJsonObject{{QStringLiteral("candidate"), candidate}, {QStringLiteral("sdpMLineIndex"), mline}});
+    });
+    connect(peer, &WebRtcPeer::gatheringDone, this, [this, handle] {
+        trickle(handle, QJsonObject{{QStringLiteral("completed"), true}});
+    });
+}
+
+void JanusSession::trickle(quint64 handle, const QJsonObject &candidate)
+{
+    QUrl url = sessionUrl();
+    url.setPath(url.path() + QLatin1Char('/') + QString::number(handle));
+    post(url, QJsonObject{{QStringLiteral("janus"), QStringLiteral("trickle")},
+                          {QStringLiteral("candidate"), candidate}}, nullptr);
+}
+
+void JanusSession::detach(quint64 handle)
+{
+    QUrl url = sessionUrl();
+    url.setPath(url.path() + QLatin1Char('/') + QString::number(handle));
+    post(url, QJsonObject{{QStringLiteral("janus"), QStringLiteral("detach")}}, nullptr);
+}
+
+void JanusSession::poll()
+{
+    if (m_lost)
+        return;
+    QUrl url = sessionUrl();
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("maxev"), QStringLiteral("10"));
+    // The token holds + / =, which a query must carry escaped.
+    query.addQueryItem(QStringLiteral("token"), QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token()))));
+    url.setQuery(query);
+    m_poll = m_network->get(jsonRequest(url, pollTimeoutMs));
+    QNetworkReply *reply = m_poll;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onPolled(reply); });
+}
+
+void JanusSession::onPolled(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    m_poll = nullptr;
+    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    if (reply->error() != QNetworkReply::NoError || document.isNull()) {
+        qCWarning(lcJanus) << "onPolled: the server went away:" << reply->error();
+        fail();
+        return;
+    }
+    const QJsonArray messages = document.isArray() ? document.array() : QJsonArray{document.object()};
+    for (const QJsonValue &message : messages) {
+        dispatch(message.toObject());
+        if (m_lost)
+            return;
+    }
+    poll();
+}
+
+void JanusSession::dispatch(const QJsonObject &message)
+{
+    const QString kind = message.value(QLatin1String("janus")).toString();
+    if (kind == QLatin1String("keepalive"))
+        return;
+    if (kind == QLatin1String("error") && errorOf(message) == 458) {
+        fail();
+        return;
+    }
+    const auto waiting = m_pending.find(message.value(QLatin1String("transaction")).toString());
+    if (kind == QLatin1String("event") && waiting != m_pending.end()) {
+        const Reply reply = waiting.value();
+        m_pending.erase(waiting);
+        reply(message);
+        return;
+    }
+    emit event(quint64(message.value(QLatin1String("sender")).toDouble()), message);
+}
+
+void JanusSession::fail()
+{
+    if (m_lost)
+        return;
+    m_lost = true;
+    m_keepalive.stop();
+    m_pending.clear();
+    emit lost();
+}
+
+} // namespace media

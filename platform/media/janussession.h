@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace media {
+
+class WebRtcPeer;
+
+// One session with a Janus server over its HTTP API: plugin handles, requests
+// with their transactions, the long poll that brings the server's events and
+// the keepalives without which the server drops the session. Every request
+// carries an API token minted from the secret. Lives in one thread; its
+// callbacks and signals come there.
+class JanusSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A request's outcome: the server's answer to it (a plugin's synchronous
+    // "success" or its "event" with the same transaction) or an "error".
+    using Reply = std::function<void(const QJsonObject &message)>;
+
+    // TLS, unless the server is on this machine's loopback.
+    static bool isAcceptableServer(const QUrl &server);
+    static bool isOnLoopback(const QUrl &server);
+    // The plugin's answer inside a message, and its error code (0 for none).
+    static QJsonObject pluginData(const QJsonObject &message);
+    static int errorOf(const QJsonObject &message);
+
+    JanusSession(const QUrl &server, const QByteArray &secret, QObject *parent = nullptr);
+    ~JanusSession() override;
+
+    // ok false with the server's error code, or 0 when it could not be reached.
+    void create(std::function<void(bool ok, int code)> done);
+    // The new handle of the VideoRoom plugin, 0 on failure.
+    void attach(std::function<void(quint64 handle)> done);
+    void message(quint64 handle, const QJsonObject &body, const QJsonObject &jsep, Reply reply);
+    // Joins a VideoRoom room with the request given, making the room first
+    // when it does not exist yet (with the admin key; rooms check signed
+    // tokens at every join). The reply is the join's.
+    void joinRoom(quint64 handle, const QJsonObject &join, const QByteArray &adminKey, Reply reply);
+    // The peer connection's ICE candidates go to the handle as they come,
+    // then the end of them.
+    void trickleFrom(WebRtcPeer *peer, quint64 handle);
+    void detach(quint64 handle);
+    // Ends the session on the server; done once it answered or failed.
+    void close(std::function<void()> done);
+
+signals:
+    // Whatever the server says of a handle that answers no request of ours.
+    void event(quint64 handle, const QJsonObject &message);
+    // The server can no longer be reached, or forgot the session.
+    void lost();
+
+private:
+    void post(const QUrl &url, QJsonObject request, Reply reply);
+    void trickle(quint64 handle, const QJsonObject &candidate);
+    void poll();
+    void onPolled(QNetworkReply *reply);
+    void dispatch(const QJsonObject &message);
+    void fail();
+    QByteArray token() const;
+    QUrl sessionUrl() const;
+    QString nextTransaction();
+
+    const QUrl              m_server;
+    const QByteArray        m_secret;
+    QNetworkAccessManager  *m_network = nullptr;
+    QNetworkReply          *m_poll = nullptr;
+    QTimer                  m_keepalive;
+    quint64                 m_session = 0;
+    quint64                 m_transactions = 0;
+    QHash<QString, Reply>   m_pending;   // transaction -> whoever waits for its event
+    bool                    m_lost = false;
+    int                     m_epoch = 0;   // close() starts a new one
+};
+
+} // namespace media

@@ -1,0 +1,454 @@
+// GLib's headers come before Qt's: one of their structures has a field named
+// after Qt's "signals" keyword.
+#define GST_USE_UNSTABLE_API
+#include <gst/app/gstappsink.h>
+#include <gst/app/gstappsrc.h>
+#include <gst/gst.h>
+#include <gst/sdp/sdp.h>
+#include <gst/video/video.h>
+#include <gst/webrtc/webrtc.h>
+#include <nice/agent.h>
+
+#include "webrtcpeer.h"
+
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <cstring>
+
+Q_LOGGING_CATEGORY(lcWebRtc, "movra.media.webrtc")
+
+namespace media {
+
+// Who a GStreamer callback may still post to: cleared, under its lock, before
+// the pipeline stops.
+struct WebRtcPeer::Guard
+{
+    QMutex          lock;
+    WebRtcPeer     *peer = nullptr;
+};
+
+namespace {
+
+// Each callback owns one reference to the guard, dropped with the callback.
+template<typename G>
+gpointer holdGuard(const std::shared_ptr<G> &guard)
+{
+    return new std::shared_ptr<G>(guard);
+}
+
+template<typename G>
+void dropGuard(gpointer data)
+{
+    delete static_cast<std::shared_ptr<G> *>(data);
+}
+
+template<typename G>
+const std::shared_ptr<G> &guardOf(gpointer data)
+{
+    return *static_cast<std::shared_ptr<G> *>(data);
+}
+
+// One decoding branch behind a receiving pad: its frame, reused for every picture.
+struct Branch
+{
+    GstPad            *pad = nullptr;    // webrtcbin's pad: its transceiver names the mid
+    VideoFrame         frame;
+    std::function<void(const QByteArray &, const VideoFrame &)> deliver;
+};
+
+QByteArray midOf(GstPad *pad)
+{
+    if (!g_object_class_find_property(G_OBJECT_GET_CLASS(pad), "transceiver"))
+        return QByteArray();
+    GstWebRTCRTPTransceiver *transceiver = nullptr;
+    g_object_get(pad, "transceiver", &transceiver, nullptr);
+    if (!transceiver)
+        return QByteArray();
+    gchar *mid = nullptr;
+    g_object_get(transceiver, "mid", &mid, nullptr);
+    const QByteArray result(mid ? mid : "");
+    g_free(mid);
+    gst_object_unref(transceiver);
+    return result;
+}
+
+GstFlowReturn onSample(GstAppSink *sink, gpointer data)
+{
+    auto *branch = static_cast<Branch *>(data);
+    GstSample *sample = gst_app_sink_pull_sample(sink);
+    if (!sample)
+        return GST_FLOW_OK;
+    GstVideoInfo info;
+    GstVideoFrame mapped;
+    if (gst_video_info_from_caps(&info, gst_sample_get_caps(sample))
+        && gst_video_frame_map(&mapped, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) {
+        const int width = GST_VIDEO_FRAME_WIDTH(&mapped);
+        const int height = GST_VIDEO_FRAME_HEIGHT(&mapped);
+        branch->frame.allocate(width, height, GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 0),
+                               GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 1), GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 2));
+        for (int plane = 0; plane < 3; ++plane) {
+            const size_t bytes = size_t(branch->frame.stride(plane)) * size_t(branch->frame.planeHeight(plane));
+            std::memcpy(branch->frame.buffer(plane), GST_VIDEO_FRAME_PLANE_DATA(&mapped, plane), bytes);
+        }
+        gst_video_frame_unmap(&mapped);
+        branch->deliver(midOf(branch->pad), branch->frame);
+    }
+    gst_sample_unref(sample);
+    return GST_FLOW_OK;
+}
+
+void endBranch(gpointer data)
+{
+    auto *branch = static_cast<Branch *>(data);
+    gst_object_unref(branch->pad);
+    delete branch;
+}
+
+QByteArray sdpText(GstWebRTCSessionDescription *description)
+{
+    gchar *text = gst_sdp_message_as_text(description->sdp);
+    const QByteArray result(text);
+    g_free(text);
+    return result;
+}
+
+GstWebRTCSessionDescription *parseSdp(const QByteArray &sdp, GstWebRTCSDPType type)
+{
+    GstSDPMessage *message = nullptr;
+    gst_sdp_message_new(&message);
+    if (gst_sdp_message_parse_buffer(reinterpret_cast<const guint8 *>(sdp.constData()), guint(sdp.size()), message)
+        != GST_SDP_OK) {
+        gst_sdp_message_free(message);
+        return nullptr;
+    }
+    return gst_webrtc_session_description_new(type, message);
+}
+
+} // namespace
+
+bool WebRtcPeer::initialize()
+{
+    static const bool ready = [] {
+        if (!gst_is_initialized() && !gst_init_check(nullptr, nullptr, nullptr))
+            return false;
+        for (const char *factory : {"webrtcbin", "nicesrc", "rtpvp8depay", "vp8dec", "vp8enc", "rtpvp8pay",
+                                    "opusenc", "rtpopuspay", "appsrc", "appsink", "videoconvert", "audiotestsrc"}) {
+            GstElementFactory *found = gst_element_factory_find(factory);
+            if (!found) {
+                qCCritical(lcWebRtc) << "initialize: GStreamer lacks" << factory;
+                return false;
+            }
+            gst_object_unref(found);
+        }
+        return true;
+    }();
+    return ready;
+}
+
+WebRtcPeer::WebRtcPeer(Direction direction, bool loopbackOnly, const SyntheticVideo &video, QObject *parent)
+    : QObject(parent)
+    , m_guard(std::make_shared<Guard>())
+{
+    m_guard->peer = this;
+    if (!initialize())
+        return;
+    build(direction, video);
+    if (!m_pipeline)
+        return;
+    if (loopbackOnly)
+        pinToLoopback();
+    gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
+}
+
+WebRtcPeer::~WebRtcPeer()
+{
+    {
+        QMutexLocker locker(&m_guard->lock);
+        m_guard->peer = nullptr;
+    }
+    if (!m_pipeline)
+        return;
+    // Every streaming thread ends here, so no frame reaches the sink afterwards.
+    gst_element_set_state(m_pipeline, GST_STATE_NULL);
+    GstBus *bus = gst_element_get_bus(m_pipeline);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_object_unref(bus);
+    if (m_source)
+        gst_object_unref(m_source);
+    gst_object_unref(m_webrtc);
+    gst_object_unref(m_pipeline);
+}
+
+void WebRtcPeer::queue(const std::shared_ptr<Guard> &guard, std::function<void(WebRtcPeer *)> f)
+{
+    QMutexLocker locker(&guard->lock);
+    WebRtcPeer *peer = guard->peer;
+    if (peer)
+        QMetaObject::invokeMethod(peer, [peer, f = std::move(f)] { f(peer); }, Qt::QueuedConnection);
+}
+
+void WebRtcPeer::build(Direction direction, const SyntheticVideo &video)
+{
+    QString description = QStringLiteral("webrtcbin name=webrtc bundle-policy=max-bundle");
+    if (direction == Send) {
+        // Real time: the encoder never waits for later frames, and a late frame
+        // is dropped before it, not queued. Its fastest setting on one thread:
+        // nine robots of one program then keep their rate on a busy machine.
+        description += QStringLiteral(
+            " appsrc name=frames is-live=true format=time do-timestamp=true"
+            " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=%3/1"
+            " ! queue max-size-buffers=2 leaky=downstream"
+            " ! vp8enc deadline=1 cpu-used=16 threads=1 lag-in-frames=0 keyframe-max-dist=60"
+            "   target-bitrate=1500000 error-resilient=partitions"
+            " ! rtpvp8pay pt=96 picture-id-mode=15-bit"
+            " ! application/x-rtp,media=video,encoding-name=VP8,payload=96 ! webrtc."
+            " audiotestsrc is-live=true wave=sine freq=440 volume=0.2 ! audioconvert ! audioresample"
+            " ! opusenc ! rtpopuspay pt=111"
+            " ! application/x-rtp,media=audio,encoding-name=OPUS,payload=111 ! webrtc.")
+                           .arg(video.width).arg(video.height).arg(video.fps);
+    }
+    GError *error = nullptr;
+    GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
+    if (error || !pipeline) {
+        qCCritical(lcWebRtc) << "build: no pipeline:" << (error ? error->message : "");
+        g_clear_error(&error);
+        if (pipeline)
+            gst_object_unref(pipeline);
+        return;
+    }
+    // A description of one element gives that element, not a pipeline.
+    if (!GST_IS_PIPELINE(pipeline)) {
+        GstElement *alone = pipeline;
+        pipeline = gst_pipeline_new(nullptr);
+        gst_bin_add(GST_BIN(pipeline), alone);
+    }
+    m_pipeline = pipeline;
+    m_webrtc = gst_bin_get_by_name(GST_BIN(m_pipeline), "webrtc");
+    m_source = gst_bin_get_by_name(GST_BIN(m_pipeline), "frames");
+
+    const auto connectGuarded = [this](const char *signal, GCallback callback) {
+        g_signal_connect_data(m_webrtc, signal, callback, holdGuard(m_guard),
+                              [](gpointer data, GClosure *) { dropGuard<Guard>(data); }, GConnectFlags(0));
+    };
+    connectGuarded("on-ice-candidate", G_CALLBACK(onIceCandidate));
+    connectGuarded("notify::ice-gathering-state", G_CALLBACK(onGatheringState));
+    if (direction == Send) {
+        connectGuarded("on-negotiation-needed", G_CALLBACK(onNegotiationNeeded));
+        GArray *transceivers = nullptr;
+        g_signal_emit_by_name(m_webrtc, "get-transceivers", &transceivers);
+        for (guint i = 0; transceivers && i < transceivers->len; ++i)
+            g_object_set(g_array_index(transceivers, GstWebRTCRTPTransceiver *, i), "direction",
+                         GST_WEBRTC_RTP_TRANSCEIVER_DIRECTION_SENDONLY, nullptr);
+        if (transceivers)
+            g_array_unref(transceivers);
+    } else {
+        connectGuarded("pad-added", G_CALLBACK(onPadAdded));
+    }
+
+    GstBus *bus = gst_element_get_bus(m_pipeline);
+    gst_bus_set_sync_handler(bus, [](GstBus *, GstMessage *message, gpointer data) {
+        if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+            GError *error = nullptr;
+            gst_message_parse_error(message, &error, nullptr);
+            const QString why = QString::fromUtf8(error ? error->message : "");
+            g_clear_error(&error);
+            queue(guardOf<Guard>(data), [why](WebRtcPeer *peer) { emit peer->failed(why); });
+        }
+        return GST_BUS_DROP;
+    }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
+    gst_object_unref(bus);
+}
+
+// A server on loopback: candidates on 127.0.0.1 only, none by UPnP or TCP.
+void WebRtcPeer::pinToLoopback()
+{
+    GObject *ice = nullptr;
+    g_object_get(m_webrtc, "ice-agent", &ice, nullptr);
+    if (!ice)
+        return;
+    if (g_object_class_find_property(G_OBJECT_GET_CLASS(ice), "agent")) {
+        NiceAgent *agent = nullptr;
+        g_object_get(ice, "agent", &agent, nullptr);
+        if (agent) {
+            NiceAddress address;
+            nice_address_init(&address);
+            nice_address_set_from_string(&address, "127.0.0.1");
+            nice_agent_add_local_address(agent, &address);
+            g_object_set(agent, "upnp", FALSE, "ice-tcp", FALSE, nullptr);
+            g_object_unref(agent);
+        }
+    }
+    g_object_unref(ice);
+}
+
+void WebRtcPeer::setFrameSink(FrameSink sink)
+{
+    QMutexLocker locker(&m_sinkLock);
+    m_sink = std::move(sink);
+}
+
+// The pad holds its data until this object's thread has put a decoder behind it.
+void WebRtcPeer::onPadAdded(GstElement *, void *padPointer, void *data)
+{
+    auto *pad = static_cast<GstPad *>(padPointer);
+    if (GST_PAD_DIRECTION(pad) != GST_PAD_SRC)
+        return;
+    const gulong probe = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
+                                           [](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_OK; },
+                                           nullptr, nullptr);
+    const std::shared_ptr<GstPad> held(GST_PAD(gst_object_ref(pad)), [](GstPad *p) { gst_object_unref(p); });
+    queue(guardOf<Guard>(data), [held, probe](WebRtcPeer *peer) {
+        peer->decode(held.get());
+        gst_pad_remove_probe(held.get(), probe);
+    });
+}
+
+// A branch of its own decodes the pad's stream, on a thread of its own (the queue).
+void WebRtcPeer::decode(void *padPointer)
+{
+    auto *pad = static_cast<GstPad *>(padPointer);
+    GstCaps *caps = gst_pad_get_current_caps(pad);
+    if (!caps)
+        caps = gst_pad_query_caps(pad, nullptr);
+    const GstStructure *structure = gst_caps_get_structure(caps, 0);
+    const char *media = gst_structure_get_string(structure, "media");
+    const char *encoding = gst_structure_get_string(structure, "encoding-name");
+    const bool video = media && std::strcmp(media, "video") == 0 && encoding;
+    const char *description = "fakesink sync=false async=false";
+    if (video && std::strcmp(encoding, "VP8") == 0)
+        description = "queue ! rtpvp8depay ! vp8dec ! videoconvert"
+                      " ! appsink name=frames caps=video/x-raw,format=I420 sync=false max-buffers=2 drop=true";
+    else if (video && std::strcmp(encoding, "H264") == 0)
+        description = "queue ! rtph264depay ! h264parse ! avdec_h264 ! videoconvert"
+                      " ! appsink name=frames caps=video/x-raw,format=I420 sync=false max-buffers=2 drop=true";
+    gst_caps_unref(caps);
+
+    GError *error = nullptr;
+    GstElement *bin = gst_parse_bin_from_description(description, TRUE, &error);
+    if (error || !bin) {
+        qCWarning(lcWebRtc) << "decode: no decoder:" << (error ? error->message : "");
+        g_clear_error(&error);
+        return;
+    }
+    if (GstElement *appsink = gst_bin_get_by_name(GST_BIN(bin), "frames")) {
+        auto *branch = new Branch;
+        branch->pad = GST_PAD(gst_object_ref(pad));
+        branch->deliver = [this](const QByteArray &mid, const VideoFrame &frame) {
+            QMutexLocker locker(&m_sinkLock);
+            if (m_sink)
+                m_sink(mid, frame);
+        };
+        GstAppSinkCallbacks callbacks{};
+        callbacks.new_sample = onSample;
+        gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, branch, endBranch);
+        gst_object_unref(appsink);
+    }
+    gst_bin_add(GST_BIN(m_pipeline), bin);
+    gst_element_sync_state_with_parent(bin);
+    GstPad *sinkPad = gst_element_get_static_pad(bin, "sink");
+    if (gst_pad_link(pad, sinkPad) != GST_PAD_LINK_OK)
+        qCWarning(lcWebRtc) << "decode: cannot link a stream";
+    gst_object_unref(sinkPad);
+}
+
+void WebRtcPeer::onNegotiationNeeded(GstElement *, void *data)
+{
+    queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { peer->createAndSet(true); });
+}
+
+// Makes the offer or the answer; this object's thread takes it as the local
+// description and tells the server.
+void WebRtcPeer::createAndSet(bool offer)
+{
+    struct Made { std::shared_ptr<Guard> guard; bool offer; };
+    GstPromise *promise = gst_promise_new_with_change_func([](GstPromise *promise, gpointer data) {
+        auto *made = static_cast<Made *>(data);
+        const GstStructure *reply = gst_promise_get_reply(promise);
+        GstWebRTCSessionDescription *description = nullptr;
+        if (reply && gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED)
+            gst_structure_get(reply, made->offer ? "offer" : "answer", GST_TYPE_WEBRTC_SESSION_DESCRIPTION,
+                              &description, nullptr);
+        gst_promise_unref(promise);
+        if (!description) {
+            queue(made->guard, [](WebRtcPeer *peer) { emit peer->failed(QStringLiteral("no session description")); });
+            return;
+        }
+        const std::shared_ptr<GstWebRTCSessionDescription> held(description, gst_webrtc_session_description_free);
+        const QString type = made->offer ? QStringLiteral("offer") : QStringLiteral("answer");
+        queue(made->guard, [held, type](WebRtcPeer *peer) {
+            g_signal_emit_by_name(peer->m_webrtc, "set-local-description", held.get(), nullptr);
+            emit peer->localDescription(type, sdpText(held.get()));
+        });
+    }, new Made{m_guard, offer}, [](gpointer data) { delete static_cast<Made *>(data); });
+    g_signal_emit_by_name(m_webrtc, offer ? "create-offer" : "create-answer", nullptr, promise);
+}
+
+void WebRtcPeer::setRemoteOffer(const QByteArray &sdp)
+{
+    if (!m_pipeline)
+        return;
+    GstWebRTCSessionDescription *offer = parseSdp(sdp, GST_WEBRTC_SDP_TYPE_OFFER);
+    if (!offer) {
+        emit failed(QStringLiteral("unreadable offer"));
+        return;
+    }
+    GstPromise *promise = gst_promise_new_with_change_func([](GstPromise *promise, gpointer data) {
+        gst_promise_unref(promise);
+        queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { peer->createAndSet(false); });
+    }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
+    g_signal_emit_by_name(m_webrtc, "set-remote-description", offer, promise);
+    gst_webrtc_session_description_free(offer);
+}
+
+void WebRtcPeer::setRemoteAnswer(const QByteArray &sdp)
+{
+    if (!m_pipeline)
+        return;
+    GstWebRTCSessionDescription *answer = parseSdp(sdp, GST_WEBRTC_SDP_TYPE_ANSWER);
+    if (!answer) {
+        emit failed(QStringLiteral("unreadable answer"));
+        return;
+    }
+    g_signal_emit_by_name(m_webrtc, "set-remote-description", answer, nullptr);
+    gst_webrtc_session_description_free(answer);
+}
+
+void WebRtcPeer::onIceCandidate(GstElement *, unsigned mline, char *candidate, void *data)
+{
+    const QString text = QString::fromUtf8(candidate);
+    queue(guardOf<Guard>(data), [mline, text](WebRtcPeer *peer) { emit peer->localCandidate(int(mline), text); });
+}
+
+void WebRtcPeer::onGatheringState(GstElement *webrtc, void *, void *data)
+{
+    GstWebRTCICEGatheringState state = GST_WEBRTC_ICE_GATHERING_STATE_NEW;
+    g_object_get(webrtc, "ice-gathering-state", &state, nullptr);
+    if (state == GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE)
+        queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { emit peer->gatheringDone(); });
+}
+
+void WebRtcPeer::pushFrame(const VideoFrame &frame)
+{
+    if (!m_source || frame.isEmpty())
+        return;
+    GstVideoInfo info;
+    gst_video_info_set_format(&info, GST_VIDEO_FORMAT_I420, guint(frame.width()), guint(frame.height()));
+    GstBuffer *buffer = gst_buffer_new_allocate(nullptr, GST_VIDEO_INFO_SIZE(&info), nullptr);
+    GstVideoFrame mapped;
+    if (!gst_video_frame_map(&mapped, &info, buffer, GST_MAP_WRITE)) {
+        gst_buffer_unref(buffer);
+        return;
+    }
+    for (int plane = 0; plane < 3; ++plane) {
+        auto *target = static_cast<uchar *>(GST_VIDEO_FRAME_PLANE_DATA(&mapped, plane));
+        const int targetStride = GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, plane);
+        for (int row = 0; row < frame.planeHeight(plane); ++row)
+            std::memcpy(target + size_t(row) * size_t(targetStride),
+                        frame.buffer(plane) + size_t(row) * size_t(frame.stride(plane)), size_t(frame.planeWidth(plane)));
+    }
+    gst_video_frame_unmap(&mapped);
+    gst_app_src_push_buffer(GST_APP_SRC(m_source), buffer);
+}
+
+} // namespace media

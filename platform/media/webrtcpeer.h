@@ -1,0 +1,81 @@
+#pragma once
+
+#include "syntheticcamera.h"
+#include "videoframe.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+typedef struct _GstElement GstElement;
+
+namespace media {
+
+// One WebRTC peer connection on GStreamer's webrtcbin. A receiving peer
+// answers the server's offer and decodes every video stream it brings into
+// I420 frames, handed on by the stream's mid; a sending peer offers the
+// frames pushed into it (VP8) and a test tone (Opus). webrtcbin calls back on
+// its own threads: everything but the frames is queued to this object's
+// thread, and the pipeline stops before this object goes.
+class WebRtcPeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Direction { Receive, Send };
+    // A decoded frame of the stream with this mid, on a streaming thread.
+    using FrameSink = std::function<void(const QByteArray &mid, const VideoFrame &frame)>;
+
+    // Makes GStreamer ready once per process; false when webrtcbin or the
+    // codecs are missing.
+    static bool initialize();
+
+    // loopbackOnly: gather ICE candidates on 127.0.0.1 alone (a server on this
+    // machine's loopback). video: what a sending peer sends.
+    WebRtcPeer(Direction direction, bool loopbackOnly, const SyntheticVideo &video = SyntheticVideo(),
+               QObject *parent = nullptr);
+    ~WebRtcPeer() override;
+
+    bool isValid() const { return m_pipeline != nullptr; }
+    void setFrameSink(FrameSink sink);
+
+    // Receive: the server's offer, answered with localDescription("answer").
+    void setRemoteOffer(const QByteArray &sdp);
+    // Send: the server's answer to our offer.
+    void setRemoteAnswer(const QByteArray &sdp);
+    // Send: one picture, from any thread.
+    void pushFrame(const VideoFrame &frame);
+
+signals:
+    void localDescription(const QString &type, const QByteArray &sdp);
+    void localCandidate(int mline, const QString &candidate);
+    void gatheringDone();
+    void failed(const QString &why);
+
+private:
+    struct Guard;
+    static void onPadAdded(GstElement *webrtc, void *pad, void *data);
+    static void onNegotiationNeeded(GstElement *webrtc, void *data);
+    static void onIceCandidate(GstElement *webrtc, unsigned mline, char *candidate, void *data);
+    static void onGatheringState(GstElement *webrtc, void *spec, void *data);
+    // Runs f on this object's thread, unless it is gone by then.
+    static void queue(const std::shared_ptr<Guard> &guard, std::function<void(WebRtcPeer *)> f);
+
+    void build(Direction direction, const SyntheticVideo &video);
+    void pinToLoopback();
+    void decode(void *pad);
+    void createAndSet(bool offer);
+
+    GstElement              *m_pipeline = nullptr;
+    GstElement              *m_webrtc = nullptr;
+    GstElement              *m_source = nullptr;   // Send: the frames' appsrc
+    std::shared_ptr<Guard>   m_guard;
+    QMutex                   m_sinkLock;            // guards m_sink against the streaming threads
+    FrameSink                m_sink;
+};
+
+} // namespace media

@@ -1,0 +1,344 @@
+// The media wrapper on a real Janus VideoRoom server, in a private network
+// namespace (tools/janus/private-network.sh): simulated robots publish their
+// synthetic camera over WebRTC, the application's video items show it.
+// "tst_janusvideo --robot <channel> <uid>" is a simulated robot in a process
+// of its own, for the case of a robot that is killed.
+#include "agorartcengine.h"
+#include "avideowidget.h"
+#include "channelkey.h"
+#include "installationsettings.h"
+#include "janusfixture.h"
+#include "januspublisher.h"
+#include "janussession.h"
+#include "mediaengine.h"
+#include "queuedspy.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+using namespace media;
+
+namespace {
+
+// Small pictures: nine robots encode in this one process.
+const SyntheticVideo smallVideo{160, 120, 30, 0, 0};
+
+QRgb rgbOf(SyntheticCamera::Yuv c)
+{
+    const double y = 1.1643 * (c.y - 16), u = c.u - 128.0, v = c.v - 128.0;
+    const auto clamp = [](double x) { return qBound(0, int(x + 0.5), 255); };
+    return qRgb(clamp(y + 1.5958 * v), clamp(y - 0.39173 * u - 0.81290 * v), clamp(y + 2.017 * u));
+}
+
+// The codec moves colours a little.
+bool near(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) < 40 && qAbs(qGreen(a) - qGreen(b)) < 40 && qAbs(qBlue(a) - qBlue(b)) < 40;
+}
+
+// Whether any log line of the run held the token secret or a token.
+std::atomic<bool> secretLogged{false};
+QtMessageHandler previousHandler = nullptr;
+
+void watchLogs(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QString::fromLatin1(JanusFixture::tokenSecret()))
+        || message.contains(QLatin1String("janus.plugin.videoroom:"))
+        || message.contains(QLatin1String("janus.plugin.videoroom,room=")))
+        secretLogged = true;
+    previousHandler(type, context, message);
+}
+
+int runRobot(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    JanusFixture settingsOnly;
+    JanusPublisher robot(settingsOnly.url(), JanusFixture::tokenSecret(), QString::fromUtf8(argv[2]),
+                         QByteArray(argv[3]).toUInt(), smallVideo);
+    QObject::connect(&robot, &JanusPublisher::publishing, [] { QTextStream(stdout) << "publishing" << Qt::endl; });
+    QObject::connect(&robot, &JanusPublisher::failed, &app, [] { QCoreApplication::exit(1); });
+    robot.start();
+    return app.exec();
+}
+
+} // namespace
+
+class TestJanusVideo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void plainHttpOnlyOnLoopback_data();
+    void plainHttpOnlyOnLoopback();
+    void robotStreamReachesVideoItem();
+    void badTokenIsRefused_data();
+    void badTokenIsRefused();
+    void departedRobotsSlotGoesToTheNext();
+    void killedRobotIsDroppedByTheStallTimer();
+    void killedServerLosesTheConnection();
+    void nineRobotsAtOnce();
+    void noLogHeldTheSecretOrAToken();
+
+private:
+    AVideoWidget *newItem(int index);
+    QRgb pixel(AVideoWidget *item, qreal fx, qreal fy);
+    std::unique_ptr<JanusPublisher> newRobot(quint32 uid);
+    void useSecret(const QByteArray &secret);
+
+    QTemporaryDir                 m_home;
+    JanusFixture                  m_janus;
+    std::unique_ptr<QQuickWindow> m_window;
+    AgoraRtcEngine               *m_engine = nullptr;
+    QString                       m_channel;
+    int                           m_case = 0;
+};
+
+void TestJanusVideo::initTestCase()
+{
+    // Every line the media layer can write, so that none of them gives a secret
+    // away; watched in front of the test log's own handler.
+    QLoggingCategory::setFilterRules(QStringLiteral("movra.*=true"));
+    previousHandler = qInstallMessageHandler(watchLogs);
+    QVERIFY2(m_janus.start(), qPrintable(m_janus.errorString()));
+    useSecret(JanusFixture::tokenSecret());
+}
+
+void TestJanusVideo::useSecret(const QByteArray &secret)
+{
+    const QString settings = m_home.filePath(QStringLiteral("installation-%1.ini").arg(++m_case));
+    QVERIFY(m_janus.writeInstallationSettings(settings, secret));
+    qputenv("MOVRA_SETTINGS", QFile::encodeName(settings));
+    InstallationSettings::getInstance()->reload();
+}
+
+void TestJanusVideo::init()
+{
+    m_channel = QStringLiteral("room-%1").arg(++m_case);
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(3 * 160, 3 * 120);
+    m_window->setColor(Qt::black);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_engine = new AgoraRtcEngine;
+    m_engine->enableVideo(true);
+}
+
+void TestJanusVideo::cleanup()
+{
+    delete m_engine;
+    m_engine = nullptr;
+    m_window.reset();
+    useSecret(JanusFixture::tokenSecret());
+}
+
+AVideoWidget *TestJanusVideo::newItem(int index)
+{
+    auto *item = new AVideoWidget(m_window->contentItem());
+    item->setLocalVideo(false);
+    item->setPosition(QPointF((index % 3) * 160, (index / 3) * 120));
+    item->setSize(QSizeF(160, 120));
+    return item;
+}
+
+QRgb TestJanusVideo::pixel(AVideoWidget *item, qreal fx, qreal fy)
+{
+    const QImage shot = m_window->grabWindow();
+    const QPointF at = item->mapToScene(QPointF(item->width() * fx, item->height() * fy));
+    return shot.pixel(at.toPoint());
+}
+
+std::unique_ptr<JanusPublisher> TestJanusVideo::newRobot(quint32 uid)
+{
+    auto robot = std::make_unique<JanusPublisher>(m_janus.url(), JanusFixture::tokenSecret(), m_channel, uid,
+                                                  smallVideo);
+    robot->start();
+    return robot;
+}
+
+void TestJanusVideo::plainHttpOnlyOnLoopback_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("https anywhere") << "https://media.example/janus" << true;
+    QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:8188/janus" << true;
+    QTest::newRow("http on localhost") << "http://localhost:8188/janus" << true;
+    QTest::newRow("http on ::1") << "http://[::1]:8188/janus" << true;
+    QTest::newRow("http elsewhere") << "http://media.example/janus" << false;
+    QTest::newRow("http on a private address") << "http://10.0.0.5:8188/janus" << false;
+    QTest::newRow("no scheme") << "media.example/janus" << false;
+}
+
+void TestJanusVideo::plainHttpOnlyOnLoopback()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, accepted);
+    QCOMPARE(JanusSession::isAcceptableServer(QUrl(url)), accepted);
+}
+
+void TestJanusVideo::robotStreamReachesVideoItem()
+{
+    QueuedSpy joined(m_engine, &AgoraRtcEngine::joinedChannelSuccess);
+    QueuedSpy userJoined(m_engine, &AgoraRtcEngine::userJoined);
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    auto robot = newRobot(21);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    QCOMPARE(decoded.at(0).at(0).toUInt(), 21u);
+    QCOMPARE(decoded.at(0).at(1).toInt(), smallVideo.width);
+    QCOMPARE(joined.size(), 1);
+    QCOMPARE(joined.at(0).at(1).toUInt(), m_engine->getUId());
+    QCOMPARE(userJoined.size(), 1);
+    QCOMPARE(userJoined.at(0).at(0).toUInt(), 21u);
+
+    AVideoWidget *item = newItem(0);
+    QCOMPARE(m_engine->setupRemoteVideo(21, item), 0);
+    const QRgb expected = rgbOf(SyntheticCamera::colourOf(21));
+    QTRY_VERIFY2(near(pixel(item, 0.5, 0.8), expected), qPrintable(QColor(pixel(item, 0.5, 0.8)).name()));
+    // The picture moves: the frame counter in the top row changes.
+    const QImage first = m_window->grabWindow();
+    QTRY_VERIFY(m_window->grabWindow().copy(0, 0, 160, 10) != first.copy(0, 0, 160, 10));
+}
+
+void TestJanusVideo::badTokenIsRefused_data()
+{
+    QTest::addColumn<bool>("wrongSecret");
+    QTest::addColumn<qint64>("keyAge");
+    QTest::newRow("secret the server does not hold") << true << qint64(0);
+    QTest::newRow("key made an hour ago") << false << qint64(3600);
+}
+
+void TestJanusVideo::badTokenIsRefused()
+{
+    QFETCH(bool, wrongSecret);
+    QFETCH(qint64, keyAge);
+    auto robot = newRobot(22);
+    if (wrongSecret)
+        useSecret("not-the-servers-secret");
+    struct Release { void operator()(MediaEngine *e) const { e->release(false); } };
+    std::unique_ptr<MediaEngine, Release> engine(createMediaEngine(
+        MediaServer{QStringLiteral("janus"), m_janus.url(),
+                    InstallationSettings::getInstance()->value(InstallationSettings::MediaJanusTokenSecret).toUtf8()}));
+    struct Log : MediaEventHandler {
+        std::atomic<int> joined{0}, decoded{0}, refused{0};
+        void onJoinChannelSuccess(const char *, quint32, int) override { ++joined; }
+        void onFirstRemoteVideoDecoded(quint32, int, int, int) override { ++decoded; }
+        void onError(int err, const char *) override { if (err == ErrInvalidChannelKey) ++refused; }
+    } log;
+    engine->initialize(&log, QStringLiteral("0123456789abcdef0123456789abcdef"));
+    engine->enableVideo();
+    const quint32 made = quint32(QDateTime::currentSecsSinceEpoch() - keyAge);
+    const QByteArray key = DynamicKey4::generateMediaChannelKey("0123456789abcdef0123456789abcdef",
+                                                                "fedcba9876543210fedcba9876543210",
+                                                                m_channel.toUtf8(), made, 7, 99, 0);
+    QCOMPARE(engine->joinChannel(key, m_channel.toUtf8(), nullptr, 99), 0);
+    QTRY_COMPARE(log.refused.load(), 1);
+    QCOMPARE(log.joined.load(), 0);
+    QCOMPARE(log.decoded.load(), 0);
+}
+
+// Janus gives a departed robot's mid to the next one, on the same pad.
+void TestJanusVideo::departedRobotsSlotGoesToTheNext()
+{
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
+    auto first = newRobot(31);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    AVideoWidget *firstItem = newItem(0);
+    AVideoWidget *nextItem = newItem(1);
+    m_engine->setupRemoteVideo(31, firstItem);
+    m_engine->setupRemoteVideo(32, nextItem);
+    const QRgb firstColour = rgbOf(SyntheticCamera::colourOf(31));
+    QTRY_VERIFY(near(pixel(firstItem, 0.5, 0.8), firstColour));
+
+    first->stop();
+    QTRY_COMPARE(offline.size(), 1);
+    QCOMPARE(offline.at(0).at(0).toUInt(), 31u);
+    QCOMPARE(offline.at(0).at(1).toInt(), int(UserOfflineQuit));
+    auto next = newRobot(32);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 2, 10000);
+    QCOMPARE(decoded.at(1).at(0).toUInt(), 32u);
+    QTRY_VERIFY(near(pixel(nextItem, 0.5, 0.8), rgbOf(SyntheticCamera::colourOf(32))));
+    QVERIFY(near(pixel(firstItem, 0.5, 0.8), firstColour));
+}
+
+void TestJanusVideo::killedRobotIsDroppedByTheStallTimer()
+{
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
+    QProcess robot;
+    robot.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--robot"), m_channel, QStringLiteral("41")});
+    QVERIFY(robot.waitForStarted());
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    robot.kill();
+    robot.waitForFinished();
+    QElapsedTimer noticed;
+    noticed.start();
+    QTRY_COMPARE_WITH_TIMEOUT(offline.size(), 1, 5000);
+    QVERIFY2(noticed.elapsed() < 3000, qPrintable(QString::number(noticed.elapsed())));
+    QCOMPARE(offline.at(0).at(0).toUInt(), 41u);
+    QCOMPARE(offline.at(0).at(1).toInt(), int(UserOfflineDropped));
+}
+
+void TestJanusVideo::killedServerLosesTheConnection()
+{
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
+    auto robot = newRobot(51);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    m_janus.kill();
+    QTRY_COMPARE(lost.size(), 1);
+    robot.reset();
+    QVERIFY2(m_janus.start(), qPrintable(m_janus.errorString()));
+}
+
+void TestJanusVideo::nineRobotsAtOnce()
+{
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    std::vector<std::unique_ptr<JanusPublisher>> robots;
+    QList<AVideoWidget *> items;
+    for (quint32 uid = 61; uid <= 69; ++uid) {
+        robots.push_back(newRobot(uid));
+        items.append(newItem(int(uid - 61)));
+        QCOMPARE(m_engine->setupRemoteVideo(uid, items.last()), 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 9, 15000);
+    QSet<uint> uids;
+    for (const QList<QVariant> &event : qAsConst(decoded))
+        uids.insert(event.at(0).toUInt());
+    QCOMPARE(uids.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        const QRgb expected = rgbOf(SyntheticCamera::colourOf(quint32(61 + i)));
+        QTRY_VERIFY2(near(pixel(items[i], 0.5, 0.8), expected), qPrintable(QStringLiteral("tile %1").arg(i)));
+    }
+}
+
+// Runs last: every case before it has logged what it logs.
+void TestJanusVideo::noLogHeldTheSecretOrAToken()
+{
+    QVERIFY(!secretLogged);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], "--robot") == 0)
+        return runRobot(argc, argv);
+    QGuiApplication app(argc, argv);
+    TestJanusVideo test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_janusvideo.moc"
