@@ -158,7 +158,8 @@ ModalLayer {
     function _inTransaction(queueWith) {
         LocalDatabase.atomicTransaction(localStorage, function (tx) {
             queueWith({ tx: tx, page: syncPage, newKey: movraApp.createUuid,
-                        connect: function (sn) { syncPage.askConnection(sn) } })
+                        connect: function (sn) { syncPage.askConnection(sn) },
+                        follow: function (key, cloudKey) { return syncPage.followUpload(key, cloudKey) } })
         })
     }
 

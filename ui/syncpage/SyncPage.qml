@@ -58,6 +58,10 @@ ModalLayer {
         work.askConnection(sn)
     }
 
+    function followUpload(key, cloudKey) {
+        return work.followUpload(key, cloudKey)
+    }
+
     function removeTempJsonFile(type, key) {
         work.removeTempJsonFile(type, key)
     }

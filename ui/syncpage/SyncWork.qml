@@ -367,6 +367,15 @@ QtObject {
         return _cloudKeys[item.key]
     }
 
+    // A new item joins the running upload of its file; false when none runs.
+    function followUpload(key, cloudKey) {
+        if (!_uploads[cloudKey])
+            return false
+        _uploads[cloudKey].push(key)
+        _cloudKeys[key] = cloudKey
+        return true
+    }
+
     function _startJob(key, uploadKey, remotes, locals) {
         _uploads[uploadKey] = [key]
         setStatus(key, Sync.status.uploading)

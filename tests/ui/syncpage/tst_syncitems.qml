@@ -11,7 +11,7 @@ TestCase {
     when: windowShown
 
     SyncFixture { id: fixture }
-    ObjectStoreSim { id: store }
+    ObjectStoreSim { id: store; commandReplyWait: 3000 }
     RestSim { id: rest }
 
     RobotSim { id: robotA; sn: "Movra.01.00000000c0a1"; company: fixture.company; fetchFiles: true }
@@ -41,7 +41,10 @@ TestCase {
         commandsA.clear()
     }
 
+    // The transfer service outlives the windows: no robot keeps a command flag.
     function cleanup() {
+        transferFile.setSyncStatus(robotA.sn, false)
+        transferFile.setSyncStatus(robotB.sn, false)
         fixture.stop()
         tryCompare(fixture, "window", null)
     }
