@@ -433,7 +433,7 @@ ModalLayer {
 
                         Rectangle {
                             id: partialMark
-                            objectName: "partialMark"
+                            objectName: modelData.syncing ? "" : "partialMark"
                             visible: !modelData.syncing && root.hasPartial
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8
