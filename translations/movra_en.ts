@@ -156,6 +156,13 @@
     </message>
 </context>
 <context>
+    <name>ItemIcon</name>
+    <message>
+        <source>The charging pile information cannot be updated. Please try again after all charging piles are unoccipied</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainNavBar</name>
     <message>
         <source>Robot</source>
@@ -457,6 +464,81 @@
     </message>
     <message>
         <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RobotBox</name>
+    <message>
+        <source>(connected by other device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(upgrading)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(emergency stop)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(E-skin)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Offline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot to sync to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The original plan will be covered after synchronization.Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome scheme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;A settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select robots to sync to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous scheme will be replaced by the new one after sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only take effect on the corresponding version after synchronization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1154,6 +1236,194 @@
     </message>
 </context>
 <context>
+    <name>SyncPage</name>
+    <message>
+        <source>Map/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pictures/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ad/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Q&amp;A/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partly completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process interrupted, are you sure you want to quit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No robot to sync to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the files to sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync to other robots </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file in syncing </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Synced File </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncWork</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Failed to connect the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+Unmatched company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The map format is not compatible with the robot. Please change another map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot %1 is unavailable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SyncingItem</name>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TTSEditItem</name>
     <message>
         <source>Face</source>
@@ -1203,6 +1473,21 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingFunc</name>
+    <message>
+        <source>File missing or unreadable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package file cannot be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The advertisement no longer exists</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -73,6 +73,9 @@ int main(int argc, char **argv)
                                           QStringLiteral("count"), QStringLiteral("0"));
     parser.addOptions({settingsOption, serverOption, domainOption, roomOption, companyOption, robotOption,
                        robotsOption});
+    const QCommandLineOption fetchOption(QStringLiteral("fetch"),
+                                         QStringLiteral("Fetch the files, maps and packages of a sync from their URLs."));
+    parser.addOption(fetchOption);
     parser.process(app);
 
     const QString settingsPath = parser.value(settingsOption);
@@ -116,6 +119,8 @@ int main(int argc, char **argv)
         fleet.add({RobotFleet::generatedSerial(n), QString(), QStringLiteral("Movra %1").arg(n)}, company);
     if (fleet.robots().isEmpty())
         return usageError(QStringLiteral("no robots: give --robot or --robots"));
+    for (SimulatedRobot *robot : fleet.robots())
+        robot->setProperty("fetchFiles", parser.isSet(fetchOption));
 
     QObject::connect(&fleet, &RobotFleet::ready, [] { QTextStream(stdout) << "ready" << Qt::endl; });
     QObject::connect(&fleet, &RobotFleet::loginFailed, [](const QString &sn, int ecode) {

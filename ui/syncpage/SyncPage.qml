@@ -386,6 +386,9 @@ ModalLayer {
         }
     }
 
+    TextMetrics { id: syncAgainText; font.pixelSize: 14; text: root._tr(qsTr("Sync to other robots ")) }
+    TextMetrics { id: deleteText; font.pixelSize: 14; text: root._tr(qsTr("Delete")) }
+
     QQC2.Menu {
         id: itemMenu
         objectName: "syncItemMenu"
@@ -393,14 +396,19 @@ ModalLayer {
         property bool finished
         property bool canSyncAgain: true
 
+        // As wide as its longest entry.
+        width: Math.max(syncAgainText.width, deleteText.width) + 48
+
         QQC2.MenuItem {
             visible: itemMenu.canSyncAgain
             height: visible ? implicitHeight : 0
-            text: root._tr(qsTr("Sync to other robots "))
+            font.pixelSize: 14
+            text: syncAgainText.text
             onTriggered: root.syncToOtherRobots(itemMenu.key, itemMenu.finished)
         }
         QQC2.MenuItem {
-            text: root._tr(qsTr("Delete"))
+            font.pixelSize: 14
+            text: deleteText.text
             onTriggered: root.deleteItem(itemMenu.key, itemMenu.finished)
         }
     }
