@@ -156,6 +156,7 @@ ModalLayer {
     }
 
     function _inTransaction(queueWith) {
+        syncPage.flushRows()
         LocalDatabase.atomicTransaction(localStorage, function (tx) {
             queueWith({ tx: tx, page: syncPage, newKey: movraApp.createUuid,
                         connect: function (sn) { syncPage.askConnection(sn) },

@@ -58,6 +58,11 @@ ModalLayer {
         work.askConnection(sn)
     }
 
+    // Before the picker or the page write rows themselves.
+    function flushRows() {
+        work.flushRows()
+    }
+
     function followUpload(key, cloudKey) {
         return work.followUpload(key, cloudKey)
     }
@@ -74,19 +79,11 @@ ModalLayer {
     }
 
     function hasFailedItem() {
-        for (var i = 0; i < syncingList.count; ++i) {
-            if (Func.isFailed(syncingList.get(i).status))
-                return true
-        }
-        return false
+        return work._snapshot().some(function (item) { return Func.isFailed(item.status) })
     }
 
     function hasSyncingItem() {
-        for (var i = 0; i < syncingList.count; ++i) {
-            if (!Func.isFailed(syncingList.get(i).status))
-                return true
-        }
-        return false
+        return work._snapshot().some(function (item) { return !Func.isFailed(item.status) })
     }
 
     function showWarning(title, text) {
@@ -159,6 +156,7 @@ ModalLayer {
                 work.forget(item.key)
             }
         })
+        work.flushRows()
         LocalDatabase.atomicTransaction(localStorage, function (tx) {
             tx.executeSql("DELETE FROM sync_list WHERE file_type = ? AND status != ?",
                           [Func.type.talk, Func.status.ok])
@@ -176,6 +174,7 @@ ModalLayer {
         if (i < 0)
             return
         var item = list.get(i)
+        work.flushRows()
         LocalDatabase.atomicTransaction(localStorage, function (tx) { SyncQueue.deleteRow(tx, item) })
         if (!finished) {
             removeTempJsonFile(item.fileType, key)
@@ -242,6 +241,7 @@ ModalLayer {
         var fileUrl = item.fileUrl
         if (finished) {
             var rows = []
+            work.flushRows()
             LocalDatabase.atomicTransaction(localStorage, function (tx) {
                 rows = SyncQueue.rows(tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
                                       [item.fileName, item.fileType])

@@ -70,9 +70,10 @@ TestCase {
         compare(robotA.fetched[movraApp.getMd5RemoteFileUrl(path)], 5000)
         verify(robotA.music.indexOf("song.mp3") >= 0)
         verify(store.hasObject(movraApp.remoteFileName(path)))
+        // Rows are written once per event-loop turn.
+        tryVerify(function () { return fixture.rows("status = 'status_sync_ok'").length === 1 })
         var rows = fixture.rows()
         compare(rows.length, 1)
-        compare(rows[0].status, "status_sync_ok")
         verify(rows[0].sync_time !== "" && rows[0].sync_time !== null)
         compare(finishedSpy.count, 1)
         compare(Array.prototype.slice.call(finishedSpy.signalArguments[0], 1), [robotA.sn, "song.mp3", "Music"])
@@ -129,7 +130,9 @@ TestCase {
         win.rbtsBox.maps.append(map)
         fixture.queue(movraConstant().sync_type_map, [robotB.sn])
         waitFinished(robotB.sn, "Maps", "status_sync_partial_ok")
-        compare(fixture.rows("rbt_sn = ?", [robotB.sn])[0].status, "status_sync_partial_ok")
+        tryVerify(function () {
+            return fixture.rows("rbt_sn = ?", [robotB.sn])[0].status === "status_sync_partial_ok"
+        })
         verify(win.syncPage.hasPartial)
     }
 
