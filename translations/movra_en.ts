@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AdDetailedPage</name>
+    <message>
+        <source>Advertising Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdEditItemDelegate</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change an audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0-200 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the display time after the end of voice message</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdEditPage</name>
+    <message>
+        <source>The name of advertisement should not include special characters %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special character %1 is not allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new advertisement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit advertising information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save this advertising information?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdNode</name>
+    <message>
+        <source>Recent Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AdPage</name>
+    <message>
+        <source>Sync map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select advertisements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete AD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the AD you want to delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the AD?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -125,6 +352,200 @@
     </message>
     <message>
         <source>After-sales Service(Excluding Mainland China)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CreateTimerPage</name>
+    <message>
+        <source>There already has a start up  timer in the list &lt;br&gt; only one start up timer is allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default 20 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default 5 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List cycle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplayItemDelegate</name>
+    <message>
+        <source>Image and text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GreetNode</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GreetNodeDetailPage</name>
+    <message>
+        <source>Currently, only %1 schemes could be supported at most can not add more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default contents is not allowed to delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unkown user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this item?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GreetPage</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GreetTimePage</name>
+    <message>
+        <source>Time Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is avaliable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds then enter the greeting mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please range in 1-600s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -436,6 +857,13 @@
     </message>
 </context>
 <context>
+    <name>MediaCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -446,6 +874,71 @@
     <name>MsgBox</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoAdPage</name>
+    <message>
+        <source>Sorry,no ads was added yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NoTimerSetPage</name>
+    <message>
+        <source>No timer yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PerformSummary</name>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Face[%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1129,6 +1622,144 @@
     </message>
 </context>
 <context>
+    <name>SchemeEditPage</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete all content of system default ads is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit/%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add/%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the right side to choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue display time after speaking finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language and video may conflict, please use carefully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice: $name$ in the vioce  represent the user name recognized by the robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserPage</name>
+    <message>
+        <source>Choose user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stranger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
@@ -1458,6 +2089,68 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TimerAdChooser</name>
+    <message>
+        <source>Select Ad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TimerInfoPage</name>
+    <message>
+        <source>Music List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AD List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot will get location automatically after auto-startup on a charging pile. You could select working mode on the robot side, and robot will start working.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TimerPicker</name>
     <message>
         <source>Hour</source>
@@ -1477,6 +2170,41 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TimerSettingPage</name>
+    <message>
+        <source>Play Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Ads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TypicalSettingFunc</name>
     <message>
         <source>File missing or unreadable: %1</source>
@@ -1488,6 +2216,103 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>The advertisement no longer exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not allowed to set emoji separately</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please set the display duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name cannot be null</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The advertsing name already exists</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic delay cannot be empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The QAs are not synchronized:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command conflicted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingPage</name>
+    <message>
+        <source>Random</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set individual as default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Multi-peaple as Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stranger/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visitor/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Admin/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Admin/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit the timer edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current timer change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Greeting mode setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ads setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Q&amp;A</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AdDetailedPage</name>
+    <message>
+        <source>Advertising Details</source>
+        <translation>广告详情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation>图片延时：跟随文字</translation>
+    </message>
+</context>
+<context>
+    <name>AdEditItemDelegate</name>
+    <message>
+        <source>audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>0-200 characters</source>
+        <translation>0-200个字符</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>图片数据错误</translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation>图片延时</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>the display time after the end of voice message</source>
+        <translation>语音播放结束后的显示时间</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation>删除图片</translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation>替换图片</translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation>替换视频</translation>
+    </message>
+    <message>
+        <source>Change an audio</source>
+        <translation>更换音频</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
+</context>
+<context>
+    <name>AdEditPage</name>
+    <message>
+        <source>The name of advertisement should not include special characters %1</source>
+        <translation>广告名称不能包含特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Special character %1 is not allowed</source>
+        <translation>不允许使用特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation>文件复制失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Create a new advertisement</source>
+        <translation>新建广告</translation>
+    </message>
+    <message>
+        <source>Edit advertising information</source>
+        <translation>编辑广告信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation>请输入</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation>添加语音文字和图片</translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation>添加视频和音频</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation>请选择图片</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save this advertising information?</source>
+        <translation>是否保存此广告信息？</translation>
+    </message>
+</context>
+<context>
+    <name>AdNode</name>
+    <message>
+        <source>Recent Sync</source>
+        <translation>最近同步</translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation>图片延时：跟随文字</translation>
+    </message>
+</context>
+<context>
+    <name>AdPage</name>
+    <message>
+        <source>Sync map</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Please select advertisements</source>
+        <translation>请选择广告</translation>
+    </message>
+    <message>
+        <source>Delete AD</source>
+        <translation>删除广告</translation>
+    </message>
+    <message>
+        <source>Please select the AD you want to delete</source>
+        <translation>请选择要删除的广告</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the AD?</source>
+        <translation>确定要删除广告吗？</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete %1?</source>
+        <translation>确定删除 %1 吗？</translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -126,6 +353,200 @@
     <message>
         <source>After-sales Service(Excluding Mainland China)</source>
         <translation>售后服务（中国大陆以外）</translation>
+    </message>
+</context>
+<context>
+    <name>CreateTimerPage</name>
+    <message>
+        <source>There already has a start up  timer in the list &lt;br&gt; only one start up timer is allowed.</source>
+        <translation>列表中已有开机定时 &lt;br&gt; 只允许一个开机定时。</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation>文件复制失败，请重试。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>请选择</translation>
+    </message>
+    <message>
+        <source>System default 20 minutes</source>
+        <translation>系统默认20分钟</translation>
+    </message>
+    <message>
+        <source>System default 5 minutes</source>
+        <translation>系统默认5分钟</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>List cycle</source>
+        <translation>列表循环</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayItemDelegate</name>
+    <message>
+        <source>Image and text</source>
+        <translation>图文</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>图片延时：%1秒</translation>
+    </message>
+</context>
+<context>
+    <name>GreetNode</name>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>确定删除吗？</translation>
+    </message>
+</context>
+<context>
+    <name>GreetNodeDetailPage</name>
+    <message>
+        <source>Currently, only %1 schemes could be supported at most can not add more</source>
+        <translation>目前最多支持 %1 个方案，无法继续添加</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The default contents is not allowed to delete</source>
+        <translation>默认内容不允许删除</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>用户：%1</translation>
+    </message>
+    <message>
+        <source>Unkown user</source>
+        <translation>未知用户</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Using</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this item?</source>
+        <translation>确定删除此项吗？</translation>
+    </message>
+</context>
+<context>
+    <name>GreetPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>时间设置</translation>
+    </message>
+</context>
+<context>
+    <name>GreetTimePage</name>
+    <message>
+        <source>Time Settings</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <source>Robot is avaliable</source>
+        <translation>机器人空闲</translation>
+    </message>
+    <message>
+        <source>seconds then enter the greeting mode</source>
+        <translation>秒后进入迎宾模式</translation>
+    </message>
+    <message>
+        <source>Please range in 1-600s</source>
+        <translation>请输入1-600秒</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -436,6 +857,13 @@
     </message>
 </context>
 <context>
+    <name>MediaCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -447,6 +875,71 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>NoAdPage</name>
+    <message>
+        <source>Sorry,no ads was added yet.</source>
+        <translation>抱歉，还没有添加广告。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+</context>
+<context>
+    <name>NoTimerSetPage</name>
+    <message>
+        <source>No timer yet.</source>
+        <translation>还没有定时。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+</context>
+<context>
+    <name>PerformSummary</name>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation>已失效，请重新选择</translation>
+    </message>
+    <message>
+        <source>Face[%1]</source>
+        <translation>表情[%1]</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>视频：%1</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>说话</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>图片延时：%1秒</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1624,144 @@
     </message>
 </context>
 <context>
+    <name>SchemeEditPage</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete all content of system default ads is not allowed.</source>
+        <translation>不允许删除系统默认的全部内容。</translation>
+    </message>
+    <message>
+        <source>Choose images</source>
+        <translation>选择图片</translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation>选择视频</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允许使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Edit/%1</source>
+        <translation>编辑/%1</translation>
+    </message>
+    <message>
+        <source>Add/%1</source>
+        <translation>添加/%1</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>说话</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation>已失效，请重新选择</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>视频：%1</translation>
+    </message>
+    <message>
+        <source>Click the right side to choose</source>
+        <translation>点击右侧选择</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation>图片延时</translation>
+    </message>
+    <message>
+        <source>Continue display time after speaking finished</source>
+        <translation>说话结束后继续显示的时间</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Language and video may conflict, please use carefully</source>
+        <translation>语音和视频可能冲突，请谨慎使用</translation>
+    </message>
+    <message>
+        <source>Notice: $name$ in the vioce  represent the user name recognized by the robot</source>
+        <translation>提示：语音中的 $name$ 代表机器人识别到的用户名</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation>请选择图片</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>图片数据错误</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserPage</name>
+    <message>
+        <source>Choose user</source>
+        <translation>选择用户</translation>
+    </message>
+    <message>
+        <source>Stranger</source>
+        <translation>陌生人</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Super Admin</source>
+        <translation>超级管理员</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
@@ -1463,6 +2094,68 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TimerAdChooser</name>
+    <message>
+        <source>Select Ad</source>
+        <translation>选择广告</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TimerInfoPage</name>
+    <message>
+        <source>Music List</source>
+        <translation>音乐列表</translation>
+    </message>
+    <message>
+        <source>Video List</source>
+        <translation>视频列表</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>AD List</source>
+        <translation>广告列表</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Robot will get location automatically after auto-startup on a charging pile. You could select working mode on the robot side, and robot will start working.</source>
+        <translation>机器人在充电桩上自动开机后会自动定位。您可以在机器人端选择工作模式，机器人随后开始工作。</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>List loop</source>
+        <translation>列表循环</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>确定删除吗？</translation>
+    </message>
+</context>
+<context>
     <name>TimerPicker</name>
     <message>
         <source>Hour</source>
@@ -1482,18 +2175,152 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TimerSettingPage</name>
+    <message>
+        <source>Play Music</source>
+        <translation>播放音乐</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>播放视频</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Display Ads</source>
+        <translation>播放广告</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>充电</translation>
+    </message>
+    <message>
+        <source>Start up</source>
+        <translation>开机</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
     <name>TypicalSettingFunc</name>
     <message>
         <source>File missing or unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件缺失或无法读取：%1</translation>
     </message>
     <message>
         <source>The package file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入数据包文件</translation>
     </message>
     <message>
         <source>The advertisement no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>广告已不存在</translation>
+    </message>
+    <message>
+        <source>It is not allowed to set emoji separately</source>
+        <translation>不允许单独设置表情</translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation>图片数据错误，请更换</translation>
+    </message>
+    <message>
+        <source>Please set the display duration</source>
+        <translation>请设置显示时长</translation>
+    </message>
+    <message>
+        <source>The name cannot be null</source>
+        <translation>名称不能为空</translation>
+    </message>
+    <message>
+        <source>The advertsing name already exists</source>
+        <translation>广告名称已存在</translation>
+    </message>
+    <message>
+        <source>Pic delay cannot be empty</source>
+        <translation>图片延时不能为空</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete
+</source>
+        <translation>无法删除
+</translation>
+    </message>
+    <message>
+        <source>The QAs are not synchronized:
+</source>
+        <translation>以下问答未同步：
+</translation>
+    </message>
+    <message>
+        <source>Command conflicted</source>
+        <translation>指令冲突</translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingPage</name>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>Plan %1</source>
+        <translation>方案%1</translation>
+    </message>
+    <message>
+        <source>Set individual as default</source>
+        <translation>单人默认</translation>
+    </message>
+    <message>
+        <source>Set Multi-peaple as Default</source>
+        <translation>多人默认</translation>
+    </message>
+    <message>
+        <source>Stranger/</source>
+        <translation>陌生人/</translation>
+    </message>
+    <message>
+        <source>Visitor/</source>
+        <translation>访客/</translation>
+    </message>
+    <message>
+        <source>Admin/</source>
+        <translation>管理员/</translation>
+    </message>
+    <message>
+        <source>Super Admin/</source>
+        <translation>超级管理员/</translation>
+    </message>
+    <message>
+        <source>Exit the timer edit</source>
+        <translation>退出定时编辑</translation>
+    </message>
+    <message>
+        <source>Save the current timer change</source>
+        <translation>是否保存当前的定时修改？</translation>
+    </message>
+    <message>
+        <source>Greeting mode setting</source>
+        <translation>迎宾模式设置</translation>
+    </message>
+    <message>
+        <source>Ads setting</source>
+        <translation>广告设置</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>定时</translation>
+    </message>
+    <message>
+        <source>Local Q&amp;A</source>
+        <translation>本地问答</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,233 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>AdDetailedPage</name>
+    <message>
+        <source>Advertising Details</source>
+        <translation>廣告詳情</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation>圖片延時：跟隨文字</translation>
+    </message>
+</context>
+<context>
+    <name>AdEditItemDelegate</name>
+    <message>
+        <source>audio</source>
+        <translation>音頻</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>0-200 characters</source>
+        <translation>0-200個字符</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>圖片數據錯誤</translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation>圖片延時</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>the display time after the end of voice message</source>
+        <translation>語音播放結束後的顯示時間</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Delete the photo</source>
+        <translation>刪除圖片</translation>
+    </message>
+    <message>
+        <source>Replace the photo</source>
+        <translation>替換圖片</translation>
+    </message>
+    <message>
+        <source>Replace the video </source>
+        <translation>替換視頻</translation>
+    </message>
+    <message>
+        <source>Change an audio</source>
+        <translation>更換音頻</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>置頂</translation>
+    </message>
+    <message>
+        <source>Bottom </source>
+        <translation>置底</translation>
+    </message>
+</context>
+<context>
+    <name>AdEditPage</name>
+    <message>
+        <source>The name of advertisement should not include special characters %1</source>
+        <translation>廣告名稱不能包含特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>選擇文件</translation>
+    </message>
+    <message>
+        <source>Special character %1 is not allowed</source>
+        <translation>不允許使用特殊字符 %1</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation>文件複製失敗，請重試。</translation>
+    </message>
+    <message>
+        <source>Create a new advertisement</source>
+        <translation>新建廣告</translation>
+    </message>
+    <message>
+        <source>Edit advertising information</source>
+        <translation>編輯廣告信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Please input</source>
+        <translation>請輸入</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>內容</translation>
+    </message>
+    <message>
+        <source>Add voice text &amp; photos</source>
+        <translation>添加語音文字和圖片</translation>
+    </message>
+    <message>
+        <source>Add Video&amp;Audio</source>
+        <translation>添加視頻和音頻</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation>請選擇圖片</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Do you want to save this advertising information?</source>
+        <translation>是否保存此廣告信息？</translation>
+    </message>
+</context>
+<context>
+    <name>AdNode</name>
+    <message>
+        <source>Recent Sync</source>
+        <translation>最近同步</translation>
+    </message>
+    <message>
+        <source>Pic Delay:Follow text</source>
+        <translation>圖片延時：跟隨文字</translation>
+    </message>
+</context>
+<context>
+    <name>AdPage</name>
+    <message>
+        <source>Sync map</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Please select advertisements</source>
+        <translation>請選擇廣告</translation>
+    </message>
+    <message>
+        <source>Delete AD</source>
+        <translation>刪除廣告</translation>
+    </message>
+    <message>
+        <source>Please select the AD you want to delete</source>
+        <translation>請選擇要刪除的廣告</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the AD?</source>
+        <translation>確定要刪除廣告嗎？</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete %1?</source>
+        <translation>確定刪除 %1 嗎？</translation>
+    </message>
+</context>
+<context>
     <name>BindRobot</name>
     <message>
         <source>Linking...</source>
@@ -126,6 +353,200 @@
     <message>
         <source>After-sales Service(Excluding Mainland China)</source>
         <translation>售後服務（中國大陸以外）</translation>
+    </message>
+</context>
+<context>
+    <name>CreateTimerPage</name>
+    <message>
+        <source>There already has a start up  timer in the list &lt;br&gt; only one start up timer is allowed.</source>
+        <translation>列表中已有開機定時 &lt;br&gt; 只允許一個開機定時。</translation>
+    </message>
+    <message>
+        <source>Choose Files</source>
+        <translation>選擇文件</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+    <message>
+        <source>The files could not be copied. Please try again.</source>
+        <translation>文件複製失敗，請重試。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>事件</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>請選擇</translation>
+    </message>
+    <message>
+        <source>System default 20 minutes</source>
+        <translation>系統默認20分鐘</translation>
+    </message>
+    <message>
+        <source>System default 5 minutes</source>
+        <translation>系統默認5分鐘</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>List cycle</source>
+        <translation>列表循環</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayItemDelegate</name>
+    <message>
+        <source>Image and text</source>
+        <translation>圖文</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音頻</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>圖片延時：%1秒</translation>
+    </message>
+</context>
+<context>
+    <name>GreetNode</name>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>確定刪除嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>GreetNodeDetailPage</name>
+    <message>
+        <source>Currently, only %1 schemes could be supported at most can not add more</source>
+        <translation>目前最多支持 %1 個方案，無法繼續添加</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The default contents is not allowed to delete</source>
+        <translation>默認內容不允許刪除</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>User: %1</source>
+        <translation>用戶：%1</translation>
+    </message>
+    <message>
+        <source>Unkown user</source>
+        <translation>未知用戶</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Using</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete this item?</source>
+        <translation>確定刪除此項嗎？</translation>
+    </message>
+</context>
+<context>
+    <name>GreetPage</name>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Time Settings</source>
+        <translation>時間設置</translation>
+    </message>
+</context>
+<context>
+    <name>GreetTimePage</name>
+    <message>
+        <source>Time Settings</source>
+        <translation>時間設置</translation>
+    </message>
+    <message>
+        <source>Robot is avaliable</source>
+        <translation>機器人空閒</translation>
+    </message>
+    <message>
+        <source>seconds then enter the greeting mode</source>
+        <translation>秒後進入迎賓模式</translation>
+    </message>
+    <message>
+        <source>Please range in 1-600s</source>
+        <translation>請輸入1-600秒</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -436,6 +857,13 @@
     </message>
 </context>
 <context>
+    <name>MediaCopy</name>
+    <message>
+        <source>Saving...</source>
+        <translation>正在保存...</translation>
+    </message>
+</context>
+<context>
     <name>MovraComboBox</name>
     <message>
         <source>Choose</source>
@@ -447,6 +875,71 @@
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>NoAdPage</name>
+    <message>
+        <source>Sorry,no ads was added yet.</source>
+        <translation>抱歉，還沒有添加廣告。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+</context>
+<context>
+    <name>NoTimerSetPage</name>
+    <message>
+        <source>No timer yet.</source>
+        <translation>還沒有定時。</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+</context>
+<context>
+    <name>PerformSummary</name>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation>已失效，請重新選擇</translation>
+    </message>
+    <message>
+        <source>Face[%1]</source>
+        <translation>表情[%1]</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>視頻：%1</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>語音</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>說話</translation>
+    </message>
+    <message>
+        <source>Pic Delay:%1S</source>
+        <translation>圖片延時：%1秒</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1624,144 @@
     </message>
 </context>
 <context>
+    <name>SchemeEditPage</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Delete all content of system default ads is not allowed.</source>
+        <translation>不允許刪除系統默認的全部內容。</translation>
+    </message>
+    <message>
+        <source>Choose images</source>
+        <translation>選擇圖片</translation>
+    </message>
+    <message>
+        <source>Select a video</source>
+        <translation>選擇視頻</translation>
+    </message>
+    <message>
+        <source>Character %1 is not allowed.</source>
+        <translation>不允許使用字符 %1。</translation>
+    </message>
+    <message>
+        <source>Edit/%1</source>
+        <translation>編輯/%1</translation>
+    </message>
+    <message>
+        <source>Add/%1</source>
+        <translation>添加/%1</translation>
+    </message>
+    <message>
+        <source>Speak</source>
+        <translation>說話</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>輸入</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>invalid, pick a new one please</source>
+        <translation>已失效，請重新選擇</translation>
+    </message>
+    <message>
+        <source>Video: %1</source>
+        <translation>視頻：%1</translation>
+    </message>
+    <message>
+        <source>Click the right side to choose</source>
+        <translation>點擊右側選擇</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>視頻</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Pic Delay</source>
+        <translation>圖片延時</translation>
+    </message>
+    <message>
+        <source>Continue display time after speaking finished</source>
+        <translation>說話結束後繼續顯示的時間</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Language and video may conflict, please use carefully</source>
+        <translation>語音和視頻可能衝突，請謹慎使用</translation>
+    </message>
+    <message>
+        <source>Notice: $name$ in the vioce  represent the user name recognized by the robot</source>
+        <translation>提示：語音中的 $name$ 代表機器人識別到的用戶名</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Please select a picture</source>
+        <translation>請選擇圖片</translation>
+    </message>
+    <message>
+        <source>Wrong picture data</source>
+        <translation>圖片數據錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserPage</name>
+    <message>
+        <source>Choose user</source>
+        <translation>選擇用戶</translation>
+    </message>
+    <message>
+        <source>Stranger</source>
+        <translation>陌生人</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>訪客</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Super Admin</source>
+        <translation>超級管理員</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>SelectionBox</name>
     <message>
         <source>Apply  all</source>
@@ -1463,6 +2094,68 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TimerAdChooser</name>
+    <message>
+        <source>Select Ad</source>
+        <translation>選擇廣告</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>TimerInfoPage</name>
+    <message>
+        <source>Music List</source>
+        <translation>音樂列表</translation>
+    </message>
+    <message>
+        <source>Video List</source>
+        <translation>視頻列表</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>AD List</source>
+        <translation>廣告列表</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Robot will get location automatically after auto-startup on a charging pile. You could select working mode on the robot side, and robot will start working.</source>
+        <translation>機器人在充電樁上自動開機後會自動定位。您可以在機器人端選擇工作模式，機器人隨後開始工作。</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>List loop</source>
+        <translation>列表循環</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Are you sure to delete?</source>
+        <translation>確定刪除嗎？</translation>
+    </message>
+</context>
+<context>
     <name>TimerPicker</name>
     <message>
         <source>Hour</source>
@@ -1482,18 +2175,152 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
 </context>
 <context>
+    <name>TimerSettingPage</name>
+    <message>
+        <source>Play Music</source>
+        <translation>播放音樂</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>播放視頻</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>跳舞</translation>
+    </message>
+    <message>
+        <source>Display Ads</source>
+        <translation>播放廣告</translation>
+    </message>
+    <message>
+        <source>Charge</source>
+        <translation>充電</translation>
+    </message>
+    <message>
+        <source>Start up</source>
+        <translation>開機</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Sync</source>
+        <translation>同步</translation>
+    </message>
+</context>
+<context>
     <name>TypicalSettingFunc</name>
     <message>
         <source>File missing or unreadable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件缺失或無法讀取：%1</translation>
     </message>
     <message>
         <source>The package file cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入數據包文件</translation>
     </message>
     <message>
         <source>The advertisement no longer exists</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告已不存在</translation>
+    </message>
+    <message>
+        <source>It is not allowed to set emoji separately</source>
+        <translation>不允許單獨設置表情</translation>
+    </message>
+    <message>
+        <source>The picture data is wrong. Please replace it</source>
+        <translation>圖片數據錯誤，請更換</translation>
+    </message>
+    <message>
+        <source>Please set the display duration</source>
+        <translation>請設置顯示時長</translation>
+    </message>
+    <message>
+        <source>The name cannot be null</source>
+        <translation>名稱不能為空</translation>
+    </message>
+    <message>
+        <source>The advertsing name already exists</source>
+        <translation>廣告名稱已存在</translation>
+    </message>
+    <message>
+        <source>Pic delay cannot be empty</source>
+        <translation>圖片延時不能為空</translation>
+    </message>
+    <message>
+        <source>Can&apos;t delete
+</source>
+        <translation>無法刪除
+</translation>
+    </message>
+    <message>
+        <source>The QAs are not synchronized:
+</source>
+        <translation>以下問答未同步：
+</translation>
+    </message>
+    <message>
+        <source>Command conflicted</source>
+        <translation>指令衝突</translation>
+    </message>
+</context>
+<context>
+    <name>TypicalSettingPage</name>
+    <message>
+        <source>Random</source>
+        <translation>隨機</translation>
+    </message>
+    <message>
+        <source>Plan %1</source>
+        <translation>方案%1</translation>
+    </message>
+    <message>
+        <source>Set individual as default</source>
+        <translation>單人默認</translation>
+    </message>
+    <message>
+        <source>Set Multi-peaple as Default</source>
+        <translation>多人默認</translation>
+    </message>
+    <message>
+        <source>Stranger/</source>
+        <translation>陌生人/</translation>
+    </message>
+    <message>
+        <source>Visitor/</source>
+        <translation>訪客/</translation>
+    </message>
+    <message>
+        <source>Admin/</source>
+        <translation>管理員/</translation>
+    </message>
+    <message>
+        <source>Super Admin/</source>
+        <translation>超級管理員/</translation>
+    </message>
+    <message>
+        <source>Exit the timer edit</source>
+        <translation>退出定時編輯</translation>
+    </message>
+    <message>
+        <source>Save the current timer change</source>
+        <translation>是否保存當前的定時修改？</translation>
+    </message>
+    <message>
+        <source>Greeting mode setting</source>
+        <translation>迎賓模式設置</translation>
+    </message>
+    <message>
+        <source>Ads setting</source>
+        <translation>廣告設置</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>定時</translation>
+    </message>
+    <message>
+        <source>Local Q&amp;A</source>
+        <translation>本地問答</translation>
     </message>
 </context>
 <context>

@@ -177,3 +177,566 @@ function createUploadTalkJsonFile(selectedItems, uploadList, key) {
     })
     return _write(movraPathAdm.talkJsonFilePath(key), items, missing)
 }
+
+// ---------------------------------------------------------------------------
+// Shared
+
+function _db() {
+    return mainWindow.localStorage
+}
+
+function _indexOf(model, role, value) {
+    for (var i = 0; i < model.count; ++i) {
+        if (model.get(i)[role] === value)
+            return i
+    }
+    return -1
+}
+
+// The sources that must be copied into dir so that a file of the same name
+// and content lies there; a target of the same name but other content is
+// removed first. Compared by content: two files of one size may still differ.
+function filesToCopy(paths, dir) {
+    var sources = []
+    paths.forEach(function (path) {
+        var source = _text(movraApp.canonicalFilePath(path))
+        if (source === "" || sources.indexOf(source) >= 0)
+            return
+        var target = movraApp.filePath(dir, movraApp.fileName(source))
+        if (movraApp.fileExist(target)) {
+            if (movraApp.fileContentMd5(target) === movraApp.fileContentMd5(source))
+                return
+            movraApp.removeFile(target)
+        }
+        sources.push(source)
+    })
+    return sources
+}
+
+// Whether a chosen file is refused for a special character in its base name;
+// the refusal is shown with the title and the text, whose %1 takes the character.
+function fileNameRefused(url, title, text) {
+    var bad = Movra.containsSpecialCharactor(movraApp.completeBaseFileName(url))
+    if (bad === "")
+        return false
+    mainWindow._showMessage(mainWindow.movraMsgBox, title, text.arg(bad))
+    return true
+}
+
+// The file URL of a file's copy in dir.
+function copyUrl(dir, path) {
+    return movraApp.localUrlFilePath(movraApp.filePath(dir, movraApp.fileName(path)))
+}
+
+// ---------------------------------------------------------------------------
+// Greetings
+
+var categories = [7, 3, 4, 5]
+
+function _isDefaultGreeting(greetType) {
+    return greetType === movraConstant.enum_default_single || greetType === movraConstant.enum_default_multiple
+}
+
+// The visitor categories a greeting type covers, in the order stranger, visitor, admin, super admin.
+function greetCategories(greetType) {
+    if (greetType < 0 || _isDefaultGreeting(greetType))
+        return []
+    return categories.filter(function (category) { return greetType % category === 0 })
+}
+
+// The category chooser's boxes ({value, checked, enabled}, in category order):
+// a category used by another greeting is ticked and disabled; one used by the
+// greeting being edited (enum_null for a new one) is ticked and enabled.
+function categoryChoices(editingType) {
+    var editing = greetCategories(editingType)
+    var used = []
+    _entries(mainWindow.greetListModel).forEach(function (greet) {
+        used = used.concat(greetCategories(greet.greetType))
+    })
+    return categories.map(function (category) {
+        var ticked = used.indexOf(category) >= 0
+        return { value: category, checked: ticked, enabled: !ticked || editing.indexOf(category) >= 0 }
+    })
+}
+
+function findGreetItem(greetType) {
+    return Movra.findGreetModelByType(greetType)
+}
+
+function updateDBSetScheme(greetType, schemeIdx) {
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("UPDATE greet_list SET set_scheme = ? WHERE greet_type = ?", [schemeIdx, greetType])
+    })
+}
+
+function updateDBGreetType(oldGreetType, newGreetType) {
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("UPDATE greet_list SET greet_type = ? WHERE greet_type = ?", [newGreetType, oldGreetType])
+    })
+}
+
+// The other greetings keep their numbers, except that the higher ones close the gap.
+function deleteGreetModel(greetId) {
+    var greets = mainWindow.greetListModel
+    var index = _indexOf(greets, "id", greetId)
+    if (index < 0)
+        return
+    var greetType = greets.get(index).greetType
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("DELETE FROM greet_list WHERE greet_type = ?", [greetType])
+        _entries(greets).forEach(function (greet) {
+            if (greet.id > greetId)
+                tx.executeSql("UPDATE greet_list SET greet_id = ? WHERE greet_type = ?", [greet.id - 1, greet.greetType])
+        })
+    })
+    greets.remove(index)
+    for (var i = 0; i < greets.count; ++i) {
+        if (greets.get(i).id > greetId)
+            greets.setProperty(i, "id", greets.get(i).id - 1)
+    }
+}
+
+// The plans stay numbered 1 to n.
+function deleteSchemeModel(greetType, schemeIdx) {
+    var greet = findGreetItem(greetType)
+    if (!greet)
+        return
+    var schemes = greet.schemeList
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("DELETE FROM greet_list WHERE greet_type = ? AND scheme_idx = ?", [greetType, schemeIdx])
+        _entries(schemes).forEach(function (scheme) {
+            if (scheme.idx > schemeIdx)
+                tx.executeSql("UPDATE greet_list SET scheme_idx = ? WHERE greet_type = ? AND scheme_idx = ?",
+                              [scheme.idx - 1, greetType, scheme.idx])
+        })
+    })
+    var index = _indexOf(schemes, "idx", schemeIdx)
+    if (index >= 0)
+        schemes.remove(index)
+    for (var i = 0; i < schemes.count; ++i) {
+        if (schemes.get(i).idx > schemeIdx)
+            schemes.setProperty(i, "idx", schemes.get(i).idx - 1)
+    }
+}
+
+function isEmptyPerform(perform) {
+    return _text(perform.tts) === "" && perform.display_type === movraConstant.display_type_null
+           && _text(perform.action) === ""
+}
+
+// The tip of a greeting item in the plan editor, "" when it may be saved.
+// item.display_time is negative while "Pic Delay" is empty.
+function performProblem(item) {
+    if (_text(item.tts) === "" && _text(item.action) === "" && item.display_type === movraConstant.display_type_face)
+        return qsTr("It is not allowed to set emoji separately")
+    if (item.display_type === movraConstant.display_type_image) {
+        if (item.imageValid === false)
+            return qsTr("The picture data is wrong. Please replace it")
+        if (!(item.display_time >= 0))
+            return qsTr("Please set the display duration")
+    }
+    return ""
+}
+
+// Stores a plan from the plan editor. items: the editor's items in order;
+// only those that are not empty are kept, and an editor without one stores
+// nothing new (in edit mode it removes the plan, and the greeting with its
+// last plan). Returns "created", "removed" or "saved"; "" when nothing happened.
+function saveScheme(greetType, schemeIdx, mode, items) {
+    var kept = items.filter(function (item) { return !isEmptyPerform(item) })
+    var greet = findGreetItem(greetType)
+    if (kept.length === 0) {
+        if (!greet || mode !== "mode_edit")
+            return ""
+        deleteSchemeModel(greetType, schemeIdx)
+        if (greet.schemeList.count === 0)
+            deleteGreetModel(greet.id)
+        return "removed"
+    }
+    var result = greet ? "saved" : "created"
+    var greetId = greet ? greet.id : mainWindow.greetListModel.count
+    var setScheme = greet ? greet.setScheme : 0
+    if (!greet)
+        schemeIdx = 1
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("DELETE FROM greet_list WHERE greet_type = ? AND scheme_idx = ?", [greetType, schemeIdx])
+        kept.forEach(function (item, position) {
+            tx.executeSql("INSERT INTO greet_list (greet_id, greet_type, set_scheme, scheme_idx, perform_idx, tts,"
+                          + " action, display_type, display_content, display_time) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                          [greetId, greetType, setScheme, schemeIdx, position, _text(item.tts), _text(item.action),
+                           Number(item.display_type), _text(item.display_content), Number(item.display_time)])
+        })
+    })
+    if (!greet)
+        greet = Movra.createGreetModel(greetId, greetType, 0)
+    var scheme = Movra.findSchemeModelByIdx(greet, schemeIdx) || Movra.createSchemeModel(greet, schemeIdx)
+    scheme.performList.clear()
+    kept.forEach(function (item, position) {
+        scheme.performList.append({ idx: position, tts: _text(item.tts), display_type: Number(item.display_type),
+                                    display_content: _text(item.display_content),
+                                    display_time: Number(item.display_time), imageValid: item.imageValid !== false,
+                                    action: _text(item.action) })
+    })
+    return result
+}
+
+// Seconds a robot must be free before it greets: of the first function_settings row, 0 without one.
+function greetFreeTime() {
+    var freeTime = 0
+    _db().readTransaction(function (tx) {
+        var row = LocalDatabase.firstRow(tx, "function_settings")
+        if (row)
+            freeTime = Number(row.greet_free_time)
+    })
+    return freeTime
+}
+
+// An empty table gets its row (30 s idle, 3 min greeting), so the setting is never lost.
+function saveGreetFreeTime(freeTime) {
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        var row = LocalDatabase.firstRow(tx, "function_settings")
+        if (row)
+            tx.executeSql("UPDATE function_settings SET greet_idle_time = ?, greet_duration = ?, greet_free_time = ?",
+                          [Number(row.greet_idle_time), Number(row.greet_duration), freeTime])
+        else
+            tx.executeSql("INSERT INTO function_settings (greet_idle_time, greet_duration, greet_free_time)"
+                          + " VALUES (?, ?, ?)", [movraConstant.time_30_second, movraConstant.time_3_minute, freeTime])
+    })
+}
+
+// ---------------------------------------------------------------------------
+// Adverts
+
+function createDefaultAdModel(id, name, latelySync) {
+    var adverts = mainWindow.adListModel
+    adverts.append({ id: String(id), name: String(name), latelySync: latelySync, displayList: [], adChecked: false })
+    return adverts.get(adverts.count - 1)
+}
+
+function addAdDisplayModel(id, displayIdx, displayType, tts, fileUrl, imageTime) {
+    var ad = Movra.getAdModelById(id)
+    if (!ad)
+        return
+    ad.displayList.append({ idx: displayIdx, type: displayType, tts: _text(tts), fileUrl: _text(fileUrl),
+                            imageTime: imageTime, imageValid: true })
+}
+
+function databaseAddAd(adName) {
+    var ad = Movra.getAdModelByName(adName)
+    if (!ad)
+        return
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("INSERT INTO ad_list (ad_id, ad_name, lately_sync) VALUES (?, ?, ?)",
+                      [ad.id, ad.name, ad.latelySync])
+    })
+}
+
+function databaseUpdateAdName(oldName, newName) {
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("UPDATE ad_list SET ad_name = ? WHERE ad_name = ?", [newName, oldName])
+    })
+}
+
+function databaseUpdateAdDisplayList(adId) {
+    var ad = Movra.getAdModelById(adId)
+    if (!ad)
+        return
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("DELETE FROM ad_display_list WHERE ad_id = ?", [adId])
+        _entries(ad.displayList).forEach(function (item) {
+            tx.executeSql("INSERT INTO ad_display_list (ad_id, display_idx, display_type, tts, file_url, image_time)"
+                          + " VALUES (?, ?, ?, ?, ?, ?)",
+                          [adId, item.idx, item.type, _text(item.tts), _text(item.fileUrl), item.imageTime])
+        })
+    })
+}
+
+function databaseDeleteAd(id) {
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("DELETE FROM ad_list WHERE ad_id = ?", [id])
+        tx.executeSql("DELETE FROM ad_display_list WHERE ad_id = ?", [id])
+    })
+}
+
+function databaseUpdateAdSyncStatus(adName) {
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("UPDATE ad_list SET lately_sync = 0")
+        tx.executeSql("UPDATE ad_list SET lately_sync = 1 WHERE ad_name = ?", [adName])
+    })
+}
+
+function updateAdSyncStatus(adName) {
+    var adverts = mainWindow.adListModel
+    for (var i = 0; i < adverts.count; ++i)
+        adverts.setProperty(i, "latelySync", adverts.get(i).name === adName ? 1 : 0)
+    databaseUpdateAdSyncStatus(adName)
+}
+
+// list: the names of the adverts that the timers of a finished sync play.
+function updateTimerAdSyncStatus(list) {
+    var names = _entries(list).map(_text)
+    var adverts = mainWindow.adListModel
+    for (var i = 0; i < adverts.count; ++i)
+        adverts.setProperty(i, "latelySync", names.indexOf(adverts.get(i).name) >= 0 ? 1 : 0)
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("UPDATE ad_list SET lately_sync = 0")
+        names.forEach(function (name) {
+            tx.executeSql("UPDATE ad_list SET lately_sync = 1 WHERE ad_name = ?", [name])
+        })
+    })
+}
+
+// The advert timers, each with the names it plays.
+function _advertTimers() {
+    return _entries(mainWindow.listModelTimer).filter(function (timer) {
+        return timer.type === movraConstant.timer_ad
+    })
+}
+
+function checkTimingAd(adName) {
+    return !_advertTimers().some(function (timer) {
+        return _entries(timer.playList).some(function (item) { return item.name === adName })
+    })
+}
+
+function updateTimingAdName(oldName, newName) {
+    _advertTimers().forEach(function (timer) {
+        for (var i = 0; i < timer.playList.count; ++i) {
+            if (timer.playList.get(i).name === oldName)
+                timer.playList.setProperty(i, "name", newName)
+        }
+    })
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("UPDATE timer_settings SET play_event = ? WHERE type = ? AND play_event = ?",
+                      [newName, movraConstant.timer_ad, oldName])
+    })
+}
+
+// The adverts that advert timers play, each once, in timer and play-list order.
+function getTimingAdModels(timerAdList) {
+    timerAdList.clear()
+    var seen = []
+    _advertTimers().forEach(function (timer) {
+        _entries(timer.playList).forEach(function (item) {
+            if (seen.indexOf(item.name) >= 0)
+                return
+            seen.push(item.name)
+            var ad = Movra.getAdModelByName(item.name)
+            if (ad)
+                timerAdList.append(ad)
+        })
+    })
+}
+
+// The tip of the advert editor for a name, "" when it may be saved. id: the
+// edited advert's id, "" for a new advert.
+function adNameProblem(name, id) {
+    var filtered = Movra.filterText(name)
+    if (filtered === "")
+        return qsTr("The name cannot be null")
+    var other = Movra.getAdModelByName(filtered)
+    if (other && other.id !== id)
+        return qsTr("The advertsing name already exists")
+    return ""
+}
+
+// The tip of the advert editor for its play list, "" when it may be saved.
+function adItemsProblem(items) {
+    var pictures = _entries(items).filter(function (item) {
+        return item.type === movraConstant.display_type_imagetxt && _text(item.fileUrl) !== ""
+    })
+    if (pictures.some(function (item) { return item.imageValid === false }))
+        return qsTr("The picture data is wrong. Please replace it")
+    if (pictures.some(function (item) { return item.imageTime < 0 }))
+        return qsTr("Pic delay cannot be empty")
+    return ""
+}
+
+function _keptAdItems(items) {
+    return _entries(items).filter(function (item) {
+        return item.type !== movraConstant.display_type_imagetxt || _text(item.tts) !== "" || _text(item.fileUrl) !== ""
+    })
+}
+
+// Stores an advert from the editor once its files lie in the advert's media
+// directory. id: "" for a new advert. Returns the advert record.
+function saveAdvert(id, name, items) {
+    var ad = id === "" ? null : Movra.getAdModelById(id)
+    var oldName = ad ? ad.name : ""
+    if (!ad) {
+        ad = createDefaultAdModel(movraApp.timestamp(), name, 0)
+        databaseAddAd(name)
+    } else if (oldName !== name) {
+        databaseUpdateAdName(oldName, name)
+        updateTimingAdName(oldName, name)
+        ad.name = name
+    }
+    var dir = movraPathAdm.getDirAdvertiseMedia(name)
+    ad.displayList.clear()
+    _keptAdItems(items).forEach(function (item, position) {
+        var file = _text(item.fileUrl)
+        ad.displayList.append({ idx: position, type: item.type, tts: _text(item.tts),
+                                fileUrl: file === "" ? "" : copyUrl(dir, file), imageTime: item.imageTime,
+                                imageValid: item.imageValid !== false })
+    })
+    if (oldName !== "" && oldName !== name)
+        _removeMediaDir(movraPathAdm.getDirAdvertiseMedia(oldName))
+    databaseUpdateAdDisplayList(ad.id)
+    return ad
+}
+
+// An empty path would stand for the current folder: never removed.
+function _removeMediaDir(dir) {
+    if (_text(dir) !== "")
+        movraApp.removeDir(dir)
+}
+
+// Deletes the adverts that no timer plays; returns the names of those kept.
+function deleteAdverts(names) {
+    var kept = []
+    names.forEach(function (name) {
+        if (!checkTimingAd(name)) {
+            kept.push(name)
+            return
+        }
+        var index = _indexOf(mainWindow.adListModel, "name", name)
+        if (index < 0)
+            return
+        databaseDeleteAd(mainWindow.adListModel.get(index).id)
+        mainWindow.adListModel.remove(index)
+        _removeMediaDir(movraPathAdm.getDirAdvertiseMedia(name))
+    })
+    return kept
+}
+
+function keptAdvertsText(names) {
+    return names.map(function (name) { return "《" + name + "》 " }).join("") + qsTr("Can't delete\n")
+}
+
+// ---------------------------------------------------------------------------
+// Timers
+
+var calculateIndex = MainWindow.calculateIndex
+
+// A time past midnight shows on the next morning.
+function getTiming(startSecs, endSecs) {
+    return movraApp.timing(startSecs % 86400) + "-" + movraApp.timing(endSecs % 86400)
+}
+
+function createTimerModel(index, id, type, startTime, endTime, playMode) {
+    mainWindow.listModelTimer.insert(index, { id: id, type: type, selected: false, startTime: startTime,
+                                              endTime: endTime, playMode: playMode, playList: [] })
+    return mainWindow.listModelTimer.get(index)
+}
+
+function getTimerModelIndex(id) {
+    return _indexOf(mainWindow.listModelTimer, "id", id)
+}
+
+function getTimerModelById(id) {
+    var index = getTimerModelIndex(id)
+    return index < 0 ? null : mainWindow.listModelTimer.get(index)
+}
+
+function checkPowerOffTimer() {
+    return _indexOf(mainWindow.listModelTimer, "type", movraConstant.timer_power_on) >= 0
+}
+
+// The other timers, for the overlap rules: all but the one with that id.
+function otherTimers(id) {
+    return _entries(mainWindow.listModelTimer).filter(function (timer) { return timer.id !== id })
+}
+
+function deleteTimer(id) {
+    var index = getTimerModelIndex(id)
+    if (index < 0)
+        return
+    databaseDeleteTimer(id)
+    mainWindow.listModelTimer.remove(index)
+    _removeMediaDir(movraPathAdm.getDirTimerMedia(id))
+}
+
+function databaseDeleteTimer(uuid) {
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("DELETE FROM timer_settings WHERE uuid = ?", [uuid])
+    })
+}
+
+// Deleting and inserting in one transaction: a failed save keeps the old rows.
+function databaseSaveTimer(uuid) {
+    var timer = getTimerModelById(uuid)
+    if (!timer)
+        return
+    var events = _entries(timer.playList).map(function (item) { return _text(item.name) })
+    if (events.length === 0)
+        events = [""]
+    // Qt binds an empty text as NULL; the row of a timer without play list holds an empty text.
+    LocalDatabase.atomicTransaction(_db(), function (tx) {
+        tx.executeSql("DELETE FROM timer_settings WHERE uuid = ?", [uuid])
+        events.forEach(function (event) {
+            tx.executeSql("INSERT INTO timer_settings (uuid, type, start_time, end_time, play_event, play_mode)"
+                          + " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?)",
+                          [uuid, timer.type, timer.startTime, timer.endTime, event, String(timer.playMode)])
+        })
+    })
+}
+
+// Stores a timer from the editor once its files lie in its media directory.
+// id: "" for a new timer; names: the play items (file paths, advert or dance
+// names). Returns the timer's index in the list.
+function saveTimer(id, type, startTime, endTime, playMode, names) {
+    var timers = mainWindow.listModelTimer
+    var index = id === "" ? -1 : getTimerModelIndex(id)
+    var timer
+    if (index < 0) {
+        id = id === "" ? movraApp.createUuid() : id
+        index = calculateIndex(startTime, endTime, timers)
+        timer = createTimerModel(index, id, type, startTime, endTime, playMode)
+    } else {
+        var target = calculateIndex(startTime, endTime, otherTimers(id))
+        if (target !== index)
+            timers.move(index, target, 1)
+        index = target
+        timer = timers.get(index)
+        timer.startTime = startTime
+        timer.endTime = endTime
+        timer.playMode = playMode
+    }
+    var files = type === movraConstant.timer_music || type === movraConstant.timer_video
+    var dir = files ? movraPathAdm.getDirTimerMedia(id) : ""
+    var fixed = type === movraConstant.timer_charge || type === movraConstant.timer_power_on
+    timer.playList.clear()
+    if (!fixed) {
+        names.forEach(function (name, position) {
+            timer.playList.append({ idx: position, name: files ? copyUrl(dir, name) : _text(name) })
+        })
+    }
+    databaseSaveTimer(id)
+    return index
+}
+
+// ---------------------------------------------------------------------------
+// Local questions and answers
+
+// list: what a robot reports after a questions-and-answers sync, {name, command_list} each.
+function showTalkConflicts(list) {
+    var entries = _entries(list)
+    if (entries.length === 0)
+        return
+    var message = qsTr("The QAs are not synchronized:\n")
+    var widest = 4
+    entries.forEach(function (entry) {
+        var commands = _entries(entry.command_list).map(_text)
+        widest = Math.max(widest, commands.length)
+        message += _text(entry.name) + "(" + commands.map(function (c) { return c + " " }).join("") + ")\n"
+    })
+    var box = mainWindow.conflictMsgBox
+    box.msgTitle = qsTr("Command conflicted")
+    box.msgContent = message
+    box.summaryText = ""
+    box.summaryNumText = ""
+    box.detailText = ""
+    box.container.width = 90 * widest
+    box.container.height = 25 * (entries.length + 1) + 80
+    box.visible = true
+}
