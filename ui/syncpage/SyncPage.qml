@@ -22,6 +22,8 @@ ModalLayer {
     property bool enableContinue: false
     property bool hasPartial: false
     property var syncedChargePosMapList: []
+    // The adverts of the timer item whose package is being written.
+    property ListModel timerAdList: ListModel {}
     // The picker that "Sync Files" and "Sync to other robots " open.
     property var picker: rbtsBox
     readonly property alias work: work

@@ -55,6 +55,14 @@ function rows(tx, sql, params) {
     return result
 }
 
+// The entries of a list model, as an array.
+function entries(list) {
+    var result = []
+    for (var i = 0; i < list.count; ++i)
+        result.push(list.get(i))
+    return result
+}
+
 // Lists: entries of a list model that match, from the bottom up.
 function removeEntries(list, match) {
     for (var i = list.count - 1; i >= 0; --i) {

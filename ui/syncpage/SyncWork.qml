@@ -485,10 +485,11 @@ QtObject {
             Movra.parseAdMediaFiles(ad, media)
             packageFile = movraPathAdm.adJsonFilePath(key)
         } else if (item.fileType === Sync.type.timer) {
-            var ads = timerAdverts()
-            _timerAds[key] = ads
+            var ads = page.timerAdList
+            Packages.getTimingAdModels(ads)
+            _timerAds[key] = SyncQueue.entries(ads).map(function (ad) { return ad.name })
             problem = Packages.createTimerJsonFile(key)
-            if (problem === "" && ads.length > 0) {
+            if (problem === "" && ads.count > 0) {
                 problem = Packages.createAdJsonFile(ads, key)
                 files.push(movraPathAdm.adJsonFilePath(key))
             }
@@ -508,21 +509,6 @@ QtObject {
         }
         files = files.concat(media.map(function (entry) { return entry.filePath }), [packageFile])
         _startJob(key, key, files.map(movraApp.remoteFileName), files)
-    }
-
-    // The adverts that the timers play, each once, as advert records.
-    function timerAdverts() {
-        var ads = []
-        localStorage.readTransaction(function (tx) {
-            var rs = tx.executeSql("SELECT play_event FROM timer_settings WHERE type = ? ORDER BY id",
-                                   [movraConstant.timer_ad])
-            for (var i = 0; i < rs.rows.length; ++i) {
-                var ad = Movra.getAdModelByName(rs.rows.item(i).play_event)
-                if (ad && ads.indexOf(ad) < 0)
-                    ads.push(ad)
-            }
-        })
-        return ads
     }
 
     // The package media entries of an item (progress 0 each).
@@ -802,6 +788,12 @@ QtObject {
             fail(key)
             return
         }
+        if (business === "set_ad" && item.fileType === Sync.type.timer)
+            Packages.updateTimerAdSyncStatus(_timerAds[key] || [])
+        else if (business === "set_ad")
+            Packages.updateAdSyncStatus(item.fileName)
+        else if (business === "set_emotions" && Array.isArray(message.content.conflict_list))
+            Packages.showTalkConflicts(message.content.conflict_list)
         // A timer with adverts hears set_ad first: its command is not over
         // until set_timer answers.
         if (business !== Sync.ownBusiness(item.fileType)) {

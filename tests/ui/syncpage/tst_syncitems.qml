@@ -150,10 +150,11 @@ TestCase {
 
     function test_packageReachesTheRobotAfterItsMedia_data() {
         return [
-            { tag: "greeting", type: "Greets", business: ["set_greets"], media: true },
-            { tag: "advert", type: "Advertise", business: ["set_ad"], media: true },
-            { tag: "timer with an advert", type: "Timer", business: ["set_ad", "set_timer"], media: true },
-            { tag: "questions and answers", type: "Talk", business: ["set_emotions"], media: false }
+            { tag: "greeting", type: "Greets", business: ["set_greets"], media: true, marked: "" },
+            { tag: "advert", type: "Advertise", business: ["set_ad"], media: true, marked: "Sale" },
+            { tag: "timer with an advert", type: "Timer", business: ["set_ad", "set_timer"], media: true,
+              marked: "Noon" },
+            { tag: "questions and answers", type: "Talk", business: ["set_emotions"], media: false, marked: "" }
         ]
     }
 
@@ -190,6 +191,10 @@ TestCase {
             verify(robotA.fetched[url] > 0, business + " package fetched")
         })
         compare(robotA.fetched[movraApp.getMd5RemoteFileUrl(media)] === 700, data.media)
+        // The advert that went last is marked on the advert pages.
+        if (data.marked)
+            compare(fixture.entries(win.adListModel).filter(function (ad) { return ad.latelySync === 1 })
+                    .map(function (ad) { return ad.name }), [data.marked])
         compare(commandsHeard(commandsA).indexOf("request_transport") >= 0, data.media)
         // The package files went with the item.
         var key = finishedSpy.signalArguments[0][0]
