@@ -263,6 +263,17 @@ TestCase {
         compare(toast(), robotA.sn + "\nThe map format is not compatible with the robot. Please change another map")
     }
 
+    // The file left cloud storage before the robot fetched it.
+    function test_robotThatCannotFetchTheFileFailsTheItem() {
+        var path = fixture.file("gone.mp3", "gone")
+        var key = movraApp.remoteFileName(path)
+        store.seedObject(key, "gone")
+        fixture.queueFiles([path], [robotA.sn])
+        store.removeObject(key)
+        waitStatus(robotA.sn, "Music", "status_sync_failed")
+        verify(robotA.fetched[movraApp.getMd5RemoteFileUrl(path)] === undefined)
+    }
+
     function test_failedDownloadFailsTheItem() {
         robotA.failures = { request_transport: "fail_download" }
         fixture.queueFiles([fixture.file("d.mp3", "dd")], [robotA.sn])
