@@ -98,7 +98,10 @@ QtObject {
     property Connections _listChanges: Connections {
         target: work.list
         function onRowsInserted() { work._mirror = null }
-        function onRowsRemoved() { work._mirror = null }
+        function onRowsRemoved() {
+            if (!work._writing)
+                work._mirror = null
+        }
         function onRowsMoved() { work._mirror = null }
         function onModelReset() { work._mirror = null }
         function onDataChanged() {
@@ -202,7 +205,15 @@ QtObject {
                                 fileUrl: item.fileUrl, rbtSN: item.rbtSN, rbtName: item.rbtName, rbtStatus: "",
                                 fileSize: item.fileSize, syncTime: item.syncTime, status: item.status,
                                 sortIndicator: 0 })
+        _writing = true
         list.remove(i)
+        _writing = false
+        _mirror.splice(i, 1)
+        delete _positions[key]
+        for (var other in _positions) {
+            if (_positions[other] > i)
+                --_positions[other]
+        }
         forget(key)
     }
 
