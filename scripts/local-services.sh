@@ -38,3 +38,19 @@ write_settings() {
         printf '[network]\nreachabilityHost=localhost\n'
     } > "$1")
 }
+
+# write_storage_settings FILE KEYS_FILE [STORE_URL]: appends the storage
+# settings of the local object store (bucket and keys, made once into
+# KEYS_FILE, owner-only; hosts and delivery base when the URL is known).
+write_storage_settings() {
+    if [ ! -f "$2" ]; then
+        (umask 077; python3 -c 'import secrets; print(secrets.token_hex(20)); print(secrets.token_hex(20))' \
+            > "$2")
+    fi
+    {
+        printf '\n[storage]\nbucket=movra-try\naccessKey=%s\nsecretKey=%s\n' "$(sed -n 1p "$2")" "$(sed -n 2p "$2")"
+        if [ -n "${3:-}" ]; then
+            printf 'uploadHost=%s\nmanagementHost=%s\ncontentDeliveryBaseUrl=%s/\n' "$3" "$3" "$3"
+        fi
+    } >> "$1"
+}

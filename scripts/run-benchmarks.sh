@@ -11,6 +11,7 @@
 #   start-up to first frame        three robots online, first and warm starts
 #   the map editor                 1,000 locations and 20 roadmaps: opening, zooming
 #   live video through Janus       nine robots at 640x480@30, in a private network namespace
+#   the sync page                  50 simulated robots, nine items each (in-process)
 # Their logs go to build-bench/bench-logs. Everything stops by itself.
 set -eu
 cd "$(dirname "$0")/.."
@@ -224,3 +225,10 @@ for run in 1 2 3 4; do
         | grep -Ev ': (all shown|longest GUI stall)' || true
 done
 stop_fleet
+
+# --- Sync page -------------------------------------------------------------------
+# In-process: its own loopback messaging, simulated robots and object store.
+echo "== Sync page: 50 simulated robots, nine items each, robots answering after 500 ms"
+cmake --build "$BUILD_DIR" -j4 --target movra-bench-sync
+headless "$BIN/movra-bench-sync" --robots 50 --reply-delay 500 2> "$LOGS/sync.log" \
+    || echo "(the sync benchmark: see $LOGS/sync.log)"

@@ -1,12 +1,12 @@
 #!/bin/sh
 # Runs the whole system on this machine, all on loopback: a private messaging
-# server, a private media server (Janus), the local REST service, three
-# simulated robots bound to the company "MovraDemo" (already bound from this
-# computer; each publishes its synthetic camera when the application asks to
-# monitor it), and the application. Enter "MovraDemo" as the company name when
-# asked. Everything stops when the application quits. State lives in
-# $MOVRA_TRY_HOME (default ~/.local/share/movra-try), apart from the
-# operator's own installation.
+# server, a private media server (Janus), the local REST service and object
+# store, three simulated robots bound to the company "MovraDemo" (already bound
+# from this computer; each publishes its synthetic camera when the application
+# asks to monitor it, and fetches what a sync names), and the application.
+# Enter "MovraDemo" as the company name when asked. Everything stops when the
+# application quits. State lives in $MOVRA_TRY_HOME (default
+# ~/.local/share/movra-try), apart from the operator's own installation.
 #
 # It all runs in a network namespace of its own (tools/janus/private-network.sh):
 # Janus offers no media on a loopback interface, and there it finds 127.0.0.1
@@ -62,7 +62,19 @@ pids="$pids $!"
 pids="$pids $!"
 REST_URL=$(wait_ready "$TRY_HOME/run/rest.log" "The REST service" | cut -d' ' -f2)
 
+# The local object store takes its keys from the settings; then the
+# settings point the uploads and the robots' downloads at it.
 write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "http://127.0.0.1:$JANUS_PORT/janus"
+write_storage_settings "$SETTINGS" "$TRY_HOME/storage-credentials"
+MOVRA_SETTINGS="$SETTINGS" "$BIN/movra-objstore-sim" --port 0 > "$TRY_HOME/run/objstore.log" 2>&1 &
+pids="$pids $!"
+i=0
+until STORE_URL=$(grep -m1 '^http' "$TRY_HOME/run/objstore.log"); do
+    i=$((i + 1)); [ $i -lt 100 ] || { echo "The object store did not start" >&2; exit 1; }
+    sleep 0.1
+done
+write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "http://127.0.0.1:$JANUS_PORT/janus"
+write_storage_settings "$SETTINGS" "$TRY_HOME/storage-credentials" "$STORE_URL"
 export MOVRA_SETTINGS="$SETTINGS"
 
 # The messaging server takes a moment; the robots retry until it answers.
@@ -71,7 +83,7 @@ until python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $XMP
     i=$((i + 1)); [ $i -lt 100 ] || { echo "The messaging server did not start" >&2; exit 1; }
     sleep 0.1
 done
-"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS > "$TRY_HOME/run/robots.log" 2>&1 &
+"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS --fetch > "$TRY_HOME/run/robots.log" 2>&1 &
 pids="$pids $!"
 wait_ready "$TRY_HOME/run/robots.log" "The simulated robots" > /dev/null
 

@@ -974,7 +974,7 @@
     <name>ItemIcon</name>
     <message>
         <source>The charging pile information cannot be updated. Please try again after all charging piles are unoccipied</source>
-        <translation type="unfinished"></translation>
+        <translation>充电桩信息无法更新，请在所有充电桩空闲后重试</translation>
     </message>
 </context>
 <context>
@@ -2285,75 +2285,75 @@ Occupied:%1 hour %2 min %3 sec</source>
     <name>RobotBox</name>
     <message>
         <source>(connected by other device)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已被其他设备连接）</translation>
     </message>
     <message>
         <source>(upgrading)</source>
-        <translation type="unfinished">（升级中）</translation>
+        <translation>（升级中）</translation>
     </message>
     <message>
         <source>(emergency stop)</source>
-        <translation type="unfinished">（急停）</translation>
+        <translation>（急停）</translation>
     </message>
     <message>
         <source>(E-skin)</source>
-        <translation type="unfinished">（电子皮肤）</translation>
+        <translation>（电子皮肤）</translation>
     </message>
     <message>
         <source>(Offline)</source>
-        <translation type="unfinished">（离线）</translation>
+        <translation>（离线）</translation>
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished">同步文件</translation>
+        <translation>同步文件</translation>
     </message>
     <message>
         <source>No robot to sync to </source>
-        <translation type="unfinished"></translation>
+        <translation>没有可同步的机器人</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The original plan will be covered after synchronization.Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>同步后将覆盖原有方案，是否继续？</translation>
     </message>
     <message>
         <source>Welcome scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>迎宾方案</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished">定时</translation>
+        <translation>定时任务</translation>
     </message>
     <message>
         <source>Q&amp;A settings</source>
-        <translation type="unfinished"></translation>
+        <translation>问答设置</translation>
     </message>
     <message>
         <source>Select robots to sync to</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要同步的机器人</translation>
     </message>
     <message>
         <source>The previous scheme will be replaced by the new one after sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同步后新方案将替换原有方案</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">全选</translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Only take effect on the corresponding version after synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同步后仅对相应版本生效</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">同步</translation>
+        <translation>同步</translation>
     </message>
 </context>
 <context>
@@ -3296,188 +3296,191 @@ Occupied:%1 hour %2 min %3 sec</source>
     <name>SyncPage</name>
     <message>
         <source>Map/</source>
-        <translation type="unfinished"></translation>
+        <translation>地图/</translation>
     </message>
     <message>
         <source>Music/</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐/</translation>
     </message>
     <message>
         <source>Video/</source>
-        <translation type="unfinished"></translation>
+        <translation>视频/</translation>
     </message>
     <message>
         <source>Pictures/</source>
-        <translation type="unfinished"></translation>
+        <translation>图片/</translation>
     </message>
     <message>
         <source>Ad/</source>
-        <translation type="unfinished"></translation>
+        <translation>广告/</translation>
     </message>
     <message>
         <source>Q&amp;A/</source>
-        <translation type="unfinished"></translation>
+        <translation>问答/</translation>
     </message>
     <message>
         <source>User/</source>
-        <translation type="unfinished"></translation>
+        <translation>用户/</translation>
     </message>
     <message>
         <source>Waiting for upload</source>
-        <translation type="unfinished"></translation>
+        <translation>等待上传</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>上传中</translation>
     </message>
     <message>
         <source>Waiting for sync</source>
-        <translation type="unfinished"></translation>
+        <translation>等待同步</translation>
     </message>
     <message>
         <source>Syncing </source>
-        <translation type="unfinished"></translation>
+        <translation>同步中</translation>
     </message>
     <message>
         <source>Completed </source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Partly completed</source>
-        <translation type="unfinished"></translation>
+        <translation>部分完成</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished">同步文件</translation>
+        <translation>同步文件</translation>
     </message>
     <message>
         <source>Process interrupted, are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>同步将被中断，确定要退出吗？</translation>
     </message>
     <message>
         <source>Sync files</source>
-        <translation type="unfinished"></translation>
+        <translation>同步文件</translation>
     </message>
     <message>
         <source>%1 has expired. Please re-sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已过期，请重新同步。</translation>
     </message>
     <message>
         <source>Character %1 is not allowed.</source>
-        <translation type="unfinished">不允许使用字符 %1。</translation>
+        <translation>不允许使用字符 %1。</translation>
     </message>
     <message>
         <source>No robot to sync to </source>
-        <translation type="unfinished"></translation>
+        <translation>没有可同步的机器人</translation>
     </message>
     <message>
         <source>Sync List</source>
-        <translation type="unfinished"></translation>
+        <translation>同步列表</translation>
     </message>
     <message>
         <source>Please select the files to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要同步的文件</translation>
     </message>
     <message>
         <source>Sync to other robots </source>
-        <translation type="unfinished"></translation>
+        <translation>同步到其他机器人</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">删除</translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>同步中</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Robot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">大小</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">时间</translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>No file in syncing </source>
-        <translation type="unfinished"></translation>
+        <translation>没有正在同步的文件</translation>
     </message>
     <message>
         <source>No Synced File </source>
-        <translation type="unfinished"></translation>
+        <translation>没有已同步的文件</translation>
     </message>
 </context>
 <context>
     <name>SyncWork</name>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>%1
 Failed to connect the robot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+连接机器人失败</translation>
     </message>
     <message>
         <source>%1
 Unmatched company name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+企业名称不匹配</translation>
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished">同步文件</translation>
+        <translation>同步文件</translation>
     </message>
     <message>
         <source>Failed to open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 %1</translation>
     </message>
     <message>
         <source>%1
 The map format is not compatible with the robot. Please change another map</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+地图格式与机器人不兼容，请更换其他地图</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">同步</translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Robot %1 is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人 %1 不可用。</translation>
     </message>
 </context>
 <context>
     <name>SyncingItem</name>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
 </context>
 <context>

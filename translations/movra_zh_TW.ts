@@ -974,7 +974,7 @@
     <name>ItemIcon</name>
     <message>
         <source>The charging pile information cannot be updated. Please try again after all charging piles are unoccipied</source>
-        <translation type="unfinished"></translation>
+        <translation>充電樁信息無法更新，請在所有充電樁空閒後重試</translation>
     </message>
 </context>
 <context>
@@ -2285,75 +2285,75 @@ Occupied:%1 hour %2 min %3 sec</source>
     <name>RobotBox</name>
     <message>
         <source>(connected by other device)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已被其他設備連接）</translation>
     </message>
     <message>
         <source>(upgrading)</source>
-        <translation type="unfinished">（升級中）</translation>
+        <translation>（升級中）</translation>
     </message>
     <message>
         <source>(emergency stop)</source>
-        <translation type="unfinished">（緊急停止）</translation>
+        <translation>（急停）</translation>
     </message>
     <message>
         <source>(E-skin)</source>
-        <translation type="unfinished">（電子皮膚）</translation>
+        <translation>（電子皮膚）</translation>
     </message>
     <message>
         <source>(Offline)</source>
-        <translation type="unfinished">（離線）</translation>
+        <translation>（離線）</translation>
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished">同步文件</translation>
+        <translation>同步文件</translation>
     </message>
     <message>
         <source>No robot to sync to </source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可同步的機器人</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished">提示</translation>
+        <translation>提示</translation>
     </message>
     <message>
         <source>The original plan will be covered after synchronization.Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>同步後將覆蓋原有方案，是否繼續？</translation>
     </message>
     <message>
         <source>Welcome scheme</source>
-        <translation type="unfinished"></translation>
+        <translation>迎賓方案</translation>
     </message>
     <message>
         <source>Timer</source>
-        <translation type="unfinished">定時</translation>
+        <translation>定時任務</translation>
     </message>
     <message>
         <source>Q&amp;A settings</source>
-        <translation type="unfinished"></translation>
+        <translation>問答設置</translation>
     </message>
     <message>
         <source>Select robots to sync to</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要同步的機器人</translation>
     </message>
     <message>
         <source>The previous scheme will be replaced by the new one after sync</source>
-        <translation type="unfinished"></translation>
+        <translation>同步後新方案將替換原有方案</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished">全選</translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>Only take effect on the corresponding version after synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同步後僅對相應版本生效</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">同步</translation>
+        <translation>同步</translation>
     </message>
 </context>
 <context>
@@ -3296,188 +3296,191 @@ Occupied:%1 hour %2 min %3 sec</source>
     <name>SyncPage</name>
     <message>
         <source>Map/</source>
-        <translation type="unfinished"></translation>
+        <translation>地圖/</translation>
     </message>
     <message>
         <source>Music/</source>
-        <translation type="unfinished"></translation>
+        <translation>音樂/</translation>
     </message>
     <message>
         <source>Video/</source>
-        <translation type="unfinished"></translation>
+        <translation>視頻/</translation>
     </message>
     <message>
         <source>Pictures/</source>
-        <translation type="unfinished"></translation>
+        <translation>圖片/</translation>
     </message>
     <message>
         <source>Ad/</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告/</translation>
     </message>
     <message>
         <source>Q&amp;A/</source>
-        <translation type="unfinished"></translation>
+        <translation>問答/</translation>
     </message>
     <message>
         <source>User/</source>
-        <translation type="unfinished"></translation>
+        <translation>用戶/</translation>
     </message>
     <message>
         <source>Waiting for upload</source>
-        <translation type="unfinished"></translation>
+        <translation>等待上傳</translation>
     </message>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳中</translation>
     </message>
     <message>
         <source>Waiting for sync</source>
-        <translation type="unfinished"></translation>
+        <translation>等待同步</translation>
     </message>
     <message>
         <source>Syncing </source>
-        <translation type="unfinished"></translation>
+        <translation>同步中</translation>
     </message>
     <message>
         <source>Completed </source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Partly completed</source>
-        <translation type="unfinished"></translation>
+        <translation>部分完成</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished">同步文件</translation>
+        <translation>同步文件</translation>
     </message>
     <message>
         <source>Process interrupted, are you sure you want to quit?</source>
-        <translation type="unfinished"></translation>
+        <translation>同步將被中斷，確定要退出嗎？</translation>
     </message>
     <message>
         <source>Sync files</source>
-        <translation type="unfinished"></translation>
+        <translation>同步文件</translation>
     </message>
     <message>
         <source>%1 has expired. Please re-sync.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已過期，請重新同步。</translation>
     </message>
     <message>
         <source>Character %1 is not allowed.</source>
-        <translation type="unfinished">不允許使用字符 %1。</translation>
+        <translation>不允許使用字符 %1。</translation>
     </message>
     <message>
         <source>No robot to sync to </source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可同步的機器人</translation>
     </message>
     <message>
         <source>Sync List</source>
-        <translation type="unfinished"></translation>
+        <translation>同步列表</translation>
     </message>
     <message>
         <source>Please select the files to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要同步的文件</translation>
     </message>
     <message>
         <source>Sync to other robots </source>
-        <translation type="unfinished"></translation>
+        <translation>同步到其他機器人</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">刪除</translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>同步中</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <source>Robot Name</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished">大小</translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進度</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">時間</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>No file in syncing </source>
-        <translation type="unfinished"></translation>
+        <translation>沒有正在同步的文件</translation>
     </message>
     <message>
         <source>No Synced File </source>
-        <translation type="unfinished"></translation>
+        <translation>沒有已同步的文件</translation>
     </message>
 </context>
 <context>
     <name>SyncWork</name>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>%1
 Failed to connect the robot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+連接機器人失敗</translation>
     </message>
     <message>
         <source>%1
 Unmatched company name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+企業名稱不匹配</translation>
     </message>
     <message>
         <source>Sync Files</source>
-        <translation type="unfinished">同步文件</translation>
+        <translation>同步文件</translation>
     </message>
     <message>
         <source>Failed to open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法打開文件 %1</translation>
     </message>
     <message>
         <source>%1
 The map format is not compatible with the robot. Please change another map</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+地圖格式與機器人不兼容，請更換其他地圖</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished">同步</translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Robot %1 is unavailable.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人 %1 不可用。</translation>
     </message>
 </context>
 <context>
     <name>SyncingItem</name>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復</translation>
     </message>
 </context>
 <context>

@@ -22,8 +22,8 @@ class QmlObjectStoreSim : public QObject, public QQmlParserStatus
     Q_PROPERTY(int delay READ delay WRITE setDelay NOTIFY delayChanged)
     // The transfer service's waits while this server lives: the pause before
     // an upload job's final word and the sync threads' wait for a reply (ms).
-    Q_PROPERTY(int uploadPause MEMBER m_uploadPause CONSTANT)
-    Q_PROPERTY(int commandReplyWait MEMBER m_commandReplyWait CONSTANT)
+    Q_PROPERTY(int uploadPause MEMBER m_uploadPause NOTIFY waitsChanged)
+    Q_PROPERTY(int commandReplyWait MEMBER m_commandReplyWait NOTIFY waitsChanged)
 
 public:
     explicit QmlObjectStoreSim(QObject *parent = nullptr);
@@ -47,6 +47,7 @@ public:
 signals:
     void baseUrlChanged();
     void delayChanged();
+    void waitsChanged();
 
 private:
     std::unique_ptr<ObjectStoreThread> m_server;

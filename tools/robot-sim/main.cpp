@@ -83,6 +83,9 @@ int main(int argc, char **argv)
                                           QStringLiteral("WxH@FPS"), QStringLiteral("640x480@30"));
     parser.addOptions({settingsOption, serverOption, domainOption, roomOption, companyOption, robotOption,
                        robotsOption, cameraOption});
+    const QCommandLineOption fetchOption(QStringLiteral("fetch"),
+                                         QStringLiteral("Fetch the files, maps and packages of a sync from their URLs."));
+    parser.addOption(fetchOption);
     parser.process(app);
 
     const QString settingsPath = parser.value(settingsOption);
@@ -126,6 +129,8 @@ int main(int argc, char **argv)
         fleet.add({RobotFleet::generatedSerial(n), QString(), QStringLiteral("Movra %1").arg(n)}, company);
     if (fleet.robots().isEmpty())
         return usageError(QStringLiteral("no robots: give --robot or --robots"));
+    for (SimulatedRobot *robot : fleet.robots())
+        robot->setProperty("fetchFiles", parser.isSet(fetchOption));
 
     const QRegularExpressionMatch camera =
         QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@(\\d+)$")).match(parser.value(cameraOption));

@@ -156,9 +156,11 @@ ModalLayer {
     }
 
     function _inTransaction(queueWith) {
+        syncPage.flushRows()
         LocalDatabase.atomicTransaction(localStorage, function (tx) {
             queueWith({ tx: tx, page: syncPage, newKey: movraApp.createUuid,
-                        connect: function (sn) { syncPage.askConnection(sn) } })
+                        connect: function (sn) { syncPage.askConnection(sn) },
+                        follow: function (key, cloudKey) { return syncPage.followUpload(key, cloudKey) } })
         })
     }
 
@@ -266,7 +268,8 @@ ModalLayer {
 
     hostWindow: parentWindow
     title: _tr(qsTr("Select robots to sync to"))
-    container.width: 520
+    // Wide enough for the questions-and-answers note beside Select All.
+    container.width: 600
     container.height: 560
     onCloseClicked: {
         maps.clear()
@@ -433,10 +436,10 @@ ModalLayer {
                     Text {
                         objectName: "talkNote"
                         visible: root.syncType === movraConstant.sync_type_talk
-                        width: Math.max(0, bottomBar.width - 32 - 26 - 60 - buttons.width - 40)
+                        width: Math.max(0, buttons.x - parent.x - x - 16)
                         anchors.verticalCenter: parent.verticalCenter
                         wrapMode: Text.Wrap
-                        maximumLineCount: 2
+                        maximumLineCount: 3
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         font.pixelSize: 12

@@ -22,6 +22,8 @@ ModalLayer {
     property bool enableContinue: false
     property bool hasPartial: false
     property var syncedChargePosMapList: []
+    // The adverts of the timer item whose package is being written.
+    property ListModel timerAdList: ListModel {}
     // The picker that "Sync Files" and "Sync to other robots " open.
     property var picker: rbtsBox
     readonly property alias work: work
@@ -58,6 +60,15 @@ ModalLayer {
         work.askConnection(sn)
     }
 
+    // Before the picker or the page write rows themselves.
+    function flushRows() {
+        work.flushRows()
+    }
+
+    function followUpload(key, cloudKey) {
+        return work.followUpload(key, cloudKey)
+    }
+
     function removeTempJsonFile(type, key) {
         work.removeTempJsonFile(type, key)
     }
@@ -70,19 +81,11 @@ ModalLayer {
     }
 
     function hasFailedItem() {
-        for (var i = 0; i < syncingList.count; ++i) {
-            if (Func.isFailed(syncingList.get(i).status))
-                return true
-        }
-        return false
+        return work._snapshot().some(function (item) { return Func.isFailed(item.status) })
     }
 
     function hasSyncingItem() {
-        for (var i = 0; i < syncingList.count; ++i) {
-            if (!Func.isFailed(syncingList.get(i).status))
-                return true
-        }
-        return false
+        return work._snapshot().some(function (item) { return !Func.isFailed(item.status) })
     }
 
     function showWarning(title, text) {
@@ -155,6 +158,7 @@ ModalLayer {
                 work.forget(item.key)
             }
         })
+        work.flushRows()
         LocalDatabase.atomicTransaction(localStorage, function (tx) {
             tx.executeSql("DELETE FROM sync_list WHERE file_type = ? AND status != ?",
                           [Func.type.talk, Func.status.ok])
@@ -172,6 +176,7 @@ ModalLayer {
         if (i < 0)
             return
         var item = list.get(i)
+        work.flushRows()
         LocalDatabase.atomicTransaction(localStorage, function (tx) { SyncQueue.deleteRow(tx, item) })
         if (!finished) {
             removeTempJsonFile(item.fileType, key)
@@ -238,6 +243,7 @@ ModalLayer {
         var fileUrl = item.fileUrl
         if (finished) {
             var rows = []
+            work.flushRows()
             LocalDatabase.atomicTransaction(localStorage, function (tx) {
                 rows = SyncQueue.rows(tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
                                       [item.fileName, item.fileType])
@@ -382,6 +388,9 @@ ModalLayer {
         }
     }
 
+    TextMetrics { id: syncAgainText; font.pixelSize: 14; text: root._tr(qsTr("Sync to other robots ")) }
+    TextMetrics { id: deleteText; font.pixelSize: 14; text: root._tr(qsTr("Delete")) }
+
     QQC2.Menu {
         id: itemMenu
         objectName: "syncItemMenu"
@@ -389,14 +398,19 @@ ModalLayer {
         property bool finished
         property bool canSyncAgain: true
 
+        // As wide as its longest entry.
+        width: Math.max(syncAgainText.width, deleteText.width) + 48
+
         QQC2.MenuItem {
             visible: itemMenu.canSyncAgain
             height: visible ? implicitHeight : 0
-            text: root._tr(qsTr("Sync to other robots "))
+            font.pixelSize: 14
+            text: syncAgainText.text
             onTriggered: root.syncToOtherRobots(itemMenu.key, itemMenu.finished)
         }
         QQC2.MenuItem {
-            text: root._tr(qsTr("Delete"))
+            font.pixelSize: 14
+            text: deleteText.text
             onTriggered: root.deleteItem(itemMenu.key, itemMenu.finished)
         }
     }
@@ -429,7 +443,7 @@ ModalLayer {
 
                         Rectangle {
                             id: partialMark
-                            objectName: "partialMark"
+                            objectName: modelData.syncing ? "" : "partialMark"
                             visible: !modelData.syncing && root.hasPartial
                             anchors.verticalCenter: parent.verticalCenter
                             width: 8

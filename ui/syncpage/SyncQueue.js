@@ -7,7 +7,8 @@
 //
 // ctx: {tx (a transaction of the local database), page (syncingList,
 // finishedList, sortIndicator), newKey() (a new identifier), connect(sn)
-// (asks the robot for a connection and starts its time-out)}.
+// (asks the robot for a connection and starts its time-out), follow(key,
+// cloudKey) (media files only, below)}.
 .pragma library
 .import "SyncPage.js" as Sync
 
@@ -51,6 +52,14 @@ function rows(tx, sql, params) {
     var rs = tx.executeSql(sql, params || [])
     for (var i = 0; i < rs.rows.length; ++i)
         result.push(rowToItem(rs.rows.item(i)))
+    return result
+}
+
+// The entries of a list model, as an array.
+function entries(list) {
+    var result = []
+    for (var i = 0; i < list.count; ++i)
+        result.push(list.get(i))
     return result
 }
 
@@ -129,22 +138,25 @@ function queuePieces(ctx, robots, pieces) {
     })
 }
 
-// Media files. files: {fileName, fileType, fileUrl, fileSize, remoteFileName,
-// inCloud (the key exists in cloud storage)}.
+// Media files. files: {fileName, fileType, fileUrl, fileSize, remoteFileName
+// (its cloud key), inCloud (the key exists in cloud storage)}. Earlier rows
+// count for a file by its cloud key: another file of the same name is other
+// content. ctx.follow(key, cloudKey) joins an item to the running upload of
+// that key and says whether there is one.
 function queueFiles(ctx, robots, files) {
     var asked = {}
     files.forEach(function (file) {
-        var sameName = rows(ctx.tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
-                            [file.fileName, file.fileType])
-        var uploadedOnce = sameName.filter(function (r) {
+        var sameContent = rows(ctx.tx, "SELECT * FROM sync_list WHERE remote_file_name = ? AND file_type = ?",
+                               [file.remoteFileName, file.fileType])
+        var uploadedOnce = sameContent.filter(function (r) {
             return r.status !== Sync.status.uploadWait && r.status !== Sync.status.uploading
                     && r.status !== Sync.status.uploadFailed
         })
-        var uploading = sameName.filter(function (r) { return r.status === Sync.status.uploading })
+        var uploading = sameContent.filter(function (r) { return r.status === Sync.status.uploading })
         robots.forEach(function (robot) {
-            var own = sameName.filter(function (r) { return r.rbtSN === robot.rbtSN })[0]
             var piece = { fileName: file.fileName, fileType: file.fileType, fileUrl: file.fileUrl,
                           fileSize: file.fileSize }
+            var own = _ownFileRow(ctx, robot, piece, file.remoteFileName)
             if (file.inCloud) {
                 if (own && (own.status === Sync.status.syncing || own.status === Sync.status.syncWait))
                     return
@@ -158,7 +170,10 @@ function queueFiles(ctx, robots, files) {
                 if (own)
                     return
                 piece.fileSize = uploading[0].fileSize
-                _add(ctx, _item(ctx, robot, piece, Sync.status.uploading), file.remoteFileName)
+                var follower = _item(ctx, robot, piece, Sync.status.uploading)
+                if (!ctx.follow(follower.key, file.remoteFileName))
+                    follower.status = Sync.status.uploadWait
+                _add(ctx, follower, file.remoteFileName)
             } else if (!own) {
                 _add(ctx, _item(ctx, robot, piece, Sync.status.uploadWait), file.remoteFileName)
             } else {
@@ -166,6 +181,19 @@ function queueFiles(ctx, robots, files) {
             }
         })
     })
+}
+
+// The robot's row for a file of this name; one that held other content under
+// the name goes, rows and entries, and counts as none.
+function _ownFileRow(ctx, robot, piece, cloudKey) {
+    var fresh = { fileName: piece.fileName, fileType: piece.fileType, rbtSN: robot.rbtSN }
+    var own = rows(ctx.tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ? AND rbt_sn = ?",
+                   [fresh.fileName, fresh.fileType, fresh.rbtSN])[0]
+    if (own && own.remoteFileName !== cloudKey) {
+        _removeEarlier(ctx, fresh)
+        return undefined
+    }
+    return own
 }
 
 // A file that left cloud storage goes back to its upload: the robot's row

@@ -58,23 +58,56 @@ QtObject {
 
     // --- Items -------------------------------------------------------------------
 
+    // The syncing list as plain values, in list order, read once after the
+    // list changed from outside and kept up to date by our own writes: a
+    // list model hands out a new wrapper for every row it is asked for, and
+    // hundreds of items make that the cost of every event.
+    property var _mirror: null
+    property var _positions: ({})
+    property bool _writing: false
+
+    function _snapshot() {
+        if (!_mirror) {
+            var mirror = []
+            var positions = {}
+            for (var i = 0; i < list.count; ++i) {
+                var entry = list.get(i)
+                mirror.push({ key: entry.key, fileName: entry.fileName, fileType: entry.fileType,
+                              fileUrl: entry.fileUrl, rbtSN: entry.rbtSN, rbtName: entry.rbtName,
+                              rbtStatus: entry.rbtStatus, fileSize: entry.fileSize, syncTime: entry.syncTime,
+                              status: entry.status })
+                positions[entry.key] = i
+            }
+            _mirror = mirror
+            _positions = positions
+        }
+        return _mirror
+    }
+
     function _index(key) {
-        return SyncQueue.indexOfKey(list, key)
+        _snapshot()
+        var i = _positions[key]
+        return i === undefined ? -1 : i
     }
 
     function _item(key) {
         var i = _index(key)
-        return i < 0 ? null : list.get(i)
+        return i < 0 ? null : _mirror[i]
     }
 
-    function _snapshot() {
-        var items = []
-        for (var i = 0; i < list.count; ++i) {
-            var item = list.get(i)
-            items.push({ key: item.key, fileType: item.fileType, status: item.status, rbtSN: item.rbtSN,
-                         rbtStatus: item.rbtStatus })
+    property Connections _listChanges: Connections {
+        target: work.list
+        function onRowsInserted() { work._mirror = null }
+        function onRowsRemoved() {
+            if (!work._writing)
+                work._mirror = null
         }
-        return items
+        function onRowsMoved() { work._mirror = null }
+        function onModelReset() { work._mirror = null }
+        function onDataChanged() {
+            if (!work._writing)
+                work._mirror = null
+        }
     }
 
     function _keysOf(sn) {
@@ -82,8 +115,25 @@ QtObject {
                           .map(function (item) { return item.key })
     }
 
-    function _db(work) {
-        LocalDatabase.atomicTransaction(localStorage, work)
+    // Row changes are written together, once per event-loop turn: each
+    // transaction waits for the disk. Whoever writes rows itself (the picker,
+    // the page) calls flushRows() first, so the changes keep their order.
+    property var _rowWrites: []
+
+    function _db(write) {
+        _rowWrites.push(write)
+        if (_rowWrites.length === 1)
+            Qt.callLater(flushRows)
+    }
+
+    function flushRows() {
+        if (_rowWrites.length === 0)
+            return
+        var writes = _rowWrites
+        _rowWrites = []
+        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            writes.forEach(function (write) { write(tx) })
+        })
     }
 
     function _show(key, bar, text) {
@@ -93,8 +143,16 @@ QtObject {
 
     function _set(key, role, value) {
         var i = _index(key)
-        if (i >= 0)
-            list.setProperty(i, role, value)
+        if (i < 0)
+            return
+        _writing = true
+        list.setProperty(i, role, value)
+        _writing = false
+        _mirror[i][role] = value
+        if (role === "key") {
+            delete _positions[key]
+            _positions[value] = i
+        }
     }
 
     // The one way an item's status changes: list, row, what the row shows,
@@ -141,13 +199,21 @@ QtObject {
         var i = _index(key)
         if (i < 0)
             return
-        var item = list.get(i)
+        var item = _mirror[i]
         SyncQueue.insertEntry(page, page.finishedList,
                               { key: item.key, fileName: item.fileName, fileType: item.fileType,
                                 fileUrl: item.fileUrl, rbtSN: item.rbtSN, rbtName: item.rbtName, rbtStatus: "",
                                 fileSize: item.fileSize, syncTime: item.syncTime, status: item.status,
                                 sortIndicator: 0 })
+        _writing = true
         list.remove(i)
+        _writing = false
+        _mirror.splice(i, 1)
+        delete _positions[key]
+        for (var other in _positions) {
+            if (_positions[other] > i)
+                --_positions[other]
+        }
         forget(key)
     }
 
@@ -324,7 +390,7 @@ QtObject {
         var step = Sync.nextStep(_snapshot(), sn, transferFile.getSyncStatus(sn))
         if (!step)
             return
-        var key = list.get(step.index).key
+        var key = _mirror[step.index].key
         if (step.action === "upload")
             _upload(key)
         else
@@ -365,6 +431,15 @@ QtObject {
             _cloudKeys[item.key] = key || movraApp.remoteFileName(item.fileUrl)
         }
         return _cloudKeys[item.key]
+    }
+
+    // A new item joins the running upload of its file; false when none runs.
+    function followUpload(key, cloudKey) {
+        if (!_uploads[cloudKey])
+            return false
+        _uploads[cloudKey].push(key)
+        _cloudKeys[key] = cloudKey
+        return true
     }
 
     function _startJob(key, uploadKey, remotes, locals) {
@@ -421,10 +496,11 @@ QtObject {
             Movra.parseAdMediaFiles(ad, media)
             packageFile = movraPathAdm.adJsonFilePath(key)
         } else if (item.fileType === Sync.type.timer) {
-            var ads = timerAdverts()
-            _timerAds[key] = ads
+            var ads = page.timerAdList
+            Packages.getTimingAdModels(ads)
+            _timerAds[key] = SyncQueue.entries(ads).map(function (ad) { return ad.name })
             problem = Packages.createTimerJsonFile(key)
-            if (problem === "" && ads.length > 0) {
+            if (problem === "" && ads.count > 0) {
                 problem = Packages.createAdJsonFile(ads, key)
                 files.push(movraPathAdm.adJsonFilePath(key))
             }
@@ -444,21 +520,6 @@ QtObject {
         }
         files = files.concat(media.map(function (entry) { return entry.filePath }), [packageFile])
         _startJob(key, key, files.map(movraApp.remoteFileName), files)
-    }
-
-    // The adverts that the timers play, each once, as advert records.
-    function timerAdverts() {
-        var ads = []
-        localStorage.readTransaction(function (tx) {
-            var rs = tx.executeSql("SELECT play_event FROM timer_settings WHERE type = ? ORDER BY id",
-                                   [movraConstant.timer_ad])
-            for (var i = 0; i < rs.rows.length; ++i) {
-                var ad = Movra.getAdModelByName(rs.rows.item(i).play_event)
-                if (ad && ads.indexOf(ad) < 0)
-                    ads.push(ad)
-            }
-        })
-        return ads
     }
 
     // The package media entries of an item (progress 0 each).
@@ -507,9 +568,9 @@ QtObject {
         }
     }
 
-    // A command went out: its reply is awaited from now on.
+    // A command went out: its reply is awaited from now on (central control
+    // says so too, for the items it sends itself).
     function _sent(key) {
-        _start(key, "sync")
         page.startSendCommand(_item(key))
     }
 
@@ -738,6 +799,12 @@ QtObject {
             fail(key)
             return
         }
+        if (business === "set_ad" && item.fileType === Sync.type.timer)
+            Packages.updateTimerAdSyncStatus(_timerAds[key] || [])
+        else if (business === "set_ad")
+            Packages.updateAdSyncStatus(item.fileName)
+        else if (business === "set_emotions" && Array.isArray(message.content.conflict_list))
+            Packages.showTalkConflicts(message.content.conflict_list)
         // A timer with adverts hears set_ad first: its command is not over
         // until set_timer answers.
         if (business !== Sync.ownBusiness(item.fileType)) {
@@ -767,6 +834,17 @@ QtObject {
         }
         _complete(key)
         syncNextItem(sn)
+    }
+
+    function _onReply(message) {
+        if (message.title === "response_transport")
+            _onTransportReply(message)
+        else if (message.title === "response_other_apk_command")
+            _onApkReply(message)
+        else if (message.title === "response_connect_robot")
+            _onConnectReply(message)
+        else
+            _onDisconnectReply(message)
     }
 
     function onSendError(messageID) {
@@ -889,25 +967,49 @@ QtObject {
 
     // --- Messages in ---------------------------------------------------------------
 
+    // Uploads and robot replies come in bursts (many small jobs end at once,
+    // hundreds of robots answer): they are taken in order, as much as fits a
+    // few milliseconds per event-loop turn, so the window keeps drawing.
+    property var _inbox: []
+    readonly property int _sliceMs: 8
+
+    function _post(handler) {
+        _inbox.push(handler)
+        if (!_drain.running)
+            _drain.start()
+    }
+
+    function _drainInbox() {
+        var until = Date.now() + _sliceMs
+        while (_inbox.length > 0 && Date.now() < until)
+            _inbox.shift()()
+        if (_inbox.length > 0)
+            _drain.start()
+    }
+
+    property Timer _drain: Timer {
+        interval: 0
+        onTriggered: work._drainInbox()
+    }
+
     property MessageRoute _replies: MessageRoute {
         titles: ["response_transport", "response_other_apk_command", "response_connect_robot",
                  "response_disconnect_robot"]
-        onReceived: {
-            if (message.title === "response_transport")
-                work._onTransportReply(message)
-            else if (message.title === "response_other_apk_command")
-                work._onApkReply(message)
-            else if (message.title === "response_connect_robot")
-                work._onConnectReply(message)
-            else
-                work._onDisconnectReply(message)
+        onReceived: work._post(function () { work._onReply(message) })
+    }
+
+    property Connections _commands: Connections {
+        target: work.page
+        function onStartSendCommand(model) {
+            if (model && work._index(model.key) >= 0)
+                work._start(model.key, "sync")
         }
     }
 
     property Connections _transfer: Connections {
         target: transferFile
-        function onUpload(key, result) { work.onUpload(key, result) }
-        function onUploadProgress(key, progress) { work.onUploadProgress(key, progress) }
+        function onUpload(key, result) { work._post(function () { work.onUpload(key, result) }) }
+        function onUploadProgress(key, progress) { work._post(function () { work.onUploadProgress(key, progress) }) }
     }
 
     property Connections _signaling: Connections {

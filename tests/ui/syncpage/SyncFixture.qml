@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtTest 1.2
 import "../main"
 import "qrc:/ui/syncpage/SyncPage.js" as Func
 

@@ -292,8 +292,8 @@ MainWindowFixture {
         }
 
         function test_userItemsFollowTheRobotsConnection(data) {
-            robots([["A", data.status]])
-            queueUsers([user(7)], ["A"])
+            robots([[data.tag, data.status]])
+            queueUsers([user(7)], [data.tag])
             compare(page.syncingList.get(0).rbtStatus, data.rbtStatus)
             compare(page.syncingList.get(0).status, data.item)
             compare(connects().length, data.asks)
@@ -348,15 +348,35 @@ MainWindowFixture {
         function test_fileBeingUploadedForOneRobotFollowsThatUpload() {
             robots([["A", "unlocked"], ["B", "unlocked"]])
             var path = file("clip.mp4", "frames")
+            // Slow answers: A's upload is still on its way when B's file is looked up.
+            store.delay = 300
             queueFile(path, ["A"])
             compare(page.syncingList.get(0).status, "status_upload_wait")
-            sql("UPDATE sync_list SET status = 'status_uploading', file_size = '999'")
+            page.visible = true
+            page.work.syncNextItem("A")
+            compare(page.syncingList.get(0).status, "status_uploading")
             queueFile(path, ["B"])
             var item = page.syncingList.get(0)
             compare(item.rbtSN, "B")
             compare(item.status, "status_uploading")
-            compare(item.fileSize, "999")
+            compare(item.fileSize, "6")
             compare(item.fileType, "Movies")
+            // Both leave the upload together; nobody answers their connection here.
+            tryVerify(function () {
+                return entries(page.syncingList).every(function (e) { return e.status === "status_sync_wait" })
+            }, 5000)
+            store.delay = 0
+        }
+
+        // Another file of the same name is other content: it is not taken for the one uploading.
+        function test_sameNameOtherContentIsNotFollowed() {
+            robots([["A", "unlocked"], ["B", "unlocked"]])
+            queueFile(file("same.png", "first"), ["A"])
+            page.visible = true
+            page.work.syncNextItem("A")
+            queueFile(file("same.png", "second one"), ["B"])
+            compare(page.syncingList.get(0).status, "status_upload_wait")
+            compare(page.syncingList.get(0).fileSize, "10")
         }
 
         function test_fileLeftFailedGoesBackToItsUpload() {

@@ -11,7 +11,7 @@ TestCase {
     when: windowShown
 
     SyncFixture { id: fixture }
-    ObjectStoreSim { id: store }
+    ObjectStoreSim { id: store; commandReplyWait: 3000 }
     RestSim { id: rest }
 
     RobotSim { id: robotA; sn: "Movra.01.00000000c0a1"; company: fixture.company; fetchFiles: true }
@@ -41,7 +41,10 @@ TestCase {
         commandsA.clear()
     }
 
+    // The transfer service outlives the windows: no robot keeps a command flag.
     function cleanup() {
+        transferFile.setSyncStatus(robotA.sn, false)
+        transferFile.setSyncStatus(robotB.sn, false)
         fixture.stop()
         tryCompare(fixture, "window", null)
     }
@@ -67,9 +70,10 @@ TestCase {
         compare(robotA.fetched[movraApp.getMd5RemoteFileUrl(path)], 5000)
         verify(robotA.music.indexOf("song.mp3") >= 0)
         verify(store.hasObject(movraApp.remoteFileName(path)))
+        // Rows are written once per event-loop turn.
+        tryVerify(function () { return fixture.rows("status = 'status_sync_ok'").length === 1 })
         var rows = fixture.rows()
         compare(rows.length, 1)
-        compare(rows[0].status, "status_sync_ok")
         verify(rows[0].sync_time !== "" && rows[0].sync_time !== null)
         compare(finishedSpy.count, 1)
         compare(Array.prototype.slice.call(finishedSpy.signalArguments[0], 1), [robotA.sn, "song.mp3", "Music"])
@@ -126,7 +130,9 @@ TestCase {
         win.rbtsBox.maps.append(map)
         fixture.queue(movraConstant().sync_type_map, [robotB.sn])
         waitFinished(robotB.sn, "Maps", "status_sync_partial_ok")
-        compare(fixture.rows("rbt_sn = ?", [robotB.sn])[0].status, "status_sync_partial_ok")
+        tryVerify(function () {
+            return fixture.rows("rbt_sn = ?", [robotB.sn])[0].status === "status_sync_partial_ok"
+        })
         verify(win.syncPage.hasPartial)
     }
 
@@ -144,10 +150,11 @@ TestCase {
 
     function test_packageReachesTheRobotAfterItsMedia_data() {
         return [
-            { tag: "greeting", type: "Greets", business: ["set_greets"], media: true },
-            { tag: "advert", type: "Advertise", business: ["set_ad"], media: true },
-            { tag: "timer with an advert", type: "Timer", business: ["set_ad", "set_timer"], media: true },
-            { tag: "questions and answers", type: "Talk", business: ["set_emotions"], media: false }
+            { tag: "greeting", type: "Greets", business: ["set_greets"], media: true, marked: "" },
+            { tag: "advert", type: "Advertise", business: ["set_ad"], media: true, marked: "Sale" },
+            { tag: "timer with an advert", type: "Timer", business: ["set_ad", "set_timer"], media: true,
+              marked: "Noon" },
+            { tag: "questions and answers", type: "Talk", business: ["set_emotions"], media: false, marked: "" }
         ]
     }
 
@@ -184,6 +191,10 @@ TestCase {
             verify(robotA.fetched[url] > 0, business + " package fetched")
         })
         compare(robotA.fetched[movraApp.getMd5RemoteFileUrl(media)] === 700, data.media)
+        // The advert that went last is marked on the advert pages.
+        if (data.marked)
+            compare(fixture.entries(win.adListModel).filter(function (ad) { return ad.latelySync === 1 })
+                    .map(function (ad) { return ad.name }), [data.marked])
         compare(commandsHeard(commandsA).indexOf("request_transport") >= 0, data.media)
         // The package files went with the item.
         var key = finishedSpy.signalArguments[0][0]

@@ -1,0 +1,289 @@
+import QtQuick 2.12
+import QtTest 1.2
+import MovraTest 1.0
+
+// The sync page around its items: a start with rows of an earlier run,
+// "Resume" and "Continue", the items' menu ("Sync to other robots ",
+// "Delete"), the progress a row shows, the files of "Sync Files" and closing.
+TestCase {
+    id: testCase
+    name: "SyncPage"
+    when: windowShown
+
+    SyncFixture { id: fixture }
+    ObjectStoreSim { id: store; commandReplyWait: 3000 }
+    RestSim { id: rest }
+
+    RobotSim { id: robotA; sn: "Movra.01.00000000e0a1"; company: fixture.company; fetchFiles: true }
+    RobotSim { id: robotB; sn: "Movra.01.00000000e0b1"; company: fixture.company; fetchFiles: true }
+
+    SignalSpy { id: commandsA; target: robotA; signalName: "commandReceived" }
+
+    property var win
+
+    function init() {
+        movraTranslator.installTranslator("en")
+        ;[robotA, robotB].forEach(function (robot) {
+            robot.lockedBy = ""
+            robot.failures = {}
+            robot.silentCommands = []
+            if (!robot.online)
+                robot.goOnline()
+        })
+        tryVerify(function () { return robotA.online && robotB.online }, 5000, "robots online")
+        commandsA.clear()
+    }
+
+    function cleanup() {
+        transferFile.setSyncStatus(robotA.sn, false)
+        transferFile.setSyncStatus(robotB.sn, false)
+        fixture.stop()
+        tryCompare(fixture, "window", null)
+    }
+
+    // statements: rows of an earlier run, written before the window starts.
+    function startPage(statements) {
+        win = fixture.startSync([{ sn: robotA.sn, name: "Hall" }, { sn: robotB.sn, name: "Door" }], rest.baseUrl,
+                                statements)
+        tryVerify(function () {
+            return fixture.robotStatus(robotA.sn) === "unlocked" && fixture.robotStatus(robotB.sn) === "unlocked"
+        }, 5000, "robots free")
+        tryVerify(function () { return win.syncPage.syncingList.count + win.syncPage.finishedList.count > 0
+                                        || !statements }, 2000, "rows loaded")
+        return win.syncPage
+    }
+
+    function row(name, type, sn, status, extra) {
+        var fields = extra || {}
+        return ["INSERT INTO sync_list (file_name, remote_file_name, file_type, file_url, rbt_sn, rbt_name, "
+                + "file_size, sync_time, status) VALUES (?, ?, ?, ?, ?, 'Hall', ?, ?, ?)",
+                [name, fields.remote || "", type, fields.url || "", sn, fields.size || "100", fields.time || "",
+                 status]]
+    }
+
+    function waitStatus(sn, type, status) {
+        tryVerify(function () { return fixture.statusOf(sn, type) === status }, 8000,
+                  type + " of " + sn + " should become " + status)
+    }
+
+    function userText(id) {
+        return JSON.stringify({ id: String(id), name: "Cy", title: "", gender: 0, status: 0, note: "", size: 3,
+                                face_info: [] })
+    }
+
+    function test_restartBringsUnfinishedItemsBackFailed() {
+        var page = startPage([
+            row("a.mp3", "Music", robotA.sn, "status_uploading"),
+            row("b.mp3", "Music", robotA.sn, "status_upload_wait"),
+            row("9", "Users", robotA.sn, "status_syncing", { url: userText(9) }),
+            row("Hall", "Maps", robotB.sn, "status_sync_wait"),
+            row("c.mp3", "Music", robotB.sn, "status_sync_ok", { time: "2026-12-17 10:00:00" }),
+            row("Hall", "Maps", robotA.sn, "status_sync_partial_ok"),
+            row("d.mp3", "Music", robotB.sn, "status_upload_failed")
+        ])
+        compare(fixture.entries(page.finishedList).map(function (e) { return e.fileName + ":" + e.status }),
+                ["Hall:status_sync_partial_ok", "c.mp3:status_sync_ok"])
+        compare(fixture.entries(page.syncingList).map(function (e) { return e.fileName + ":" + e.status }),
+                ["d.mp3:status_upload_failed", "Hall:status_sync_failed", "9:status_sync_failed",
+                 "b.mp3:status_upload_failed", "a.mp3:status_upload_failed"])
+        fixture.entries(page.syncingList).forEach(function (e) {
+            verify(e.rbtStatus !== "success")
+            verify(e.key.length === 32, e.key)
+        })
+        compare(fixture.rows("status IN ('status_uploading', 'status_upload_wait', 'status_syncing', "
+                             + "'status_sync_wait')").length, 0)
+        verify(page.enableContinue)
+        page.initSyncPage()
+        page.visible = true
+        compare(fixture.child("continueButton").opacity, 1)
+        tryVerify(function () { return fixture.child("resumeButton") !== null })
+        compare(fixture.child("progressText").text, "Failed")
+    }
+
+    // A user item left failed goes back to waiting for sync and asks its robot.
+    function test_resumedUserWaitsForSyncAndReachesTheRobot() {
+        var page = startPage([row("9", "Users", robotA.sn, "status_syncing", { url: userText(9) })])
+        page.initSyncPage()
+        page.visible = true
+        robotA.silentCommands = ["request_connect_robot"]
+        var key = page.syncingList.get(0).key
+        page.resumeItem(key)
+        compare(page.syncingList.get(0).status, "status_sync_wait")
+        verify(page.syncingList.get(0).key !== key)
+        tryVerify(function () {
+            for (var i = 0; i < commandsA.count; ++i) {
+                if (commandsA.signalArguments[i][1] === "request_connect_robot")
+                    return true
+            }
+            return false
+        }, 5000, "connection asked")
+        robotA.silentCommands = []
+        // Unanswered, it fails; resumed again, it goes through.
+        waitStatus(robotA.sn, "Users", "status_sync_failed")
+        page.resumeItem(page.syncingList.get(0).key)
+        waitStatus(robotA.sn, "Users", "status_sync_ok")
+        compare(robotA.users.filter(function (u) { return u.id === "9" }).length, 1)
+    }
+
+    function test_continueResumesEveryFailedItemOfAvailableRobots() {
+        var first = fixture.file("one.mp3", "one")
+        var second = fixture.file("two.mp3", "two!")
+        var page = startPage([
+            row("one.mp3", "Music", robotA.sn, "status_upload_failed", { url: first, remote: movraApp.remoteFileName(first) }),
+            row("two.mp3", "Music", robotA.sn, "status_sync_failed", { url: second, remote: movraApp.remoteFileName(second) }),
+            row("x.mp3", "Music", "Movra.01.0000000000ff", "status_sync_failed")
+        ])
+        page.initSyncPage()
+        page.visible = true
+        page.continueAll()
+        var notice = fixture.child("syncNotice")
+        verify(notice.visible)
+        compare(notice.msgTitle, "Sync")
+        compare(notice.msgContent, "Robot Movra.01.0000000000ff is unavailable.")
+        notice._close()
+        tryCompare(page.finishedList, "count", 2, 8000)
+        compare(fixture.syncing("Movra.01.0000000000ff", "Music").status, "status_sync_failed")
+        var connects = 0
+        for (var i = 0; i < commandsA.count; ++i) {
+            if (commandsA.signalArguments[i][1] === "request_connect_robot")
+                ++connects
+        }
+        compare(connects, 1)
+    }
+
+    function test_rowShowsUploadProgress() {
+        var page = startPage()
+        page.initSyncPage()
+        page.visible = true
+        var path = fixture.file("half.mp4", "h")
+        store.delay = 1500
+        fixture.queueFiles([path], [robotA.sn])
+        var item = fixture.syncing(robotA.sn, "Movies")
+        fixture.run([["UPDATE sync_list SET file_size = '100000'"]])
+        page.syncingList.setProperty(0, "fileSize", "100000")
+        page.work.onUploadProgress(movraApp.remoteFileName(path), 50000)
+        compare(fixture.progressText(item.key), "50.00%")
+        tryVerify(function () { return fixture.child("progressFill") !== null })
+        compare(fixture.child("progressFill").width, 48)
+        store.delay = 0
+    }
+
+    // Two media files of 100 and 300 bytes: the second at 50, the first done, the second done.
+    function test_packageProgressAndItsCommand() {
+        var page = startPage()
+        var small = fixture.file("small.png", fixture.bytes(100, 1))
+        var large = fixture.file("large.png", fixture.bytes(300, 2))
+        win.greetListModel.clear()
+        win.greetListModel.append({ id: 1, greetType: 0, setScheme: 0, schemeList: [{ idx: 1, performList: [
+            { idx: 0, tts: "", display_type: 2, display_content: small, display_time: 5, imageValid: true, action: "" },
+            { idx: 1, tts: "", display_type: 2, display_content: large, display_time: 5, imageValid: true, action: "" }
+        ] }] })
+        robotA.silentCommands = ["request_transport"]
+        fixture.queue(win.movraConstant.sync_type_greet, [robotA.sn])
+        compare(fixture.syncing(robotA.sn, "Greets").fileSize, "400")
+        waitStatus(robotA.sn, "Greets", "status_syncing")
+        var key = fixture.syncing(robotA.sn, "Greets").key
+        page.work.onDownloadingFilePackge(key, movraApp.getMd5RemoteFileUrl(large), 50)
+        compare(fixture.progressText(key), "37.50%")
+        page.work.onDownloadingFilePackge(key, movraApp.getMd5RemoteFileUrl(small), 100)
+        compare(fixture.progressText(key), "25.00%")
+        page.work.onDownloadingFilePackge(key, movraApp.getMd5RemoteFileUrl(large), 100)
+        compare(fixture.progressText(key), "100.00%")
+        waitStatus(robotA.sn, "Greets", "status_sync_ok")
+        verify(robotA.packages.set_greets)
+    }
+
+    function test_expiredFileIsNotSyncedAgain() {
+        var path = fixture.file("old.mp3", "old")
+        var key = movraApp.remoteFileName(path)
+        var page = startPage([row("old.mp3", "Music", robotA.sn, "status_sync_ok", { url: path, remote: key })])
+        page.syncToOtherRobots(page.finishedList.get(0).key, true)
+        var message = win.movraMsgBox
+        verify(message.visible)
+        compare(message.msgTitle, "Sync files")
+        compare(message.msgContent, "old.mp3 has expired. Please re-sync.")
+        verify(!win.rbtsBox.visible)
+        message._close()
+        store.seedObject(key, "old")
+        page.syncToOtherRobots(page.finishedList.get(0).key, true)
+        verify(win.rbtsBox.visible)
+        compare(win.rbtsBox.fileUrls, [path])
+    }
+
+    function test_syncToOtherRobotsFillsThePicker() {
+        var page = startPage([
+            row("9", "Users", robotA.sn, "status_sync_ok", { url: userText(9) }),
+            row("Sale", "Advertise", robotA.sn, "status_sync_ok"),
+            row("Welcome scheme", "Greets", robotA.sn, "status_sync_failed")
+        ])
+        win.adListModel.append({ id: "a1", name: "Sale", latelySync: 0, adChecked: false, displayList: [] })
+        var user = fixture.entries(page.finishedList).filter(function (e) { return e.fileType === "Users" })[0]
+        page.syncToOtherRobots(user.key, true)
+        compare(win.rbtsBox.syncType, win.movraConstant.sync_type_user)
+        compare(win.rbtsBox.users.get(0).id, "9")
+        win.rbtsBox.visible = false
+        var ad = fixture.entries(page.finishedList).filter(function (e) { return e.fileType === "Advertise" })[0]
+        page.syncToOtherRobots(ad.key, true)
+        compare(win.rbtsBox.syncType, win.movraConstant.sync_type_ad)
+        compare(win.rbtsBox.ads.get(0).name, "Sale")
+        win.rbtsBox.visible = false
+        page.syncToOtherRobots(page.syncingList.get(0).key, false)
+        compare(win.rbtsBox.syncType, win.movraConstant.sync_type_greet)
+        verify(win.rbtsBox.visible)
+        win.rbtsBox.visible = false
+    }
+
+    // A row goes by its own key: other robots' rows and other kinds of the same name stay.
+    function test_deleteRemovesOnlyItsOwnRow() {
+        var page = startPage([
+            row("Hall", "Maps", robotA.sn, "status_sync_ok"),
+            row("Hall", "Advertise", robotA.sn, "status_sync_ok"),
+            row("Hall", "Maps", robotB.sn, "status_sync_ok"),
+            row("x.mp3", "Music", robotA.sn, "status_sync_failed")
+        ])
+        var map = fixture.finished(robotA.sn, "Maps")
+        page.deleteItem(map.key, true)
+        compare(fixture.rows().map(function (r) { return r.file_type + ":" + r.rbt_sn }).sort(),
+                ["Advertise:" + robotA.sn, "Maps:" + robotB.sn, "Music:" + robotA.sn])
+        compare(page.finishedList.count, 2)
+        page.deleteItem(page.syncingList.get(0).key, false)
+        compare(page.syncingList.count, 0)
+        compare(fixture.rows("file_type = 'Music'").length, 0)
+        verify(!page.enableContinue)
+    }
+
+    function test_filesWithARefusedCharacterAreNotQueued() {
+        var page = startPage()
+        var good = fixture.file("good.mp3", "g")
+        var bad = fixture.file("b&d.mp3", "b")
+        verify(!page.acceptFiles([good, bad]))
+        compare(fixture.child("syncNotice").msgContent, "Character & is not allowed.")
+        compare(win.rbtsBox.fileUrls, [])
+        verify(!win.rbtsBox.visible)
+        verify(page.acceptFiles([good]))
+        verify(win.rbtsBox.visible)
+        compare(win.rbtsBox.fileUrls, [good])
+        win.rbtsBox.visible = false
+    }
+
+    function test_closingWithoutActiveItemsClosesAtOnce() {
+        var page = startPage([row("Q&A settings", "Talk", robotA.sn, "status_sync_failed")])
+        page.initSyncPage()
+        page.visible = true
+        page.onCloseSyncPage()
+        verify(!page.visible)
+        verify(!fixture.child("syncCloseConfirm").visible)
+        compare(page.syncingList.count, 0)
+        compare(fixture.rows().length, 0)
+    }
+
+    function test_partialMarkGoesWhenTheCompletedTabIsChosen() {
+        var page = startPage()
+        page.initSyncPage()
+        page.visible = true
+        page.hasPartial = true
+        verify(fixture.child("partialMark").visible)
+        page.showSyncingList = false
+        verify(!page.hasPartial)
+    }
+}
