@@ -1060,7 +1060,7 @@
     </message>
     <message>
         <source>Character %1 is not allowed.</source>
-        <translation type="unfinished">不允許使用字符 %1。</translation>
+        <translation>不允許使用字元 %1。</translation>
     </message>
 </context>
 <context>
