@@ -83,7 +83,7 @@ until python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $XMP
     i=$((i + 1)); [ $i -lt 100 ] || { echo "The messaging server did not start" >&2; exit 1; }
     sleep 0.1
 done
-"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS --fetch > "$TRY_HOME/run/robots.log" 2>&1 &
+"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS --users 12 --fetch > "$TRY_HOME/run/robots.log" 2>&1 &
 pids="$pids $!"
 wait_ready "$TRY_HOME/run/robots.log" "The simulated robots" > /dev/null
 

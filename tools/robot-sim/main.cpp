@@ -39,6 +39,24 @@ SignalingServer serverOf(const QSettings &settings)
     return server;
 }
 
+// Visitors, administrators and super administrators in turn, without faces.
+QVariantList sampleUsers(int count)
+{
+    static const int roles[] = {3, 4, 5};
+    QVariantList users;
+    for (int n = 1; n <= count; ++n) {
+        users.append(QVariantMap{{QStringLiteral("id"), QString::number(n)},
+                                 {QStringLiteral("name"), QStringLiteral("User %1").arg(n)},
+                                 {QStringLiteral("title"), QString()},
+                                 {QStringLiteral("gender"), n % 2},
+                                 {QStringLiteral("status"), roles[(n - 1) % 3]},
+                                 {QStringLiteral("note"), QString()},
+                                 {QStringLiteral("size"), 0},
+                                 {QStringLiteral("face_info"), QVariantList()}});
+    }
+    return users;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,6 +101,10 @@ int main(int argc, char **argv)
                                           QStringLiteral("WxH@FPS"), QStringLiteral("640x480@30"));
     parser.addOptions({settingsOption, serverOption, domainOption, roomOption, companyOption, robotOption,
                        robotsOption, cameraOption});
+    const QCommandLineOption usersOption(QStringLiteral("users"),
+                                         QStringLiteral("Each robot also knows this many sample users."),
+                                         QStringLiteral("count"), QStringLiteral("0"));
+    parser.addOption(usersOption);
     const QCommandLineOption fetchOption(QStringLiteral("fetch"),
                                          QStringLiteral("Fetch the files, maps and packages of a sync from their URLs."));
     parser.addOption(fetchOption);
@@ -129,8 +151,13 @@ int main(int argc, char **argv)
         fleet.add({RobotFleet::generatedSerial(n), QString(), QStringLiteral("Movra %1").arg(n)}, company);
     if (fleet.robots().isEmpty())
         return usageError(QStringLiteral("no robots: give --robot or --robots"));
-    for (SimulatedRobot *robot : fleet.robots())
+    const int userCount = parser.value(usersOption).toInt(&countOk);
+    if (!countOk || userCount < 0)
+        return usageError(QStringLiteral("--users needs a count"));
+    for (SimulatedRobot *robot : fleet.robots()) {
         robot->setProperty("fetchFiles", parser.isSet(fetchOption));
+        robot->setProperty("users", sampleUsers(userCount));
+    }
 
     const QRegularExpressionMatch camera =
         QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)@(\\d+)$")).match(parser.value(cameraOption));

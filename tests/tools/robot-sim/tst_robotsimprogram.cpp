@@ -7,6 +7,7 @@
 #include "queuedspy.h"
 #include "signalingpeer.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -65,7 +66,7 @@ void TestRobotSimProgram::initTestCase()
     qputenv("MOVRA_SETTINGS", settings.toLocal8Bit());
     InstallationSettings::getInstance()->reload();
 
-    QVERIFY(startRobots(m_robots, {QStringLiteral("--company"), company,
+    QVERIFY(startRobots(m_robots, {QStringLiteral("--company"), company, QStringLiteral("--users"), QStringLiteral("4"),
                                    QStringLiteral("--robot"), robotAccount + QStringLiteral(":secret:Lobby")}));
 
     AgoraSigEngine *engine = AgoraSigEngine::getInstance();
@@ -199,6 +200,15 @@ void TestRobotSimProgram::commandRoundTrip()
     const QJsonObject locked = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(locked.value(QLatin1String("content")).toObject().value(QLatin1String("locked_by")).toString(),
              operatorAccount);
+
+    const QJsonObject users = replyTo(send(QStringLiteral("request_other_apk_command"),
+                                           {{QStringLiteral("business"), QStringLiteral("get_all_users")}}))
+                                  .value(QLatin1String("content")).toObject();
+    QCOMPARE(users.value(QLatin1String("user_count")).toInt(), 4);
+    const QJsonArray list = users.value(QLatin1String("user_list")).toArray();
+    QCOMPARE(list.size(), 4);
+    QCOMPARE(list.at(1).toObject().value(QLatin1String("name")).toString(), QStringLiteral("User 2"));
+    QCOMPARE(list.at(1).toObject().value(QLatin1String("status")).toInt(), 4);
 }
 
 void TestRobotSimProgram::hostileMessagesLeaveTheRobotsUp()
