@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcJanusEngine, "movra.media.janus.engine")
@@ -47,6 +48,7 @@ JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
     , m_secret(server.tokenSecret)
     , m_usable(JanusSession::isAcceptableServer(server.janusUrl) && !server.tokenSecret.isEmpty())
     , m_loopbackOnly(JanusSession::isOnLoopback(server.janusUrl))
+    , m_devices(std::make_shared<DeviceChoice>())
 {
     if (!m_usable)
         qCCritical(lcJanusEngine) << "JanusMediaEngine: the settings name no usable media server"
@@ -63,6 +65,30 @@ void JanusMediaEngine::release(bool)
     }, Qt::BlockingQueuedConnection);
     stopEventsAndRenderers();
     delete this;
+}
+
+std::unique_ptr<AudioDeviceManager> JanusMediaEngine::queryAudioDeviceManager()
+{
+    return gstAudioDevices(m_devices, levelsChanged());
+}
+
+std::unique_ptr<VideoDeviceManager> JanusMediaEngine::queryVideoDeviceManager()
+{
+    return gstVideoDevices(m_devices, levelsChanged());
+}
+
+std::function<void()> JanusMediaEngine::levelsChanged()
+{
+    return [this] { QMetaObject::invokeMethod(eventReceiver(), [this] { applyLevels(); }); };
+}
+
+void JanusMediaEngine::sendingChanged()
+{
+    QMetaObject::invokeMethod(eventReceiver(), [this, audio = !audioMuted(), video = !videoMuted()] {
+        m_sendAudio = audio;
+        m_sendVideo = video;
+        updatePublishing();
+    });
 }
 
 int JanusMediaEngine::joinChannel(const QByteArray &channelKey, const QByteArray &channelName, const char *,
@@ -150,6 +176,8 @@ void JanusMediaEngine::onJoinAnswer(const QJsonObject &answer)
     m_stallTimer = new QTimer(m_session);
     QObject::connect(m_stallTimer, &QTimer::timeout, m_session, [this] { checkStalls(); });
     m_stallTimer->start(stallCheckMs);
+    m_inRoom = true;
+    updatePublishing();
     post([name = m_channelName, uid = m_uid, elapsed = elapsed()](MediaEventHandler *handler) {
         handler->onJoinChannelSuccess(name.constData(), uid, elapsed);
     });
@@ -319,6 +347,72 @@ void JanusMediaEngine::feedGone(quint32 feed, int reason)
     post([feed, reason](MediaEventHandler *handler) { handler->onUserOffline(feed, reason); });
 }
 
+// In a room and not muted altogether: the camera and the microphone go out on
+// the publisher handle; a machine without either sends nothing.
+void JanusMediaEngine::updatePublishing()
+{
+    if (!m_inRoom || !(m_sendAudio || m_sendVideo)) {
+        stopPublishing();
+        return;
+    }
+    if (m_sender) {
+        applyLevels();
+        return;
+    }
+    GstElement *camera = GstDevices::makeElement(GstDevices::Camera, m_devices->id(GstDevices::Camera));
+    GstElement *microphone = GstDevices::makeElement(GstDevices::Microphone, m_devices->id(GstDevices::Microphone));
+    if (!camera && !microphone) {
+        qCInfo(lcJanusEngine) << "no camera and no microphone: nothing is sent";
+        return;
+    }
+    m_sender = new WebRtcPeer(camera, microphone, m_loopbackOnly, eventReceiver());
+    if (!m_sender->isValid()) {
+        delete m_sender;
+        m_sender = nullptr;
+        post([](MediaEventHandler *handler) { handler->onWarning(ErrFailed, "the camera or microphone cannot be sent"); });
+        return;
+    }
+    applyLevels();
+    const QPointer<WebRtcPeer> sender = m_sender;
+    QObject::connect(m_sender, &WebRtcPeer::localDescription, m_sender,
+                     [this, sender](const QString &type, const QByteArray &sdp) {
+        m_session->message(m_watcher, QJsonObject{{QStringLiteral("request"), QStringLiteral("publish")}},
+                           QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("sdp"), QString::fromUtf8(sdp)}},
+                           [this, sender](const QJsonObject &answer) {
+            // A call that ended meanwhile has no sender to answer.
+            if (!sender || sender != m_sender)
+                return;
+            const QJsonObject jsep = answer.value(QLatin1String("jsep")).toObject();
+            if (JanusSession::errorOf(answer) || jsep.isEmpty()) {
+                qCWarning(lcJanusEngine) << "publish: refused with" << JanusSession::errorOf(answer);
+                return;
+            }
+            m_sender->setRemoteAnswer(jsep.value(QLatin1String("sdp")).toString().toUtf8());
+        });
+    });
+    m_session->trickleFrom(m_sender, m_watcher);
+    QObject::connect(m_sender, &WebRtcPeer::failed, m_sender, [](const QString &why) {
+        qCWarning(lcJanusEngine) << "sending failed:" << why;
+    });
+}
+
+void JanusMediaEngine::stopPublishing()
+{
+    if (!m_sender)
+        return;
+    delete m_sender;
+    m_sender = nullptr;
+    if (m_session && m_watcher)
+        m_session->message(m_watcher, QJsonObject{{QStringLiteral("request"), QStringLiteral("unpublish")}},
+                           QJsonObject(), nullptr);
+}
+
+void JanusMediaEngine::applyLevels()
+{
+    if (m_sender)
+        m_sender->setSending(m_sendAudio, m_sendVideo, m_devices->volume(GstDevices::Microphone) / 255.0);
+}
+
 void JanusMediaEngine::checkStalls()
 {
     QList<quint32> stalled;
@@ -356,7 +450,10 @@ void JanusMediaEngine::lose()
 
 void JanusMediaEngine::endRoom(bool clean)
 {
-    // Frames stop before the routes and the session go.
+    // Frames stop before the routes and the session go; leaving ends the publishing.
+    delete m_sender;
+    m_sender = nullptr;
+    m_inRoom = false;
     delete m_peer;
     m_peer = nullptr;
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gstdevices.h"
 #include "mediaenginebase.h"
 
 #include <QByteArray>
@@ -19,10 +20,11 @@ class JanusSession;
 class WebRtcPeer;
 
 // An engine on a Janus VideoRoom server. A channel is a room; the engine joins
-// it under its uid as a publisher that publishes nothing, which brings the
-// room's publishers and departures, and subscribes to every robot's video on
-// one second handle, all streams in one peer connection. Frames are routed by
-// their stream's mid through the newest stream list the server gave.
+// it under its uid as a publisher, which brings the room's publishers and
+// departures, and subscribes to every robot's video on one second handle, all
+// streams in one peer connection. Frames are routed by their stream's mid
+// through the newest stream list the server gave. The publisher handle sends
+// this machine's camera and microphone while the local mutes are off (a call).
 //
 // Threads: calls on the owner's thread; the session, the peer connection and
 // the handler's events on the event thread; frames on GStreamer's streaming
@@ -34,9 +36,8 @@ public:
 
     void release(bool sync) override;
 
-    // No devices of this machine are offered yet.
-    std::unique_ptr<AudioDeviceManager> queryAudioDeviceManager() override { return nullptr; }
-    std::unique_ptr<VideoDeviceManager> queryVideoDeviceManager() override { return nullptr; }
+    std::unique_ptr<AudioDeviceManager> queryAudioDeviceManager() override;
+    std::unique_ptr<VideoDeviceManager> queryVideoDeviceManager() override;
 
     int joinChannel(const QByteArray &channelKey, const QByteArray &channelName, const char *info,
                     quint32 uid) override;
@@ -44,7 +45,9 @@ public:
 
 private:
     ~JanusMediaEngine() override = default;
-    void sendingChanged() override {}
+    void sendingChanged() override;
+    // What the device managers call back: runs the levels again on the event thread.
+    std::function<void()> levelsChanged();
 
     // Event thread.
     void startJoin(const QByteArray &channel, quint32 uid, qint64 keyTime);
@@ -55,6 +58,9 @@ private:
     void subscribe(const QJsonArray &streams);
     void applyOffer(const QJsonObject &answer);
     void feedGone(quint32 feed, int reason);
+    void updatePublishing();
+    void stopPublishing();
+    void applyLevels();
     void checkStalls();
     void refuse(int code);
     void lose();
@@ -64,6 +70,7 @@ private:
     const QByteArray  m_secret;
     const bool        m_usable;
     const bool        m_loopbackOnly;
+    const std::shared_ptr<DeviceChoice> m_devices;
 
     // Owner's thread.
     QString           m_channel;
@@ -71,6 +78,10 @@ private:
     // Event thread.
     JanusSession     *m_session = nullptr;
     WebRtcPeer       *m_peer = nullptr;
+    WebRtcPeer       *m_sender = nullptr;    // the camera and microphone, in a call
+    bool              m_inRoom = false;
+    bool              m_sendAudio = true;    // the local mutes
+    bool              m_sendVideo = true;
     QTimer           *m_stallTimer = nullptr;
     QByteArray        m_channelName;
     quint64           m_room = 0;

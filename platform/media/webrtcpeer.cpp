@@ -150,10 +150,31 @@ WebRtcPeer::WebRtcPeer(Direction direction, bool loopbackOnly, const SyntheticVi
     : QObject(parent)
     , m_guard(std::make_shared<Guard>())
 {
+    setUp(direction, direction == Send ? &video : nullptr, nullptr, nullptr, loopbackOnly);
+}
+
+WebRtcPeer::WebRtcPeer(GstElement *camera, GstElement *microphone, bool loopbackOnly, QObject *parent)
+    : QObject(parent)
+    , m_guard(std::make_shared<Guard>())
+{
+    setUp(Send, nullptr, camera, microphone, loopbackOnly);
+}
+
+void WebRtcPeer::setUp(Direction direction, const SyntheticVideo *synthetic, GstElement *camera,
+                       GstElement *microphone, bool loopbackOnly)
+{
     m_guard->peer = this;
-    if (!initialize())
-        return;
-    build(direction, video);
+    // Ours until the pipeline holds them.
+    for (GstElement *source : {camera, microphone}) {
+        if (source)
+            gst_object_ref_sink(source);
+    }
+    if (initialize())
+        build(direction, synthetic, camera, microphone);
+    for (GstElement *source : {camera, microphone}) {
+        if (source)
+            gst_object_unref(source);
+    }
     if (!m_pipeline)
         return;
     if (loopbackOnly)
@@ -188,26 +209,33 @@ void WebRtcPeer::queue(const std::shared_ptr<Guard> &guard, std::function<void(W
         QMetaObject::invokeMethod(peer, [peer, f = std::move(f)] { f(peer); }, Qt::QueuedConnection);
 }
 
-void WebRtcPeer::build(Direction direction, const SyntheticVideo &video)
+void WebRtcPeer::build(Direction direction, const SyntheticVideo *synthetic, GstElement *camera,
+                       GstElement *microphone)
 {
+    // Real time: the encoder never waits for later frames, and a late frame
+    // is dropped before it, not queued. Its fastest setting on one thread:
+    // nine robots of one program then keep their rate on a busy machine.
+    const QString encode = QStringLiteral(
+        " ! queue max-size-buffers=2 leaky=downstream"
+        " ! vp8enc deadline=1 cpu-used=16 threads=1 lag-in-frames=0 keyframe-max-dist=60"
+        "   target-bitrate=1500000 error-resilient=partitions"
+        " ! rtpvp8pay pt=96 picture-id-mode=15-bit"
+        " ! application/x-rtp,media=video,encoding-name=VP8,payload=96 ! webrtc.");
     QString description = QStringLiteral("webrtcbin name=webrtc bundle-policy=max-bundle");
-    if (direction == Send) {
-        // Real time: the encoder never waits for later frames, and a late frame
-        // is dropped before it, not queued. Its fastest setting on one thread:
-        // nine robots of one program then keep their rate on a busy machine.
-        description += QStringLiteral(
-            " appsrc name=frames is-live=true format=time do-timestamp=true"
-            " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=%3/1"
-            " ! queue max-size-buffers=2 leaky=downstream"
-            " ! vp8enc deadline=1 cpu-used=16 threads=1 lag-in-frames=0 keyframe-max-dist=60"
-            "   target-bitrate=1500000 error-resilient=partitions"
-            " ! rtpvp8pay pt=96 picture-id-mode=15-bit"
-            " ! application/x-rtp,media=video,encoding-name=VP8,payload=96 ! webrtc."
-            " audiotestsrc is-live=true wave=sine freq=440 volume=0.2 ! audioconvert ! audioresample"
-            " ! opusenc ! rtpopuspay pt=111"
-            " ! application/x-rtp,media=audio,encoding-name=OPUS,payload=111 ! webrtc.")
-                           .arg(video.width).arg(video.height).arg(video.fps);
-    }
+    if (synthetic)
+        description += QStringLiteral(" appsrc name=frames is-live=true format=time do-timestamp=true"
+                                      " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=%3/1")
+                           .arg(synthetic->width).arg(synthetic->height).arg(synthetic->fps)
+                       + encode;
+    // A camera's pictures at the size and rate of a robot's, whatever it gives.
+    if (camera)
+        description += QStringLiteral(" valve name=camera ! videorate max-rate=30 ! videoconvert ! videoscale"
+                                      " ! video/x-raw,format=I420,width=640,height=480")
+                       + encode;
+    if (synthetic || microphone)
+        description += QStringLiteral(" audioconvert name=sound ! audioresample ! volume name=level ! opusenc"
+                                      " ! rtpopuspay pt=111"
+                                      " ! application/x-rtp,media=audio,encoding-name=OPUS,payload=111 ! webrtc.");
     GError *error = nullptr;
     GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
     if (error || !pipeline) {
@@ -226,6 +254,19 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo &video)
     m_pipeline = pipeline;
     m_webrtc = gst_bin_get_by_name(GST_BIN(m_pipeline), "webrtc");
     m_source = gst_bin_get_by_name(GST_BIN(m_pipeline), "frames");
+    if (synthetic) {
+        // A simulated robot's microphone hears a test tone.
+        microphone = gst_element_factory_make("audiotestsrc", nullptr);
+        g_object_set(microphone, "is-live", TRUE, "wave", 0, "freq", 440.0, "volume", 0.2, nullptr);
+    }
+    if (!attachSource(camera, "camera") || !attachSource(microphone, "sound")) {
+        if (m_source)
+            gst_object_unref(m_source);
+        gst_object_unref(m_webrtc);
+        gst_object_unref(m_pipeline);
+        m_source = m_webrtc = m_pipeline = nullptr;
+        return;
+    }
 
     const auto connectGuarded = [this](const char *signal, GCallback callback) {
         g_signal_connect_data(m_webrtc, signal, callback, holdGuard(m_guard),
@@ -258,6 +299,35 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo &video)
         return GST_BUS_DROP;
     }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
     gst_object_unref(bus);
+}
+
+// A source goes in front of the element of that name; none is fine.
+bool WebRtcPeer::attachSource(GstElement *source, const char *to)
+{
+    if (!source)
+        return true;
+    gst_bin_add(GST_BIN(m_pipeline), source);
+    GstElement *target = gst_bin_get_by_name(GST_BIN(m_pipeline), to);
+    const bool linked = target && gst_element_link(source, target);
+    if (target)
+        gst_object_unref(target);
+    if (!linked)
+        qCCritical(lcWebRtc) << "build: a device cannot feed the" << to;
+    return linked;
+}
+
+void WebRtcPeer::setSending(bool audio, bool video, double level)
+{
+    if (!m_pipeline)
+        return;
+    if (GstElement *camera = gst_bin_get_by_name(GST_BIN(m_pipeline), "camera")) {
+        g_object_set(camera, "drop", gboolean(!video), nullptr);
+        gst_object_unref(camera);
+    }
+    if (GstElement *volume = gst_bin_get_by_name(GST_BIN(m_pipeline), "level")) {
+        g_object_set(volume, "mute", gboolean(!audio), "volume", level, nullptr);
+        gst_object_unref(volume);
+    }
 }
 
 // A server on loopback: candidates on 127.0.0.1 only, none by UPnP or TCP.

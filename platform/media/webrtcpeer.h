@@ -18,7 +18,8 @@ namespace media {
 // One WebRTC peer connection on GStreamer's webrtcbin. A receiving peer
 // answers the server's offer and decodes every video stream it brings into
 // I420 frames, handed on by the stream's mid; a sending peer offers the
-// frames pushed into it (VP8) and a test tone (Opus). webrtcbin calls back on
+// frames pushed into it (VP8) and a test tone (Opus), or this machine's camera
+// and microphone. webrtcbin calls back on
 // its own threads: everything but the frames is queued to this object's
 // thread, and the pipeline stops before this object goes.
 class WebRtcPeer : public QObject
@@ -38,6 +39,9 @@ public:
     // machine's loopback). video: what a sending peer sends.
     WebRtcPeer(Direction direction, bool loopbackOnly, const SyntheticVideo &video = SyntheticVideo(),
                QObject *parent = nullptr);
+    // Sends a camera's and a microphone's elements, which it takes over;
+    // either may be null.
+    WebRtcPeer(GstElement *camera, GstElement *microphone, bool loopbackOnly, QObject *parent = nullptr);
     ~WebRtcPeer() override;
 
     bool isValid() const { return m_pipeline != nullptr; }
@@ -49,6 +53,9 @@ public:
     void setRemoteAnswer(const QByteArray &sdp);
     // Send: one picture, from any thread.
     void pushFrame(const VideoFrame &frame);
+    // Send: whether the camera's pictures and the sound go out, and the
+    // sound's level (1 as captured).
+    void setSending(bool audio, bool video, double level);
 
 signals:
     void localDescription(const QString &type, const QByteArray &sdp);
@@ -65,7 +72,10 @@ private:
     // Runs f on this object's thread, unless it is gone by then.
     static void queue(const std::shared_ptr<Guard> &guard, std::function<void(WebRtcPeer *)> f);
 
-    void build(Direction direction, const SyntheticVideo &video);
+    void setUp(Direction direction, const SyntheticVideo *synthetic, GstElement *camera, GstElement *microphone,
+               bool loopbackOnly);
+    void build(Direction direction, const SyntheticVideo *synthetic, GstElement *camera, GstElement *microphone);
+    bool attachSource(GstElement *source, const char *to);
     void pinToLoopback();
     void decode(void *pad);
     void createAndSet(bool offer);

@@ -6,12 +6,14 @@
 #include "agorartcengine.h"
 #include "avideowidget.h"
 #include "channelkey.h"
+#include "fakedevices.h"
 #include "installationsettings.h"
 #include "janusfixture.h"
 #include "januspublisher.h"
 #include "janussession.h"
 #include "mediaengine.h"
 #include "queuedspy.h"
+#include "webrtcpeer.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -56,6 +58,22 @@ void watchLogs(QtMsgType type, const QMessageLogContext &context, const QString 
     previousHandler(type, context, message);
 }
 
+struct ReleaseEngine
+{
+    void operator()(MediaEngine *engine) const { engine->release(false); }
+};
+using OwnEngine = std::unique_ptr<MediaEngine, ReleaseEngine>;
+
+// What a robot's side of a call sees of the application (the last of each).
+struct RobotSideLog : MediaEventHandler
+{
+    std::atomic<quint32> joined{0}, decoded{0}, offline{0};
+    std::atomic<int>     width{0}, offlineReason{-1};
+    void onUserJoined(quint32 uid, int) override { joined = uid; }
+    void onFirstRemoteVideoDecoded(quint32 uid, int w, int, int) override { decoded = uid; width = w; }
+    void onUserOffline(quint32 uid, int reason) override { offlineReason = reason; offline = uid; }
+};
+
 int runRobot(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -87,6 +105,10 @@ private slots:
     void killedRobotIsDroppedByTheStallTimer();
     void killedServerLosesTheConnection();
     void nineRobotsAtOnce();
+    void devicesComeFromTheDeviceMonitor();
+    void callSendsTheOperatorsCamera_data();
+    void callSendsTheOperatorsCamera();
+    void callWithoutDevicesSendsNothing();
     void noLogHeldTheSecretOrAToken();
 
 private:
@@ -94,6 +116,8 @@ private:
     QRgb pixel(AVideoWidget *item, qreal fx, qreal fy);
     std::unique_ptr<JanusPublisher> newRobot(quint32 uid);
     void useSecret(const QByteArray &secret);
+    // An engine in the channel as a robot would be, sending nothing.
+    OwnEngine joinRobotSide(RobotSideLog *log, quint32 uid);
 
     QTemporaryDir                 m_home;
     JanusFixture                  m_janus;
@@ -111,6 +135,8 @@ void TestJanusVideo::initTestCase()
     previousHandler = qInstallMessageHandler(watchLogs);
     QVERIFY2(m_janus.start(), qPrintable(m_janus.errorString()));
     useSecret(JanusFixture::tokenSecret());
+    QVERIFY(WebRtcPeer::initialize());
+    FakeDevices::install();
 }
 
 void TestJanusVideo::useSecret(const QByteArray &secret)
@@ -138,6 +164,7 @@ void TestJanusVideo::cleanup()
     delete m_engine;
     m_engine = nullptr;
     m_window.reset();
+    FakeDevices::setPresent(true);
     useSecret(JanusFixture::tokenSecret());
 }
 
@@ -207,6 +234,19 @@ void TestJanusVideo::robotStreamReachesVideoItem()
     // The picture moves: the frame counter in the top row changes.
     const QImage first = m_window->grabWindow();
     QTRY_VERIFY(m_window->grabWindow().copy(0, 0, 160, 10) != first.copy(0, 0, 160, 10));
+}
+
+OwnEngine TestJanusVideo::joinRobotSide(RobotSideLog *log, quint32 uid)
+{
+    OwnEngine engine(createMediaEngine(MediaServer{QStringLiteral("janus"), m_janus.url(), JanusFixture::tokenSecret()}));
+    engine->initialize(log, QStringLiteral("0123456789abcdef0123456789abcdef"));
+    engine->enableVideo();
+    engine->queryParameters()->setParameters(R"({"rtc.audio.mute_me":true,"rtc.video.mute_me":true})");
+    const QByteArray key = DynamicKey4::generateMediaChannelKey(
+        "0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210", m_channel.toUtf8(),
+        quint32(QDateTime::currentSecsSinceEpoch()), 7, uid, 0);
+    engine->joinChannel(key, m_channel.toUtf8(), nullptr, uid);
+    return engine;
 }
 
 void TestJanusVideo::badTokenIsRefused_data()
@@ -324,6 +364,67 @@ void TestJanusVideo::nineRobotsAtOnce()
         const QRgb expected = rgbOf(SyntheticCamera::colourOf(quint32(61 + i)));
         QTRY_VERIFY2(near(pixel(items[i], 0.5, 0.8), expected), qPrintable(QStringLiteral("tile %1").arg(i)));
     }
+}
+
+void TestJanusVideo::devicesComeFromTheDeviceMonitor()
+{
+    const QVariantMap cameras = m_engine->getVideoDeviceList();
+    QVERIFY(cameras.value(QStringLiteral("name")).toStringList().contains(QLatin1String(FakeDevices::cameraName())));
+    const QStringList microphones = m_engine->getRecordingDeviceList().value(QStringLiteral("guid")).toStringList();
+    QVERIFY(microphones.contains(QLatin1String(FakeDevices::microphoneName())));
+    QCOMPARE(m_engine->setRecordingDevice(QLatin1String(FakeDevices::microphoneName())), 0);
+    QVERIFY(m_engine->setVideoDevice(QStringLiteral("no such camera")) != 0);
+    QVERIFY(m_engine->setRecordingDeviceVolume(128) == 0);
+    QCOMPARE(m_engine->getRecordingDeviceVolume(), 128);
+    FakeDevices::setPresent(false);
+    QVERIFY(!m_engine->getVideoDeviceList().value(QStringLiteral("name")).toStringList()
+                 .contains(QLatin1String(FakeDevices::cameraName())));
+}
+
+void TestJanusVideo::callSendsTheOperatorsCamera_data()
+{
+    QTest::addColumn<bool>("byLeaving");
+    QTest::newRow("hung up") << true;
+    QTest::newRow("camera and microphone muted") << false;
+}
+
+// In a call the robot sees the operator; when it ends, the operator goes.
+void TestJanusVideo::callSendsTheOperatorsCamera()
+{
+    QFETCH(bool, byLeaving);
+    QCOMPARE(m_engine->setVideoDevice(QLatin1String(FakeDevices::cameraName())), 0);
+    m_engine->muteLocalVideoStream(false);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    RobotSideLog log;
+    OwnEngine robotSide = joinRobotSide(&log, 71);
+    QTRY_COMPARE_WITH_TIMEOUT(log.decoded.load(), quint32(m_engine->getUId()), 10000);
+    QCOMPARE(log.width.load(), 640);
+    if (byLeaving)
+        m_engine->leaveChannel();
+    else
+        m_engine->muteLocalVideoStream(true);
+    QTRY_COMPARE(log.offline.load(), quint32(m_engine->getUId()));
+    // Told by the server, not noticed by the stall timer.
+    QCOMPARE(log.offlineReason.load(), int(UserOfflineQuit));
+}
+
+// A machine without camera or microphone calls all the same and sends nothing.
+void TestJanusVideo::callWithoutDevicesSendsNothing()
+{
+    FakeDevices::setPresent(false);
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy warned(m_engine, &AgoraRtcEngine::warning);
+    QueuedSpy failed(m_engine, &AgoraRtcEngine::error);
+    auto robot = newRobot(72);
+    m_engine->muteLocalVideoStream(false);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    RobotSideLog log;
+    OwnEngine robotSide = joinRobotSide(&log, 73);
+    QTRY_COMPARE_WITH_TIMEOUT(log.decoded.load(), 72u, 10000);
+    QCOMPARE(log.joined.load(), 72u);
+    QCOMPARE(warned.size(), 0);
+    QCOMPARE(failed.size(), 0);
 }
 
 // Runs last: every case before it has logged what it logs.
