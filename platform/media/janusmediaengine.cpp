@@ -79,7 +79,20 @@ std::unique_ptr<VideoDeviceManager> JanusMediaEngine::queryVideoDeviceManager()
 
 std::function<void()> JanusMediaEngine::levelsChanged()
 {
-    return [this] { QMetaObject::invokeMethod(eventReceiver(), [this] { applyLevels(); }); };
+    return [this] {
+        QMetaObject::invokeMethod(eventReceiver(), [this] {
+            applyLevels();
+            applyPlayback();
+        });
+    };
+}
+
+void JanusMediaEngine::peerAudioChanged()
+{
+    QMetaObject::invokeMethod(eventReceiver(), [this, silent = mutedAudioPeers()] {
+        m_silentFeeds = silent;
+        applyPlayback();
+    });
 }
 
 void JanusMediaEngine::sendingChanged()
@@ -208,17 +221,19 @@ void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
         const quint32 feed = quint32(publisher.value(QLatin1String("id")).toDouble());
         if (feed == 0 || feed == m_uid || m_feeds.contains(feed))
             continue;
-        QJsonArray videos;
+        QJsonArray wanted;
         for (const QJsonValue &stream : publisher.value(QLatin1String("streams")).toArray()) {
             const QJsonObject s = stream.toObject();
-            if (text(s, "type") == QLatin1String("video") && !s.value(QLatin1String("disabled")).toBool())
-                videos.append(QJsonObject{{QStringLiteral("feed"), double(feed)},
+            const QString type = text(s, "type");
+            if ((type == QLatin1String("video") || type == QLatin1String("audio"))
+                && !s.value(QLatin1String("disabled")).toBool())
+                wanted.append(QJsonObject{{QStringLiteral("feed"), double(feed)},
                                           {QStringLiteral("mid"), s.value(QLatin1String("mid"))}});
         }
-        m_feeds.insert(feed, videos);
+        m_feeds.insert(feed, wanted);
         post([feed, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(feed, elapsed); });
-        for (const QJsonValue &video : videos)
-            streams.append(video);
+        for (const QJsonValue &stream : wanted)
+            streams.append(stream);
     }
     if (streams.isEmpty())
         return;
@@ -233,9 +248,9 @@ void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
         m_negotiating = false;
         m_waiting = QJsonArray();
         streams = QJsonArray();
-        for (const QJsonArray &videos : qAsConst(m_feeds))
-            for (const QJsonValue &video : videos)
-                streams.append(video);
+        for (const QJsonArray &wanted : qAsConst(m_feeds))
+            for (const QJsonValue &stream : wanted)
+                streams.append(stream);
     }
     m_departed = false;
     subscribe(streams);
@@ -283,12 +298,17 @@ void JanusMediaEngine::subscribe(const QJsonArray &streams)
 void JanusMediaEngine::applyOffer(const QJsonObject &answer)
 {
     QHash<QByteArray, quint32> routes;
+    m_sounds.clear();
     for (const QJsonValue &value : JanusSession::pluginData(answer).value(QLatin1String("streams")).toArray()) {
         const QJsonObject stream = value.toObject();
         const quint32 feed = quint32(stream.value(QLatin1String("feed_id")).toDouble());
-        if (text(stream, "type") == QLatin1String("video") && feed && m_feeds.contains(feed)
-            && stream.value(QLatin1String("active")).toBool(true))
+        if (!feed || !m_feeds.contains(feed) || !stream.value(QLatin1String("active")).toBool(true))
+            continue;
+        const QString type = text(stream, "type");
+        if (type == QLatin1String("video"))
             routes.insert(text(stream, "mid").toUtf8(), feed);
+        else if (type == QLatin1String("audio"))
+            m_sounds.insert(text(stream, "mid").toUtf8(), feed);
     }
     {
         QMutexLocker locker(&m_routeLock);
@@ -330,6 +350,7 @@ void JanusMediaEngine::applyOffer(const QJsonObject &answer)
             qCWarning(lcJanusEngine) << "peer connection failed:" << why;
         });
     }
+    applyPlayback();
     m_peer->setRemoteOffer(answer.value(QLatin1String("jsep")).toObject().value(QLatin1String("sdp")).toString().toUtf8());
 }
 
@@ -413,6 +434,18 @@ void JanusMediaEngine::applyLevels()
         m_sender->setSending(m_sendAudio, m_sendVideo, m_devices->volume(GstDevices::Microphone) / 255.0);
 }
 
+void JanusMediaEngine::applyPlayback()
+{
+    if (!m_peer)
+        return;
+    QSet<QByteArray> silent;
+    for (auto sound = m_sounds.cbegin(); sound != m_sounds.cend(); ++sound) {
+        if (m_silentFeeds.contains(sound.value()))
+            silent.insert(sound.key());
+    }
+    m_peer->setPlayback(m_devices->volume(GstDevices::Speaker) / 255.0, silent);
+}
+
 void JanusMediaEngine::checkStalls()
 {
     QList<quint32> stalled;
@@ -462,6 +495,7 @@ void JanusMediaEngine::endRoom(bool clean)
         m_lastFrame.clear();
     }
     m_feeds.clear();
+    m_sounds.clear();
     m_departed = false;
     m_waiting = QJsonArray();
     m_negotiating = false;

@@ -46,6 +46,7 @@ public:
 private:
     ~JanusMediaEngine() override = default;
     void sendingChanged() override;
+    void peerAudioChanged() override;
     // What the device managers call back: runs the levels again on the event thread.
     std::function<void()> levelsChanged();
 
@@ -61,6 +62,7 @@ private:
     void updatePublishing();
     void stopPublishing();
     void applyLevels();
+    void applyPlayback();
     void checkStalls();
     void refuse(int code);
     void lose();
@@ -82,6 +84,7 @@ private:
     bool              m_inRoom = false;
     bool              m_sendAudio = true;    // the local mutes
     bool              m_sendVideo = true;
+    QSet<quint32>     m_silentFeeds;         // robots whose sound is muted
     QTimer           *m_stallTimer = nullptr;
     QByteArray        m_channelName;
     quint64           m_room = 0;
@@ -91,11 +94,12 @@ private:
     quint64           m_subscriber = 0;
     bool              m_negotiating = false;
     QJsonArray        m_waiting;           // streams to subscribe to once the running negotiation ends
-    QHash<quint32, QJsonArray> m_feeds;    // robots present in the room -> their video streams
+    QHash<quint32, QJsonArray> m_feeds;    // robots present in the room -> their video and sound streams
     bool              m_departed = false;  // a robot left since the last subscription
 
     QMutex                    m_routeLock;
-    QHash<QByteArray, quint32> m_routes;     // mid -> feed, from the newest stream list
+    QHash<QByteArray, quint32> m_routes;     // mid -> feed, from the newest stream list (video)
+    QHash<QByteArray, quint32> m_sounds;     // the same for sound; event thread only
     QHash<quint32, qint64>     m_lastFrame;  // feed -> steady ms of its last decoded frame
 };
 

@@ -132,7 +132,7 @@ bool WebRtcPeer::initialize()
     static const bool ready = [] {
         if (!gst_is_initialized() && !gst_init_check(nullptr, nullptr, nullptr))
             return false;
-        for (const char *factory : {"webrtcbin", "nicesrc", "rtpvp8depay", "vp8dec", "vp8enc", "rtpvp8pay",
+        for (const char *factory : {"webrtcbin", "nicesrc", "rtpvp8depay", "vp8dec", "vp8enc", "rtpvp8pay", "rtpopusdepay", "opusdec", "autoaudiosink",
                                     "opusenc", "rtpopuspay", "appsrc", "appsink", "videoconvert", "audiotestsrc"}) {
             GstElementFactory *found = gst_element_factory_find(factory);
             if (!found) {
@@ -195,6 +195,10 @@ WebRtcPeer::~WebRtcPeer()
     GstBus *bus = gst_element_get_bus(m_pipeline);
     gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
     gst_object_unref(bus);
+    for (const auto &player : qAsConst(m_players)) {
+        gst_object_unref(player.first);
+        gst_object_unref(player.second);
+    }
     if (m_source)
         gst_object_unref(m_source);
     gst_object_unref(m_webrtc);
@@ -385,7 +389,12 @@ void WebRtcPeer::decode(void *padPointer)
     const char *media = gst_structure_get_string(structure, "media");
     const char *encoding = gst_structure_get_string(structure, "encoding-name");
     const bool video = media && std::strcmp(media, "video") == 0 && encoding;
+    const bool audio = media && std::strcmp(media, "audio") == 0 && encoding;
     const char *description = "fakesink sync=false async=false";
+    // Without a sound device autoaudiosink plays into a fake sink: the call goes on.
+    if (audio && std::strcmp(encoding, "OPUS") == 0)
+        description = "queue ! rtpopusdepay ! opusdec ! audioconvert ! audioresample ! volume name=level"
+                      " ! autoaudiosink";
     if (video && std::strcmp(encoding, "VP8") == 0)
         description = "queue ! rtpvp8depay ! vp8dec ! videoconvert"
                       " ! appsink name=frames caps=video/x-raw,format=I420 sync=false max-buffers=2 drop=true";
@@ -414,12 +423,31 @@ void WebRtcPeer::decode(void *padPointer)
         gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, branch, endBranch);
         gst_object_unref(appsink);
     }
+    if (GstElement *volume = gst_bin_get_by_name(GST_BIN(bin), "level")) {
+        m_players.append({GST_PAD(gst_object_ref(pad)), volume});
+        applyPlayback();
+    }
     gst_bin_add(GST_BIN(m_pipeline), bin);
     gst_element_sync_state_with_parent(bin);
     GstPad *sinkPad = gst_element_get_static_pad(bin, "sink");
     if (gst_pad_link(pad, sinkPad) != GST_PAD_LINK_OK)
         qCWarning(lcWebRtc) << "decode: cannot link a stream";
     gst_object_unref(sinkPad);
+}
+
+void WebRtcPeer::setPlayback(double level, const QSet<QByteArray> &silentMids)
+{
+    m_playbackLevel = level;
+    m_silentMids = silentMids;
+    applyPlayback();
+}
+
+// By the mid a pad has now: the server gives a departed robot's to the next.
+void WebRtcPeer::applyPlayback()
+{
+    for (const auto &player : qAsConst(m_players))
+        g_object_set(player.second, "volume", m_playbackLevel, "mute",
+                     gboolean(m_silentMids.contains(midOf(player.first))), nullptr);
 }
 
 void WebRtcPeer::onNegotiationNeeded(GstElement *, void *data)

@@ -6,18 +6,21 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 typedef struct _GstElement GstElement;
+typedef struct _GstPad GstPad;
 
 namespace media {
 
 // One WebRTC peer connection on GStreamer's webrtcbin. A receiving peer
-// answers the server's offer and decodes every video stream it brings into
-// I420 frames, handed on by the stream's mid; a sending peer offers the
+// answers the server's offer, decodes every video stream it brings into I420
+// frames, handed on by the stream's mid, and plays every sound stream; a sending peer offers the
 // frames pushed into it (VP8) and a test tone (Opus), or this machine's camera
 // and microphone. webrtcbin calls back on
 // its own threads: everything but the frames is queued to this object's
@@ -53,6 +56,9 @@ public:
     void setRemoteAnswer(const QByteArray &sdp);
     // Send: one picture, from any thread.
     void pushFrame(const VideoFrame &frame);
+    // Receive: the level of the sound played (1 as received), and the mids
+    // of the streams that are silent.
+    void setPlayback(double level, const QSet<QByteArray> &silentMids);
     // Send: whether the camera's pictures and the sound go out, and the
     // sound's level (1 as captured).
     void setSending(bool audio, bool video, double level);
@@ -78,6 +84,7 @@ private:
     bool attachSource(GstElement *source, const char *to);
     void pinToLoopback();
     void decode(void *pad);
+    void applyPlayback();
     void createAndSet(bool offer);
 
     GstElement              *m_pipeline = nullptr;
@@ -86,6 +93,10 @@ private:
     std::shared_ptr<Guard>   m_guard;
     QMutex                   m_sinkLock;            // guards m_sink against the streaming threads
     FrameSink                m_sink;
+    // Receive, on this object's thread: each played stream's pad and volume.
+    QList<QPair<GstPad *, GstElement *>> m_players;
+    double                   m_playbackLevel = 1.0;
+    QSet<QByteArray>         m_silentMids;
 };
 
 } // namespace media

@@ -7,6 +7,32 @@
 namespace {
 
 std::atomic<bool> present{true};
+std::atomic<int> loud{0};
+std::atomic<int> silent{0};
+
+void onPlayed(GstElement *, GstBuffer *buffer, GstPad *, gpointer)
+{
+    GstMapInfo map;
+    if (!gst_buffer_map(buffer, &map, GST_MAP_READ))
+        return;
+    bool sound = false;
+    for (gsize i = 0; i < map.size && !sound; ++i)
+        sound = map.data[i] != 0;
+    gst_buffer_unmap(buffer, &map);
+    ++(sound ? loud : silent);
+}
+
+void speakerClassInit(gpointer klass, gpointer)
+{
+    gst_element_class_set_static_metadata(GST_ELEMENT_CLASS(klass), "Test speaker", "Sink/Audio",
+                                          "Counts the sound it plays", "Movra");
+}
+
+void speakerInit(GTypeInstance *instance, gpointer)
+{
+    g_object_set(instance, "signal-handoffs", TRUE, nullptr);
+    g_signal_connect(instance, "handoff", G_CALLBACK(onPlayed), nullptr);
+}
 
 struct FakeDevice
 {
@@ -76,6 +102,32 @@ void fake_provider_init(FakeProvider *) {}
 void FakeDevices::install()
 {
     gst_device_provider_register(nullptr, "movratestdevices", GST_RANK_PRIMARY, fake_provider_get_type());
+}
+
+// A fake sink under an audio sink's class, ranked above every real one.
+void FakeDevices::installSpeaker()
+{
+    GstElementFactory *fakesink = gst_element_factory_find("fakesink");
+    auto *loaded = GST_ELEMENT_FACTORY(gst_plugin_feature_load(GST_PLUGIN_FEATURE(fakesink)));
+    const GType parent = gst_element_factory_get_element_type(loaded);
+    GTypeQuery query;
+    g_type_query(parent, &query);
+    const GType speaker = g_type_register_static_simple(parent, "MovraTestSpeaker", query.class_size,
+                                                        speakerClassInit, query.instance_size, speakerInit,
+                                                        GTypeFlags(0));
+    gst_element_register(nullptr, "movratestspeaker", GST_RANK_PRIMARY + 100, speaker);
+    gst_object_unref(loaded);
+    gst_object_unref(fakesink);
+}
+
+int FakeDevices::loudBuffers()
+{
+    return loud;
+}
+
+int FakeDevices::silentBuffers()
+{
+    return silent;
 }
 
 void FakeDevices::setPresent(bool value)

@@ -105,6 +105,8 @@ private slots:
     void killedRobotIsDroppedByTheStallTimer();
     void killedServerLosesTheConnection();
     void nineRobotsAtOnce();
+    void robotSoundIsPlayed_data();
+    void robotSoundIsPlayed();
     void devicesComeFromTheDeviceMonitor();
     void callSendsTheOperatorsCamera_data();
     void callSendsTheOperatorsCamera();
@@ -363,6 +365,41 @@ void TestJanusVideo::nineRobotsAtOnce()
     for (int i = 0; i < 9; ++i) {
         const QRgb expected = rgbOf(SyntheticCamera::colourOf(quint32(61 + i)));
         QTRY_VERIFY2(near(pixel(items[i], 0.5, 0.8), expected), qPrintable(QStringLiteral("tile %1").arg(i)));
+    }
+}
+
+void TestJanusVideo::robotSoundIsPlayed_data()
+{
+    QTest::addColumn<bool>("robotMuted");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("played") << false << 255 << true;
+    QTest::newRow("robot muted") << true << 255 << false;
+    QTest::newRow("volume at zero") << false << 0 << false;
+}
+
+// Runs after the cases above, which had no sound device at all and saw the
+// robots all the same.
+void TestJanusVideo::robotSoundIsPlayed()
+{
+    QFETCH(bool, robotMuted);
+    QFETCH(int, volume);
+    QFETCH(bool, heard);
+    static const bool speaker = [] { FakeDevices::installSpeaker(); return true; }();
+    Q_UNUSED(speaker)
+    QCOMPARE(m_engine->setPalyoutDeviceVolume(volume), 0);
+    QCOMPARE(m_engine->muteRemoteAudioStream(81, robotMuted), 0);
+    const int loudBefore = FakeDevices::loudBuffers();
+    const int silentBefore = FakeDevices::silentBuffers();
+    auto robot = newRobot(81);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    // Some tens of 20 ms packets.
+    constexpr int enough = 25;
+    if (heard) {
+        QTRY_VERIFY_WITH_TIMEOUT(FakeDevices::loudBuffers() - loudBefore > enough, 10000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(FakeDevices::silentBuffers() - silentBefore > enough, 10000);
+        QCOMPARE(FakeDevices::loudBuffers(), loudBefore);
     }
 }
 
