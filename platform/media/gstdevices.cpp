@@ -45,24 +45,6 @@ QList<QPair<GstDevices::Entry, GstDevice *>> probe(GstDevices::Kind kind)
     return found;
 }
 
-class DeviceList : public DeviceCollection
-{
-public:
-    explicit DeviceList(QList<GstDevices::Entry> devices) : m_devices(std::move(devices)) {}
-    int getCount() const override { return m_devices.size(); }
-    int getDevice(int index, char *name, char *id) const override
-    {
-        if (index < 0 || index >= m_devices.size() || !name || !id)
-            return ErrInvalidArgument;
-        qstrncpy(name, m_devices.at(index).name.constData(), MaxDeviceIdLength);
-        qstrncpy(id, m_devices.at(index).id.constData(), MaxDeviceIdLength);
-        return Ok;
-    }
-
-private:
-    QList<GstDevices::Entry> m_devices;
-};
-
 // Shared by both managers: choosing a device that is there, and volumes.
 class Chooser
 {

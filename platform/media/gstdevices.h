@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mediaengine.h"
+#include "devicelist.h"
 
 #include <QByteArray>
 #include <QList>
@@ -19,11 +19,8 @@ namespace GstDevices {
 
 enum Kind { Camera = 0, Microphone = 1, Speaker = 2 };
 
-struct Entry
-{
-    QByteArray name;
-    QByteArray id;   // the name, numbered when several devices share it
-};
+// The id is the name, numbered when several devices share it.
+using Entry = DeviceEntry;
 
 QList<Entry> list(Kind kind);
 // A new element for the device with this id, or for the first device when the

@@ -266,8 +266,7 @@ void TestJanusVideo::badTokenIsRefused()
     auto robot = newRobot(22);
     if (wrongSecret)
         useSecret("not-the-servers-secret");
-    struct Release { void operator()(MediaEngine *e) const { e->release(false); } };
-    std::unique_ptr<MediaEngine, Release> engine(createMediaEngine(
+    OwnEngine engine(createMediaEngine(
         MediaServer{QStringLiteral("janus"), m_janus.url(),
                     InstallationSettings::getInstance()->value(InstallationSettings::MediaJanusTokenSecret).toUtf8()}));
     struct Log : MediaEventHandler {
