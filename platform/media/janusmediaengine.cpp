@@ -26,6 +26,8 @@ constexpr qint64 roomTokenLifetimeS = 600;
 // says (it notices a vanished robot only at its session time-out).
 constexpr qint64 stallMs = 1000;
 constexpr int stallCheckMs = 200;
+// How often the reception is graded.
+constexpr int qualityMs = 2000;
 // Janus's answers that mean our token was not good.
 constexpr int unauthorized = 403;
 constexpr int unauthorizedRoom = 433;
@@ -189,6 +191,12 @@ void JanusMediaEngine::onJoinAnswer(const QJsonObject &answer)
     m_stallTimer = new QTimer(m_session);
     QObject::connect(m_stallTimer, &QTimer::timeout, m_session, [this] { checkStalls(); });
     m_stallTimer->start(stallCheckMs);
+    m_qualityTimer = new QTimer(m_session);
+    QObject::connect(m_qualityTimer, &QTimer::timeout, m_session, [this] {
+        if (m_peer && !m_feeds.isEmpty())
+            m_peer->requestStats();
+    });
+    m_qualityTimer->start(qualityMs);
     m_inRoom = true;
     updatePublishing();
     post([name = m_channelName, uid = m_uid, elapsed = elapsed()](MediaEventHandler *handler) {
@@ -346,6 +354,9 @@ void JanusMediaEngine::applyOffer(const QJsonObject &answer)
             });
         });
         m_session->trickleFrom(m_peer, m_subscriber);
+        m_received = m_lost = 0;
+        QObject::connect(m_peer, &WebRtcPeer::receivedStats, m_peer,
+                         [this](qint64 received, qint64 lost) { gradeReception(received, lost); });
         QObject::connect(m_peer, &WebRtcPeer::failed, m_peer, [](const QString &why) {
             qCWarning(lcJanusEngine) << "peer connection failed:" << why;
         });
@@ -446,6 +457,28 @@ void JanusMediaEngine::applyPlayback()
     m_peer->setPlayback(m_devices->volume(GstDevices::Speaker) / 255.0, silent);
 }
 
+// The share of packets lost since the last grading, as grades 1 (excellent)
+// to 5 (very bad), and 6 when nothing came although robots are there. This
+// machine's own reception, as uid 0; sending is not graded (0, unknown).
+void JanusMediaEngine::gradeReception(qint64 received, qint64 lost)
+{
+    const qint64 newReceived = received - m_received;
+    const qint64 newLost = qMax<qint64>(0, lost - m_lost);
+    const bool started = m_received > 0;
+    m_received = received;
+    m_lost = lost;
+    if (!started && newReceived == 0)
+        return;   // the streams have not begun yet
+    int grade = 6;
+    if (newReceived > 0) {
+        const double loss = double(newLost) / double(newLost + newReceived);
+        grade = 1;
+        for (double limit : {0.01, 0.03, 0.07, 0.15})
+            grade += loss >= limit ? 1 : 0;
+    }
+    post([grade](MediaEventHandler *handler) { handler->onNetworkQuality(0, 0, grade); });
+}
+
 void JanusMediaEngine::checkStalls()
 {
     QList<quint32> stalled;
@@ -501,9 +534,11 @@ void JanusMediaEngine::endRoom(bool clean)
     m_negotiating = false;
     m_watcher = 0;
     m_subscriber = 0;
-    if (m_stallTimer)
-        m_stallTimer->stop();
-    m_stallTimer = nullptr;   // a child of the session
+    for (QTimer *timer : {m_stallTimer, m_qualityTimer}) {
+        if (timer)
+            timer->stop();
+    }
+    m_stallTimer = m_qualityTimer = nullptr;   // children of the session
     JanusSession *session = m_session;
     m_session = nullptr;
     if (!session)

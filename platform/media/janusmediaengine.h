@@ -64,6 +64,7 @@ private:
     void applyLevels();
     void applyPlayback();
     void checkStalls();
+    void gradeReception(qint64 received, qint64 lost);
     void refuse(int code);
     void lose();
     void endRoom(bool clean);
@@ -86,6 +87,9 @@ private:
     bool              m_sendVideo = true;
     QSet<quint32>     m_silentFeeds;         // robots whose sound is muted
     QTimer           *m_stallTimer = nullptr;
+    QTimer           *m_qualityTimer = nullptr;
+    qint64            m_received = 0;        // the receiving peer's totals at the last grading
+    qint64            m_lost = 0;
     QByteArray        m_channelName;
     quint64           m_room = 0;
     quint32           m_uid = 0;

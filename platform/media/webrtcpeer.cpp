@@ -125,6 +125,17 @@ GstWebRTCSessionDescription *parseSdp(const QByteArray &sdp, GstWebRTCSDPType ty
     return gst_webrtc_session_description_new(type, message);
 }
 
+// A counter of a statistics record, whatever integer type it has.
+qint64 counter(const GstStructure *stats, const char *field)
+{
+    const GValue *value = gst_structure_get_value(stats, field);
+    GValue number = G_VALUE_INIT;
+    g_value_init(&number, G_TYPE_INT64);
+    const qint64 result = value && g_value_transform(value, &number) ? g_value_get_int64(&number) : 0;
+    g_value_unset(&number);
+    return result;
+}
+
 } // namespace
 
 bool WebRtcPeer::initialize()
@@ -448,6 +459,34 @@ void WebRtcPeer::applyPlayback()
     for (const auto &player : qAsConst(m_players))
         g_object_set(player.second, "volume", m_playbackLevel, "mute",
                      gboolean(m_silentMids.contains(midOf(player.first))), nullptr);
+}
+
+void WebRtcPeer::requestStats()
+{
+    if (!m_pipeline)
+        return;
+    GstPromise *promise = gst_promise_new_with_change_func([](GstPromise *promise, gpointer data) {
+        struct Sum { qint64 received = 0, lost = 0; } sum;
+        const GstStructure *reply = gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED
+                                        ? gst_promise_get_reply(promise) : nullptr;
+        if (reply) {
+            gst_structure_foreach(reply, [](GQuark, const GValue *value, gpointer total) -> gboolean {
+                if (!GST_VALUE_HOLDS_STRUCTURE(value))
+                    return TRUE;
+                const GstStructure *stats = gst_value_get_structure(value);
+                GstWebRTCStatsType type = GST_WEBRTC_STATS_CODEC;
+                if (gst_structure_get(stats, "type", GST_TYPE_WEBRTC_STATS_TYPE, &type, nullptr)
+                    && type == GST_WEBRTC_STATS_INBOUND_RTP) {
+                    static_cast<Sum *>(total)->received += counter(stats, "packets-received");
+                    static_cast<Sum *>(total)->lost += qMax<qint64>(0, counter(stats, "packets-lost"));
+                }
+                return TRUE;
+            }, &sum);
+        }
+        gst_promise_unref(promise);
+        queue(guardOf<Guard>(data), [sum](WebRtcPeer *peer) { emit peer->receivedStats(sum.received, sum.lost); });
+    }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
+    g_signal_emit_by_name(m_webrtc, "get-stats", nullptr, promise);
 }
 
 void WebRtcPeer::onNegotiationNeeded(GstElement *, void *data)

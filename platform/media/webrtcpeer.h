@@ -59,6 +59,9 @@ public:
     // Receive: the level of the sound played (1 as received), and the mids
     // of the streams that are silent.
     void setPlayback(double level, const QSet<QByteArray> &silentMids);
+    // Receive: asks for the packets received and lost so far over every
+    // stream; receivedStats follows.
+    void requestStats();
     // Send: whether the camera's pictures and the sound go out, and the
     // sound's level (1 as captured).
     void setSending(bool audio, bool video, double level);
@@ -68,6 +71,7 @@ signals:
     void localCandidate(int mline, const QString &candidate);
     void gatheringDone();
     void failed(const QString &why);
+    void receivedStats(qint64 received, qint64 lost);
 
 private:
     struct Guard;

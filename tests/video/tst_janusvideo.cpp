@@ -219,6 +219,7 @@ void TestJanusVideo::robotStreamReachesVideoItem()
     QueuedSpy joined(m_engine, &AgoraRtcEngine::joinedChannelSuccess);
     QueuedSpy userJoined(m_engine, &AgoraRtcEngine::userJoined);
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy quality(m_engine, &AgoraRtcEngine::networkQuality);
     auto robot = newRobot(21);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
     QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
@@ -236,6 +237,10 @@ void TestJanusVideo::robotStreamReachesVideoItem()
     // The picture moves: the frame counter in the top row changes.
     const QImage first = m_window->grabWindow();
     QTRY_VERIFY(m_window->grabWindow().copy(0, 0, 160, 10) != first.copy(0, 0, 160, 10));
+    // Nothing is lost on loopback: this machine's reception is excellent.
+    QTRY_VERIFY_WITH_TIMEOUT(!quality.isEmpty(), 5000);
+    QCOMPARE(quality.last().at(0).toUInt(), 0u);
+    QCOMPARE(quality.last().at(2).toInt(), 1);
 }
 
 OwnEngine TestJanusVideo::joinRobotSide(RobotSideLog *log, quint32 uid)
