@@ -21,10 +21,11 @@ class WebRtcPeer;
 
 // An engine on a Janus VideoRoom server. A channel is a room; the engine joins
 // it under its uid as a publisher, which brings the room's publishers and
-// departures, and subscribes to every robot's video on one second handle, all
-// streams in one peer connection. Frames are routed by their stream's mid
-// through the newest stream list the server gave. The publisher handle sends
-// this machine's camera and microphone while the local mutes are off (a call).
+// departures, and subscribes to every robot's video and sound on one second
+// handle, all streams in one peer connection. Frames are routed by their
+// stream's mid through the newest stream list the server gave. The publisher
+// handle sends this machine's camera and microphone while the local mutes are
+// off (a call).
 //
 // Threads: calls on the owner's thread; the session, the peer connection and
 // the handler's events on the event thread; frames on GStreamer's streaming
