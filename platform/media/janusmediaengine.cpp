@@ -10,6 +10,7 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 #include <QMutexLocker>
+#include <QPointer>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcJanusEngine, "movra.media.janus.engine")
@@ -25,6 +26,8 @@ constexpr qint64 roomTokenLifetimeS = 600;
 // says (it notices a vanished robot only at its session time-out).
 constexpr qint64 stallMs = 1000;
 constexpr int stallCheckMs = 200;
+// How often the reception is graded.
+constexpr int qualityMs = 2000;
 // Janus's answers that mean our token was not good.
 constexpr int unauthorized = 403;
 constexpr int unauthorizedRoom = 433;
@@ -47,6 +50,7 @@ JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
     , m_secret(server.tokenSecret)
     , m_usable(JanusSession::isAcceptableServer(server.janusUrl) && !server.tokenSecret.isEmpty())
     , m_loopbackOnly(JanusSession::isOnLoopback(server.janusUrl))
+    , m_devices(std::make_shared<DeviceChoice>())
 {
     if (!m_usable)
         qCCritical(lcJanusEngine) << "JanusMediaEngine: the settings name no usable media server"
@@ -63,6 +67,43 @@ void JanusMediaEngine::release(bool)
     }, Qt::BlockingQueuedConnection);
     stopEventsAndRenderers();
     delete this;
+}
+
+std::unique_ptr<AudioDeviceManager> JanusMediaEngine::queryAudioDeviceManager()
+{
+    return gstAudioDevices(m_devices, levelsChanged());
+}
+
+std::unique_ptr<VideoDeviceManager> JanusMediaEngine::queryVideoDeviceManager()
+{
+    return gstVideoDevices(m_devices, levelsChanged());
+}
+
+std::function<void()> JanusMediaEngine::levelsChanged()
+{
+    return [this] {
+        QMetaObject::invokeMethod(eventReceiver(), [this] {
+            applyLevels();
+            applyPlayback();
+        });
+    };
+}
+
+void JanusMediaEngine::peerAudioChanged()
+{
+    QMetaObject::invokeMethod(eventReceiver(), [this, silent = mutedAudioPeers()] {
+        m_silentFeeds = silent;
+        applyPlayback();
+    });
+}
+
+void JanusMediaEngine::sendingChanged()
+{
+    QMetaObject::invokeMethod(eventReceiver(), [this, audio = !audioMuted(), video = !videoMuted()] {
+        m_sendAudio = audio;
+        m_sendVideo = video;
+        updatePublishing();
+    });
 }
 
 int JanusMediaEngine::joinChannel(const QByteArray &channelKey, const QByteArray &channelName, const char *,
@@ -150,6 +191,14 @@ void JanusMediaEngine::onJoinAnswer(const QJsonObject &answer)
     m_stallTimer = new QTimer(m_session);
     QObject::connect(m_stallTimer, &QTimer::timeout, m_session, [this] { checkStalls(); });
     m_stallTimer->start(stallCheckMs);
+    m_qualityTimer = new QTimer(m_session);
+    QObject::connect(m_qualityTimer, &QTimer::timeout, m_session, [this] {
+        if (m_peer && !m_feeds.isEmpty())
+            m_peer->requestStats();
+    });
+    m_qualityTimer->start(qualityMs);
+    m_inRoom = true;
+    updatePublishing();
     post([name = m_channelName, uid = m_uid, elapsed = elapsed()](MediaEventHandler *handler) {
         handler->onJoinChannelSuccess(name.constData(), uid, elapsed);
     });
@@ -180,17 +229,19 @@ void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
         const quint32 feed = quint32(publisher.value(QLatin1String("id")).toDouble());
         if (feed == 0 || feed == m_uid || m_feeds.contains(feed))
             continue;
-        QJsonArray videos;
+        QJsonArray wanted;
         for (const QJsonValue &stream : publisher.value(QLatin1String("streams")).toArray()) {
             const QJsonObject s = stream.toObject();
-            if (text(s, "type") == QLatin1String("video") && !s.value(QLatin1String("disabled")).toBool())
-                videos.append(QJsonObject{{QStringLiteral("feed"), double(feed)},
+            const QString type = text(s, "type");
+            if ((type == QLatin1String("video") || type == QLatin1String("audio"))
+                && !s.value(QLatin1String("disabled")).toBool())
+                wanted.append(QJsonObject{{QStringLiteral("feed"), double(feed)},
                                           {QStringLiteral("mid"), s.value(QLatin1String("mid"))}});
         }
-        m_feeds.insert(feed, videos);
+        m_feeds.insert(feed, wanted);
         post([feed, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(feed, elapsed); });
-        for (const QJsonValue &video : videos)
-            streams.append(video);
+        for (const QJsonValue &stream : wanted)
+            streams.append(stream);
     }
     if (streams.isEmpty())
         return;
@@ -205,9 +256,9 @@ void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
         m_negotiating = false;
         m_waiting = QJsonArray();
         streams = QJsonArray();
-        for (const QJsonArray &videos : qAsConst(m_feeds))
-            for (const QJsonValue &video : videos)
-                streams.append(video);
+        for (const QJsonArray &wanted : qAsConst(m_feeds))
+            for (const QJsonValue &stream : wanted)
+                streams.append(stream);
     }
     m_departed = false;
     subscribe(streams);
@@ -255,12 +306,17 @@ void JanusMediaEngine::subscribe(const QJsonArray &streams)
 void JanusMediaEngine::applyOffer(const QJsonObject &answer)
 {
     QHash<QByteArray, quint32> routes;
+    m_sounds.clear();
     for (const QJsonValue &value : JanusSession::pluginData(answer).value(QLatin1String("streams")).toArray()) {
         const QJsonObject stream = value.toObject();
         const quint32 feed = quint32(stream.value(QLatin1String("feed_id")).toDouble());
-        if (text(stream, "type") == QLatin1String("video") && feed && m_feeds.contains(feed)
-            && stream.value(QLatin1String("active")).toBool(true))
+        if (!feed || !m_feeds.contains(feed) || !stream.value(QLatin1String("active")).toBool(true))
+            continue;
+        const QString type = text(stream, "type");
+        if (type == QLatin1String("video"))
             routes.insert(text(stream, "mid").toUtf8(), feed);
+        else if (type == QLatin1String("audio"))
+            m_sounds.insert(text(stream, "mid").toUtf8(), feed);
     }
     {
         QMutexLocker locker(&m_routeLock);
@@ -298,10 +354,14 @@ void JanusMediaEngine::applyOffer(const QJsonObject &answer)
             });
         });
         m_session->trickleFrom(m_peer, m_subscriber);
+        m_received = m_lost = 0;
+        QObject::connect(m_peer, &WebRtcPeer::receivedStats, m_peer,
+                         [this](qint64 received, qint64 lost) { gradeReception(received, lost); });
         QObject::connect(m_peer, &WebRtcPeer::failed, m_peer, [](const QString &why) {
             qCWarning(lcJanusEngine) << "peer connection failed:" << why;
         });
     }
+    applyPlayback();
     m_peer->setRemoteOffer(answer.value(QLatin1String("jsep")).toObject().value(QLatin1String("sdp")).toString().toUtf8());
 }
 
@@ -317,6 +377,106 @@ void JanusMediaEngine::feedGone(quint32 feed, int reason)
         m_lastFrame.remove(feed);
     }
     post([feed, reason](MediaEventHandler *handler) { handler->onUserOffline(feed, reason); });
+}
+
+// In a room and not muted altogether: the camera and the microphone go out on
+// the publisher handle; a machine without either sends nothing.
+void JanusMediaEngine::updatePublishing()
+{
+    if (!m_inRoom || !(m_sendAudio || m_sendVideo)) {
+        stopPublishing();
+        return;
+    }
+    if (m_sender) {
+        applyLevels();
+        return;
+    }
+    GstElement *camera = GstDevices::makeElement(GstDevices::Camera, m_devices->id(GstDevices::Camera));
+    GstElement *microphone = GstDevices::makeElement(GstDevices::Microphone, m_devices->id(GstDevices::Microphone));
+    if (!camera && !microphone) {
+        qCInfo(lcJanusEngine) << "no camera and no microphone: nothing is sent";
+        return;
+    }
+    m_sender = new WebRtcPeer(camera, microphone, m_loopbackOnly, eventReceiver());
+    if (!m_sender->isValid()) {
+        delete m_sender;
+        m_sender = nullptr;
+        post([](MediaEventHandler *handler) { handler->onWarning(ErrFailed, "the camera or microphone cannot be sent"); });
+        return;
+    }
+    applyLevels();
+    const QPointer<WebRtcPeer> sender = m_sender;
+    QObject::connect(m_sender, &WebRtcPeer::localDescription, m_sender,
+                     [this, sender](const QString &type, const QByteArray &sdp) {
+        m_session->message(m_watcher, QJsonObject{{QStringLiteral("request"), QStringLiteral("publish")}},
+                           QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("sdp"), QString::fromUtf8(sdp)}},
+                           [this, sender](const QJsonObject &answer) {
+            // A call that ended meanwhile has no sender to answer.
+            if (!sender || sender != m_sender)
+                return;
+            const QJsonObject jsep = answer.value(QLatin1String("jsep")).toObject();
+            if (JanusSession::errorOf(answer) || jsep.isEmpty()) {
+                qCWarning(lcJanusEngine) << "publish: refused with" << JanusSession::errorOf(answer);
+                return;
+            }
+            m_sender->setRemoteAnswer(jsep.value(QLatin1String("sdp")).toString().toUtf8());
+        });
+    });
+    m_session->trickleFrom(m_sender, m_watcher);
+    QObject::connect(m_sender, &WebRtcPeer::failed, m_sender, [](const QString &why) {
+        qCWarning(lcJanusEngine) << "sending failed:" << why;
+    });
+}
+
+void JanusMediaEngine::stopPublishing()
+{
+    if (!m_sender)
+        return;
+    delete m_sender;
+    m_sender = nullptr;
+    if (m_session && m_watcher)
+        m_session->message(m_watcher, QJsonObject{{QStringLiteral("request"), QStringLiteral("unpublish")}},
+                           QJsonObject(), nullptr);
+}
+
+void JanusMediaEngine::applyLevels()
+{
+    if (m_sender)
+        m_sender->setSending(m_sendAudio, m_sendVideo, m_devices->volume(GstDevices::Microphone) / 255.0);
+}
+
+void JanusMediaEngine::applyPlayback()
+{
+    if (!m_peer)
+        return;
+    QSet<QByteArray> silent;
+    for (auto sound = m_sounds.cbegin(); sound != m_sounds.cend(); ++sound) {
+        if (m_silentFeeds.contains(sound.value()))
+            silent.insert(sound.key());
+    }
+    m_peer->setPlayback(m_devices->volume(GstDevices::Speaker) / 255.0, silent);
+}
+
+// The share of packets lost since the last grading, as grades 1 (excellent)
+// to 5 (very bad), and 6 when nothing came although robots are there. This
+// machine's own reception, as uid 0; sending is not graded (0, unknown).
+void JanusMediaEngine::gradeReception(qint64 received, qint64 lost)
+{
+    const qint64 newReceived = received - m_received;
+    const qint64 newLost = qMax<qint64>(0, lost - m_lost);
+    const bool started = m_received > 0;
+    m_received = received;
+    m_lost = lost;
+    if (!started && newReceived == 0)
+        return;   // the streams have not begun yet
+    int grade = 6;
+    if (newReceived > 0) {
+        const double loss = double(newLost) / double(newLost + newReceived);
+        grade = 1;
+        for (double limit : {0.01, 0.03, 0.07, 0.15})
+            grade += loss >= limit ? 1 : 0;
+    }
+    post([grade](MediaEventHandler *handler) { handler->onNetworkQuality(0, 0, grade); });
 }
 
 void JanusMediaEngine::checkStalls()
@@ -356,7 +516,10 @@ void JanusMediaEngine::lose()
 
 void JanusMediaEngine::endRoom(bool clean)
 {
-    // Frames stop before the routes and the session go.
+    // Frames stop before the routes and the session go; leaving ends the publishing.
+    delete m_sender;
+    m_sender = nullptr;
+    m_inRoom = false;
     delete m_peer;
     m_peer = nullptr;
     {
@@ -365,14 +528,17 @@ void JanusMediaEngine::endRoom(bool clean)
         m_lastFrame.clear();
     }
     m_feeds.clear();
+    m_sounds.clear();
     m_departed = false;
     m_waiting = QJsonArray();
     m_negotiating = false;
     m_watcher = 0;
     m_subscriber = 0;
-    if (m_stallTimer)
-        m_stallTimer->stop();
-    m_stallTimer = nullptr;   // a child of the session
+    for (QTimer *timer : {m_stallTimer, m_qualityTimer}) {
+        if (timer)
+            timer->stop();
+    }
+    m_stallTimer = m_qualityTimer = nullptr;   // children of the session
     JanusSession *session = m_session;
     m_session = nullptr;
     if (!session)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gstdevices.h"
 #include "mediaenginebase.h"
 
 #include <QByteArray>
@@ -19,10 +20,12 @@ class JanusSession;
 class WebRtcPeer;
 
 // An engine on a Janus VideoRoom server. A channel is a room; the engine joins
-// it under its uid as a publisher that publishes nothing, which brings the
-// room's publishers and departures, and subscribes to every robot's video on
-// one second handle, all streams in one peer connection. Frames are routed by
-// their stream's mid through the newest stream list the server gave.
+// it under its uid as a publisher, which brings the room's publishers and
+// departures, and subscribes to every robot's video and sound on one second
+// handle, all streams in one peer connection. Frames are routed by their
+// stream's mid through the newest stream list the server gave. The publisher
+// handle sends this machine's camera and microphone while the local mutes are
+// off (a call).
 //
 // Threads: calls on the owner's thread; the session, the peer connection and
 // the handler's events on the event thread; frames on GStreamer's streaming
@@ -34,9 +37,8 @@ public:
 
     void release(bool sync) override;
 
-    // No devices of this machine are offered yet.
-    std::unique_ptr<AudioDeviceManager> queryAudioDeviceManager() override { return nullptr; }
-    std::unique_ptr<VideoDeviceManager> queryVideoDeviceManager() override { return nullptr; }
+    std::unique_ptr<AudioDeviceManager> queryAudioDeviceManager() override;
+    std::unique_ptr<VideoDeviceManager> queryVideoDeviceManager() override;
 
     int joinChannel(const QByteArray &channelKey, const QByteArray &channelName, const char *info,
                     quint32 uid) override;
@@ -44,7 +46,10 @@ public:
 
 private:
     ~JanusMediaEngine() override = default;
-    void sendingChanged() override {}
+    void sendingChanged() override;
+    void peerAudioChanged() override;
+    // What the device managers call back: runs the levels again on the event thread.
+    std::function<void()> levelsChanged();
 
     // Event thread.
     void startJoin(const QByteArray &channel, quint32 uid, qint64 keyTime);
@@ -55,7 +60,12 @@ private:
     void subscribe(const QJsonArray &streams);
     void applyOffer(const QJsonObject &answer);
     void feedGone(quint32 feed, int reason);
+    void updatePublishing();
+    void stopPublishing();
+    void applyLevels();
+    void applyPlayback();
     void checkStalls();
+    void gradeReception(qint64 received, qint64 lost);
     void refuse(int code);
     void lose();
     void endRoom(bool clean);
@@ -64,6 +74,7 @@ private:
     const QByteArray  m_secret;
     const bool        m_usable;
     const bool        m_loopbackOnly;
+    const std::shared_ptr<DeviceChoice> m_devices;
 
     // Owner's thread.
     QString           m_channel;
@@ -71,7 +82,15 @@ private:
     // Event thread.
     JanusSession     *m_session = nullptr;
     WebRtcPeer       *m_peer = nullptr;
+    WebRtcPeer       *m_sender = nullptr;    // the camera and microphone, in a call
+    bool              m_inRoom = false;
+    bool              m_sendAudio = true;    // the local mutes
+    bool              m_sendVideo = true;
+    QSet<quint32>     m_silentFeeds;         // robots whose sound is muted
     QTimer           *m_stallTimer = nullptr;
+    QTimer           *m_qualityTimer = nullptr;
+    qint64            m_received = 0;        // the receiving peer's totals at the last grading
+    qint64            m_lost = 0;
     QByteArray        m_channelName;
     quint64           m_room = 0;
     quint32           m_uid = 0;
@@ -80,11 +99,12 @@ private:
     quint64           m_subscriber = 0;
     bool              m_negotiating = false;
     QJsonArray        m_waiting;           // streams to subscribe to once the running negotiation ends
-    QHash<quint32, QJsonArray> m_feeds;    // robots present in the room -> their video streams
+    QHash<quint32, QJsonArray> m_feeds;    // robots present in the room -> their video and sound streams
     bool              m_departed = false;  // a robot left since the last subscription
 
     QMutex                    m_routeLock;
-    QHash<QByteArray, quint32> m_routes;     // mid -> feed, from the newest stream list
+    QHash<QByteArray, quint32> m_routes;     // mid -> feed, from the newest stream list (video)
+    QHash<QByteArray, quint32> m_sounds;     // the same for sound; event thread only
     QHash<quint32, qint64>     m_lastFrame;  // feed -> steady ms of its last decoded frame
 };
 

@@ -15,27 +15,9 @@ LoopbackMediaHub *hub()
     return LoopbackMediaHub::instance();
 }
 
-class LoopbackDevices : public DeviceCollection
-{
-public:
-    explicit LoopbackDevices(QList<LoopbackDevice> devices) : m_devices(std::move(devices)) {}
-    int getCount() const override { return m_devices.size(); }
-    int getDevice(int index, char *name, char *id) const override
-    {
-        if (index < 0 || index >= m_devices.size() || !name || !id)
-            return ErrInvalidArgument;
-        qstrncpy(name, m_devices.at(index).name.constData(), MaxDeviceIdLength);
-        qstrncpy(id, m_devices.at(index).id.constData(), MaxDeviceIdLength);
-        return Ok;
-    }
-
-private:
-    QList<LoopbackDevice> m_devices;
-};
-
 std::unique_ptr<DeviceCollection> devicesOf(LoopbackMediaHub::DeviceKind kind)
 {
-    return std::make_unique<LoopbackDevices>(hub()->devices(kind));
+    return std::make_unique<DeviceList>(hub()->devices(kind));
 }
 
 int select(LoopbackMediaHub::DeviceKind kind, const char *id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devicelist.h"
 #include "videoframe.h"
 
 #include <QByteArray>
@@ -15,11 +16,7 @@ namespace media {
 class LoopbackMediaEngine;
 class LoopbackPublisher;
 
-struct LoopbackDevice
-{
-    QByteArray name;
-    QByteArray id;
-};
+using LoopbackDevice = DeviceEntry;
 
 // An in-process media service: channels whose members are engines (viewers and
 // callers) and simulated robots that publish synthetic video, with the faults

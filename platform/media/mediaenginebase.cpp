@@ -31,9 +31,12 @@ public:
         const QJsonObject value = parse(json);
         if (!key || value.isEmpty())
             return ErrInvalidArgument;
+        const quint32 uid = quint32(value.value(QLatin1String("uid")).toDouble());
+        const bool mute = value.value(QLatin1String("mute")).toBool();
         if (std::strcmp(key, "rtc.video.mute_peer") == 0)
-            m_engine->mutePeerVideo(quint32(value.value(QLatin1String("uid")).toDouble()),
-                                    value.value(QLatin1String("mute")).toBool());
+            m_engine->mutePeerVideo(uid, mute);
+        else if (std::strcmp(key, "rtc.audio.mute_peer") == 0)
+            m_engine->mutePeerAudio(uid, mute);
         return Ok;
     }
 
@@ -266,6 +269,15 @@ void MediaEngineBase::mutePeerVideo(quint32 uid, bool muted)
         m_mutedPeers.insert(uid);
     else
         m_mutedPeers.remove(uid);
+}
+
+void MediaEngineBase::mutePeerAudio(quint32 uid, bool muted)
+{
+    if (muted)
+        m_mutedAudio.insert(uid);
+    else
+        m_mutedAudio.remove(uid);
+    peerAudioChanged();
 }
 
 void MediaEngineBase::deliverRemote(quint32 uid, const VideoFrame &frame, int rotation)

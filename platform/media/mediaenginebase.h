@@ -39,6 +39,8 @@ public:
     int elapsed() const;
     void setRenderFactory(ExternalVideoRenderFactory *factory);
     void mutePeerVideo(quint32 uid, bool muted);
+    // Owner's thread.
+    void mutePeerAudio(quint32 uid, bool muted);
     void dropRenderer(quint64 serial);
     // A remote user's frame, on a frame thread: the first one is reported, and
     // it goes to the user's renderer unless video is off or the user muted.
@@ -60,8 +62,11 @@ protected:
     bool initialized() const { return m_initialized; }
     bool audioMuted() const { return m_audioMuted; }
     bool videoMuted() const { return m_videoMuted; }
+    QSet<quint32> mutedAudioPeers() const { return m_mutedAudio; }
     // The local mutes changed (owner's thread).
     virtual void sendingChanged() = 0;
+    // Whose sound is muted changed (owner's thread); only a backend with sound hears it.
+    virtual void peerAudioChanged() {}
 
 private:
     struct Renderer
@@ -94,6 +99,7 @@ private:
     // Owner's thread only.
     bool     m_audioMuted = false;
     bool     m_videoMuted = false;
+    QSet<quint32> m_mutedAudio;
     bool     m_initialized = false;
 
     std::atomic<std::chrono::steady_clock::rep> m_joinedAt{0};

@@ -125,6 +125,17 @@ GstWebRTCSessionDescription *parseSdp(const QByteArray &sdp, GstWebRTCSDPType ty
     return gst_webrtc_session_description_new(type, message);
 }
 
+// A counter of a statistics record, whatever integer type it has.
+qint64 counter(const GstStructure *stats, const char *field)
+{
+    const GValue *value = gst_structure_get_value(stats, field);
+    GValue number = G_VALUE_INIT;
+    g_value_init(&number, G_TYPE_INT64);
+    const qint64 result = value && g_value_transform(value, &number) ? g_value_get_int64(&number) : 0;
+    g_value_unset(&number);
+    return result;
+}
+
 } // namespace
 
 bool WebRtcPeer::initialize()
@@ -132,7 +143,7 @@ bool WebRtcPeer::initialize()
     static const bool ready = [] {
         if (!gst_is_initialized() && !gst_init_check(nullptr, nullptr, nullptr))
             return false;
-        for (const char *factory : {"webrtcbin", "nicesrc", "rtpvp8depay", "vp8dec", "vp8enc", "rtpvp8pay",
+        for (const char *factory : {"webrtcbin", "nicesrc", "rtpvp8depay", "vp8dec", "vp8enc", "rtpvp8pay", "rtpopusdepay", "opusdec", "autoaudiosink",
                                     "opusenc", "rtpopuspay", "appsrc", "appsink", "videoconvert", "audiotestsrc"}) {
             GstElementFactory *found = gst_element_factory_find(factory);
             if (!found) {
@@ -150,10 +161,31 @@ WebRtcPeer::WebRtcPeer(Direction direction, bool loopbackOnly, const SyntheticVi
     : QObject(parent)
     , m_guard(std::make_shared<Guard>())
 {
+    setUp(direction, direction == Send ? &video : nullptr, nullptr, nullptr, loopbackOnly);
+}
+
+WebRtcPeer::WebRtcPeer(GstElement *camera, GstElement *microphone, bool loopbackOnly, QObject *parent)
+    : QObject(parent)
+    , m_guard(std::make_shared<Guard>())
+{
+    setUp(Send, nullptr, camera, microphone, loopbackOnly);
+}
+
+void WebRtcPeer::setUp(Direction direction, const SyntheticVideo *synthetic, GstElement *camera,
+                       GstElement *microphone, bool loopbackOnly)
+{
     m_guard->peer = this;
-    if (!initialize())
-        return;
-    build(direction, video);
+    // Ours until the pipeline holds them.
+    for (GstElement *source : {camera, microphone}) {
+        if (source)
+            gst_object_ref_sink(source);
+    }
+    if (initialize())
+        build(direction, synthetic, camera, microphone);
+    for (GstElement *source : {camera, microphone}) {
+        if (source)
+            gst_object_unref(source);
+    }
     if (!m_pipeline)
         return;
     if (loopbackOnly)
@@ -174,6 +206,10 @@ WebRtcPeer::~WebRtcPeer()
     GstBus *bus = gst_element_get_bus(m_pipeline);
     gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
     gst_object_unref(bus);
+    for (const auto &player : qAsConst(m_players)) {
+        gst_object_unref(player.first);
+        gst_object_unref(player.second);
+    }
     if (m_source)
         gst_object_unref(m_source);
     gst_object_unref(m_webrtc);
@@ -188,26 +224,33 @@ void WebRtcPeer::queue(const std::shared_ptr<Guard> &guard, std::function<void(W
         QMetaObject::invokeMethod(peer, [peer, f = std::move(f)] { f(peer); }, Qt::QueuedConnection);
 }
 
-void WebRtcPeer::build(Direction direction, const SyntheticVideo &video)
+void WebRtcPeer::build(Direction direction, const SyntheticVideo *synthetic, GstElement *camera,
+                       GstElement *microphone)
 {
+    // Real time: the encoder never waits for later frames, and a late frame
+    // is dropped before it, not queued. Its fastest setting on one thread:
+    // nine robots of one program then keep their rate on a busy machine.
+    const QString encode = QStringLiteral(
+        " ! queue max-size-buffers=2 leaky=downstream"
+        " ! vp8enc deadline=1 cpu-used=16 threads=1 lag-in-frames=0 keyframe-max-dist=60"
+        "   target-bitrate=1500000 error-resilient=partitions"
+        " ! rtpvp8pay pt=96 picture-id-mode=15-bit"
+        " ! application/x-rtp,media=video,encoding-name=VP8,payload=96 ! webrtc.");
     QString description = QStringLiteral("webrtcbin name=webrtc bundle-policy=max-bundle");
-    if (direction == Send) {
-        // Real time: the encoder never waits for later frames, and a late frame
-        // is dropped before it, not queued. Its fastest setting on one thread:
-        // nine robots of one program then keep their rate on a busy machine.
-        description += QStringLiteral(
-            " appsrc name=frames is-live=true format=time do-timestamp=true"
-            " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=%3/1"
-            " ! queue max-size-buffers=2 leaky=downstream"
-            " ! vp8enc deadline=1 cpu-used=16 threads=1 lag-in-frames=0 keyframe-max-dist=60"
-            "   target-bitrate=1500000 error-resilient=partitions"
-            " ! rtpvp8pay pt=96 picture-id-mode=15-bit"
-            " ! application/x-rtp,media=video,encoding-name=VP8,payload=96 ! webrtc."
-            " audiotestsrc is-live=true wave=sine freq=440 volume=0.2 ! audioconvert ! audioresample"
-            " ! opusenc ! rtpopuspay pt=111"
-            " ! application/x-rtp,media=audio,encoding-name=OPUS,payload=111 ! webrtc.")
-                           .arg(video.width).arg(video.height).arg(video.fps);
-    }
+    if (synthetic)
+        description += QStringLiteral(" appsrc name=frames is-live=true format=time do-timestamp=true"
+                                      " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=%3/1")
+                           .arg(synthetic->width).arg(synthetic->height).arg(synthetic->fps)
+                       + encode;
+    // A camera's pictures at the size and rate of a robot's, whatever it gives.
+    if (camera)
+        description += QStringLiteral(" valve name=camera ! videorate max-rate=30 ! videoconvert ! videoscale"
+                                      " ! video/x-raw,format=I420,width=640,height=480")
+                       + encode;
+    if (synthetic || microphone)
+        description += QStringLiteral(" audioconvert name=sound ! audioresample ! volume name=level ! opusenc"
+                                      " ! rtpopuspay pt=111"
+                                      " ! application/x-rtp,media=audio,encoding-name=OPUS,payload=111 ! webrtc.");
     GError *error = nullptr;
     GstElement *pipeline = gst_parse_launch(description.toUtf8().constData(), &error);
     if (error || !pipeline) {
@@ -226,6 +269,19 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo &video)
     m_pipeline = pipeline;
     m_webrtc = gst_bin_get_by_name(GST_BIN(m_pipeline), "webrtc");
     m_source = gst_bin_get_by_name(GST_BIN(m_pipeline), "frames");
+    if (synthetic) {
+        // A simulated robot's microphone hears a test tone.
+        microphone = gst_element_factory_make("audiotestsrc", nullptr);
+        g_object_set(microphone, "is-live", TRUE, "wave", 0, "freq", 440.0, "volume", 0.2, nullptr);
+    }
+    if (!attachSource(camera, "camera") || !attachSource(microphone, "sound")) {
+        if (m_source)
+            gst_object_unref(m_source);
+        gst_object_unref(m_webrtc);
+        gst_object_unref(m_pipeline);
+        m_source = m_webrtc = m_pipeline = nullptr;
+        return;
+    }
 
     const auto connectGuarded = [this](const char *signal, GCallback callback) {
         g_signal_connect_data(m_webrtc, signal, callback, holdGuard(m_guard),
@@ -258,6 +314,35 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo &video)
         return GST_BUS_DROP;
     }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
     gst_object_unref(bus);
+}
+
+// A source goes in front of the element of that name; none is fine.
+bool WebRtcPeer::attachSource(GstElement *source, const char *to)
+{
+    if (!source)
+        return true;
+    gst_bin_add(GST_BIN(m_pipeline), source);
+    GstElement *target = gst_bin_get_by_name(GST_BIN(m_pipeline), to);
+    const bool linked = target && gst_element_link(source, target);
+    if (target)
+        gst_object_unref(target);
+    if (!linked)
+        qCCritical(lcWebRtc) << "build: a device cannot feed the" << to;
+    return linked;
+}
+
+void WebRtcPeer::setSending(bool audio, bool video, double level)
+{
+    if (!m_pipeline)
+        return;
+    if (GstElement *camera = gst_bin_get_by_name(GST_BIN(m_pipeline), "camera")) {
+        g_object_set(camera, "drop", gboolean(!video), nullptr);
+        gst_object_unref(camera);
+    }
+    if (GstElement *volume = gst_bin_get_by_name(GST_BIN(m_pipeline), "level")) {
+        g_object_set(volume, "mute", gboolean(!audio), "volume", level, nullptr);
+        gst_object_unref(volume);
+    }
 }
 
 // A server on loopback: candidates on 127.0.0.1 only, none by UPnP or TCP.
@@ -315,7 +400,12 @@ void WebRtcPeer::decode(void *padPointer)
     const char *media = gst_structure_get_string(structure, "media");
     const char *encoding = gst_structure_get_string(structure, "encoding-name");
     const bool video = media && std::strcmp(media, "video") == 0 && encoding;
+    const bool audio = media && std::strcmp(media, "audio") == 0 && encoding;
     const char *description = "fakesink sync=false async=false";
+    // Without a sound device autoaudiosink plays into a fake sink: the call goes on.
+    if (audio && std::strcmp(encoding, "OPUS") == 0)
+        description = "queue ! rtpopusdepay ! opusdec ! audioconvert ! audioresample ! volume name=level"
+                      " ! autoaudiosink";
     if (video && std::strcmp(encoding, "VP8") == 0)
         description = "queue ! rtpvp8depay ! vp8dec ! videoconvert"
                       " ! appsink name=frames caps=video/x-raw,format=I420 sync=false max-buffers=2 drop=true";
@@ -344,12 +434,59 @@ void WebRtcPeer::decode(void *padPointer)
         gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, branch, endBranch);
         gst_object_unref(appsink);
     }
+    if (GstElement *volume = gst_bin_get_by_name(GST_BIN(bin), "level")) {
+        m_players.append({GST_PAD(gst_object_ref(pad)), volume});
+        applyPlayback();
+    }
     gst_bin_add(GST_BIN(m_pipeline), bin);
     gst_element_sync_state_with_parent(bin);
     GstPad *sinkPad = gst_element_get_static_pad(bin, "sink");
     if (gst_pad_link(pad, sinkPad) != GST_PAD_LINK_OK)
         qCWarning(lcWebRtc) << "decode: cannot link a stream";
     gst_object_unref(sinkPad);
+}
+
+void WebRtcPeer::setPlayback(double level, const QSet<QByteArray> &silentMids)
+{
+    m_playbackLevel = level;
+    m_silentMids = silentMids;
+    applyPlayback();
+}
+
+// By the mid a pad has now: the server gives a departed robot's to the next.
+void WebRtcPeer::applyPlayback()
+{
+    for (const auto &player : qAsConst(m_players))
+        g_object_set(player.second, "volume", m_playbackLevel, "mute",
+                     gboolean(m_silentMids.contains(midOf(player.first))), nullptr);
+}
+
+void WebRtcPeer::requestStats()
+{
+    if (!m_pipeline)
+        return;
+    GstPromise *promise = gst_promise_new_with_change_func([](GstPromise *promise, gpointer data) {
+        struct Sum { qint64 received = 0, lost = 0; } sum;
+        const GstStructure *reply = gst_promise_wait(promise) == GST_PROMISE_RESULT_REPLIED
+                                        ? gst_promise_get_reply(promise) : nullptr;
+        if (reply) {
+            gst_structure_foreach(reply, [](GQuark, const GValue *value, gpointer total) -> gboolean {
+                if (!GST_VALUE_HOLDS_STRUCTURE(value))
+                    return TRUE;
+                const GstStructure *stats = gst_value_get_structure(value);
+                GstWebRTCStatsType type = GST_WEBRTC_STATS_CODEC;
+                if (gst_structure_get(stats, "type", GST_TYPE_WEBRTC_STATS_TYPE, &type, nullptr)
+                    && type == GST_WEBRTC_STATS_INBOUND_RTP) {
+                    static_cast<Sum *>(total)->received += counter(stats, "packets-received");
+                    static_cast<Sum *>(total)->lost += qMax<qint64>(0, counter(stats, "packets-lost"));
+                }
+                return TRUE;
+            }, &sum);
+        }
+        gst_promise_unref(promise);
+        queue(guardOf<Guard>(data), [sum](WebRtcPeer *peer) { emit peer->receivedStats(sum.received, sum.lost); });
+    }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
+    g_signal_emit_by_name(m_webrtc, "get-stats", nullptr, promise);
 }
 
 void WebRtcPeer::onNegotiationNeeded(GstElement *, void *data)

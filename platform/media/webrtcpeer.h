@@ -6,19 +6,23 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
+#include <QSet>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 typedef struct _GstElement GstElement;
+typedef struct _GstPad GstPad;
 
 namespace media {
 
 // One WebRTC peer connection on GStreamer's webrtcbin. A receiving peer
-// answers the server's offer and decodes every video stream it brings into
-// I420 frames, handed on by the stream's mid; a sending peer offers the
-// frames pushed into it (VP8) and a test tone (Opus). webrtcbin calls back on
+// answers the server's offer, decodes every video stream it brings into I420
+// frames, handed on by the stream's mid, and plays every sound stream; a sending peer offers the
+// frames pushed into it (VP8) and a test tone (Opus), or this machine's camera
+// and microphone. webrtcbin calls back on
 // its own threads: everything but the frames is queued to this object's
 // thread, and the pipeline stops before this object goes.
 class WebRtcPeer : public QObject
@@ -38,6 +42,9 @@ public:
     // machine's loopback). video: what a sending peer sends.
     WebRtcPeer(Direction direction, bool loopbackOnly, const SyntheticVideo &video = SyntheticVideo(),
                QObject *parent = nullptr);
+    // Sends a camera's and a microphone's elements, which it takes over;
+    // either may be null.
+    WebRtcPeer(GstElement *camera, GstElement *microphone, bool loopbackOnly, QObject *parent = nullptr);
     ~WebRtcPeer() override;
 
     bool isValid() const { return m_pipeline != nullptr; }
@@ -49,12 +56,22 @@ public:
     void setRemoteAnswer(const QByteArray &sdp);
     // Send: one picture, from any thread.
     void pushFrame(const VideoFrame &frame);
+    // Receive: the level of the sound played (1 as received), and the mids
+    // of the streams that are silent.
+    void setPlayback(double level, const QSet<QByteArray> &silentMids);
+    // Receive: asks for the packets received and lost so far over every
+    // stream; receivedStats follows.
+    void requestStats();
+    // Send: whether the camera's pictures and the sound go out, and the
+    // sound's level (1 as captured).
+    void setSending(bool audio, bool video, double level);
 
 signals:
     void localDescription(const QString &type, const QByteArray &sdp);
     void localCandidate(int mline, const QString &candidate);
     void gatheringDone();
     void failed(const QString &why);
+    void receivedStats(qint64 received, qint64 lost);
 
 private:
     struct Guard;
@@ -65,9 +82,13 @@ private:
     // Runs f on this object's thread, unless it is gone by then.
     static void queue(const std::shared_ptr<Guard> &guard, std::function<void(WebRtcPeer *)> f);
 
-    void build(Direction direction, const SyntheticVideo &video);
+    void setUp(Direction direction, const SyntheticVideo *synthetic, GstElement *camera, GstElement *microphone,
+               bool loopbackOnly);
+    void build(Direction direction, const SyntheticVideo *synthetic, GstElement *camera, GstElement *microphone);
+    bool attachSource(GstElement *source, const char *to);
     void pinToLoopback();
     void decode(void *pad);
+    void applyPlayback();
     void createAndSet(bool offer);
 
     GstElement              *m_pipeline = nullptr;
@@ -76,6 +97,10 @@ private:
     std::shared_ptr<Guard>   m_guard;
     QMutex                   m_sinkLock;            // guards m_sink against the streaming threads
     FrameSink                m_sink;
+    // Receive, on this object's thread: each played stream's pad and volume.
+    QList<QPair<GstPad *, GstElement *>> m_players;
+    double                   m_playbackLevel = 1.0;
+    QSet<QByteArray>         m_silentMids;
 };
 
 } // namespace media

@@ -6,12 +6,14 @@
 #include "agorartcengine.h"
 #include "avideowidget.h"
 #include "channelkey.h"
+#include "fakedevices.h"
 #include "installationsettings.h"
 #include "janusfixture.h"
 #include "januspublisher.h"
 #include "janussession.h"
 #include "mediaengine.h"
 #include "queuedspy.h"
+#include "webrtcpeer.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -56,6 +58,22 @@ void watchLogs(QtMsgType type, const QMessageLogContext &context, const QString 
     previousHandler(type, context, message);
 }
 
+struct ReleaseEngine
+{
+    void operator()(MediaEngine *engine) const { engine->release(false); }
+};
+using OwnEngine = std::unique_ptr<MediaEngine, ReleaseEngine>;
+
+// What a robot's side of a call sees of the application (the last of each).
+struct RobotSideLog : MediaEventHandler
+{
+    std::atomic<quint32> joined{0}, decoded{0}, offline{0};
+    std::atomic<int>     width{0}, offlineReason{-1};
+    void onUserJoined(quint32 uid, int) override { joined = uid; }
+    void onFirstRemoteVideoDecoded(quint32 uid, int w, int, int) override { decoded = uid; width = w; }
+    void onUserOffline(quint32 uid, int reason) override { offlineReason = reason; offline = uid; }
+};
+
 int runRobot(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -87,6 +105,12 @@ private slots:
     void killedRobotIsDroppedByTheStallTimer();
     void killedServerLosesTheConnection();
     void nineRobotsAtOnce();
+    void robotSoundIsPlayed_data();
+    void robotSoundIsPlayed();
+    void devicesComeFromTheDeviceMonitor();
+    void callSendsTheOperatorsCamera_data();
+    void callSendsTheOperatorsCamera();
+    void callWithoutDevicesSendsNothing();
     void noLogHeldTheSecretOrAToken();
 
 private:
@@ -94,6 +118,8 @@ private:
     QRgb pixel(AVideoWidget *item, qreal fx, qreal fy);
     std::unique_ptr<JanusPublisher> newRobot(quint32 uid);
     void useSecret(const QByteArray &secret);
+    // An engine in the channel as a robot would be, sending nothing.
+    OwnEngine joinRobotSide(RobotSideLog *log, quint32 uid);
 
     QTemporaryDir                 m_home;
     JanusFixture                  m_janus;
@@ -111,6 +137,8 @@ void TestJanusVideo::initTestCase()
     previousHandler = qInstallMessageHandler(watchLogs);
     QVERIFY2(m_janus.start(), qPrintable(m_janus.errorString()));
     useSecret(JanusFixture::tokenSecret());
+    QVERIFY(WebRtcPeer::initialize());
+    FakeDevices::install();
 }
 
 void TestJanusVideo::useSecret(const QByteArray &secret)
@@ -138,6 +166,7 @@ void TestJanusVideo::cleanup()
     delete m_engine;
     m_engine = nullptr;
     m_window.reset();
+    FakeDevices::setPresent(true);
     useSecret(JanusFixture::tokenSecret());
 }
 
@@ -190,6 +219,7 @@ void TestJanusVideo::robotStreamReachesVideoItem()
     QueuedSpy joined(m_engine, &AgoraRtcEngine::joinedChannelSuccess);
     QueuedSpy userJoined(m_engine, &AgoraRtcEngine::userJoined);
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy quality(m_engine, &AgoraRtcEngine::networkQuality);
     auto robot = newRobot(21);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
     QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
@@ -207,6 +237,23 @@ void TestJanusVideo::robotStreamReachesVideoItem()
     // The picture moves: the frame counter in the top row changes.
     const QImage first = m_window->grabWindow();
     QTRY_VERIFY(m_window->grabWindow().copy(0, 0, 160, 10) != first.copy(0, 0, 160, 10));
+    // Nothing is lost on loopback: this machine's reception is excellent.
+    QTRY_VERIFY_WITH_TIMEOUT(!quality.isEmpty(), 5000);
+    QCOMPARE(quality.last().at(0).toUInt(), 0u);
+    QCOMPARE(quality.last().at(2).toInt(), 1);
+}
+
+OwnEngine TestJanusVideo::joinRobotSide(RobotSideLog *log, quint32 uid)
+{
+    OwnEngine engine(createMediaEngine(MediaServer{QStringLiteral("janus"), m_janus.url(), JanusFixture::tokenSecret()}));
+    engine->initialize(log, QStringLiteral("0123456789abcdef0123456789abcdef"));
+    engine->enableVideo();
+    engine->queryParameters()->setParameters(R"({"rtc.audio.mute_me":true,"rtc.video.mute_me":true})");
+    const QByteArray key = DynamicKey4::generateMediaChannelKey(
+        "0123456789abcdef0123456789abcdef", "fedcba9876543210fedcba9876543210", m_channel.toUtf8(),
+        quint32(QDateTime::currentSecsSinceEpoch()), 7, uid, 0);
+    engine->joinChannel(key, m_channel.toUtf8(), nullptr, uid);
+    return engine;
 }
 
 void TestJanusVideo::badTokenIsRefused_data()
@@ -224,8 +271,7 @@ void TestJanusVideo::badTokenIsRefused()
     auto robot = newRobot(22);
     if (wrongSecret)
         useSecret("not-the-servers-secret");
-    struct Release { void operator()(MediaEngine *e) const { e->release(false); } };
-    std::unique_ptr<MediaEngine, Release> engine(createMediaEngine(
+    OwnEngine engine(createMediaEngine(
         MediaServer{QStringLiteral("janus"), m_janus.url(),
                     InstallationSettings::getInstance()->value(InstallationSettings::MediaJanusTokenSecret).toUtf8()}));
     struct Log : MediaEventHandler {
@@ -324,6 +370,102 @@ void TestJanusVideo::nineRobotsAtOnce()
         const QRgb expected = rgbOf(SyntheticCamera::colourOf(quint32(61 + i)));
         QTRY_VERIFY2(near(pixel(items[i], 0.5, 0.8), expected), qPrintable(QStringLiteral("tile %1").arg(i)));
     }
+}
+
+void TestJanusVideo::robotSoundIsPlayed_data()
+{
+    QTest::addColumn<bool>("robotMuted");
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("played") << false << 255 << true;
+    QTest::newRow("robot muted") << true << 255 << false;
+    QTest::newRow("volume at zero") << false << 0 << false;
+}
+
+// Runs after the cases above, which had no sound device at all and saw the
+// robots all the same.
+void TestJanusVideo::robotSoundIsPlayed()
+{
+    QFETCH(bool, robotMuted);
+    QFETCH(int, volume);
+    QFETCH(bool, heard);
+    static const bool speaker = [] { FakeDevices::installSpeaker(); return true; }();
+    Q_UNUSED(speaker)
+    QCOMPARE(m_engine->setPalyoutDeviceVolume(volume), 0);
+    QCOMPARE(m_engine->muteRemoteAudioStream(81, robotMuted), 0);
+    const int loudBefore = FakeDevices::loudBuffers();
+    const int silentBefore = FakeDevices::silentBuffers();
+    auto robot = newRobot(81);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    // Some tens of 20 ms packets.
+    constexpr int enough = 25;
+    if (heard) {
+        QTRY_VERIFY_WITH_TIMEOUT(FakeDevices::loudBuffers() - loudBefore > enough, 10000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(FakeDevices::silentBuffers() - silentBefore > enough, 10000);
+        QCOMPARE(FakeDevices::loudBuffers(), loudBefore);
+    }
+}
+
+void TestJanusVideo::devicesComeFromTheDeviceMonitor()
+{
+    const QVariantMap cameras = m_engine->getVideoDeviceList();
+    QVERIFY(cameras.value(QStringLiteral("name")).toStringList().contains(QLatin1String(FakeDevices::cameraName())));
+    const QStringList microphones = m_engine->getRecordingDeviceList().value(QStringLiteral("guid")).toStringList();
+    QVERIFY(microphones.contains(QLatin1String(FakeDevices::microphoneName())));
+    QCOMPARE(m_engine->setRecordingDevice(QLatin1String(FakeDevices::microphoneName())), 0);
+    QVERIFY(m_engine->setVideoDevice(QStringLiteral("no such camera")) != 0);
+    QVERIFY(m_engine->setRecordingDeviceVolume(128) == 0);
+    QCOMPARE(m_engine->getRecordingDeviceVolume(), 128);
+    FakeDevices::setPresent(false);
+    QVERIFY(!m_engine->getVideoDeviceList().value(QStringLiteral("name")).toStringList()
+                 .contains(QLatin1String(FakeDevices::cameraName())));
+}
+
+void TestJanusVideo::callSendsTheOperatorsCamera_data()
+{
+    QTest::addColumn<bool>("byLeaving");
+    QTest::newRow("hung up") << true;
+    QTest::newRow("camera and microphone muted") << false;
+}
+
+// In a call the robot sees the operator; when it ends, the operator goes.
+void TestJanusVideo::callSendsTheOperatorsCamera()
+{
+    QFETCH(bool, byLeaving);
+    QCOMPARE(m_engine->setVideoDevice(QLatin1String(FakeDevices::cameraName())), 0);
+    m_engine->muteLocalVideoStream(false);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    RobotSideLog log;
+    OwnEngine robotSide = joinRobotSide(&log, 71);
+    QTRY_COMPARE_WITH_TIMEOUT(log.decoded.load(), quint32(m_engine->getUId()), 10000);
+    QCOMPARE(log.width.load(), 640);
+    if (byLeaving)
+        m_engine->leaveChannel();
+    else
+        m_engine->muteLocalVideoStream(true);
+    QTRY_COMPARE(log.offline.load(), quint32(m_engine->getUId()));
+    // Told by the server, not noticed by the stall timer.
+    QCOMPARE(log.offlineReason.load(), int(UserOfflineQuit));
+}
+
+// A machine without camera or microphone calls all the same and sends nothing.
+void TestJanusVideo::callWithoutDevicesSendsNothing()
+{
+    FakeDevices::setPresent(false);
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy warned(m_engine, &AgoraRtcEngine::warning);
+    QueuedSpy failed(m_engine, &AgoraRtcEngine::error);
+    auto robot = newRobot(72);
+    m_engine->muteLocalVideoStream(false);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    RobotSideLog log;
+    OwnEngine robotSide = joinRobotSide(&log, 73);
+    QTRY_COMPARE_WITH_TIMEOUT(log.decoded.load(), 72u, 10000);
+    QCOMPARE(log.joined.load(), 72u);
+    QCOMPARE(warned.size(), 0);
+    QCOMPARE(failed.size(), 0);
 }
 
 // Runs last: every case before it has logged what it logs.

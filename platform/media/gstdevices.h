@@ -1,0 +1,55 @@
+#pragma once
+
+#include "devicelist.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+
+#include <functional>
+#include <memory>
+
+typedef struct _GstElement GstElement;
+
+namespace media {
+
+// This machine's cameras, microphones and speakers as GStreamer's device
+// monitor finds them, asked afresh each time (devices come and go).
+namespace GstDevices {
+
+enum Kind { Camera = 0, Microphone = 1, Speaker = 2 };
+
+// The id is the name, numbered when several devices share it.
+using Entry = DeviceEntry;
+
+QList<Entry> list(Kind kind);
+// A new element for the device with this id, or for the first device when the
+// id is empty or no longer there; null when there is none.
+GstElement *makeElement(Kind kind, const QByteArray &id);
+
+} // namespace GstDevices
+
+// What the operator chose: a device of each kind and the volumes (0–255).
+// From any thread.
+class DeviceChoice
+{
+public:
+    QByteArray id(GstDevices::Kind kind) const;
+    void setId(GstDevices::Kind kind, const QByteArray &id);
+    int volume(GstDevices::Kind kind) const;
+    void setVolume(GstDevices::Kind kind, int volume);
+
+private:
+    mutable QMutex m_lock;
+    QByteArray     m_ids[3];
+    int            m_volumes[3] = {255, 255, 255};
+};
+
+// The device managers on GStreamer's devices; changed runs on the caller's
+// thread after a device or a volume was chosen.
+std::unique_ptr<AudioDeviceManager> gstAudioDevices(std::shared_ptr<DeviceChoice> choice,
+                                                    std::function<void()> changed);
+std::unique_ptr<VideoDeviceManager> gstVideoDevices(std::shared_ptr<DeviceChoice> choice,
+                                                    std::function<void()> changed);
+
+} // namespace media
