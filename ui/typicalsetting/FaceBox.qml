@@ -78,8 +78,11 @@ Rectangle {
                 anchors.fill: parent
                 hoverEnabled: true
                 onClicked: root.pick(model)
-                QQC2.ToolTip.visible: containsMouse
-                QQC2.ToolTip.text: model.title
+            }
+            QQC2.ToolTip {
+                objectName: "faceTip"
+                visible: area.containsMouse
+                text: model.title
             }
         }
     }

@@ -551,6 +551,13 @@ MainWindowFixture {
         function test_faceChosenTogglesAndReachesTheItem() {
             openPlanEditor()
             var box = openFaces()
+            var tip = findChild(findChild(box, "face_f19"), "faceTip")
+            verify(!tip.visible)
+            // The pointer comes from outside: a move onto the face and one over it.
+            mouseMove(findChild(box, "face_f19"), 10, 10)
+            mouseMove(findChild(box, "face_f19"), 20, 20)
+            tryVerify(function () { return tip.visible })
+            compare(tip.text, "Face 19")
             mouseClick(findChild(box, "face_f19"))
             compare(box.selectedFace, "f19")
             tryCompare(popup().items.get(0), "display_content", "f19")
