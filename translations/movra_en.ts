@@ -846,6 +846,14 @@
         <source>Emoji</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Technology style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lovely style</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GreetNode</name>

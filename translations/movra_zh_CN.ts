@@ -846,6 +846,14 @@
         <source>Emoji</source>
         <translation>表情</translation>
     </message>
+    <message>
+        <source>Technology style</source>
+        <translation>科技风格</translation>
+    </message>
+    <message>
+        <source>Lovely style</source>
+        <translation>可爱风格</translation>
+    </message>
 </context>
 <context>
     <name>GreetNode</name>

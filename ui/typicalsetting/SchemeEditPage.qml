@@ -15,8 +15,11 @@ Rectangle {
     property int schemeIdx: 1
     property string mode: "mode_add"
     property alias items: items
-    // Where a file dialog puts its choice.
+    // Where a file dialog or a picker puts its choice.
     property int _pickFor: -1
+
+    // A picker's choice reached the item of that position.
+    signal pickApplied(int index)
 
     readonly property var _greet: Func.findGreetItem(greetType)
     readonly property bool _onlyDefaultPlan: (greetType === movraConstant.enum_default_single
@@ -99,8 +102,23 @@ Rectangle {
     color: "#80000000"
 
     ListModel { id: items }
-    ListModel { id: faceChoices }
-    ListModel { id: actionChoices }
+
+    // The pickers' choice for the item of _pickFor, applied when it comes back.
+    WorkerScript {
+        id: pickWorker
+        source: "PerformNodeWorker.js"
+        onMessage: {
+            var choice = messageObject.model
+            if (root._pickFor < 0 || root._pickFor >= items.count)
+                return
+            if (messageObject.reply === "ACTION_ADD_FACE")
+                items.set(root._pickFor, { display_type: movraConstant.display_type_face,
+                                           display_content: choice.name, display_time: 0, imageValid: true })
+            else if (messageObject.reply === "ACTION_ADD_ACTION")
+                items.setProperty(root._pickFor, "action", choice.name)
+            root.pickApplied(root._pickFor)
+        }
+    }
 
     MouseArea { anchors.fill: parent }
 
@@ -241,26 +259,28 @@ Rectangle {
                         }
                         BoxButton {
                             id: faceButton
-                            width: 64
+                            objectName: "performFaceButton" + index
+                            width: 84
                             primary: false
-                            text: qsTr("Emoji") + movraTranslator.emptyString
+                            text: qsTr("Emoji") + (facePopup.opened ? "  ×" : "  +") + movraTranslator.emptyString
                             onClicked: {
-                                faceChoices.clear()
-                                for (var i = 0; i < mainWindow.faceList.count; ++i) {
-                                    var face = mainWindow.faceList.get(i)
-                                    faceChoices.append({ id: face.name, name: face.title,
-                                                         checked: face.name === model.display_content ? 1 : 0 })
+                                if (facePopup.opened) {
+                                    facePopup.close()
+                                    return
                                 }
+                                root._pickFor = index
+                                faceBox.selectedFace = model.display_type === movraConstant.display_type_face
+                                                       ? model.display_content : ""
                                 facePopup.open()
                             }
-                            PopupList {
+                            TipPopup {
                                 id: facePopup
                                 y: faceButton.height + 4
-                                listModel: faceChoices
-                                onItemClicked: {
-                                    items.set(index, { display_type: movraConstant.display_type_face,
-                                                       display_content: model.id, display_time: 0 })
-                                    close()
+                                closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutsideParent
+                                contentItem: FaceBox {
+                                    id: faceBox
+                                    objectName: "performFaceBox"
+                                    worker: pickWorker
                                 }
                             }
                         }
@@ -347,26 +367,32 @@ Rectangle {
                         }
                         BoxButton {
                             id: actionButton
+                            objectName: "performActionButton" + index
+                            visible: model.action === ""
                             width: 64
                             primary: false
                             text: qsTr("Add") + movraTranslator.emptyString
                             onClicked: {
-                                actionChoices.clear()
-                                for (var i = 0; i < mainWindow.actionList.count; ++i) {
-                                    var action = mainWindow.actionList.get(i)
-                                    actionChoices.append({ id: action.name, name: action.title,
-                                                           checked: action.name === model.action ? 1 : 0 })
-                                }
+                                root._pickFor = index
                                 actionPopup.open()
                             }
-                            PopupList {
+                            TipPopup {
                                 id: actionPopup
                                 y: actionButton.height + 4
-                                listModel: actionChoices
-                                onItemClicked: {
-                                    items.setProperty(index, "action", model.id)
-                                    close()
+                                contentItem: ActionBox {
+                                    objectName: "performActionBox"
+                                    worker: pickWorker
                                 }
+                            }
+                        }
+                    }
+
+                    Connections {
+                        target: root
+                        function onPickApplied(applied) {
+                            if (applied === index) {
+                                facePopup.close()
+                                actionPopup.close()
                             }
                         }
                     }

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12 as QQC2
 import QtQuick.Dialogs 1.3
 import "../common"
 import "../common/movra.js" as Movra
@@ -119,7 +120,7 @@ ModalLayer {
             message.id = payload
         else
             message.model = payload
-        worker.sendMessage(message)
+        talkWorker.sendMessage(message)
     }
 
     function _removeById(model, id) {
@@ -170,7 +171,7 @@ ModalLayer {
     }
 
     WorkerScript {
-        id: worker
+        id: talkWorker
         source: "TalkWorker.js"
         onMessage: root._onReply(messageObject)
     }
@@ -184,15 +185,6 @@ ModalLayer {
 
     function removeRow(kind, id) {
         post(kind === "command" ? "ACTION_REMOVE_COMMAND" : "ACTION_REMOVE_TTS", id)
-    }
-
-    function chooseMovement(action) {
-        post("ACTION_ADD_ACTION", { id: _newId(), typeBtn: false, title: action.title, name: action.name,
-                                    desc: action.desc })
-    }
-
-    function chooseFace(chosen) {
-        post("ACTION_ADD_FACE", { title: chosen.title, icon: chosen.icon, name: chosen.name })
     }
 
     // --- Picture -------------------------------------------------------------------
@@ -366,8 +358,6 @@ ModalLayer {
     ListModel { id: movements }
     ListModel { id: commands }
     ListModel { id: answers }
-    ListModel { id: actionChoices }
-    ListModel { id: faceChoices }
 
     WarnBox {
         id: askSaveBox
@@ -479,19 +469,15 @@ ModalLayer {
                             height: 28
                             primary: false
                             text: "+"
-                            onClicked: {
-                                actionChoices.clear()
-                                for (var i = 0; i < actionList.count; ++i)
-                                    actionChoices.append({ id: i, name: actionList.get(i).title, checked: 0 })
-                                actionPopup.open()
-                            }
-                            PopupList {
+                            onClicked: actionPopup.opened ? actionPopup.close() : actionPopup.open()
+                            TipPopup {
                                 id: actionPopup
                                 y: parent.height
-                                listModel: actionChoices
-                                onItemClicked: {
-                                    root.chooseMovement(actionList.get(model.id))
-                                    close()
+                                closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutsideParent
+                                contentItem: ActionBox {
+                                    objectName: "talkActionBox"
+                                    worker: talkWorker
+                                    enable: movements.count < TalkRules.maxRows
                                 }
                             }
                         }
@@ -523,20 +509,20 @@ ModalLayer {
                             width: 110
                             primary: false
                             text: qsTr("Face") + movraTranslator.emptyString
-                            onClicked: {
-                                faceChoices.clear()
-                                for (var i = 0; i < faceList.count; ++i)
-                                    faceChoices.append({ id: i, name: faceList.get(i).title, checked: 0 })
-                                facePopup.open()
-                            }
-                            PopupList {
+                            onClicked: facePopup.opened ? facePopup.close() : facePopup.open()
+                            TipPopup {
                                 id: facePopup
                                 y: parent.height
-                                listModel: faceChoices
-                                onItemClicked: {
-                                    root.chooseFace(faceList.get(model.id))
-                                    close()
+                                closePolicy: QQC2.Popup.CloseOnEscape | QQC2.Popup.CloseOnPressOutsideParent
+                                contentItem: FaceBox {
+                                    objectName: "talkFaceBox"
+                                    worker: talkWorker
                                 }
+                            }
+                            // A chosen face replaces the buttons.
+                            Connections {
+                                target: root
+                                function onFaceChanged() { facePopup.close() }
                             }
                         }
                         BoxButton {

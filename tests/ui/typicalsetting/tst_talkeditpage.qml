@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import QtQuick.Window 2.12
 import "../main"
 
 // The edit dialog of a local question and answer in the real root window:
@@ -190,9 +191,46 @@ TestCase {
         compare(d.commands.count, 10)
         d.removeRow("command", d.commands.get(3).id)
         tryCompare(d.commands, "count", 9)
-        d.chooseMovement(win.actionList.get(0))
-        tryCompare(d.movements, "count", 1)
-        compare(d.movements.get(0).name, win.actionList.get(0).name)
+    }
+
+    // A picker of the dialog, opened by its button; pickers open above the window's content.
+    function openPicker(d, button, name) {
+        var target = harness.child(button)
+        waitForRendering(target)
+        mouseClick(target)
+        var box = null
+        tryVerify(function () {
+            box = findChild(target.Window.window.contentItem, name)
+            return box !== null && box.visible && box.width > 0
+        })
+        waitForRendering(box)
+        return box
+    }
+
+    function test_pickersFeedTheDialog() {
+        verify(win.faceList.count > 18)
+        verify(win.actionList.count > 0)
+        var d = open(null, false)
+        var face = win.faceList.get(20)
+        var faces = openPicker(d, "faceButton", "talkFaceBox")
+        mouseClick(findChild(faces, "face_" + face.name))
+        tryVerify(function () { return d.face !== null && d.face.name === face.name })
+        tryVerify(function () { return !faces.visible })
+        compare(harness.child("faceText").text.indexOf(face.title) >= 0, true)
+
+        var action = win.actionList.get(0)
+        var actions = openPicker(d, "addMovementButton", "talkActionBox")
+        mouseClick(findChild(actions, "action_" + action.name))
+        mouseClick(findChild(actions, "action_" + action.name))
+        tryCompare(d.movements, "count", 2)
+        compare(d.movements.get(1).name, action.name)
+        verify(d.movements.get(0).id !== d.movements.get(1).id)
+        // Ten movements dim the box.
+        for (var i = 2; i < 10; ++i)
+            d.post("ACTION_ADD_ACTION", { id: "m" + i, typeBtn: false, title: action.title, name: action.name,
+                                          desc: action.desc })
+        tryCompare(d.movements, "count", 10)
+        verify(!findChild(actions, "action_" + action.name).enabled)
     }
 
     function test_robotTabEntryStaysInMemory() {

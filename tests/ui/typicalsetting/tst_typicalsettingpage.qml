@@ -1,11 +1,13 @@
 import QtQuick 2.12
 import QtTest 1.2
 import QtQuick.LocalStorage 2.0
+import QtQuick.Window 2.12
 import "qrc:/ui/common"
 import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
 import "qrc:/ui/common/MainWindow.js" as MainWindow
 import "../common"
 import "qrc:/ui/typicalsetting/TypicalSettingFunc.js" as Func
+import "qrc:/ui/typicalsetting"
 
 // The typical-settings page as an operator uses it: the left bar, the timer
 // pages with their overlap rules and save warning, the greeting and advert
@@ -21,6 +23,8 @@ MainWindowFixture {
     property alias conflictMsgBox: conflictBox
     property alias rbtsBox: rbtsBox
     property alias mainNavBar: navBar
+
+    signal reloadJsonFinish()
 
     function _showMessage(box, title, text) {
         box.msgTitle = title
@@ -77,6 +81,10 @@ MainWindowFixture {
             mainWindow.listModelTimer.clear()
             mainWindow.danceList.clear()
             mainWindow.danceList.append({ idx: 0, title: "Swing", name: "dance_01" })
+            setFaces(20)
+            mainWindow.actionList.clear()
+            mainWindow.actionList.append([{ title: "Nod", name: "nod", desc: "head" },
+                                          { title: "Wave", name: "wave", desc: "arm" }])
             mainWindow.timerPageTag = -1
             mainWindow.calls = []
             rbtsBox.visible = false
@@ -477,6 +485,157 @@ MainWindowFixture {
             mouseClick(findChild(shown(), "greetSyncButton"))
             verify(rbtsBox.visible)
             compare(rbtsBox.syncType, movraConstant.sync_type_greet)
+        }
+
+        // --- Face and action pickers of the plan editor ---------------------------
+
+        function setFaces(count) {
+            mainWindow.faceList.clear()
+            for (var i = 0; i < count; ++i)
+                mainWindow.faceList.append({ title: "Face " + i, icon: "icon_edit.png", name: "f" + i })
+        }
+
+        function openPlanEditor() {
+            page().popupPageLoader.source = "qrc:/ui/typicalsetting/SchemeEditPage.qml"
+            popup().initModel(null, 35, "mode_add")
+            popup().items.setProperty(0, "tts", "hi")
+            waitForRendering(popup())
+        }
+
+        // A picker of the first item; pickers open above the window's content.
+        function overlaid(name) {
+            return findChild(mainWindow.Window.window.contentItem, name)
+        }
+
+        // The face picker of the first item, opened by its button.
+        function openFaces() {
+            mouseClick(findChild(popup(), "performFaceButton0"))
+            var box = overlaid("performFaceBox")
+            tryVerify(function () { return box.visible && box.width > 0 })
+            waitForRendering(box)
+            return box
+        }
+
+        function facesShown(box) {
+            var shown = []
+            for (var i = 0; i < 30; ++i) {
+                var face = findChild(box, "face_f" + i)
+                if (face !== null && face.visible)
+                    shown.push(face.objectName)
+            }
+            return shown.length
+        }
+
+        function test_faceGroupsNeedNineteenFaces_data() {
+            return [
+                { tag: "18 faces", count: 18, groups: false, shown: 0 },
+                { tag: "19 faces", count: 19, groups: true, shown: 19 },
+                { tag: "25 faces", count: 25, groups: true, shown: 25 }
+            ]
+        }
+
+        function test_faceGroupsNeedNineteenFaces(data) {
+            setFaces(data.count)
+            openPlanEditor()
+            var box = openFaces()
+            compare(findChild(box, "faceGroups").visible, data.groups)
+            compare(facesShown(box), data.shown)
+            if (data.groups) {
+                // The 19th face opens the second style.
+                var tech = findChild(box, "face_f17")
+                var lovely = findChild(box, "face_f18")
+                verify(lovely.mapToItem(box, 0, 0).y > tech.mapToItem(box, 0, 0).y)
+            }
+        }
+
+        function test_faceChosenTogglesAndReachesTheItem() {
+            openPlanEditor()
+            var box = openFaces()
+            var tip = findChild(findChild(box, "face_f19"), "faceTip")
+            verify(!tip.visible)
+            // The pointer comes from outside: a move onto the face and one over it.
+            mouseMove(findChild(box, "face_f19"), 10, 10)
+            mouseMove(findChild(box, "face_f19"), 20, 20)
+            tryVerify(function () { return tip.visible })
+            compare(tip.text, "Face 19")
+            mouseClick(findChild(box, "face_f19"))
+            compare(box.selectedFace, "f19")
+            tryCompare(popup().items.get(0), "display_content", "f19")
+            compare(popup().items.get(0).display_type, movraConstant.display_type_face)
+            tryVerify(function () { return !box.visible })
+            box = openFaces()
+            verify(findChild(findChild(box, "face_f19"), "faceChecked").visible)
+            verify(!findChild(findChild(box, "face_f3"), "faceChecked").visible)
+            // A second click on the chosen face takes its mark away.
+            mouseClick(findChild(box, "face_f19"))
+            compare(box.selectedFace, "")
+            // Saving stores the face with the speech.
+            tryVerify(function () { return !box.visible })
+            mouseClick(findChild(popup(), "schemeSave"))
+            compare(Func.findGreetItem(35).schemeList.get(0).performList.get(0).display_content, "f19")
+        }
+
+        function test_actionChosenReplacesTheItemsAction() {
+            openPlanEditor()
+            mouseClick(findChild(popup(), "performActionButton0"))
+            var box = overlaid("performActionBox")
+            tryVerify(function () { return box.visible && box.width > 0 })
+            waitForRendering(box)
+            mouseClick(findChild(box, "action_wave"))
+            tryCompare(popup().items.get(0), "action", "wave")
+            tryVerify(function () { return !box.visible })
+            verify(!findChild(popup(), "performActionButton0").visible)
+        }
+
+        function test_pickersFollowTheReloadedLists() {
+            openPlanEditor()
+            var faces = openFaces()
+            mainWindow.faceList.setProperty(0, "name", "fresh")
+            mainWindow.actionList.clear()
+            mainWindow.actionList.append({ title: "Bow", name: "bow", desc: "" })
+            verify(findChild(faces, "face_fresh") === null)
+            mainWindow.reloadJsonFinish()
+            verify(findChild(faces, "face_fresh") !== null)
+            setFaces(5)
+            mainWindow.reloadJsonFinish()
+            verify(!findChild(faces, "faceGroups").visible)
+            mouseClick(findChild(popup(), "performActionButton0"))
+            var actions = overlaid("performActionBox")
+            tryVerify(function () { return actions !== null && actions.visible })
+            verify(findChild(actions, "action_bow") !== null)
+            verify(findChild(actions, "action_nod") === null)
+        }
+
+        Component {
+            id: actionBoxComp
+            ActionBox {}
+        }
+        Component {
+            id: workerComp
+            WorkerScript { source: "qrc:/ui/typicalsetting/PerformNodeWorker.js" }
+        }
+        SignalSpy { id: replies; signalName: "message" }
+
+        function test_actionBoxPostsOnlyWhileEnabled() {
+            var worker = createTemporaryObject(workerComp, mainWindow)
+            replies.target = worker
+            replies.clear()
+            var box = createTemporaryObject(actionBoxComp, mainWindow, { worker: worker, enable: false })
+            waitForRendering(box)
+            verify(findChild(box, "action_nod").opacity < 1)
+            mouseClick(findChild(box, "action_nod"))
+            box.enable = true
+            compare(findChild(box, "action_wave").opacity, 1)
+            mouseClick(findChild(box, "action_wave"))
+            mouseClick(findChild(box, "action_wave"))
+            // The worker answers in order: a post of the dimmed click would come first.
+            tryCompare(replies, "count", 2)
+            var first = replies.signalArguments[0][0]
+            var second = replies.signalArguments[1][0]
+            compare(first.reply, "ACTION_ADD_ACTION")
+            compare([first.model.title, first.model.name, first.model.desc, first.model.typeBtn],
+                    ["Wave", "wave", "arm", false])
+            verify(first.model.id !== "" && first.model.id !== second.model.id)
         }
 
         // --- Adverts --------------------------------------------------------------
