@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import "../common"
+import "../remotectrl"
 import "../common/movra.js" as Movra
 import "../remotectrl/RemoteCtrl.js" as RemoteCtrl
 import "CentralCtrl.js" as CentralCtrl
@@ -431,16 +432,15 @@ Rectangle {
                     centralCtrl.manageMode = false
                 }
             }
-            BoxButton {
+            IconButton {
                 objectName: "resetButton"
-                width: 90
-                height: 32
-                primary: false
+                iconSize: 24
+                anchors.verticalCenter: parent.verticalCenter
                 visible: !centralCtrl.manageMode
                 enabled: ctrlCtrlModel.count > 0
-                disabledOpacity: 0.5
-                text: qsTr("Reset") + movraTranslator.emptyString
+                source: "../images/icon_clear.png"
                 onClicked: centralCtrl.resetAll()
+                HoverTip { text: qsTr("Reset") + movraTranslator.emptyString }
             }
         }
 
@@ -585,7 +585,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: rightBar.left
         anchors.bottom: parent.bottom
-        height: 64
+        height: 150
         color: "#26364a"
 
         TTSEditItem {

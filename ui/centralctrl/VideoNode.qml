@@ -366,6 +366,8 @@ Rectangle {
             Movra.jsonRequestResetRobot(sn)
             Movra.jsonRequestDisconnectRobot(sn)
         }
-        page.dropTile(root)
+        // The page may be going first.
+        if (page)
+            page.dropTile(root)
     }
 }
