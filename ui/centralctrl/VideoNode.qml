@@ -110,10 +110,12 @@ Rectangle {
         agoraRtcEngine.enableVideo(true)
     }
 
-    // The media user left or the media connection went: the video is covered.
+    // The media user left or the media connection went: the video is
+    // covered; the notice keeps what the robot's status last said.
     function coverVideo() {
         rtcUserUid = 0
-        _showNotice(_tr(qsTr("The CCTV has been turned off ")), true)
+        noticePanel.visible = true
+        mask.visible = true
     }
 
     // "Turn on": asks for the camera again when there never was a video.
@@ -149,10 +151,20 @@ Rectangle {
             chassis: qsTr("The chassis at emergency stop"),
             occupied: qsTr("The robot is occupied ")
         }
-        if (view.notice !== "offline" && view.notice !== "off")
-            connectingPanel.visible = false
-        _showNotice(_tr(texts[view.notice]), view.enabled)
-        if (view.reconnect && !release) {
+        if (view.notice === "off") {
+            // Free again: the panel offers "Turn on" where it shows; the video stays.
+            noticeLabel.text = _tr(texts.off)
+            noticePanel.enabled = true
+        } else {
+            if (view.notice !== "offline")
+                connectingPanel.visible = false
+            _showNotice(_tr(texts[view.notice]), view.enabled)
+        }
+        if (view.notice === "offline")
+            connedted = false
+        // Only a robot that came back is connected anew; one still answering
+        // the connection keeps that request, and its camera with it.
+        if (view.reconnect && !release && !connedted && !connectRequest.waiting) {
             requestMonitorAfterConnect = false
             connectRobot()
         }
@@ -265,6 +277,7 @@ Rectangle {
         Text {
             id: noticeLabel
             objectName: "tileNoticeText"
+            text: qsTr("The CCTV has been turned off ") + movraTranslator.emptyString
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

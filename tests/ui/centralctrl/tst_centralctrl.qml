@@ -38,6 +38,7 @@ TestCase {
         robots.forEach(function (robot) {
             robot.failures = {}
             robot.silentCommands = []
+            robot.replyDelay = 0
             if (!robot.online)
                 robot.goOnline()
         })
@@ -169,6 +170,42 @@ TestCase {
         compare(leaving.count, 1)
         compare(page.videoNodes.length, 0)
         verify(!page.manageMode)
+    }
+
+    function keys(heard) {
+        var found = []
+        for (var i = 0; i < heard.count; ++i)
+            found.push(heard.signalArguments[i][1])
+        return found
+    }
+
+    function test_robotBackFromOfflineIsConnectedWithoutItsCamera() {
+        add([0, 1])
+        page.videoNodes.forEach(waitForVideo)
+        var tile = page.tileOf(robots[0].sn)
+        var other = spy(robots[1], "commandHeard")
+        robots[0].goOffline()
+        tryCompare(tile, "noticeText", "The robot has gone offline", 5000)
+        verify(tile.noticeShown)
+        var heard = spy(robots[0], "commandHeard")
+        robots[0].lockedBy = ""
+        robots[0].goOnline()
+        tryVerify(function () { return tile.connedted }, 5000, "connected again")
+        compare(keys(heard).filter(function (key) { return key === "request_connect_robot" }).length, 1)
+        verify(keys(heard).indexOf("request_monitor") < 0)
+        // The robot that stayed was neither connected anew nor asked for its camera.
+        verify(keys(other).indexOf("request_connect_robot") < 0)
+        verify(keys(other).indexOf("request_monitor") < 0)
+        verify(!page.tileOf(robots[1].sn).noticeShown)
+    }
+
+    // A status that arrives while the robot still answers the connection
+    // keeps that connection and its camera request.
+    function test_freeStatusWhileConnectingKeepsTheCamera() {
+        robots[0].replyDelay = 300
+        add([0])
+        win.robotStatus(robots[0].sn, "unlocked")
+        waitForVideo(page.videoNodes[0])
     }
 
     function test_commandToAllNamesTheRobotsThatFailed_data() {
