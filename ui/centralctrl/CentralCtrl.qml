@@ -586,7 +586,7 @@ Rectangle {
         anchors.right: rightBar.left
         anchors.bottom: parent.bottom
         height: 150
-        color: "#26364a"
+        color: "#f5f6fa"
 
         TTSEditItem {
             objectName: "ttsEditItem"

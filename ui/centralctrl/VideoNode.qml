@@ -33,8 +33,12 @@ Rectangle {
     readonly property bool noticeShown: noticePanel.visible
     readonly property string noticeText: noticeLabel.text
     readonly property bool connecting: connectingPanel.visible
-    // The note under the serial number ("Unmatched company name", ...).
-    property string note
+    // What the notice panel says: "off", "offline", "upgrading", "emergency",
+    // "chassis", "occupied" or "timeout"; texts follow the language.
+    property string noticeKey: "off"
+    // The note under the serial number: "", "unmatched", "arm" or the status
+    // code of a refused connection.
+    property var note: ""
 
     signal sigOnFirstRemoteVideoDecoded(int uid)
     signal onRequestMonitorTimeout()
@@ -49,10 +53,30 @@ Rectangle {
     color: "#0c1520"
     border.color: "#2a3a4d"
 
-    function _tr(text) { return text + movraTranslator.emptyString }
+    function _noticeText(key) {
+        return {
+            off: qsTr("The CCTV has been turned off "),
+            offline: qsTr("The robot has gone offline"),
+            upgrading: qsTr("Robot is upgrading"),
+            emergency: qsTr("Robot is at emergency stop"),
+            chassis: qsTr("The chassis at emergency stop"),
+            occupied: qsTr("The robot is occupied "),
+            timeout: qsTr("Unable to turn on the CCTV")
+        }[key]
+    }
 
-    function _showNotice(text, enabled) {
-        noticeLabel.text = text
+    function _noteText(note) {
+        if (note === "")
+            return ""
+        if (note === "unmatched")
+            return qsTr("Unmatched company name")
+        if (note === "arm")
+            return qsTr("Arm action off. Chatting&dancing disabled")
+        return mainWindow.connectFailedReason(note)
+    }
+
+    function _showNotice(key, enabled) {
+        noticeKey = key
         noticePanel.enabled = enabled
         noticePanel.visible = true
         mask.visible = true
@@ -78,8 +102,7 @@ Rectangle {
         if (outcome.stopWaiting) {
             cameraTimer.stop()
             connectingPanel.visible = false
-            note = outcome.note === "unmatched" ? _tr(qsTr("Unmatched company name"))
-                                                : mainWindow.connectFailedReason(content.status)
+            note = outcome.note === "unmatched" ? "unmatched" : content.status
             return
         }
         if (!outcome.connected)
@@ -93,7 +116,7 @@ Rectangle {
         else
             cameraTimer.stop()
         if (CentralCtrl.armMotionOff(content)) {
-            note = _tr(qsTr("Arm action off. Chatting&dancing disabled"))
+            note = "arm"
             page.setArmMotion(sn, "disable")
         }
     }
@@ -134,7 +157,7 @@ Rectangle {
 
     // "Turn off the CCTV": only the picture goes; nothing is sent.
     function hideVideo() {
-        _showNotice(_tr(qsTr("The CCTV has been turned off ")), true)
+        _showNotice("off", true)
     }
 
     function getReconnectInfo() {
@@ -143,22 +166,14 @@ Rectangle {
 
     function _onRobotStatus(status) {
         var view = CentralCtrl.statusView(status)
-        var texts = {
-            offline: qsTr("The robot has gone offline"),
-            off: qsTr("The CCTV has been turned off "),
-            upgrading: qsTr("Robot is upgrading"),
-            emergency: qsTr("Robot is at emergency stop"),
-            chassis: qsTr("The chassis at emergency stop"),
-            occupied: qsTr("The robot is occupied ")
-        }
         if (view.notice === "off") {
             // Free again: the panel offers "Turn on" where it shows; the video stays.
-            noticeLabel.text = _tr(texts.off)
+            noticeKey = "off"
             noticePanel.enabled = true
         } else {
             if (view.notice !== "offline")
                 connectingPanel.visible = false
-            _showNotice(_tr(texts[view.notice]), view.enabled)
+            _showNotice(view.notice, view.enabled)
         }
         if (view.notice === "offline")
             connedted = false
@@ -223,7 +238,7 @@ Rectangle {
         onTriggered: {
             // The robot may still publish late; the page matches its stream then.
             connectingPanel.visible = false
-            root._showNotice(root._tr(qsTr("Unable to turn on the CCTV")), true)
+            root._showNotice("timeout", true)
             root.onRequestMonitorTimeout()
         }
     }
@@ -277,7 +292,7 @@ Rectangle {
         Text {
             id: noticeLabel
             objectName: "tileNoticeText"
-            text: qsTr("The CCTV has been turned off ") + movraTranslator.emptyString
+            text: root._noticeText(root.noticeKey) + movraTranslator.emptyString
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -307,7 +322,8 @@ Rectangle {
             color: "#f2c94c"
             font.pixelSize: 12
             visible: text !== ""
-            text: root.note
+            textFormat: Text.PlainText
+            text: root._noteText(root.note) + movraTranslator.emptyString
         }
         Text {
             objectName: "tileSn"
