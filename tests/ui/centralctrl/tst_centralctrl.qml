@@ -18,6 +18,8 @@ TestCase {
         RobotSim {}
     }
 
+    MediaRobotSim { id: mediaEvents; running: false }
+
     Component {
         id: spyComponent
         SignalSpy {}
@@ -285,6 +287,35 @@ TestCase {
         spy(tile.video, "frameDelivered").wait(5000)
         compare(heard.count, 0)
         compare(robots[0].cameraRoom, page.channel)
+    }
+
+    function test_lostStreamClosesTheSingleView_data() {
+        return [
+            { tag: "media user left", lose: function () { mediaEvents.injectUserOffline(0) }, covered: [0] },
+            { tag: "connection lost", lose: function () { mediaEvents.injectConnectionLost() }, covered: [0, 1] }
+        ]
+    }
+
+    function test_lostStreamClosesTheSingleView(data) {
+        add([0, 1])
+        page.videoNodes.forEach(waitForVideo)
+        var tile = page.tileOf(robots[0].sn)
+        page.openSingle(tile)
+        verify(page.singleCtrlPageLoader.item !== null)
+        mediaEvents.channel = page.channel
+        mediaEvents.uid = robots[0].mediaUid
+
+        data.lose()
+
+        tryCompare(page.singleCtrlPageLoader, "item", null, 5000)
+        verify(win.toastBox.visible)
+        compare(win.toastBox.text, "Can't get video from Remote robot")
+        for (var i = 0; i < 2; ++i) {
+            var t = page.tileOf(robots[i].sn)
+            var covered = data.covered.indexOf(i) >= 0
+            compare(t.noticeShown, covered, t.sn)
+            compare(t.rtcUserUid === 0, covered, t.sn)
+        }
     }
 
     function test_singleViewOfATileWithoutVideoShowsItsNotice() {
