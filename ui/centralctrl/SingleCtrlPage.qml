@@ -13,7 +13,8 @@ Rectangle {
 
     // The tile shown (central control's videoNode), given at creation.
     property var tile
-    property int elapsed: centralCtrl.timeElapsed
+    // Seconds since central control started; counts on from the opening.
+    property int elapsed: 0
 
     color: "#1f2d3d"
 
@@ -179,6 +180,7 @@ Rectangle {
     }
 
     Component.onCompleted: {
+        elapsed = centralCtrl.timeElapsed
         var info = tile.getReconnectInfo()
         if (info[0] === "visible")
             _cover(info[1])

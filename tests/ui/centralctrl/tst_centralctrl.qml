@@ -276,6 +276,7 @@ TestCase {
         var view = page.singleCtrlPageLoader.item
         verify(view !== null)
         compare(view.tile, tile)
+        compare(fixture.find(view, "titleText").text, "Remotely controlling the robot " + tile.sn)
         var viewFrames = spy(fixture.find(view, "videoItem"), "frameDelivered")
         viewFrames.wait(5000)
         var heard = spy(robots[0], "commandHeard")
@@ -316,6 +317,38 @@ TestCase {
             compare(t.noticeShown, covered, t.sn)
             compare(t.rtcUserUid === 0, covered, t.sn)
         }
+    }
+
+    function test_singleViewClockGoesOnFromTheSession() {
+        add([0])
+        page.timeElapsed = 3725
+        page.openSingle(page.videoNodes[0])
+        var clock = fixture.find(page.singleCtrlPageLoader.item, "elapsedText")
+        compare(clock.text, "01:02:05")
+        tryCompare(clock, "text", "01:02:06", 3000)
+        page.closeSingle(false)
+    }
+
+    function test_manageModeRemovesTheTickedTiles() {
+        add([0, 1, 2])
+        var leaving = spy(agoraRtcEngine, "leavingChannel")
+        mouseClick(fixture.find(page, "optionButton"))
+        verify(page.manageMode)
+        // The bar lays out its buttons anew.
+        waitForRendering(page)
+        mouseClick(fixture.find(page, "removeButton"))
+        compare(win.movraMsgBox.msgContent, "Please select the robot to be removed")
+        win.movraMsgBox.visible = false
+        mouseClick(fixture.find(page, "selectAllButton"))
+        page.toggleChecked(robots[1].sn)
+        mouseClick(fixture.find(page, "removeButton"))
+        var warn = fixture.find(page, "removeWarn")
+        verify(warn.visible)
+        compare(warn.warnContent, "Remove robots from Central-control?")
+        warn.ok(warn.userData)
+        compare(page.videoNodes.map(function (t) { return t.sn }), [robots[1].sn])
+        verify(page.manageMode)
+        compare(leaving.count, 0)
     }
 
     function test_singleViewOfATileWithoutVideoShowsItsNotice() {
