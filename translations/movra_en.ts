@@ -532,6 +532,117 @@
     </message>
 </context>
 <context>
+    <name>CentralCtrl</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can control %1 robots at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the robot to be removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from Center-control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove robots from Central-control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove robot from Central-control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t get video from Remote robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Company</name>
     <message>
         <source>Edit the company name</source>
@@ -1946,6 +2057,33 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>RbtBox</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No available robots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose robots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You still can choose %1 robots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RbtOffline</name>
     <message>
         <source>Sorry ,the robot is controlled by another PC</source>
@@ -3221,6 +3359,29 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SingleCtrlPage</name>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to turn on the surveillance footage!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off the CCTV</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4544,6 +4705,65 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>Sync to robots </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoNode</name>
+    <message>
+        <source>Unmatched company name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm action off. Chatting&amp;dancing disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot has gone offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is upgrading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The robot is occupied </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to turn on the CCTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to solo-control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off the CCTV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

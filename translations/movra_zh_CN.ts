@@ -532,6 +532,117 @@
     </message>
 </context>
 <context>
+    <name>CentralCtrl</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>You can control %1 robots at most</source>
+        <translation>最多可控制%1台机器人</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please select the robot to be removed</source>
+        <translation>请选择要移除的机器人</translation>
+    </message>
+    <message>
+        <source>Remove from Center-control</source>
+        <translation>从中控移除</translation>
+    </message>
+    <message>
+        <source>Remove robots from Central-control?</source>
+        <translation>是否从中控移除这些机器人？</translation>
+    </message>
+    <message>
+        <source>Remove robot from Central-control?</source>
+        <translation>是否从中控移除该机器人？</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get video from Remote robot</source>
+        <translation>无法获取远程机器人的视频</translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation>指令冲突！</translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation>正在执行…请稍候。</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>发送中...</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>请求失败</translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation>发送成功！</translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation>超时！</translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation>正在加载舞蹈列表</translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation>正在加载音乐列表</translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation>正在加载视频列表</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>舞蹈</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+</context>
+<context>
     <name>Company</name>
     <message>
         <source>Edit the company name</source>
@@ -1955,6 +2066,33 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>RbtBox</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No available robots</source>
+        <translation>没有可用的机器人</translation>
+    </message>
+    <message>
+        <source>Choose robots</source>
+        <translation>选择机器人</translation>
+    </message>
+    <message>
+        <source>You still can choose %1 robots</source>
+        <translation>还可以选择%1台机器人</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>RbtOffline</name>
     <message>
         <source>Sorry ,the robot is controlled by another PC</source>
@@ -3233,6 +3371,29 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SingleCtrlPage</name>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation>监控已关闭</translation>
+    </message>
+    <message>
+        <source>Unable to turn on the surveillance footage!</source>
+        <translation>无法打开监控画面！</translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation>正在打开监控</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Turn off the CCTV</source>
+        <translation>关闭监控</translation>
     </message>
 </context>
 <context>
@@ -4561,6 +4722,65 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Sync to robots </source>
         <translation>同步到机器人</translation>
+    </message>
+</context>
+<context>
+    <name>VideoNode</name>
+    <message>
+        <source>Unmatched company name</source>
+        <translation>公司名称不匹配</translation>
+    </message>
+    <message>
+        <source>Arm action off. Chatting&amp;dancing disabled</source>
+        <translation>手臂动作已关闭，聊天和跳舞不可用</translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off </source>
+        <translation>监控已关闭</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline</source>
+        <translation>机器人已离线</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading</source>
+        <translation>机器人正在升级</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop</source>
+        <translation>机器人处于急停状态</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop</source>
+        <translation>底盘处于急停状态</translation>
+    </message>
+    <message>
+        <source>The robot is occupied </source>
+        <translation>机器人已被占用</translation>
+    </message>
+    <message>
+        <source>Unable to turn on the CCTV</source>
+        <translation>无法打开监控</translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV</source>
+        <translation>正在打开监控</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Switch to solo-control</source>
+        <translation>切换到单独控制</translation>
+    </message>
+    <message>
+        <source>Turn off the CCTV</source>
+        <translation>关闭监控</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>

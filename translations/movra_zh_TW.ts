@@ -532,6 +532,117 @@
     </message>
 </context>
 <context>
+    <name>CentralCtrl</name>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>You can control %1 robots at most</source>
+        <translation>最多可控制%1台機器人</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Please select the robot to be removed</source>
+        <translation>請選擇要移除的機器人</translation>
+    </message>
+    <message>
+        <source>Remove from Center-control</source>
+        <translation>從中控移除</translation>
+    </message>
+    <message>
+        <source>Remove robots from Central-control?</source>
+        <translation>是否從中控移除這些機器人？</translation>
+    </message>
+    <message>
+        <source>Remove robot from Central-control?</source>
+        <translation>是否從中控移除該機器人？</translation>
+    </message>
+    <message>
+        <source>Can&apos;t get video from Remote robot</source>
+        <translation>無法取得遠端機器人的視訊</translation>
+    </message>
+    <message>
+        <source>Instruction conflicts!</source>
+        <translation>指令衝突！</translation>
+    </message>
+    <message>
+        <source>Executing …Please wait.</source>
+        <translation>正在執行…請稍候。</translation>
+    </message>
+    <message>
+        <source>Sending...</source>
+        <translation>傳送中...</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>請求失敗</translation>
+    </message>
+    <message>
+        <source>Successfully sent!</source>
+        <translation>傳送成功！</translation>
+    </message>
+    <message>
+        <source>Time out!</source>
+        <translation>逾時！</translation>
+    </message>
+    <message>
+        <source>Loading the dance list</source>
+        <translation>正在載入舞蹈列表</translation>
+    </message>
+    <message>
+        <source>Loading the music list</source>
+        <translation>正在載入音樂列表</translation>
+    </message>
+    <message>
+        <source>Loading the video list</source>
+        <translation>正在載入影片列表</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>取消全選</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>復位</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>聊天</translation>
+    </message>
+    <message>
+        <source>Dance</source>
+        <translation>舞蹈</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>音樂</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>影片</translation>
+    </message>
+</context>
+<context>
     <name>Company</name>
     <message>
         <source>Edit the company name</source>
@@ -1955,6 +2066,33 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>RbtBox</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>No available robots</source>
+        <translation>沒有可用的機器人</translation>
+    </message>
+    <message>
+        <source>Choose robots</source>
+        <translation>選擇機器人</translation>
+    </message>
+    <message>
+        <source>You still can choose %1 robots</source>
+        <translation>還可以選擇%1台機器人</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>RbtOffline</name>
     <message>
         <source>Sorry ,the robot is controlled by another PC</source>
@@ -3233,6 +3371,29 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SingleCtrlPage</name>
+    <message>
+        <source>The CCTV has been turned off</source>
+        <translation>監控已關閉</translation>
+    </message>
+    <message>
+        <source>Unable to turn on the surveillance footage!</source>
+        <translation>無法開啟監控畫面！</translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV </source>
+        <translation>正在開啟監控</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Turn off the CCTV</source>
+        <translation>關閉監控</translation>
     </message>
 </context>
 <context>
@@ -4561,6 +4722,65 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Sync to robots </source>
         <translation>同步到機器人</translation>
+    </message>
+</context>
+<context>
+    <name>VideoNode</name>
+    <message>
+        <source>Unmatched company name</source>
+        <translation>公司名稱不符</translation>
+    </message>
+    <message>
+        <source>Arm action off. Chatting&amp;dancing disabled</source>
+        <translation>手臂動作已關閉，聊天和跳舞不可用</translation>
+    </message>
+    <message>
+        <source>The CCTV has been turned off </source>
+        <translation>監控已關閉</translation>
+    </message>
+    <message>
+        <source>The robot has gone offline</source>
+        <translation>機器人已離線</translation>
+    </message>
+    <message>
+        <source>Robot is upgrading</source>
+        <translation>機器人正在升級</translation>
+    </message>
+    <message>
+        <source>Robot is at emergency stop</source>
+        <translation>機器人處於急停狀態</translation>
+    </message>
+    <message>
+        <source>The chassis at emergency stop</source>
+        <translation>底盤處於急停狀態</translation>
+    </message>
+    <message>
+        <source>The robot is occupied </source>
+        <translation>機器人已被佔用</translation>
+    </message>
+    <message>
+        <source>Unable to turn on the CCTV</source>
+        <translation>無法開啟監控</translation>
+    </message>
+    <message>
+        <source>Turning on the CCTV</source>
+        <translation>正在開啟監控</translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Switch to solo-control</source>
+        <translation>切換到單獨控制</translation>
+    </message>
+    <message>
+        <source>Turn off the CCTV</source>
+        <translation>關閉監控</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
     </message>
 </context>
 <context>

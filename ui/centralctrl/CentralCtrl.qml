@@ -1,7 +1,632 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
+import "../common"
+import "../remotectrl"
+import "../common/movra.js" as Movra
+import "../remotectrl/RemoteCtrl.js" as RemoteCtrl
+import "CentralCtrl.js" as CentralCtrl
 
-// Stands in for central control until it is built.
-Item {
-    // The live video tiles.
+// Central control: up to nine robots watched at once, one tile each, all on
+// one media channel of this page. Commands go to every tile's robot and each
+// robot's answer is counted, so a report can name the robots that failed.
+Rectangle {
+    id: centralCtrl
+    objectName: "centralCtrl"
+
+    readonly property int maxCtrlRobot: CentralCtrl.maxCtrlRobot
+    property int sortIndicator: 0
+    // The live tiles in creation order; changed only under the page lock.
     property var videoNodes: []
+    // The tile shown in the single-robot view.
+    property var videoNode: null
+    property bool manageMode: false
+    property string mediaPlayStatus: "status_stop"
+    property string curSelectItem: "play_talk_item"
+    property int timeElapsed: 0
+    // "chat", "dance", "music" or "video".
+    property string tab: "chat"
+    // The product's waits; tests shorten them.
+    property QtObject timeouts: QtObject {
+        property int camera: 60000
+        property int send: 5000
+        property int behavior: 60000
+        property int list: 10000
+    }
+
+    property alias singleCtrlPageLoader: singleCtrlPageLoader
+
+    // The session's media channel: every batch publishes on it, so adding
+    // robots never takes the video of the earlier ones away.
+    readonly property string channel: _channel
+    property string _channel: movraApp.createUuid()
+    property bool _joined: false
+    // The command sent to all tiles that answers are counted for.
+    property var _broadcast: null
+    property string _broadcastKind
+    // Per kind of list, the names each robot reported: kind -> sn -> [names].
+    property var _lists: ({ dance: {}, music: {}, video: {} })
+
+    color: "#1f2d3d"
+
+    function _tr(text) { return text + movraTranslator.emptyString }
+
+    // The page lock is released on every path, also when the work throws.
+    function _locked(work) {
+        movraApp.mutexLock()
+        try {
+            return work()
+        } finally {
+            movraApp.mutexUnlock()
+        }
+    }
+
+    function _message(title, text) {
+        movraMsgBox.msgTitle = title
+        movraMsgBox.msgContent = text
+        movraMsgBox.visible = true
+    }
+
+    function _toast(text, ms) {
+        movraToast.toastText = text
+        movraToast.show()
+        movraToast.startTimer(ms)
+    }
+
+    // Tiles -----------------------------------------------------------------------------
+
+    function addTile(tile) {
+        _locked(function () { videoNodes = videoNodes.concat([tile]) })
+    }
+
+    function dropTile(tile) {
+        _locked(function () { videoNodes = videoNodes.filter(function (t) { return t !== tile }) })
+    }
+
+    function tileOf(sn) {
+        var found = videoNodes.filter(function (tile) { return tile.sn === sn })
+        return found.length > 0 ? found[0] : null
+    }
+
+    function _rowOf(sn) {
+        return CentralCtrl.serials(ctrlCtrlModel).indexOf(sn)
+    }
+
+    // A connection reply named the robot's media user: its stream is matched by it.
+    function takeReplyUid(sn, uid) {
+        var row = _rowOf(sn)
+        if (uid !== 0 && row >= 0)
+            ctrlCtrlModel.setProperty(row, "agoraRtcUUid", uid)
+    }
+
+    function setArmMotion(sn, status) {
+        var row = _rowOf(sn)
+        if (row >= 0)
+            ctrlCtrlModel.setProperty(row, "armMotionStatus", status)
+    }
+
+    function toggleChecked(sn) {
+        var row = _rowOf(sn)
+        if (row >= 0)
+            ctrlCtrlModel.setProperty(row, "checked", !ctrlCtrlModel.get(row).checked)
+    }
+
+    function setAllChecked(checked) {
+        for (var i = 0; i < ctrlCtrlModel.count; ++i)
+            ctrlCtrlModel.setProperty(i, "checked", checked)
+    }
+
+    function chooseRobots() {
+        if (ctrlCtrlModel.count >= maxCtrlRobot) {
+            _message(_tr(qsTr("Add")), _tr(qsTr("You can control %1 robots at most")).arg(maxCtrlRobot))
+            return
+        }
+        rbtBox.controlled = CentralCtrl.serials(ctrlCtrlModel)
+        rbtBox.open()
+    }
+
+    // rows: chooser rows. The channel is joined once and kept while tiles exist.
+    function addRobots(rows) {
+        var added = CentralCtrl.rowsToAdd(rows, ctrlCtrlModel.count, _channel, sortIndicator, function (sn) {
+            return RemoteCtrl.mediaUid(gRbts, sn)
+        })
+        sortIndicator += added.length
+        if (added.length > 0 && !_joined) {
+            agoraRtcEngine.joinChannel(_channel)
+            _joined = true
+        }
+        added.forEach(function (row) { ctrlCtrlModel.append(row) })
+    }
+
+    // Each removed tile stops its own robot's monitor; the channel goes with the last tile.
+    function removeRobots(sns) {
+        if (videoNode && sns.indexOf(videoNode.sn) >= 0)
+            closeSingle(false)
+        for (var i = ctrlCtrlModel.count - 1; i >= 0; --i) {
+            if (sns.indexOf(ctrlCtrlModel.get(i).sn) >= 0)
+                ctrlCtrlModel.remove(i)
+        }
+        if (ctrlCtrlModel.count === 0) {
+            manageMode = false
+            if (_joined)
+                agoraRtcEngine.leaveChannel()
+        }
+    }
+
+    function removeChecked() {
+        var sns = []
+        for (var i = 0; i < ctrlCtrlModel.count; ++i) {
+            if (ctrlCtrlModel.get(i).checked)
+                sns.push(ctrlCtrlModel.get(i).sn)
+        }
+        if (sns.length === 0) {
+            _message(_tr(qsTr("Notice")), _tr(qsTr("Please select the robot to be removed")))
+            return
+        }
+        removeWarn.warnTitle = _tr(qsTr("Remove from Center-control"))
+        removeWarn.warnContent = _tr(qsTr("Remove robots from Central-control?"))
+        removeWarn.userData = sns
+        removeWarn.visible = true
+    }
+
+    function askRemove(sn) {
+        removeWarn.warnTitle = _tr(qsTr("Remove from Center-control"))
+        removeWarn.warnContent = _tr(qsTr("Remove robot from Central-control?"))
+        removeWarn.userData = [sn]
+        removeWarn.visible = true
+    }
+
+    // Single-robot view --------------------------------------------------------------------
+
+    function openSingle(tile) {
+        videoNode = tile
+        singleCtrlPageLoader.setSource("SingleCtrlPage.qml", { tile: tile })
+    }
+
+    function closeSingle(withToast) {
+        var loaded = singleCtrlPageLoader.item !== null
+        singleCtrlPageLoader.source = ""
+        videoNode = null
+        if (loaded && withToast)
+            toastBox.show(movraConstant.type_error, _tr(qsTr("Can't get video from Remote robot")))
+    }
+
+    // Commands to all tiles -------------------------------------------------------------------
+
+    // Sends build(sn) to the robot of every live tile that passes; returns how many.
+    function _sendToAll(kind, build, armOnly, timeout) {
+        var tiles = videoNodes.filter(function (tile) {
+            var row = _rowOf(tile.sn)
+            return !tile.release && row >= 0
+                    && !(armOnly && ctrlCtrlModel.get(row).armMotionStatus === "disable")
+        })
+        _broadcast = CentralCtrl.broadcast(tiles.map(function (tile) { return tile.sn }))
+        _broadcastKind = kind
+        tiles.forEach(function (tile) { tile.sendPlay(build, timeout) })
+        return tiles.length
+    }
+
+    function _conflicting() {
+        if (!mainWindow.isKeyPressedDown())
+            return false
+        _message(_tr(qsTr("Notice")), _tr(qsTr("Instruction conflicts!")))
+        return true
+    }
+
+    function playTalk(led, txt, delay, face, actions) {
+        if (_conflicting())
+            return
+        // One draw for all robots: they move alike.
+        var drawn = RemoteCtrl.withDrawnActions(actions, Math.random)
+        mediaPlayStatus = "status_stop"
+        var sent = _sendToAll("talk", function (sn) {
+            return Movra.jsonRequestPlayBehavior(sn, led, txt, delay, face, drawn)
+        }, true, timeouts.behavior)
+        if (sent > 0)
+            busyShow.show(_tr(qsTr("Executing …Please wait.")))
+    }
+
+    function playDance(name) {
+        if (_conflicting())
+            return
+        if (_sendToAll("dance", function (sn) { return Movra.jsonRequestPlayDance(sn, name) }, true,
+                       timeouts.send) > 0)
+            _toast(_tr(qsTr("Sending...")), timeouts.send)
+    }
+
+    // type: "Music" or "Movies".
+    function playMedia(type, name) {
+        var play = RemoteCtrl.playFrom(mainWindow.movraPlayMode, type, name,
+                                       type === "Music" ? musicModel : videoModel)
+        mediaPlayStatus = "status_play"
+        if (_sendToAll("media", function (sn) {
+            return type === "Music" ? Movra.jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
+                                    : Movra.jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
+        }, false, timeouts.send) > 0)
+            _toast(_tr(qsTr("Sending...")), timeouts.send)
+    }
+
+    function resetAll() {
+        mediaPlayStatus = "status_stop"
+        videoNodes.forEach(function (tile) { Movra.jsonRequestResetRobot(tile.sn) })
+    }
+
+    function _nameOf(sn) {
+        var row = _rowOf(sn)
+        return row >= 0 ? ctrlCtrlModel.get(row).name : ""
+    }
+
+    // A robot answered the command sent to all tiles; the report waits for all of them.
+    function _onPlayAnswered(sn, outcome, message) {
+        var state = _broadcast
+        if (!state || outcome === "complete")
+            return
+        if (outcome === "failed" && state.failureText === undefined)
+            state.failureText = _broadcastKind === "talk" && message
+                    ? RemoteCtrl.behaviorFailureText(message.content.inner_error_detail) : qsTr("Request failed")
+        if (CentralCtrl.recordAnswer(state, sn, outcome))
+            _report(state)
+    }
+
+    function _report(state) {
+        if (_broadcastKind === "talk")
+            busyShow.hide()
+        var report = CentralCtrl.report(state)
+        if (report.failed.length === 0) {
+            if (_broadcastKind !== "talk")
+                _toast(_tr(qsTr("Successfully sent!")), 1000)
+            return
+        }
+        var names = CentralCtrl.robotNames(report.failed, _nameOf)
+        _toast(_tr(report.timedOutOnly ? qsTr("Time out!") : state.failureText) + " " + names, 2000)
+    }
+
+    // Lists --------------------------------------------------------------------------------
+
+    function chooseTab(name) {
+        tab = name
+        if (name === "chat")
+            return
+        var texts = { dance: qsTr("Loading the dance list"), music: qsTr("Loading the music list"),
+                      video: qsTr("Loading the video list") }
+        busyShow.show(_tr(texts[name]))
+        listTimer.restart()
+        videoNodes.forEach(function (tile) { tile.requestList(name) })
+    }
+
+    function _modelOf(kind) {
+        return { dance: danceModel, music: musicModel, video: videoModel }[kind]
+    }
+
+    // A robot's list came: the shared list is what every tile's robot holds.
+    function _onList(sn, kind, names) {
+        var shared = _locked(function () {
+            _lists[kind][sn] = names
+            return CentralCtrl.sharedNames(videoNodes.map(function (tile) { return _lists[kind][tile.sn] || [] }))
+        })
+        var model = _modelOf(kind)
+        model.clear()
+        shared.forEach(function (name) {
+            var row = {}
+            row[kind] = name
+            model.append(row)
+        })
+        if (shared.length > 0 && kind === tab) {
+            listTimer.stop()
+            busyShow.hide()
+        }
+    }
+
+    ListModel { id: danceModel }
+    ListModel { id: musicModel }
+    ListModel { id: videoModel }
+
+    Timer {
+        id: listTimer
+        interval: centralCtrl.timeouts.list
+        onTriggered: busyShow.hide()
+    }
+
+    Timer {
+        id: elapsedTimer
+        interval: 1000
+        repeat: true
+        running: ctrlCtrlModel.count > 0
+        onRunningChanged: centralCtrl.timeElapsed = 0
+        onTriggered: ++centralCtrl.timeElapsed
+    }
+
+    Connections {
+        target: agoraRtcEngine
+        function onFirstRemoteVideoDecoded(uid, width, height, elapsed) {
+            var row = CentralCtrl.rowOfUid(ctrlCtrlModel, uid)
+            var tile = row >= 0 ? centralCtrl.tileOf(ctrlCtrlModel.get(row).sn) : null
+            if (tile)
+                tile.showFirstFrame(uid)
+        }
+        function onUserOffline(uid, reason) {
+            centralCtrl.videoNodes.forEach(function (tile) {
+                if (uid === 0 || tile.rtcUserUid !== uid)
+                    return
+                tile.coverVideo()
+                if (tile === centralCtrl.videoNode)
+                    centralCtrl.closeSingle(true)
+            })
+        }
+        function onConnectionLost() {
+            centralCtrl.videoNodes.forEach(function (tile) { tile.coverVideo() })
+            if (centralCtrl.videoNode)
+                centralCtrl.closeSingle(true)
+        }
+        function onJoiningChannel() { centralCtrl._joined = false }
+        function onLeavingChannel() { centralCtrl._joined = false }
+    }
+
+    // Top bar -------------------------------------------------------------------------------
+
+    Rectangle {
+        id: topBar
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: rightBar.left
+        height: 56
+        color: "#26364a"
+
+        Row {
+            anchors.left: parent.left
+            anchors.leftMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+
+            BoxButton {
+                objectName: "addButton"
+                width: 90
+                height: 32
+                visible: !centralCtrl.manageMode
+                text: qsTr("Add") + movraTranslator.emptyString
+                onClicked: centralCtrl.chooseRobots()
+            }
+            BoxButton {
+                objectName: "optionButton"
+                width: 90
+                height: 32
+                primary: false
+                visible: !centralCtrl.manageMode
+                enabled: ctrlCtrlModel.count > 0
+                disabledOpacity: 0.5
+                text: qsTr("Option") + movraTranslator.emptyString
+                onClicked: centralCtrl.manageMode = true
+            }
+            BoxButton {
+                objectName: "selectAllButton"
+                readonly property bool allTicked: {
+                    for (var i = 0; i < ctrlCtrlModel.count; ++i) {
+                        if (!ctrlCtrlModel.get(i).checked)
+                            return false
+                    }
+                    return ctrlCtrlModel.count > 0
+                }
+                width: 110
+                height: 32
+                primary: false
+                visible: centralCtrl.manageMode
+                text: (allTicked ? qsTr("Deselect all") : qsTr("Select all")) + movraTranslator.emptyString
+                onClicked: centralCtrl.setAllChecked(!allTicked)
+            }
+            BoxButton {
+                objectName: "removeButton"
+                width: 90
+                height: 32
+                visible: centralCtrl.manageMode
+                text: qsTr("Remove") + movraTranslator.emptyString
+                onClicked: centralCtrl.removeChecked()
+            }
+            BoxButton {
+                objectName: "cancelManageButton"
+                width: 90
+                height: 32
+                primary: false
+                visible: centralCtrl.manageMode
+                text: qsTr("Cancel") + movraTranslator.emptyString
+                onClicked: {
+                    centralCtrl.setAllChecked(false)
+                    centralCtrl.manageMode = false
+                }
+            }
+            IconButton {
+                objectName: "resetButton"
+                iconSize: 24
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: ctrlCtrlModel.count > 0
+                source: "../images/icon_clear.png"
+                onClicked: centralCtrl.resetAll()
+                HoverTip { text: qsTr("Reset") + movraTranslator.emptyString }
+            }
+        }
+
+        Text {
+            objectName: "elapsedText"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#ffffff"
+            font.pixelSize: 16
+            text: RemoteCtrl.clockText(centralCtrl.timeElapsed)
+        }
+    }
+
+    // Tiles ---------------------------------------------------------------------------------
+
+    Flickable {
+        id: gridArea
+        anchors.top: topBar.bottom
+        anchors.left: parent.left
+        anchors.right: rightBar.left
+        anchors.bottom: bottomBar.top
+        anchors.margins: 8
+        clip: true
+        contentHeight: grid.height
+        boundsBehavior: Flickable.StopAtBounds
+
+        // A full row shares the spare width; a partial one stays at the left.
+        readonly property int columns: Math.max(1, Math.floor(width / 296))
+        readonly property real cellWidth: ctrlCtrlModel.count >= columns ? width / columns : 296
+
+        Grid {
+            id: grid
+            columns: gridArea.columns
+            Repeater {
+                model: ctrlCtrlModel
+                delegate: VideoNode {
+                    id: tileItem
+                    page: centralCtrl
+                    width: gridArea.cellWidth
+                    height: 204
+                    sn: model.sn
+                    robotName: model.name
+                    channel: model.channel
+                    checked: model.checked
+                    manageMode: centralCtrl.manageMode
+                    cameraTimeout: centralCtrl.timeouts.camera
+                    onPlayAnswered: centralCtrl._onPlayAnswered(sn, outcome, message)
+                    onListReceived: centralCtrl._onList(sn, kind, names)
+                    onOpenSingle: centralCtrl.openSingle(tileItem)
+                    onRemoveAsked: centralCtrl.askRemove(sn)
+                }
+            }
+        }
+    }
+
+    // Right bar: what can be played on all robots ---------------------------------------------
+
+    Rectangle {
+        id: rightBar
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 260
+        color: "#26364a"
+
+        Row {
+            id: tabs
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 44
+            Repeater {
+                model: [{ name: "chat", text: QT_TR_NOOP("Chat") }, { name: "dance", text: QT_TR_NOOP("Dance") },
+                        { name: "music", text: QT_TR_NOOP("Music") }, { name: "video", text: QT_TR_NOOP("Video") }]
+                delegate: Rectangle {
+                    objectName: modelData.name + "Tab"
+                    width: tabs.width / 4
+                    height: tabs.height
+                    color: centralCtrl.tab === modelData.name ? "#2f80ed" : "transparent"
+                    Text {
+                        anchors.centerIn: parent
+                        width: parent.width - 4
+                        horizontalAlignment: Text.AlignHCenter
+                        elide: Text.ElideRight
+                        color: "#ffffff"
+                        font.pixelSize: 14
+                        text: qsTr(modelData.text) + movraTranslator.emptyString
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: ctrlCtrlModel.count > 0 || modelData.name === "chat"
+                        onClicked: centralCtrl.chooseTab(modelData.name)
+                    }
+                }
+            }
+        }
+
+        ListView {
+            objectName: "sharedList"
+            anchors.top: tabs.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            clip: true
+            visible: centralCtrl.tab !== "chat"
+            model: centralCtrl.tab === "chat" ? null : centralCtrl._modelOf(centralCtrl.tab)
+            delegate: Rectangle {
+                readonly property string entry: model[centralCtrl.tab] || ""
+                objectName: "entry_" + entry
+                width: ListView.view.width
+                height: 36
+                color: index % 2 ? "#2c3e55" : "transparent"
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 10
+                    width: parent.width - 20
+                    elide: Text.ElideRight
+                    textFormat: Text.PlainText
+                    color: "#ffffff"
+                    font.pixelSize: 13
+                    text: parent.entry
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onDoubleClicked: {
+                        if (centralCtrl.tab === "dance")
+                            centralCtrl.playDance(parent.entry)
+                        else
+                            centralCtrl.playMedia(centralCtrl.tab === "music" ? "Music" : "Movies", parent.entry)
+                    }
+                }
+            }
+        }
+    }
+
+    // Bottom bar: talk to all robots ----------------------------------------------------------
+
+    Rectangle {
+        id: bottomBar
+        anchors.left: parent.left
+        anchors.right: rightBar.left
+        anchors.bottom: parent.bottom
+        height: 150
+        color: "#f5f6fa"
+
+        TTSEditItem {
+            objectName: "ttsEditItem"
+            anchors.fill: parent
+            anchors.margins: 8
+            enabled: ctrlCtrlModel.count > 0
+            onPlayTalk: centralCtrl.playTalk(led, txt, txt_dely_time, face, actions)
+        }
+    }
+
+    RbtBox {
+        id: rbtBox
+        onAdd: centralCtrl.addRobots(rows)
+    }
+
+    WarnBox {
+        id: removeWarn
+        objectName: "removeWarn"
+        onOk: centralCtrl.removeRobots(userData)
+    }
+
+    Loader {
+        id: singleCtrlPageLoader
+        objectName: "singleCtrlPageLoader"
+        parent: centralCtrl.Window.window ? centralCtrl.Window.window.contentItem : centralCtrl
+        anchors.fill: parent
+        z: 100
+    }
+
+    Component.onCompleted: {
+        mainWindow.movraSpeed = 0.2
+        mainWindow.movraSpeaker = "qzvf1"
+        mainWindow.movraVolume = 8
+    }
+
+    // Tiles of robots not released yet let go of them as they go.
+    Component.onDestruction: {
+        singleCtrlPageLoader.source = ""
+        if (videoNodes.some(function (tile) { return !tile.release }) && _joined)
+            agoraRtcEngine.leaveChannel()
+        ctrlCtrlModel.clear()
+    }
 }

@@ -23,25 +23,6 @@ ModalLayer {
         }
     }
 
-    function _statusNote(status) {
-        switch (status) {
-        case "locked":
-            return qsTr("(occupied)")
-        case "offline":
-        case "not_bound":
-            return qsTr("(Offline)")
-        case "upgrading":
-            return qsTr("(upgrading)")
-        case "emergency_stop":
-        case "chassis_emergency_stop":
-            return qsTr("(emergency stop)")
-        case "e_skin":
-            return qsTr("(E-skin)")
-        default:
-            return ""
-        }
-    }
-
     visible: true
     title: qsTr("Select robot") + movraTranslator.emptyString
     container.width: 500
@@ -104,7 +85,7 @@ ModalLayer {
                         font.pixelSize: 14
                         color: parent.available ? "#1f2d3d" : "#aab4c0"
                         text: model.rbtSN + (parent.available ? ""
-                                                              : root._statusNote(model.rbtStatus)
+                                                              : Widgets.statusNote(model.rbtStatus)
                                                                 + movraTranslator.emptyString)
                     }
 

@@ -57,6 +57,26 @@ function isAvailable(status) {
     return status === "unlocked" || status === "locked_by_you"
 }
 
+// The note after a robot the choosers cannot offer; "" for an available one.
+function statusNote(status) {
+    switch (status) {
+    case "locked":
+        return qsTranslate("SingleRobotBox", "(occupied)")
+    case "offline":
+    case "not_bound":
+        return qsTranslate("SingleRobotBox", "(Offline)")
+    case "upgrading":
+        return qsTranslate("SingleRobotBox", "(upgrading)")
+    case "emergency_stop":
+    case "chassis_emergency_stop":
+        return qsTranslate("SingleRobotBox", "(emergency stop)")
+    case "e_skin":
+        return qsTranslate("SingleRobotBox", "(E-skin)")
+    default:
+        return ""
+    }
+}
+
 // The lamp of a robot row: free, controlled, busy or offline.
 function robotLamp(status) {
     switch (status) {

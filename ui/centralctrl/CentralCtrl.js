@@ -1,0 +1,157 @@
+// Decisions of central control on plain values: who may be added, the rows a
+// batch adds, which tile a media user belongs to, and what the robots'
+// answers to a command sent to all tiles add up to.
+.pragma library
+.import "../common/Widgets.js" as Widgets
+.import "../common/RobotStatus.js" as RobotStatus
+
+var maxCtrlRobot = 9
+
+// How many more robots the chooser lets the operator tick.
+function remainingChoices(controlled, ticked) {
+    return Math.max(0, maxCtrlRobot - controlled - ticked)
+}
+
+// The serial numbers of a list model's rows.
+function serials(model) {
+    var sns = []
+    for (var i = 0; i < model.count; ++i)
+        sns.push(model.get(i).sn)
+    return sns
+}
+
+// The chooser's rows: every robot of the robot list not yet under control,
+// available ones on top. robots: the robot list; controlled: serial numbers.
+function chooserRows(robots, controlled) {
+    return Widgets.robotChoices(robots).filter(function (row) { return controlled.indexOf(row.rbtSN) < 0 })
+}
+
+// The rows of ctrlCtrlModel for the ticked robots, as many as still fit.
+// ticked: chooser rows; uidOf(sn): the robot's media user id; counter: the
+// page's sort counter before the batch.
+function rowsToAdd(ticked, controlled, channel, counter, uidOf) {
+    return ticked.slice(0, Math.max(0, maxCtrlRobot - controlled)).map(function (row, i) {
+        return { sn: row.rbtSN, name: row.rbtName, status: row.rbtStatus, channel: channel,
+                 sortIndicator: counter + i, checked: false, armMotionStatus: "enable",
+                 agoraRtcUUid: uidOf(row.rbtSN) }
+    })
+}
+
+// The row whose robot publishes as media user uid; -1 for none. A uid of 0
+// is nobody's: robots whose id is not known yet must not take a stream.
+function rowOfUid(model, uid) {
+    if (!uid)
+        return -1
+    for (var i = 0; i < model.count; ++i) {
+        if (model.get(i).agoraRtcUUid === uid)
+            return i
+    }
+    return -1
+}
+
+// The media user id that a connection reply gives the robot; 0 for none.
+function replyUid(content) {
+    return content.agora_video_uuid === undefined ? 0 : RobotStatus.mediaUid(content.agora_video_uuid)
+}
+
+// What the tile notes after a connection reply: {connected, note, stopWaiting}
+// (note "" for none, a reason word otherwise); null for a reply to ignore.
+function connectOutcome(content) {
+    switch (content.result) {
+    case "success":
+        return { connected: true, note: "", stopWaiting: false }
+    case "fail_not_in_some_room":
+        return { connected: false, note: "unmatched", stopWaiting: true }
+    case "fail_no_permission":
+        return content.status === undefined ? null : { connected: false, note: "busy", stopWaiting: true }
+    default:
+        return { connected: false, note: "", stopWaiting: false }
+    }
+}
+
+// A robot's arm motion is off when its connection reply says so.
+function armMotionOff(content) {
+    return content.hand_motion !== undefined && content.chassic_motion !== undefined
+            && String(content.hand_motion) === "false"
+}
+
+// What a tile shows for a robot status: {notice: word, enabled,
+// reconnect}; notice words: "offline", "off", "upgrading", "emergency",
+// "chassis", "occupied".
+function statusView(status) {
+    switch (status) {
+    case "offline":
+        return { notice: "offline", enabled: false, reconnect: false }
+    case "unlocked":
+        return { notice: "off", enabled: true, reconnect: true }
+    case "locked_by_you":
+        return { notice: "off", enabled: true, reconnect: false }
+    case "upgrading":
+        return { notice: "upgrading", enabled: false, reconnect: false }
+    case "emergency_stop":
+        return { notice: "emergency", enabled: false, reconnect: false }
+    case "chassis_emergency_stop":
+        return { notice: "chassis", enabled: false, reconnect: false }
+    default:
+        return { notice: "occupied", enabled: false, reconnect: false }
+    }
+}
+
+// Commands to all tiles ---------------------------------------------------------
+
+// A command sent to several robots: each robot's answer ("sent", "failed",
+// "timeout") or none yet ("").
+function broadcast(sns) {
+    var answers = {}
+    sns.forEach(function (sn) { answers[sn] = "" })
+    return { answers: answers }
+}
+
+// Records a robot's answer; returns true once every robot has answered.
+function recordAnswer(state, sn, outcome) {
+    if (!state || !Object.prototype.hasOwnProperty.call(state.answers, sn) || state.answers[sn] !== "")
+        return false
+    state.answers[sn] = outcome
+    return unanswered(state).length === 0
+}
+
+function _robotsWith(state, outcome) {
+    return Object.keys(state.answers).filter(function (sn) { return state.answers[sn] === outcome })
+}
+
+function unanswered(state) {
+    return _robotsWith(state, "")
+}
+
+// The robots that refused or did not answer in time; timedOutOnly when none refused.
+function report(state) {
+    var refused = _robotsWith(state, "failed")
+    var silent = _robotsWith(state, "timeout")
+    return { failed: refused.concat(silent), timedOutOnly: refused.length === 0 && silent.length > 0 }
+}
+
+// The robots' names for a report: name, or serial number when it has none.
+function robotNames(sns, nameOf) {
+    return sns.map(function (sn) { return nameOf(sn) || sn }).join(", ")
+}
+
+// Shared lists -------------------------------------------------------------------
+
+// Names that every tile's list holds, in the order of the first list.
+function sharedNames(lists) {
+    if (lists.length === 0)
+        return []
+    return lists[0].filter(function (name, i) {
+        return lists[0].indexOf(name) === i && lists.every(function (list) { return list.indexOf(name) >= 0 })
+    })
+}
+
+// The names of a list reply. kind: "dance", "music" or "video".
+function replyNames(kind, content) {
+    if (kind === "dance")
+        return (content.dance_list || []).map(String)
+    var entries = content[kind + "_new_list"]
+    if (Array.isArray(entries))
+        return entries.map(function (entry) { return String(entry.name) })
+    return (content[kind + "_list"] || []).map(String)
+}
