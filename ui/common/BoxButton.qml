@@ -11,8 +11,9 @@ Rectangle {
 
     signal clicked()
 
-    width: 100
-    height: 34
+    // Wide enough for its text, so a longer translation is never cut.
+    implicitWidth: Math.max(100, label.implicitWidth + 24)
+    implicitHeight: 34
     radius: 4
     color: primary ? (mouseArea.pressed ? "#1c6fd6" : "#2f80ed") : "#ffffff"
     border.color: primary ? "transparent" : "#c8d0da"

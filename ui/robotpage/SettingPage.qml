@@ -42,14 +42,14 @@ ModalLayer {
             Component.onCompleted: checkBox(Settings.boxForLanguage(movraTranslator, movraTranslator.getLanguage()))
 
             Column {
-                x: 30
+                x: 20
                 y: 10
                 spacing: 22
 
                 Row {
-                    spacing: 14
+                    spacing: 6
                     Text {
-                        width: 70
+                        width: 78
                         font.pixelSize: 14
                         color: "#8a97a8"
                         text: qsTr("Language") + movraTranslator.emptyString
@@ -73,10 +73,11 @@ ModalLayer {
                     }
                 }
 
+                // The version and the button's text both have to fit the box.
                 Row {
-                    spacing: 14
+                    spacing: 6
                     Text {
-                        width: 70
+                        width: 78
                         anchors.verticalCenter: parent.verticalCenter
                         font.pixelSize: 14
                         color: "#8a97a8"
@@ -91,7 +92,6 @@ ModalLayer {
                         text: movraApp.getAppVersion()
                     }
                     BoxButton {
-                        width: 124
                         primary: false
                         text: qsTr("Check for update") + movraTranslator.emptyString
                         onClicked: WebPages.open(movraApp, WebPages.downloadsPage(movraTranslator.getLanguage()), toastBox)
