@@ -5,6 +5,16 @@ free_port() {
     python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
+# wait_port PORT NAME: waits until something listens on the loopback port (at
+# most 10 s); else says NAME did not start and exits.
+wait_port() {
+    i=0
+    until python3 -c "import socket; socket.create_connection(('127.0.0.1', $1), 1)" 2>/dev/null; do
+        i=$((i + 1)); [ $i -lt 100 ] || { echo "$2 did not start" >&2; exit 1; }
+        sleep 0.1
+    done
+}
+
 # Sets APP_ID, APP_CERTIFICATE and JANUS_SECRET from the file, which is made
 # (owner-only) with fresh random values when it does not exist; a file from
 # before Janus gets its secret added.

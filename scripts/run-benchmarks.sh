@@ -159,11 +159,7 @@ pids="$pids $PROSODY_PID"
 write_settings "$WORK/installation.ini" "$XMPP_PORT"
 export MOVRA_SETTINGS="$WORK/installation.ini"
 
-i=0
-until python3 -c "import socket; socket.create_connection(('127.0.0.1', $XMPP_PORT), 1)" 2>/dev/null; do
-    i=$((i + 1)); [ $i -lt 100 ] || { echo "The messaging server did not start" >&2; exit 1; }
-    sleep 0.1
-done
+wait_port "$XMPP_PORT" "The messaging server"
 
 # --- With the fleet ------------------------------------------------------------
 echo "== Command round trip through the messaging server"

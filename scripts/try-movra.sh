@@ -32,11 +32,12 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-# Waits until the file has a line starting with "ready"; prints that line.
+# wait_ready FILE NAME [PATTERN]: waits until the file has a line matching
+# the pattern (default: starting with "ready"); prints that line.
 wait_ready() {
     i=0
     while [ $i -lt 100 ]; do
-        line=$(grep -m1 '^ready' "$1" 2>/dev/null || true)
+        line=$(grep -m1 "${3:-^ready}" "$1" 2>/dev/null || true)
         if [ -n "$line" ]; then echo "$line"; return 0; fi
         i=$((i + 1)); sleep 0.1
     done
@@ -68,21 +69,13 @@ write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "http://127.0.0.1:$JANUS_POR
 write_storage_settings "$SETTINGS" "$TRY_HOME/storage-credentials"
 MOVRA_SETTINGS="$SETTINGS" "$BIN/movra-objstore-sim" --port 0 > "$TRY_HOME/run/objstore.log" 2>&1 &
 pids="$pids $!"
-i=0
-until STORE_URL=$(grep -m1 '^http' "$TRY_HOME/run/objstore.log"); do
-    i=$((i + 1)); [ $i -lt 100 ] || { echo "The object store did not start" >&2; exit 1; }
-    sleep 0.1
-done
+STORE_URL=$(wait_ready "$TRY_HOME/run/objstore.log" "The object store" "^http")
 write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "http://127.0.0.1:$JANUS_PORT/janus"
 write_storage_settings "$SETTINGS" "$TRY_HOME/storage-credentials" "$STORE_URL"
 export MOVRA_SETTINGS="$SETTINGS"
 
 # The messaging server takes a moment; the robots retry until it answers.
-i=0
-until python3 -c "import socket,sys; socket.create_connection(('127.0.0.1', $XMPP_PORT), 1)" 2>/dev/null; do
-    i=$((i + 1)); [ $i -lt 100 ] || { echo "The messaging server did not start" >&2; exit 1; }
-    sleep 0.1
-done
+wait_port "$XMPP_PORT" "The messaging server"
 "$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS --users 12 --fetch > "$TRY_HOME/run/robots.log" 2>&1 &
 pids="$pids $!"
 wait_ready "$TRY_HOME/run/robots.log" "The simulated robots" > /dev/null
