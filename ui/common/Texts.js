@@ -6,6 +6,15 @@ function _isObject(value) {
     return value !== null && typeof value === "object" && !Array.isArray(value)
 }
 
+// A file size as the pages show it: "12KB" below 1,024,000 bytes, "1.23MB"
+// from there; bytes may come as a number or as text.
+function sizeText(bytes) {
+    var n = Number(bytes) || 0
+    if (n >= 1024000)
+        return (n / 1048576).toFixed(2) + "MB"
+    return Math.round(n / 1024) + "KB"
+}
+
 function getFormatTime(milliseconds) {
     var ms = Number(milliseconds)
     if (!(ms > 0))

@@ -485,13 +485,7 @@ function setStatus(db, name, status) {
     })
 }
 
-// "12KB" below 1,024,000 bytes, "1.23MB" from there.
-function sizeText(bytes) {
-    bytes = Number(bytes) || 0
-    if (bytes >= 1024000)
-        return (bytes / 1048576).toFixed(2) + "MB"
-    return Math.round(bytes / 1024) + "KB"
-}
+var sizeText = Texts.sizeText
 
 // The proposal is the package's file name, cut to the name limit.
 function proposedName(fileName) {

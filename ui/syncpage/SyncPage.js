@@ -3,6 +3,7 @@
 // and progress as the rows show them, which earlier items a new one replaces
 // and which item of a robot acts next.
 .pragma library
+.import "../common/Texts.js" as Texts
 
 // Status words of a sync item, as the items and their sync_list rows keep them.
 var status = {
@@ -108,13 +109,7 @@ function parseObject(text) {
     }
 }
 
-// "1.50 MB" from 1,024,000 bytes on, else whole kilobytes.
-function sizeText(bytes) {
-    var n = parseInt(bytes, 10) || 0
-    if (n >= 1024000)
-        return (n / 1048576).toFixed(2) + "MB"
-    return Math.round(n / 1024) + "KB"
-}
+var sizeText = Texts.sizeText
 
 // Upload progress of an item: null when more bytes went than the item counts
 // (its marks or package file), else the bar in units of 96 and the text.
