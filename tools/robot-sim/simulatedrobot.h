@@ -47,6 +47,8 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(QString      currentSpeaker    MEMBER m_currentSpeaker                     NOTIFY stateChanged)
     Q_PROPERTY(bool         handMotion        MEMBER m_handMotion                         NOTIFY stateChanged)
     Q_PROPERTY(bool         chassisMotion     MEMBER m_chassisMotion                      NOTIFY stateChanged)
+    // Older robots leave the motion settings out of the connection reply.
+    Q_PROPERTY(bool         motionOnConnect   MEMBER m_motionOnConnect                    NOTIFY stateChanged)
     // Power, place and content
     Q_PROPERTY(int          battery           MEMBER m_battery                            NOTIFY stateChanged)
     Q_PROPERTY(bool         charging          MEMBER m_charging                           NOTIFY stateChanged)
@@ -274,6 +276,7 @@ private:
     QString      m_currentSpeaker;
     bool         m_handMotion     = true;
     bool         m_chassisMotion  = true;
+    bool         m_motionOnConnect = true;
     int          m_battery        = 80;
     bool         m_charging       = false;
     QVariantMap  m_map;

@@ -71,8 +71,21 @@ function connectOutcome(content) {
 
 // A robot's arm motion is off when its connection reply says so.
 function armMotionOff(content) {
+    return hasMotionSettings(content) && String(content.hand_motion) === "false"
+}
+
+// Whether a connection reply carries the motion settings; older robots
+// answer get_motion_setting instead.
+function hasMotionSettings(content) {
     return content.hand_motion !== undefined && content.chassic_motion !== undefined
-            && String(content.hand_motion) === "false"
+}
+
+// What a get_motion_setting reply means for a tile: "off" (arm motion off),
+// "on", or "failed".
+function motionOutcome(content) {
+    if (content.result !== "success" || content.get_hand_motion_state === undefined)
+        return "failed"
+    return String(content.get_hand_motion_state) === "false" ? "off" : "on"
 }
 
 // What a tile shows for a robot status: {notice: word, enabled,
@@ -154,4 +167,12 @@ function replyNames(kind, content) {
     if (Array.isArray(entries))
         return entries.map(function (entry) { return String(entry.name) })
     return (content[kind + "_list"] || []).map(String)
+}
+
+// Tools ----------------------------------------------------------------------------
+
+// The first tile with a medium playing, null for none.
+function firstPlaying(tiles) {
+    var found = tiles.filter(function (tile) { return tile.hasMedium })
+    return found.length > 0 ? found[0] : null
 }

@@ -31,7 +31,12 @@ Rectangle {
         property int send: 5000
         property int behavior: 60000
         property int list: 10000
+        property int motion: 10000
     }
+    property bool monitorIconShown: false
+    // The robots that the page's tools command: those of the live tiles.
+    readonly property var controlledRobots: videoNodes.filter(function (tile) { return !tile.release })
+                                                      .map(function (tile) { return tile.sn })
 
     property alias singleCtrlPageLoader: singleCtrlPageLoader
 
@@ -40,8 +45,10 @@ Rectangle {
     readonly property string channel: _channel
     property string _channel: movraApp.createUuid()
     property bool _joined: false
-    // The command sent to all tiles that answers are counted for.
+    // The command sent to all tiles that answers are counted for, and its
+    // ids, one per robot.
     property var _broadcast: null
+    property var _playIds: []
     property string _broadcastKind
     // Per kind of list, the names each robot reported: kind -> sn -> [names].
     property var _lists: ({ dance: {}, music: {}, video: {} })
@@ -201,7 +208,7 @@ Rectangle {
         })
         _broadcast = CentralCtrl.broadcast(tiles.map(function (tile) { return tile.sn }))
         _broadcastKind = kind
-        tiles.forEach(function (tile) { tile.sendPlay(build, timeout) })
+        _playIds = tiles.map(function (tile) { return tile.sendPlay(build, timeout) })
         return tiles.length
     }
 
@@ -217,12 +224,14 @@ Rectangle {
             return
         // One draw for all robots: they move alike.
         var drawn = RemoteCtrl.withDrawnActions(actions, Math.random)
-        mediaPlayStatus = "status_stop"
+        setMediaStatus("status_stop")
         var sent = _sendToAll("talk", function (sn) {
             return Movra.jsonRequestPlayBehavior(sn, led, txt, delay, face, drawn)
         }, true, timeouts.behavior)
-        if (sent > 0)
+        if (sent > 0) {
             busyShow.show(_tr(qsTr("Executing …Please wait.")))
+            behaviorTimer.restart()
+        }
     }
 
     function playDance(name) {
@@ -237,16 +246,21 @@ Rectangle {
     function playMedia(type, name) {
         var play = RemoteCtrl.playFrom(mainWindow.movraPlayMode, type, name,
                                        type === "Music" ? musicModel : videoModel)
-        mediaPlayStatus = "status_play"
-        if (_sendToAll("media", function (sn) {
-            return type === "Music" ? Movra.jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
-                                    : Movra.jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
-        }, false, timeouts.send) > 0)
+        setMediaStatus("status_play")
+        if (_sendToAll("media", _mediaPlay(type, play), false, timeouts.send) > 0)
             _toast(_tr(qsTr("Sending...")), timeouts.send)
     }
 
+    // The builder of a music or video play command; play: {names, mode, exeTime}.
+    function _mediaPlay(type, play) {
+        return function (sn) {
+            return type === "Music" ? Movra.jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
+                                    : Movra.jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
+        }
+    }
+
     function resetAll() {
-        mediaPlayStatus = "status_stop"
+        setMediaStatus("status_stop")
         videoNodes.forEach(function (tile) { Movra.jsonRequestResetRobot(tile.sn) })
     }
 
@@ -269,7 +283,7 @@ Rectangle {
 
     function _report(state) {
         if (_broadcastKind === "talk")
-            busyShow.hide()
+            _endBehaviorWait()
         var report = CentralCtrl.report(state)
         if (report.failed.length === 0) {
             if (_broadcastKind !== "talk")
@@ -278,6 +292,73 @@ Rectangle {
         }
         var names = CentralCtrl.robotNames(report.failed, _nameOf)
         _toast(_tr(report.timedOutOnly ? qsTr("Time out!") : state.failureText) + " " + names, 2000)
+    }
+
+    // The busy indicator of a talk goes with the first robot's answer, or the wait.
+    function _endBehaviorWait() {
+        if (behaviorTimer.running) {
+            behaviorTimer.stop()
+            busyShow.hide()
+        }
+        mainWindow.playingMovements = false
+    }
+
+    // A robot answered the talk or dance sent to all tiles, at once or when done.
+    function _onMovementReply(message) {
+        if (_playIds.indexOf(message.id) < 0 || !tileOf(message.sender))
+            return
+        if (message.title === "response_play_behavior")
+            _endBehaviorWait()
+        else if (message.content.result === "complete")
+            mainWindow.playingMovements = false
+    }
+
+    // Tools ------------------------------------------------------------------------------
+
+    // The playback bars follow: "status_play" shows them, "status_stop" hides them.
+    function setMediaStatus(status) {
+        mediaPlayStatus = status
+        videoNodes.forEach(function (tile) { tile.playStatus = status })
+    }
+
+    // Nothing is sent: the speed is kept for every controlled robot.
+    function setSpeed(level) {
+        mainWindow.movraSpeed = level
+        RemoteCtrl.storeSpeeds(mainWindow.localStorage, controlledRobots, level)
+    }
+
+    function setVolume(volume) {
+        if (volume === mainWindow.movraVolume)
+            return
+        mainWindow.movraVolume = volume
+        controlledRobots.forEach(function (sn) { Movra.jsonRequestChangeVolume(sn, volume) })
+    }
+
+    function toggleMonitorIcon() {
+        monitorIconShown = !monitorIconShown
+        var action = monitorIconShown ? "display" : "hide"
+        videoNodes.forEach(function (tile) {
+            if (!tile.release)
+                Movra.jsonRequestMonitor(tile.sn, action, tile.channel)
+        })
+    }
+
+    // What plays goes on in the new mode: the robots take the rest of the
+    // list from the file the first playing tile reports.
+    function choosePlayMode(mode) {
+        mainWindow.movraPlayMode = mode
+        var tile = CentralCtrl.firstPlaying(videoNodes)
+        if (!tile)
+            return
+        var type = tile.playMediaType === "media_music" ? "Music" : "Movies"
+        var play = RemoteCtrl.playAfter(mode, type, tile.playingMediaName, type === "Music" ? musicModel : videoModel)
+        _sendToAll("media", _mediaPlay(type, play), false, timeouts.send)
+    }
+
+    function selectTalk() {
+        curSelectItem = "play_talk_item"
+        ttsItem.setState("selected")
+        ttsItem.setLineEditFocus("focus")
     }
 
     // Lists --------------------------------------------------------------------------------
@@ -319,6 +400,25 @@ Rectangle {
     ListModel { id: danceModel }
     ListModel { id: musicModel }
     ListModel { id: videoModel }
+
+    Timer {
+        id: behaviorTimer
+        interval: centralCtrl.timeouts.behavior
+        onTriggered: {
+            busyShow.hide()
+            mainWindow.playingMovements = false
+        }
+    }
+
+    MessageRoute {
+        titles: ["response_play_behavior", "response_play_dance"]
+        onReceived: centralCtrl._onMovementReply(message)
+    }
+
+    Connections {
+        target: mainWindow
+        function onMovraVolumeChanged() { volumeItem.setValue(mainWindow.movraVolume) }
+    }
 
     Timer {
         id: listTimer
@@ -442,6 +542,63 @@ Rectangle {
                 onClicked: centralCtrl.resetAll()
                 HoverTip { text: qsTr("Reset") + movraTranslator.emptyString }
             }
+            SpeedItem {
+                objectName: "speedItem"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: ctrlCtrlModel.count > 0
+                source: "../images/icon_speed_light.png"
+                onOnSpeedLevelClicked: centralCtrl.setSpeed(level)
+                HoverTip { text: qsTr("Speed") + movraTranslator.emptyString }
+            }
+            VoiceItem {
+                id: volumeItem
+                objectName: "volumeItem"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: ctrlCtrlModel.count > 0
+                source: "../images/icon_volume_light.png"
+                onOnVolumeChanged: centralCtrl.setVolume(volume)
+                HoverTip { text: qsTr("Volume") + movraTranslator.emptyString }
+            }
+            IconButton {
+                objectName: "monitorIconButton"
+                iconSize: 24
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: ctrlCtrlModel.count > 0
+                source: centralCtrl.monitorIconShown ? "../images/icon_monitor_show_light.png"
+                                                     : "../images/icon_monitor_hide_light.png"
+                onClicked: centralCtrl.toggleMonitorIcon()
+                HoverTip {
+                    objectName: "monitorIconTip"
+                    text: (centralCtrl.monitorIconShown ? qsTr("Choose to hide the monitor icon")
+                                                        : qsTr("Choose to show the monitor icon"))
+                          + movraTranslator.emptyString
+                }
+            }
+            IconButton {
+                objectName: "playModeButton"
+                iconSize: 24
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: (centralCtrl.tab === "music" || centralCtrl.tab === "video") && ctrlCtrlModel.count > 0
+                source: "../images/icon_play_mode_light.png"
+                onClicked: {
+                    modeMenu.x = 0
+                    modeMenu.y = height + 4
+                    modeMenu.open()
+                }
+                HoverTip { text: modeMenu.nameOf(mainWindow.movraPlayMode) + movraTranslator.emptyString }
+                PlayModeMenu {
+                    id: modeMenu
+                    objectName: "playModeMenu"
+                    onItemClicked: {
+                        close()
+                        centralCtrl.choosePlayMode(model.value)
+                    }
+                }
+            }
         }
 
         Text {
@@ -488,6 +645,7 @@ Rectangle {
                     checked: model.checked
                     manageMode: centralCtrl.manageMode
                     cameraTimeout: centralCtrl.timeouts.camera
+                    motionTimeout: centralCtrl.timeouts.motion
                     onPlayAnswered: centralCtrl._onPlayAnswered(sn, outcome, message)
                     onListReceived: centralCtrl._onList(sn, kind, names)
                     onOpenSingle: centralCtrl.openSingle(tileItem)
@@ -539,6 +697,18 @@ Rectangle {
             }
         }
 
+        QuickTalkList {
+            anchors.top: tabs.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            visible: centralCtrl.tab === "chat"
+            enabled: ctrlCtrlModel.count > 0
+            onTalkChosen: ttsItem.setTalkData(face, action, tts)
+            onTalkPlayed: centralCtrl.playTalk(0, tts, 0, face, [action])
+        }
+
         ListView {
             objectName: "sharedList"
             anchors.top: tabs.bottom
@@ -578,7 +748,7 @@ Rectangle {
         }
     }
 
-    // Bottom bar: talk to all robots ----------------------------------------------------------
+    // Bottom bar: the heads of all robots and talk to them -------------------------------------
 
     Rectangle {
         id: bottomBar
@@ -586,14 +756,45 @@ Rectangle {
         anchors.right: rightBar.left
         anchors.bottom: parent.bottom
         height: 150
-        color: "#f5f6fa"
+        color: "#26364a"
 
-        TTSEditItem {
-            objectName: "ttsEditItem"
-            anchors.fill: parent
-            anchors.margins: 8
+        MotionPad {
+            id: motionPad
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            headOnly: true
+            repeatInterval: 700
+            robot: ""
+            robots: centralCtrl.controlledRobots
             enabled: ctrlCtrlModel.count > 0
-            onPlayTalk: centralCtrl.playTalk(led, txt, txt_dely_time, face, actions)
+            opacity: centralCtrl.curSelectItem === "robot_move_ctrl_item" && enabled ? 1.0 : 0.5
+            onActiveFocusChanged: {
+                if (activeFocus) {
+                    centralCtrl.curSelectItem = "robot_move_ctrl_item"
+                    ttsItem.setState("unselected")
+                }
+            }
+        }
+
+        // The talk row is drawn for light pages.
+        Rectangle {
+            anchors.left: motionPad.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            radius: 4
+            color: "#f5f6fa"
+
+            TTSEditItem {
+                id: ttsItem
+                objectName: "ttsEditItem"
+                anchors.fill: parent
+                enabled: ctrlCtrlModel.count > 0
+                onOnItemClicked: centralCtrl.selectTalk()
+                onPlayTalk: centralCtrl.playTalk(led, txt, txt_dely_time, face, actions)
+            }
         }
     }
 
@@ -620,6 +821,8 @@ Rectangle {
         mainWindow.movraSpeed = 0.2
         mainWindow.movraSpeaker = "qzvf1"
         mainWindow.movraVolume = 8
+        volumeItem.setValue(mainWindow.movraVolume)
+        selectTalk()
     }
 
     // Tiles of robots not released yet let go of them as they go.

@@ -4,7 +4,6 @@ import AVideoWidget 1.0
 import "../common"
 import "../common/movra.js" as Movra
 import "../robotpage/RobotCtrl.js" as RobotCtrl
-import "../syncpage/SyncPage.js" as SyncPage
 import "RemoteCtrl.js" as RemoteCtrl
 
 // Remote control of the chosen robot (movraSn), over the whole window: its
@@ -188,8 +187,7 @@ Rectangle {
 
     // "Music", "Movies", or "" for a file that neither plays.
     function _barType() {
-        var type = SyncPage.transportType(barName.substring(barName.lastIndexOf(".") + 1))
-        return type === SyncPage.type.music || type === SyncPage.type.movies ? type : ""
+        return RemoteCtrl.mediaType(barName)
     }
 
     function togglePlayback() {
@@ -227,11 +225,11 @@ Rectangle {
     }
 
     function _onProgress(message) {
-        var content = message.content
-        var name = RemoteCtrl.fileName(content.name)
-        var current = Number(content.current)
-        var total = Number(content.total)
-        if (current >= total) {
+        var progress = RemoteCtrl.progressOf(message.content)
+        if (!progress)
+            return
+        var name = progress.name
+        if (progress.ended) {
             barName = ""
             barTime = "00:00"
             playMediaType = "media_none"
@@ -242,7 +240,7 @@ Rectangle {
             return
         }
         barName = name
-        barTime = RemoteCtrl.progressText(current, total)
+        barTime = progress.time
         if (playStatus === "status_stop" && mediaPlaying)
             setPlayback("status_play")
         var music = message.title === "response_play_music"
@@ -752,58 +750,12 @@ Rectangle {
         radius: 4
         color: "#26384b"
 
-        ListView {
-            objectName: "chatList"
+        QuickTalkList {
             anchors.fill: parent
             anchors.margins: 6
-            clip: true
             visible: root.panel === "chat" && mainWindow.armsMotionEnabled
-            model: mainWindow.quickTalkListModel
-            spacing: 4
-            delegate: Rectangle {
-                objectName: "quickTalk" + index
-                width: ListView.view.width
-                height: talkColumn.height + 12
-                radius: 4
-                color: "#33ffffff"
-                Column {
-                    id: talkColumn
-                    x: 8
-                    y: 6
-                    width: parent.width - 16
-                    Repeater {
-                        model: [
-                            qsTr("Emoji ") + root._title(Movra.findFaceByName(face), face),
-                            qsTr("Action") + " " + root._title(Movra.findActionByName(action), action),
-                            qsTr("TTS") + " " + tts
-                        ]
-                        delegate: Text {
-                            width: talkColumn.width
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            font.pixelSize: 13
-                            color: "#ffffff"
-                            text: modelData + movraTranslator.emptyString
-                        }
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: {
-                        if (mouse.button === Qt.RightButton) {
-                            quickTalkMenu.talkData = mainWindow.quickTalkListModel.get(index)
-                            quickTalkMenu.parent = parent
-                            quickTalkMenu.x = mouse.x
-                            quickTalkMenu.y = mouse.y
-                            quickTalkMenu.open()
-                        } else {
-                            ttsItem.setTalkData(face, action, tts)
-                        }
-                    }
-                    onDoubleClicked: root.playQuickTalk({ face: face, action: action, tts: tts })
-                }
-            }
+            onTalkChosen: ttsItem.setTalkData(face, action, tts)
+            onTalkPlayed: root.playQuickTalk({ face: face, action: action, tts: tts })
         }
 
         Repeater {
@@ -905,15 +857,8 @@ Rectangle {
                     modeMenu.y = -modeMenu.height - 4
                     modeMenu.open()
                 }
-                PopupList {
+                PlayModeMenu {
                     id: modeMenu
-                    width: 140
-                    listModel: ListModel {
-                        ListElement { name: qsTr("No Loop"); value: "mode_no_loop"; checked: 0 }
-                        ListElement { name: qsTr("Repeat"); value: "mode_loop_one"; checked: 0 }
-                        ListElement { name: qsTr("Shuffle"); value: "mode_loop_random"; checked: 0 }
-                        ListElement { name: qsTr("In order"); value: "mode_loop_normal"; checked: 0 }
-                    }
                     onItemClicked: {
                         close()
                         root.choosePlayMode(model.value)
@@ -921,12 +866,6 @@ Rectangle {
                 }
             }
         }
-    }
-
-    function _title(entry, name) {
-        if (!name)
-            return ""
-        return entry ? entry.title : qsTr("invalid")
     }
 
     // --- Boxes of the page ---------------------------------------------------------

@@ -155,6 +155,7 @@ private slots:
     void connectRules_data();
     void connectRules();
     void connectReportsSettings();
+    void olderRobotLeavesMotionToItsOwnQuestion();
     void disconnectRules_data();
     void disconnectRules();
     void bindRules_data();
@@ -335,6 +336,23 @@ void TestSimulatedRobot::connectReportsSettings()
     QCOMPARE(reply.value(QLatin1String("name")).toString(), QStringLiteral("Lobby"));
     QCOMPARE(reply.value(QLatin1String("hand_motion")).toString(), QStringLiteral("true"));
     QCOMPARE(reply.value(QLatin1String("chassic_motion")).toString(), QStringLiteral("false"));
+}
+
+// Without the motion settings in the connection reply, get_motion_setting tells them.
+void TestSimulatedRobot::olderRobotLeavesMotionToItsOwnQuestion()
+{
+    m_robot->setProperty("motionOnConnect", false);
+    m_robot->setProperty("handMotion", false);
+    startRobot();
+    const QJsonObject reply
+        = op().reply(op().send(QStringLiteral("request_connect_robot"), {{QStringLiteral("room_no"), company}}));
+    QCOMPARE(reply.value(QLatin1String("result")).toString(), QStringLiteral("success"));
+    QVERIFY(!reply.contains(QLatin1String("hand_motion")));
+    QVERIFY(!reply.contains(QLatin1String("chassic_motion")));
+    const QJsonObject motion = op().reply(op().sendApp(QStringLiteral("get_motion_setting")));
+    QCOMPARE(motion.value(QLatin1String("result")).toString(), QStringLiteral("success"));
+    QCOMPARE(motion.value(QLatin1String("get_hand_motion_state")).toBool(), false);
+    QCOMPARE(motion.value(QLatin1String("get_chassis_motion_state")).toBool(), true);
 }
 
 void TestSimulatedRobot::disconnectRules_data()
