@@ -641,6 +641,22 @@
         <source>Video</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Company</name>
@@ -2039,9 +2055,47 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>PlayModeMenu</name>
+    <message>
+        <source>No Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickTalkList</name>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTS</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2276,18 +2330,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emoji </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TTS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2297,26 +2339,6 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Loop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shuffle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>invalid</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4764,6 +4786,10 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

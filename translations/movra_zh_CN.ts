@@ -641,6 +641,22 @@
         <source>Video</source>
         <translation>视频</translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation>选择隐藏监控图标</translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation>选择显示监控图标</translation>
+    </message>
 </context>
 <context>
     <name>Company</name>
@@ -2048,10 +2064,48 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>PlayModeMenu</name>
+    <message>
+        <source>No Loop</source>
+        <translation>不循环</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>单曲循环</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>顺序播放</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTalkList</name>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>Emoji </source>
+        <translation>表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>语音</translation>
     </message>
 </context>
 <context>
@@ -2286,15 +2340,15 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Emoji </source>
-        <translation>表情 </translation>
+        <translation type="vanished">表情 </translation>
     </message>
     <message>
         <source>Action</source>
-        <translation>动作</translation>
+        <translation type="vanished">动作</translation>
     </message>
     <message>
         <source>TTS</source>
-        <translation>语音</translation>
+        <translation type="vanished">语音</translation>
     </message>
     <message>
         <source>Pause</source>
@@ -2310,23 +2364,23 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>No Loop</source>
-        <translation>不循环</translation>
+        <translation type="vanished">不循环</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>单曲循环</translation>
+        <translation type="vanished">单曲循环</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>随机播放</translation>
+        <translation type="vanished">随机播放</translation>
     </message>
     <message>
         <source>In order</source>
-        <translation>顺序播放</translation>
+        <translation type="vanished">顺序播放</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation>无效</translation>
+        <translation type="vanished">无效</translation>
     </message>
     <message>
         <source>Quit from remote control?</source>
@@ -4781,6 +4835,10 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings failed</source>
+        <translation>获取机器人运动设置失败</translation>
     </message>
 </context>
 <context>
