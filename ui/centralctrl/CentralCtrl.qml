@@ -318,7 +318,7 @@ Rectangle {
     // The playback bars follow: "status_play" shows them, "status_stop" hides them.
     function setMediaStatus(status) {
         mediaPlayStatus = status
-        videoNodes.forEach(function (tile) { tile.playStatus = status })
+        videoNodes.forEach(function (tile) { tile.followMediaStatus(status) })
     }
 
     // Nothing is sent: the speed is kept for every controlled robot.

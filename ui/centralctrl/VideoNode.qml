@@ -215,6 +215,14 @@ Rectangle {
         playMediaType = message.title === "response_play_music" ? "media_music" : "media_video"
     }
 
+    // The page played media on all robots or stopped them: what this robot
+    // reported before no longer plays.
+    function followMediaStatus(status) {
+        playStatus = status
+        playingMediaName = ""
+        playMediaType = "media_none"
+    }
+
     // The bar's play/pause: this robot alone pauses or goes on.
     function togglePlayback() {
         var type = RemoteCtrl.mediaType(playingMediaName)
@@ -287,6 +295,7 @@ Rectangle {
         timeout: root.motionTimeout
         onReplied: root._onMotionReply(message.content)
         onTimedOut: root.note = "motion"
+        onSendFailed: root.note = "motion"
     }
 
     MessageRoute {

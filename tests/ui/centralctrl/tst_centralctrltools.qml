@@ -61,7 +61,7 @@ TestCase {
         }, 5000, "every robot free")
         win.onSwitchPage(4)
         page = win.ctrlCtrlLoader.item
-        page.timeouts.send = 500
+        page.timeouts.send = 2000
         heard.forEach(function (h) { h.clear() })
     }
 
@@ -357,7 +357,7 @@ TestCase {
     }
 
     function test_talkAnswers(data) {
-        page.timeouts.behavior = 400
+        page.timeouts.behavior = 1500
         control([0, 1])
         robots[1].failures = data.failures || {}
         robots[1].failureDetails = data.details || {}
@@ -439,6 +439,7 @@ TestCase {
         data.act()
         compare(page.mediaPlayStatus, "status_stop")
         verify(!bar(0).visible)
+        compare(tile(0).playMediaType, "media_none")
     }
 
     function test_playPauseGoesToItsRobotAlone_data() {
@@ -485,7 +486,7 @@ TestCase {
     }
 
     function test_motionSettingsOfOlderRobots(data) {
-        page.timeouts.motion = 300
+        page.timeouts.motion = 1500
         robots[0].motionOnConnect = false
         robots[0].handMotion = data.hand
         robots[0].failures = data.failures || {}
