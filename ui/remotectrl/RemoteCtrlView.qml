@@ -620,6 +620,7 @@ Rectangle {
                     }
                     PopupList {
                         id: voiceMenu
+                        objectName: "voiceMenu"
                         listModel: mainWindow.movraSpeakers
                         onItemClicked: {
                             voiceText.text = model.name
