@@ -2180,6 +2180,33 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlView</name>
+    <message>
+        <source>Emoji </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The CCTV has been turned off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2236,10 +2263,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose to hide the monitor icon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2276,18 +2299,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emoji </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TTS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2317,10 +2328,6 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit from remote control?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3365,15 +3372,7 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>SingleCtrlPage</name>
     <message>
-        <source>The CCTV has been turned off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to turn on the surveillance footage!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning on the CCTV </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3381,7 +3380,19 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Turn off the CCTV</source>
+        <source>Woman Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
