@@ -291,6 +291,22 @@ TestCase {
         view.choosePlayMode("mode_loop_normal")
     }
 
+    function test_quickTalkRowPlaysOnTheTilesRobot() {
+        waitForVideo()
+        open()
+        win.quickTalkListModel.append({ id: "Q1", face: "", action: "", tts: "Welcome" })
+        var row = null
+        tryVerify(function () { return (row = part("quickTalk0")) !== null })
+        var lines = Array.prototype.filter.call(row.children[0].children, function (item) {
+            return item.text !== undefined
+        }).map(function (item) { return item.text })
+        compare(lines, ["Emoji ", "Motion ", "Tts Welcome"])
+        var heard = spy(viewed, "commandHeard")
+        mouseDoubleClickSequence(row)
+        tryVerify(function () { return commands(heard, "request_play_behavior").length === 1 })
+        compare(commands(heard, "request_play_behavior")[0].txt, "Welcome")
+    }
+
     function test_hiddenViewStopsThePlayback() {
         waitForVideo()
         open()
