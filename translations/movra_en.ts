@@ -2083,10 +2083,6 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>QuickTalkList</name>
     <message>
-        <source>invalid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Emoji </source>
         <translation type="unfinished"></translation>
     </message>
@@ -2096,6 +2092,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>TTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2234,6 +2234,21 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlView</name>
+    <message>
         <source>The CCTV has been turned off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2290,10 +2305,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose to hide the monitor icon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2339,10 +2350,6 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit from remote control?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3387,15 +3394,7 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>SingleCtrlPage</name>
     <message>
-        <source>The CCTV has been turned off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to turn on the surveillance footage!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning on the CCTV </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3403,7 +3402,19 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Turn off the CCTV</source>
+        <source>Woman Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

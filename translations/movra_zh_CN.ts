@@ -2092,10 +2092,6 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>QuickTalkList</name>
     <message>
-        <source>invalid</source>
-        <translation>无效</translation>
-    </message>
-    <message>
         <source>Emoji </source>
         <translation>表情 </translation>
     </message>
@@ -2106,6 +2102,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>TTS</source>
         <translation>语音</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2243,33 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>无法打开监控</translation>
     </message>
     <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation>退出远程控制？</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlView</name>
+    <message>
+        <source>Emoji </source>
+        <translation type="vanished">表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="vanished">动作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="vanished">语音</translation>
+    </message>
+    <message>
         <source>The CCTV has been turned off</source>
         <translation>监控已关闭</translation>
     </message>
@@ -2299,10 +2326,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>正在打开监控</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>重新打开</translation>
-    </message>
-    <message>
         <source>Choose to hide the monitor icon</source>
         <translation>选择隐藏监控图标</translation>
     </message>
@@ -2339,18 +2362,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>视频</translation>
     </message>
     <message>
-        <source>Emoji </source>
-        <translation type="vanished">表情 </translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="vanished">动作</translation>
-    </message>
-    <message>
-        <source>TTS</source>
-        <translation type="vanished">语音</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
@@ -2381,10 +2392,6 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>invalid</source>
         <translation type="vanished">无效</translation>
-    </message>
-    <message>
-        <source>Quit from remote control?</source>
-        <translation>退出远程控制？</translation>
     </message>
 </context>
 <context>
@@ -3430,24 +3437,28 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>SingleCtrlPage</name>
     <message>
-        <source>The CCTV has been turned off</source>
-        <translation>监控已关闭</translation>
-    </message>
-    <message>
         <source>Unable to turn on the surveillance footage!</source>
         <translation>无法打开监控画面！</translation>
-    </message>
-    <message>
-        <source>Turning on the CCTV </source>
-        <translation>正在打开监控</translation>
     </message>
     <message>
         <source>Turn on</source>
         <translation>打开</translation>
     </message>
     <message>
-        <source>Turn off the CCTV</source>
-        <translation>关闭监控</translation>
+        <source>Woman Voice</source>
+        <translation>女声</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>语音</translation>
     </message>
 </context>
 <context>

@@ -2092,10 +2092,6 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>QuickTalkList</name>
     <message>
-        <source>invalid</source>
-        <translation>無效</translation>
-    </message>
-    <message>
         <source>Emoji </source>
         <translation>表情 </translation>
     </message>
@@ -2106,6 +2102,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>TTS</source>
         <translation>語音</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>無效</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2243,33 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>無法開啟監控</translation>
     </message>
     <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新開啟</translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation>退出遠端控制？</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlView</name>
+    <message>
+        <source>Emoji </source>
+        <translation type="vanished">表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="vanished">動作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="vanished">語音</translation>
+    </message>
+    <message>
         <source>The CCTV has been turned off</source>
         <translation>監控已關閉</translation>
     </message>
@@ -2299,10 +2326,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>正在開啟監控</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>重新開啟</translation>
-    </message>
-    <message>
         <source>Choose to hide the monitor icon</source>
         <translation>選擇隱藏監控圖示</translation>
     </message>
@@ -2339,18 +2362,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>影片</translation>
     </message>
     <message>
-        <source>Emoji </source>
-        <translation type="vanished">表情 </translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="vanished">動作</translation>
-    </message>
-    <message>
-        <source>TTS</source>
-        <translation type="vanished">語音</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>暫停</translation>
     </message>
@@ -2381,10 +2392,6 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>invalid</source>
         <translation type="vanished">無效</translation>
-    </message>
-    <message>
-        <source>Quit from remote control?</source>
-        <translation>退出遠端控制？</translation>
     </message>
 </context>
 <context>
@@ -3430,24 +3437,28 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>SingleCtrlPage</name>
     <message>
-        <source>The CCTV has been turned off</source>
-        <translation>監控已關閉</translation>
-    </message>
-    <message>
         <source>Unable to turn on the surveillance footage!</source>
         <translation>無法開啟監控畫面！</translation>
-    </message>
-    <message>
-        <source>Turning on the CCTV </source>
-        <translation>正在開啟監控</translation>
     </message>
     <message>
         <source>Turn on</source>
         <translation>開啟</translation>
     </message>
     <message>
-        <source>Turn off the CCTV</source>
-        <translation>關閉監控</translation>
+        <source>Woman Voice</source>
+        <translation>女聲</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>語音</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,11 @@ ListView {
     id: root
     objectName: "chatList"
 
+    // Labels of a quick talk's face, action and text.
+    property var labels: [qsTr("Emoji ") + movraTranslator.emptyString,
+                          qsTr("Action") + " " + movraTranslator.emptyString,
+                          qsTr("TTS") + " " + movraTranslator.emptyString]
+
     signal talkChosen(string face, string action, string tts)
     signal talkPlayed(string face, string action, string tts)
 
@@ -35,9 +40,9 @@ ListView {
             width: parent.width - 16
             Repeater {
                 model: [
-                    qsTr("Emoji ") + root._title(Movra.findFaceByName(face), face),
-                    qsTr("Action") + " " + root._title(Movra.findActionByName(action), action),
-                    qsTr("TTS") + " " + tts
+                    root.labels[0] + root._title(Movra.findFaceByName(face), face),
+                    root.labels[1] + root._title(Movra.findActionByName(action), action),
+                    root.labels[2] + tts
                 ]
                 delegate: Text {
                     width: talkColumn.width
@@ -45,7 +50,7 @@ ListView {
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     color: "#ffffff"
-                    text: modelData + movraTranslator.emptyString
+                    text: modelData
                 }
             }
         }
