@@ -657,6 +657,30 @@
         <source>Choose to show the monitor icon</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sync files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Music Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Video Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private video</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Company</name>

@@ -657,6 +657,30 @@
         <source>Choose to show the monitor icon</source>
         <translation>选择显示监控图标</translation>
     </message>
+    <message>
+        <source>Sync files</source>
+        <translation>同步文件</translation>
+    </message>
+    <message>
+        <source>No Music Data</source>
+        <translation>没有音乐数据</translation>
+    </message>
+    <message>
+        <source>No Video Data</source>
+        <translation>没有视频数据</translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation>%1 已过期，请重新同步。</translation>
+    </message>
+    <message>
+        <source>Private music</source>
+        <translation>私有音乐</translation>
+    </message>
+    <message>
+        <source>Private video</source>
+        <translation>私有视频</translation>
+    </message>
 </context>
 <context>
     <name>Company</name>

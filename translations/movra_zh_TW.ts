@@ -657,6 +657,30 @@
         <source>Choose to show the monitor icon</source>
         <translation>選擇顯示監控圖示</translation>
     </message>
+    <message>
+        <source>Sync files</source>
+        <translation>同步文件</translation>
+    </message>
+    <message>
+        <source>No Music Data</source>
+        <translation>沒有音樂數據</translation>
+    </message>
+    <message>
+        <source>No Video Data</source>
+        <translation>沒有視頻數據</translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation>%1 已過期，請重新同步。</translation>
+    </message>
+    <message>
+        <source>Private music</source>
+        <translation>私有音樂</translation>
+    </message>
+    <message>
+        <source>Private video</source>
+        <translation>私有視頻</translation>
+    </message>
 </context>
 <context>
     <name>Company</name>

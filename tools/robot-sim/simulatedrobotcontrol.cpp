@@ -227,12 +227,7 @@ void SimulatedRobot::transport(const Command &command)
         QString name = file.toObject().value(QLatin1String("file_name")).toString();
         if (name.isEmpty())
             name = url.section(QLatin1Char('/'), -1);
-        const QString suffix = name.section(QLatin1Char('.'), -1).toLower();
-        QStringList *list = suffix == QLatin1String("mp3") ? &m_music
-                          : QStringList{QStringLiteral("mp4"), QStringLiteral("avi"), QStringLiteral("wmv"),
-                                        QStringLiteral("mov")}.contains(suffix) ? &m_videos : nullptr;
-        if (list && !list->contains(name))
-            list->append(name);
+        keepMedia(name, url);
         reply(command, QStringLiteral("has_downloaded"),
               {{QStringLiteral("file_url"), url}, {QStringLiteral("progress"), 100}});
     }

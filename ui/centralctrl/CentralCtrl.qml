@@ -4,6 +4,9 @@ import "../common"
 import "../remotectrl"
 import "../common/movra.js" as Movra
 import "../remotectrl/RemoteCtrl.js" as RemoteCtrl
+import "../common/LocalDatabase.js" as LocalDatabase
+import "../syncpage/SyncPage.js" as Sync
+import "../syncpage/SyncQueue.js" as SyncQueue
 import "CentralCtrl.js" as CentralCtrl
 
 // Central control: up to nine robots watched at once, one tile each, all on
@@ -50,8 +53,13 @@ Rectangle {
     property var _broadcast: null
     property var _playIds: []
     property string _broadcastKind
-    // Per kind of list, the names each robot reported: kind -> sn -> [names].
-    property var _lists: ({ dance: {}, music: {}, video: {} })
+    // Every entry of the lists received since the page opened, by kind; the
+    // shared lists are danceModel, musicModel and videoModel.
+    property var _total: ({ dance: [], music: [], video: [] })
+    // Pushes of private files: "kind/name" -> the keys of their sync items.
+    property var _pushes: ({})
+    // Grows with every change of the sync page's syncing list.
+    property int _syncRevision: 0
 
     color: "#1f2d3d"
 
@@ -378,28 +386,140 @@ Rectangle {
         return { dance: danceModel, music: musicModel, video: videoModel }[kind]
     }
 
-    // A robot's list came: the shared list is what every tile's robot holds.
-    function _onList(sn, kind, names) {
-        var shared = _locked(function () {
-            _lists[kind][sn] = names
-            return CentralCtrl.sharedNames(videoNodes.map(function (tile) { return _lists[kind][tile.sn] || [] }))
-        })
-        var model = _modelOf(kind)
-        model.clear()
-        shared.forEach(function (name) {
-            var row = {}
-            row[kind] = name
-            model.append(row)
-        })
-        if (shared.length > 0 && kind === tab) {
+    function _privateOf(kind) {
+        return kind === "music" ? privateMusicList : privateVideoList
+    }
+
+    function _tileList(kind) {
+        return { dance: "vDanceList", music: "musicList", video: "videoList" }[kind]
+    }
+
+    // Under the page lock: the total list takes the names it lacked, and the
+    // shared and private lists follow the tiles' own lists.
+    function _merge(kind, entries) {
+        _total[kind] = CentralCtrl.withNew(_total[kind], entries)
+        var own = _tileList(kind)
+        return CentralCtrl.splitLists(_total[kind], videoNodes.map(function (tile) { return tile[own] }))
+    }
+
+    // The models change after the lock: their views make and drop delegates.
+    function _show(kind, lists) {
+        _fill(_modelOf(kind), kind, lists.shared)
+        if (kind !== "dance")
+            _fill(_privateOf(kind), kind, lists.own)
+        if (lists.shared.length > 0 && kind === tab && listTimer.running) {
             listTimer.stop()
             busyShow.hide()
         }
     }
 
+    function _fill(model, kind, entries) {
+        model.clear()
+        entries.forEach(function (entry) { model.append(CentralCtrl.modelRow(kind, entry)) })
+    }
+
+    // A robot's list came: it replaces the tile's own.
+    function _onList(sn, kind, entries) {
+        var lists = _locked(function () {
+            var tile = tileOf(sn)
+            if (tile)
+                tile[_tileList(kind)] = entries
+            return _merge(kind, entries)
+        })
+        _show(kind, lists)
+    }
+
+    // A file reached a robot while its tab shows: the robot's list holds it
+    // now, and it is shared once every tile's robot does.
+    function _onSyncFinished(sn, fileName, fileType) {
+        var kind = CentralCtrl.kindOfType(fileType)
+        if (kind === "" || kind !== tab)
+            return
+        var lists = _locked(function () {
+            var entry = CentralCtrl.arrived(_total[kind], sn, fileName)
+            var tile = tileOf(sn)
+            if (tile)
+                tile[_tileList(kind)] = CentralCtrl.withNew(tile[_tileList(kind)], [entry])
+            return _merge(kind, [entry])
+        })
+        _show(kind, lists)
+    }
+
+    function _showSyncPage() {
+        mainWindow.syncPage.initSyncPage()
+        mainWindow.syncPage.visible = true
+    }
+
+    // Whether the push of a private file has items under way.
+    function pushRunning(kind, name) {
+        var keys = _pushes[kind + "/" + name]
+        return keys !== undefined
+                && CentralCtrl.pushRunning(keys, SyncQueue.entries(mainWindow.syncPage.syncingList))
+    }
+
+    // A private file ("music" or "video" entry) goes to every robot under
+    // control that has no item of it under way; the sync page's items then
+    // follow the robots' answers to the transport command sent here.
+    function pushPrivate(kind, entry) {
+        var title = _tr(qsTr("Sync files"))
+        var key = CentralCtrl.cloudKey(entry, movraApp)
+        if (key === "") {
+            _message(title, _tr(kind === "music" ? qsTr("No Music Data") : qsTr("No Video Data")))
+            return
+        }
+        if (!transferFile.isFileUploadedOnQiniu(key)) {
+            _message(title, _tr(qsTr("%1 has expired. Please re-sync.")).arg(entry.name))
+            return
+        }
+        if (pushRunning(kind, entry.name)) {
+            _showSyncPage()
+            return
+        }
+        var syncPage = mainWindow.syncPage
+        var file = { fileName: entry.name, fileSize: entry.size, remoteFileName: key,
+                     fileType: Sync.transportType(movraApp.suffix(entry.name)) || CentralCtrl.fileTypes[kind] }
+        var robots = []
+        for (var i = 0; i < ctrlCtrlModel.count; ++i) {
+            var row = ctrlCtrlModel.get(i)
+            robots.push({ rbtSN: row.sn, rbtName: row.name, rbtStatus: row.status })
+        }
+        var made = []
+        syncPage.flushRows()
+        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            made = SyncQueue.queuePush({ tx: tx, page: syncPage, newKey: movraApp.createUuid }, robots, file)
+        })
+        _pushes[kind + "/" + entry.name] = made.map(function (item) { return item.key })
+        ++_syncRevision
+        // Every robot still fetches it: the sync page shows how far.
+        if (made.length === 0) {
+            _showSyncPage()
+            return
+        }
+        var url = movraApp.getRemoteUrl(key)
+        made.forEach(function (item) {
+            Movra.jsonRequestTransport(item.rbtSN, [{ file_type: item.fileType, file_name: item.fileName,
+                                                      file_url: url }], item.key)
+            syncPage.startSendCommand(item)
+        })
+    }
+
+    Connections {
+        target: mainWindow.syncPage
+        function onSyncFinished(key, sn, fileName, fileType) { centralCtrl._onSyncFinished(sn, fileName, fileType) }
+    }
+
+    Connections {
+        target: mainWindow.syncPage.syncingList
+        function onRowsInserted() { ++centralCtrl._syncRevision }
+        function onRowsRemoved() { ++centralCtrl._syncRevision }
+        function onDataChanged() { ++centralCtrl._syncRevision }
+    }
+
     ListModel { id: danceModel }
     ListModel { id: musicModel }
     ListModel { id: videoModel }
+    ListModel { id: privateMusicList }
+    ListModel { id: privateVideoList }
 
     Timer {
         id: behaviorTimer
@@ -647,7 +767,7 @@ Rectangle {
                     cameraTimeout: centralCtrl.timeouts.camera
                     motionTimeout: centralCtrl.timeouts.motion
                     onPlayAnswered: centralCtrl._onPlayAnswered(sn, outcome, message)
-                    onListReceived: centralCtrl._onList(sn, kind, names)
+                    onListReceived: centralCtrl._onList(sn, kind, entries)
                     onOpenSingle: centralCtrl.openSingle(tileItem)
                     onRemoveAsked: centralCtrl.askRemove(sn)
                 }
@@ -714,7 +834,7 @@ Rectangle {
             anchors.top: tabs.bottom
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            anchors.bottom: privatePanel.visible ? privatePanel.top : parent.bottom
             anchors.margins: 8
             clip: true
             visible: centralCtrl.tab !== "chat"
@@ -742,6 +862,77 @@ Rectangle {
                             centralCtrl.playDance(parent.entry)
                         else
                             centralCtrl.playMedia(centralCtrl.tab === "music" ? "Music" : "Movies", parent.entry)
+                    }
+                }
+            }
+        }
+
+        // Files that only some robots hold, each with its push to all of them.
+        Item {
+            id: privatePanel
+            objectName: "privatePanel"
+            readonly property string kind: centralCtrl.tab
+            visible: kind === "music" || kind === "video"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Math.round((parent.height - tabs.height) * 0.45)
+
+            Rectangle {
+                id: privateHead
+                width: parent.width
+                height: 36
+                color: "#1f2d3d"
+                Text {
+                    objectName: "privateHeading"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 18
+                    width: parent.width - 36
+                    elide: Text.ElideRight
+                    color: "#aab4c0"
+                    font.pixelSize: 13
+                    font.bold: true
+                    text: (privatePanel.kind === "music" ? qsTr("Private music") : qsTr("Private video"))
+                          + movraTranslator.emptyString
+                }
+            }
+
+            ListView {
+                objectName: "privateList"
+                anchors.top: privateHead.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                clip: true
+                model: privatePanel.visible ? centralCtrl._privateOf(privatePanel.kind) : null
+                delegate: Rectangle {
+                    id: privateEntry
+                    readonly property string entry: model[privatePanel.kind] || ""
+                    objectName: "privateEntry_" + entry
+                    width: ListView.view.width
+                    height: 36
+                    color: index % 2 ? "#2c3e55" : "transparent"
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 10
+                        width: pushButton.x - 14
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: "#ffffff"
+                        font.pixelSize: 13
+                        text: privateEntry.entry
+                    }
+                    SyncButton {
+                        id: pushButton
+                        objectName: "pushButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        spinning: centralCtrl._syncRevision >= 0 && centralCtrl.pushRunning(privatePanel.kind,
+                                                                                            privateEntry.entry)
+                        onClicked: centralCtrl.pushPrivate(privatePanel.kind,
+                                                           CentralCtrl.rowEntry(privatePanel.kind, model))
                     }
                 }
             }

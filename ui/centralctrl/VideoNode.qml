@@ -38,6 +38,10 @@ Rectangle {
     readonly property bool hasMedium: playMediaType !== "media_none" && playStatus !== "status_stop"
     // A monitor "start" went out and was not stopped since.
     property bool _monitorAsked: false
+    // The robot's own lists, as the page last merged them (under its lock).
+    property var vDanceList: []
+    property var musicList: []
+    property var videoList: []
 
     readonly property string connectMsgID: connectRequest.messageId
     readonly property string monitorMsgID: monitorRequest.messageId
@@ -58,8 +62,9 @@ Rectangle {
     // A command sent to all tiles: the robot answered it ("sent", "failed",
     // "complete") or did not in time ("timeout").
     signal playAnswered(string sn, string outcome, var message)
-    // The robot's dance, music or video list: kind "dance", "music" or "video".
-    signal listReceived(string sn, string kind, var names)
+    // The robot's dance, music or video list: kind "dance", "music" or
+    // "video"; entries as CentralCtrl.replyEntries gives them.
+    signal listReceived(string sn, string kind, var entries)
     signal openSingle()
     signal removeAsked()
 
@@ -279,7 +284,7 @@ Rectangle {
         titles: ["response_dance_list", "response_music_list", "response_video_list"]
         onReplied: {
             var kind = message.title.split("_")[1]
-            root.listReceived(root.sn, kind, CentralCtrl.replyNames(kind, message.content))
+            root.listReceived(root.sn, kind, CentralCtrl.replyEntries(kind, root.sn, message.content))
         }
     }
 
