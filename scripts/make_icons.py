@@ -544,6 +544,23 @@ for suffix, ink in (("", UI_INK), ("_light", "#ffffff")):
         UI_ICONS["icon_%s%s" % (button, suffix)] = icon
 
 
+# Tools of the dark bars of central control: light marks.
+L = "#ffffff"
+UI_ICONS["icon_speed_light"] = (24, stroke("M4,17 A8.5,8.5 0 1 1 20,17", L) + stroke("M12,15 L16,9", UI_ACCENT, 2.5)
+                                + circle(12, 15, 2, L))
+UI_ICONS["icon_volume_light"] = (24, '<path d="M4,9 H8 L13,5 V19 L8,15 H4 Z" fill="%s"/>' % L
+                                 + stroke("M16,9 Q18.5,12 16,15 M18.5,6.5 Q23,12 18.5,17.5", L))
+MONITOR = ('<rect x="3" y="4" width="18" height="12" rx="2" fill="none" stroke="%s" stroke-width="2"/>' % L
+           + stroke("M9,20 H15 M12,16 V20", L) + circle(12, 10, 2.5, L))
+UI_ICONS["icon_monitor_show_light"] = (24, MONITOR)
+UI_ICONS["icon_monitor_hide_light"] = (24, MONITOR + stroke("M3,3 L21,19", UI_FAIL, 2.5))
+UI_ICONS["icon_play_mode_light"] = (24, stroke("M4,10 V8 Q4,6 6,6 H18 M15,3 L18,6 L15,9", L)
+                                    + stroke("M20,14 V16 Q20,18 18,18 H6 M9,15 L6,18 L9,21", L))
+UI_ICONS["icon_play_light"] = (16, '<path d="M4,2.5 L13.5,8 L4,13.5 Z" fill="%s"/>' % L)
+UI_ICONS["icon_pause_light"] = (16, '<rect x="3.5" y="2.5" width="3" height="11" fill="%s"/>' % L
+                                + '<rect x="9.5" y="2.5" width="3" height="11" fill="%s"/>' % L)
+
+
 def pictures():
     for name in TECH_FACES:
         yield "icon_tech_face_%s.png" % name, face(name, TECH), SIZE

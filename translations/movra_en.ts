@@ -641,6 +641,46 @@
         <source>Video</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Music Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Video Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private video</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Company</name>
@@ -2039,9 +2079,47 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>PlayModeMenu</name>
+    <message>
+        <source>No Loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickTalkList</name>
+    <message>
+        <source>Emoji </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2180,6 +2258,21 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlView</name>
+    <message>
         <source>The CCTV has been turned off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2236,10 +2329,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Choose to hide the monitor icon</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2276,18 +2365,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Emoji </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TTS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2297,30 +2374,6 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Loop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Repeat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shuffle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In order</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>invalid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quit from remote control?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3365,15 +3418,7 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>SingleCtrlPage</name>
     <message>
-        <source>The CCTV has been turned off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to turn on the surveillance footage!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning on the CCTV </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3381,7 +3426,19 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Turn off the CCTV</source>
+        <source>Woman Voice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4764,6 +4821,10 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -641,6 +641,46 @@
         <source>Video</source>
         <translation>视频</translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation>选择隐藏监控图标</translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation>选择显示监控图标</translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation>同步文件</translation>
+    </message>
+    <message>
+        <source>No Music Data</source>
+        <translation>没有音乐数据</translation>
+    </message>
+    <message>
+        <source>No Video Data</source>
+        <translation>没有视频数据</translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation>%1 已过期，请重新同步。</translation>
+    </message>
+    <message>
+        <source>Private music</source>
+        <translation>私有音乐</translation>
+    </message>
+    <message>
+        <source>Private video</source>
+        <translation>私有视频</translation>
+    </message>
 </context>
 <context>
     <name>Company</name>
@@ -2048,10 +2088,48 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>PlayModeMenu</name>
+    <message>
+        <source>No Loop</source>
+        <translation>不循环</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>单曲循环</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>随机播放</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>顺序播放</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTalkList</name>
+    <message>
+        <source>Emoji </source>
+        <translation>表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>语音</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>无效</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2267,33 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>无法打开监控</translation>
     </message>
     <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新打开</translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation>退出远程控制？</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlView</name>
+    <message>
+        <source>Emoji </source>
+        <translation type="vanished">表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="vanished">动作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="vanished">语音</translation>
+    </message>
+    <message>
         <source>The CCTV has been turned off</source>
         <translation>监控已关闭</translation>
     </message>
@@ -2245,10 +2350,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>正在打开监控</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>重新打开</translation>
-    </message>
-    <message>
         <source>Choose to hide the monitor icon</source>
         <translation>选择隐藏监控图标</translation>
     </message>
@@ -2285,18 +2386,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>视频</translation>
     </message>
     <message>
-        <source>Emoji </source>
-        <translation>表情 </translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>动作</translation>
-    </message>
-    <message>
-        <source>TTS</source>
-        <translation>语音</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
@@ -2310,27 +2399,23 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>No Loop</source>
-        <translation>不循环</translation>
+        <translation type="vanished">不循环</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>单曲循环</translation>
+        <translation type="vanished">单曲循环</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>随机播放</translation>
+        <translation type="vanished">随机播放</translation>
     </message>
     <message>
         <source>In order</source>
-        <translation>顺序播放</translation>
+        <translation type="vanished">顺序播放</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation>无效</translation>
-    </message>
-    <message>
-        <source>Quit from remote control?</source>
-        <translation>退出远程控制？</translation>
+        <translation type="vanished">无效</translation>
     </message>
 </context>
 <context>
@@ -3376,24 +3461,28 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>SingleCtrlPage</name>
     <message>
-        <source>The CCTV has been turned off</source>
-        <translation>监控已关闭</translation>
-    </message>
-    <message>
         <source>Unable to turn on the surveillance footage!</source>
         <translation>无法打开监控画面！</translation>
-    </message>
-    <message>
-        <source>Turning on the CCTV </source>
-        <translation>正在打开监控</translation>
     </message>
     <message>
         <source>Turn on</source>
         <translation>打开</translation>
     </message>
     <message>
-        <source>Turn off the CCTV</source>
-        <translation>关闭监控</translation>
+        <source>Woman Voice</source>
+        <translation>女声</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>语音</translation>
     </message>
 </context>
 <context>
@@ -4781,6 +4870,10 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings failed</source>
+        <translation>获取机器人运动设置失败</translation>
     </message>
 </context>
 <context>

@@ -641,6 +641,46 @@
         <source>Video</source>
         <translation>影片</translation>
     </message>
+    <message>
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Choose to hide the monitor icon</source>
+        <translation>選擇隱藏監控圖示</translation>
+    </message>
+    <message>
+        <source>Choose to show the monitor icon</source>
+        <translation>選擇顯示監控圖示</translation>
+    </message>
+    <message>
+        <source>Sync files</source>
+        <translation>同步文件</translation>
+    </message>
+    <message>
+        <source>No Music Data</source>
+        <translation>沒有音樂數據</translation>
+    </message>
+    <message>
+        <source>No Video Data</source>
+        <translation>沒有視頻數據</translation>
+    </message>
+    <message>
+        <source>%1 has expired. Please re-sync.</source>
+        <translation>%1 已過期，請重新同步。</translation>
+    </message>
+    <message>
+        <source>Private music</source>
+        <translation>私有音樂</translation>
+    </message>
+    <message>
+        <source>Private video</source>
+        <translation>私有視頻</translation>
+    </message>
 </context>
 <context>
     <name>Company</name>
@@ -2048,10 +2088,48 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
 </context>
 <context>
+    <name>PlayModeMenu</name>
+    <message>
+        <source>No Loop</source>
+        <translation>不循環</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>單曲循環</translation>
+    </message>
+    <message>
+        <source>Shuffle</source>
+        <translation>隨機播放</translation>
+    </message>
+    <message>
+        <source>In order</source>
+        <translation>順序播放</translation>
+    </message>
+</context>
+<context>
     <name>ProgressDialog</name>
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>QuickTalkList</name>
+    <message>
+        <source>Emoji </source>
+        <translation>表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation>語音</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>無效</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2267,33 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>無法開啟監控</translation>
     </message>
     <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Reopen</source>
+        <translation>重新開啟</translation>
+    </message>
+    <message>
+        <source>Quit from remote control?</source>
+        <translation>退出遠端控制？</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteCtrlView</name>
+    <message>
+        <source>Emoji </source>
+        <translation type="vanished">表情 </translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="vanished">動作</translation>
+    </message>
+    <message>
+        <source>TTS</source>
+        <translation type="vanished">語音</translation>
+    </message>
+    <message>
         <source>The CCTV has been turned off</source>
         <translation>監控已關閉</translation>
     </message>
@@ -2245,10 +2350,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>正在開啟監控</translation>
     </message>
     <message>
-        <source>Reopen</source>
-        <translation>重新開啟</translation>
-    </message>
-    <message>
         <source>Choose to hide the monitor icon</source>
         <translation>選擇隱藏監控圖示</translation>
     </message>
@@ -2285,18 +2386,6 @@ Occupied:%1 hour %2 min %3 sec</source>
         <translation>影片</translation>
     </message>
     <message>
-        <source>Emoji </source>
-        <translation>表情 </translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>動作</translation>
-    </message>
-    <message>
-        <source>TTS</source>
-        <translation>語音</translation>
-    </message>
-    <message>
         <source>Pause</source>
         <translation>暫停</translation>
     </message>
@@ -2310,27 +2399,23 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>No Loop</source>
-        <translation>不循環</translation>
+        <translation type="vanished">不循環</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation>單曲循環</translation>
+        <translation type="vanished">單曲循環</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>隨機播放</translation>
+        <translation type="vanished">隨機播放</translation>
     </message>
     <message>
         <source>In order</source>
-        <translation>順序播放</translation>
+        <translation type="vanished">順序播放</translation>
     </message>
     <message>
         <source>invalid</source>
-        <translation>無效</translation>
-    </message>
-    <message>
-        <source>Quit from remote control?</source>
-        <translation>退出遠端控制？</translation>
+        <translation type="vanished">無效</translation>
     </message>
 </context>
 <context>
@@ -3376,24 +3461,28 @@ Occupied:%1 hour %2 min %3 sec</source>
 <context>
     <name>SingleCtrlPage</name>
     <message>
-        <source>The CCTV has been turned off</source>
-        <translation>監控已關閉</translation>
-    </message>
-    <message>
         <source>Unable to turn on the surveillance footage!</source>
         <translation>無法開啟監控畫面！</translation>
-    </message>
-    <message>
-        <source>Turning on the CCTV </source>
-        <translation>正在開啟監控</translation>
     </message>
     <message>
         <source>Turn on</source>
         <translation>開啟</translation>
     </message>
     <message>
-        <source>Turn off the CCTV</source>
-        <translation>關閉監控</translation>
+        <source>Woman Voice</source>
+        <translation>女聲</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>Tts</source>
+        <translation>語音</translation>
     </message>
 </context>
 <context>
@@ -4781,6 +4870,10 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Remove</source>
         <translation>移除</translation>
+    </message>
+    <message>
+        <source>Getting robot&apos;s motion settings failed</source>
+        <translation>取得機器人運動設定失敗</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,14 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
 constexpr int failedLogin = 1;
 constexpr int badUsage = 2;
+// Music and videos play in real time: players hear the progress this often (ms).
+constexpr int playbackTick = 1000;
 
 const QString unboundCompany = QStringLiteral("none");
 
@@ -185,6 +188,12 @@ int main(int argc, char **argv)
         QTextStream(stderr) << "movra-robot-sim: login of " << sn << " failed with code " << ecode << Qt::endl;
         QCoreApplication::exit(failedLogin);
     });
+    QTimer playbackClock;
+    QObject::connect(&playbackClock, &QTimer::timeout, [&fleet] {
+        for (SimulatedRobot *robot : fleet.robots())
+            robot->advancePlayback(playbackTick);
+    });
+    playbackClock.start(playbackTick);
     fleet.start(server, appId, appCertificate);
     return app.exec();
 }

@@ -47,6 +47,8 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(QString      currentSpeaker    MEMBER m_currentSpeaker                     NOTIFY stateChanged)
     Q_PROPERTY(bool         handMotion        MEMBER m_handMotion                         NOTIFY stateChanged)
     Q_PROPERTY(bool         chassisMotion     MEMBER m_chassisMotion                      NOTIFY stateChanged)
+    // Older robots leave the motion settings out of the connection reply.
+    Q_PROPERTY(bool         motionOnConnect   MEMBER m_motionOnConnect                    NOTIFY stateChanged)
     // Power, place and content
     Q_PROPERTY(int          battery           MEMBER m_battery                            NOTIFY stateChanged)
     Q_PROPERTY(bool         charging          MEMBER m_charging                           NOTIFY stateChanged)
@@ -64,6 +66,9 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(QString      cameraRoom        READ cameraRoom                             NOTIFY stateChanged)
     Q_PROPERTY(bool         monitorIcon       MEMBER m_monitorIcon                        NOTIFY stateChanged)
     Q_PROPERTY(bool         legacyMediaLists  MEMBER m_legacyMediaLists                   NOTIFY stateChanged)
+    // What the music and video lists tell of a file: name -> {size, url}
+    // (bytes, download address); a fetched file is added with its own.
+    Q_PROPERTY(QVariantMap  mediaFiles        MEMBER m_mediaFiles                         NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap  mediaDurations    MEMBER m_mediaDurations                     NOTIFY stateChanged)
     Q_PROPERTY(QString      playing           READ playing                                NOTIFY stateChanged)
     Q_PROPERTY(bool         playbackPaused    MEMBER m_playbackPaused                     NOTIFY stateChanged)
@@ -259,6 +264,9 @@ private:
     void startCamera(const QString &room);
     void stopCamera(const QString &room = QString());
     void reportPlayback(int current);
+    // A music or video file that arrived joins its list (other files are
+    // kept nowhere); url and size are what the lists tell of it.
+    void keepMedia(const QString &name, const QString &url, const QVariant &size = QVariant());
 
     // Identity and state
     QString      m_sn;
@@ -274,6 +282,7 @@ private:
     QString      m_currentSpeaker;
     bool         m_handMotion     = true;
     bool         m_chassisMotion  = true;
+    bool         m_motionOnConnect = true;
     int          m_battery        = 80;
     bool         m_charging       = false;
     QVariantMap  m_map;
@@ -314,6 +323,7 @@ private:
     CameraMaker  m_cameraMaker;     // null: on the in-process media service
     bool         m_monitorIcon      = false;
     bool         m_legacyMediaLists = false;  // lists of names only, as older robots send them
+    QVariantMap  m_mediaFiles;
     QVariantMap  m_mediaDurations;  // name -> ms; 200,000 for names not given
     Command      m_player;          // the play command of the music or video playing
     QStringList  m_playOrder;       // what plays, in turn

@@ -57,15 +57,17 @@ void SimulatedRobot::connectRobot(const Command &command)
     } else if (m_lockedBy.isEmpty() && m_statusCode != QLatin1String(IdleStatus)) {
         reply(command, QStringLiteral("fail_no_permission"), {{QStringLiteral("status"), m_statusCode}});
     } else {
-        reply(command, success,
-              {{QStringLiteral("speaker_list"), QJsonArray::fromStringList(m_speakers)},
-               {QStringLiteral("cur_speaker"), m_currentSpeaker},
-               {QStringLiteral("country"), m_country},
-               {QStringLiteral("cur_volume"), m_volume},
-               {QStringLiteral("name"), m_name},
-               {QStringLiteral("hand_motion"), boolText(m_handMotion)},
-               {QStringLiteral("chassic_motion"), boolText(m_chassisMotion)},
-               {QStringLiteral("agora_video_uuid"), QString::number(m_mediaUid)}});
+        QJsonObject fields{{QStringLiteral("speaker_list"), QJsonArray::fromStringList(m_speakers)},
+                           {QStringLiteral("cur_speaker"), m_currentSpeaker},
+                           {QStringLiteral("country"), m_country},
+                           {QStringLiteral("cur_volume"), m_volume},
+                           {QStringLiteral("name"), m_name},
+                           {QStringLiteral("agora_video_uuid"), QString::number(m_mediaUid)}};
+        if (m_motionOnConnect) {
+            fields.insert(QStringLiteral("hand_motion"), boolText(m_handMotion));
+            fields.insert(QStringLiteral("chassic_motion"), boolText(m_chassisMotion));
+        }
+        reply(command, success, fields);
         setLockedBy(command.from);
     }
 }
@@ -225,12 +227,7 @@ void SimulatedRobot::transport(const Command &command)
         QString name = file.toObject().value(QLatin1String("file_name")).toString();
         if (name.isEmpty())
             name = url.section(QLatin1Char('/'), -1);
-        const QString suffix = name.section(QLatin1Char('.'), -1).toLower();
-        QStringList *list = suffix == QLatin1String("mp3") ? &m_music
-                          : QStringList{QStringLiteral("mp4"), QStringLiteral("avi"), QStringLiteral("wmv"),
-                                        QStringLiteral("mov")}.contains(suffix) ? &m_videos : nullptr;
-        if (list && !list->contains(name))
-            list->append(name);
+        keepMedia(name, url);
         reply(command, QStringLiteral("has_downloaded"),
               {{QStringLiteral("file_url"), url}, {QStringLiteral("progress"), 100}});
     }

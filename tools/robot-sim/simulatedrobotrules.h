@@ -84,15 +84,32 @@ inline QString boolText(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-// The list form of current robots: names with their download address, which
-// the simulated robot does not serve.
-inline QJsonArray mediaList(const QStringList &names)
+// The list form of current robots: names with their size and download
+// address (files: name -> {size, url}; a name without one has neither).
+inline QJsonArray mediaList(const QStringList &names, const QVariantMap &files)
 {
     QJsonArray list;
-    for (const QString &name : names)
-        list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("size"), 0},
-                                {QStringLiteral("url"), QString()}});
+    for (const QString &name : names) {
+        const QVariantMap file = files.value(name).toMap();
+        list.append(QJsonObject{{QStringLiteral("name"), name},
+                                {QStringLiteral("size"), file.value(QStringLiteral("size"), 0).toDouble()},
+                                {QStringLiteral("url"), file.value(QStringLiteral("url")).toString()}});
+    }
     return list;
+}
+
+// The sizes of the older list form, by index; empty when no size is known,
+// as older robots then leave the field out.
+inline QJsonArray mediaSizes(const QStringList &names, const QVariantMap &files)
+{
+    QJsonArray sizes;
+    bool known = false;
+    for (const QString &name : names) {
+        const QVariant size = files.value(name).toMap().value(QStringLiteral("size"));
+        known = known || size.isValid();
+        sizes.append(size.toDouble());
+    }
+    return known ? sizes : QJsonArray();
 }
 
 } // namespace SimulatedRobotRules

@@ -69,15 +69,8 @@ void SimulatedRobot::fetchTransport(const Command &command, const QJsonArray &fi
           [self, command, names](const QString &url, int percent) {
               if (!self)
                   return;
-              if (percent >= 100) {
-                  const QString name = names.value(url);
-                  const QString suffix = name.section(QLatin1Char('.'), -1).toLower();
-                  QStringList *list = suffix == QLatin1String("mp3") ? &self->m_music
-                                    : QStringList{QStringLiteral("mp4"), QStringLiteral("avi"), QStringLiteral("wmv"),
-                                                  QStringLiteral("mov")}.contains(suffix) ? &self->m_videos : nullptr;
-                  if (list && !list->contains(name))
-                      list->append(name);
-              }
+              if (percent >= 100)
+                  self->keepMedia(names.value(url), url, self->m_fetched.value(url));
               self->reply(command, percent >= 100 ? QStringLiteral("has_downloaded") : QStringLiteral("downloading"),
                           {{QStringLiteral("file_url"), url}, {QStringLiteral("progress"), percent}});
           },

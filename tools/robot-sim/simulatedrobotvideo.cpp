@@ -22,6 +22,19 @@ QString mediaKey(bool music)
     return QLatin1String(music ? "music_list" : "video_list");
 }
 
+// A list reply: names with sizes and addresses, or, as older robots send
+// it, names and, when any is known, their sizes by index.
+QJsonObject mediaListFields(bool music, bool legacy, const QStringList &names, const QVariantMap &files)
+{
+    if (!legacy)
+        return {{QLatin1String(music ? "music_new_list" : "video_new_list"), mediaList(names, files)}};
+    QJsonObject fields{{mediaKey(music), QJsonArray::fromStringList(names)}};
+    const QJsonArray sizes = mediaSizes(names, files);
+    if (!sizes.isEmpty())
+        fields.insert(mediaKey(music) + QStringLiteral("_size"), sizes);
+    return fields;
+}
+
 } // namespace
 
 QString SimulatedRobot::playing() const
@@ -105,18 +118,29 @@ void SimulatedRobot::controlVideo(const Command &command)
 
 void SimulatedRobot::musicList(const Command &command)
 {
-    if (m_legacyMediaLists)
-        reply(command, success, {{mediaKey(true), QJsonArray::fromStringList(m_music)}});
-    else
-        reply(command, success, {{QStringLiteral("music_new_list"), mediaList(m_music)}});
+    reply(command, success, mediaListFields(true, m_legacyMediaLists, m_music, m_mediaFiles));
 }
 
 void SimulatedRobot::videoList(const Command &command)
 {
-    if (m_legacyMediaLists)
-        reply(command, success, {{mediaKey(false), QJsonArray::fromStringList(m_videos)}});
-    else
-        reply(command, success, {{QStringLiteral("video_new_list"), mediaList(m_videos)}});
+    reply(command, success, mediaListFields(false, m_legacyMediaLists, m_videos, m_mediaFiles));
+}
+
+void SimulatedRobot::keepMedia(const QString &name, const QString &url, const QVariant &size)
+{
+    const QString suffix = name.section(QLatin1Char('.'), -1).toLower();
+    QStringList *list = suffix == QLatin1String("mp3") ? &m_music
+                      : QStringList{QStringLiteral("mp4"), QStringLiteral("avi"), QStringLiteral("wmv"),
+                                    QStringLiteral("mov")}.contains(suffix) ? &m_videos : nullptr;
+    if (!list)
+        return;
+    if (!list->contains(name))
+        list->append(name);
+    QVariantMap file{{QStringLiteral("url"), url}};
+    if (size.isValid())
+        file.insert(QStringLiteral("size"), size);
+    m_mediaFiles.insert(name, file);
+    changed();
 }
 
 // Music and video: play a list of names the robot holds, now or after the

@@ -4,6 +4,7 @@
 .pragma library
 .import "../common/Widgets.js" as Widgets
 .import "../common/RobotStatus.js" as RobotStatus
+.import "../syncpage/SyncPage.js" as Sync
 
 var maxCtrlRobot = 9
 
@@ -71,8 +72,21 @@ function connectOutcome(content) {
 
 // A robot's arm motion is off when its connection reply says so.
 function armMotionOff(content) {
+    return hasMotionSettings(content) && String(content.hand_motion) === "false"
+}
+
+// Whether a connection reply carries the motion settings; older robots
+// answer get_motion_setting instead.
+function hasMotionSettings(content) {
     return content.hand_motion !== undefined && content.chassic_motion !== undefined
-            && String(content.hand_motion) === "false"
+}
+
+// What a get_motion_setting reply means for a tile: "off" (arm motion off),
+// "on", or "failed".
+function motionOutcome(content) {
+    if (content.result !== "success" || content.get_hand_motion_state === undefined)
+        return "failed"
+    return String(content.get_hand_motion_state) === "false" ? "off" : "on"
 }
 
 // What a tile shows for a robot status: {notice: word, enabled,
@@ -135,23 +149,119 @@ function robotNames(sns, nameOf) {
     return sns.map(function (sn) { return nameOf(sn) || sn }).join(", ")
 }
 
-// Shared lists -------------------------------------------------------------------
+// Shared and private lists -----------------------------------------------------------
 
-// Names that every tile's list holds, in the order of the first list.
-function sharedNames(lists) {
-    if (lists.length === 0)
-        return []
-    return lists[0].filter(function (name, i) {
-        return lists[0].indexOf(name) === i && lists.every(function (list) { return list.indexOf(name) >= 0 })
+// A list entry: the robot that gave it, the file name, its size in bytes,
+// its download address ("" for none) and whether it came in the older form
+// of names only, whose files robots fetch under the digest of the name.
+function _entry(sn, name, size, url, oldList) {
+    return { sn: sn, name: String(name), size: Number(size) || 0, url: url ? String(url) : "", oldList: oldList }
+}
+
+// The entries of a list reply. kind: "dance", "music" or "video". Music and
+// videos come as {name, size, url} each, or, from older robots, as names
+// with their sizes by index, maybe.
+function replyEntries(kind, sn, content) {
+    if (kind === "dance")
+        return (content.dance_list || []).map(function (name) { return _entry(sn, name, 0, "", true) })
+    var entries = content[kind + "_new_list"]
+    if (Array.isArray(entries))
+        return entries.map(function (entry) { return _entry(sn, entry.name, entry.size, entry.url, false) })
+    var sizes = content[kind + "_list_size"] || []
+    return (content[kind + "_list"] || []).map(function (name, i) { return _entry(sn, name, sizes[i], "", true) })
+}
+
+function _holds(list, name) {
+    return list.some(function (entry) { return entry.name === name })
+}
+
+// The list with the entries of names it lacked added at its end.
+function withNew(list, entries) {
+    var result = list.slice()
+    entries.forEach(function (entry) {
+        if (!_holds(result, entry.name))
+            result.push(entry)
+    })
+    return result
+}
+
+// A file can go to the robots that lack it when its robot said where it
+// lies, or listed it in the older form.
+function pushable(entry) {
+    return entry.oldList || entry.url !== ""
+}
+
+// total: the entries of every name received; lists: each tile's own list.
+// Returns the shared list (names every tile holds) and the private list (the
+// others, each by an entry that can be pushed, when some robot gave one), both
+// in the order of the total list.
+function splitLists(total, lists) {
+    var shared = []
+    var own = []
+    total.forEach(function (entry) {
+        if (lists.length > 0 && lists.every(function (list) { return _holds(list, entry.name) })) {
+            shared.push(entry)
+            return
+        }
+        var offered = lists.reduce(function (found, list) {
+            return found.concat(list.filter(function (e) { return e.name === entry.name }))
+        }, [entry]).filter(pushable)
+        if (offered.length > 0)
+            own.push(offered[0])
+    })
+    return { shared: shared, own: own }
+}
+
+// The row of a list model for an entry: the name under the kind's role.
+function modelRow(kind, entry) {
+    var row = { sn: entry.sn, size: entry.size, url: entry.url, oldList: entry.oldList }
+    row[kind] = entry.name
+    return row
+}
+
+function rowEntry(kind, row) {
+    return _entry(row.sn, row[kind], row.size, row.url, row.oldList)
+}
+
+// The entry that a robot holds once a pushed file reached it.
+function arrived(total, sn, name) {
+    var known = total.filter(function (entry) { return entry.name === name })[0]
+    return known ? _entry(sn, name, known.size, known.url, known.oldList) : _entry(sn, name, 0, "", true)
+}
+
+// Pushing a private file --------------------------------------------------------------
+
+var fileTypes = { music: Sync.type.music, video: Sync.type.movies }
+
+// The list kind of a sync item's file type; "" for other items.
+function kindOfType(fileType) {
+    return fileType === Sync.type.music ? "music" : fileType === Sync.type.movies ? "video" : ""
+}
+
+// The file's key in cloud storage: the file name of the address its robot
+// gave, or, for robots of the older form, the upper-case digest of the name
+// with the name's suffix; "" when the robot gave an empty address.
+// app: fileName(path), md5(text), suffix(path).
+function cloudKey(entry, app) {
+    if (entry.url !== "")
+        return app.fileName(entry.url)
+    if (!entry.oldList)
+        return ""
+    return app.md5(entry.name).toUpperCase() + "." + app.suffix(entry.name)
+}
+
+// Whether some item of a push is still under way. keys: the push's items;
+// items: the sync page's syncing entries ({key, status}).
+function pushRunning(keys, items) {
+    return items.some(function (item) {
+        return keys.indexOf(item.key) >= 0 && !Sync.isFailed(item.status) && !Sync.isDone(item.status)
     })
 }
 
-// The names of a list reply. kind: "dance", "music" or "video".
-function replyNames(kind, content) {
-    if (kind === "dance")
-        return (content.dance_list || []).map(String)
-    var entries = content[kind + "_new_list"]
-    if (Array.isArray(entries))
-        return entries.map(function (entry) { return String(entry.name) })
-    return (content[kind + "_list"] || []).map(String)
+// Tools ----------------------------------------------------------------------------
+
+// The first tile with a medium playing, null for none.
+function firstPlaying(tiles) {
+    var found = tiles.filter(function (tile) { return tile.hasMedium })
+    return found.length > 0 ? found[0] : null
 }

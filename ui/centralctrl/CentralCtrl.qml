@@ -4,6 +4,9 @@ import "../common"
 import "../remotectrl"
 import "../common/movra.js" as Movra
 import "../remotectrl/RemoteCtrl.js" as RemoteCtrl
+import "../common/LocalDatabase.js" as LocalDatabase
+import "../syncpage/SyncPage.js" as Sync
+import "../syncpage/SyncQueue.js" as SyncQueue
 import "CentralCtrl.js" as CentralCtrl
 
 // Central control: up to nine robots watched at once, one tile each, all on
@@ -31,7 +34,12 @@ Rectangle {
         property int send: 5000
         property int behavior: 60000
         property int list: 10000
+        property int motion: 10000
     }
+    property bool monitorIconShown: false
+    // The robots that the page's tools command: those of the live tiles.
+    readonly property var controlledRobots: videoNodes.filter(function (tile) { return !tile.release })
+                                                      .map(function (tile) { return tile.sn })
 
     property alias singleCtrlPageLoader: singleCtrlPageLoader
 
@@ -40,11 +48,18 @@ Rectangle {
     readonly property string channel: _channel
     property string _channel: movraApp.createUuid()
     property bool _joined: false
-    // The command sent to all tiles that answers are counted for.
+    // The command sent to all tiles that answers are counted for, and its
+    // ids, one per robot.
     property var _broadcast: null
+    property var _playIds: []
     property string _broadcastKind
-    // Per kind of list, the names each robot reported: kind -> sn -> [names].
-    property var _lists: ({ dance: {}, music: {}, video: {} })
+    // Every entry of the lists received since the page opened, by kind; the
+    // shared lists are danceModel, musicModel and videoModel.
+    property var _total: ({ dance: [], music: [], video: [] })
+    // Pushes of private files: "kind/name" -> the keys of their sync items.
+    property var _pushes: ({})
+    // Grows with every change of the sync page's syncing list.
+    property int _syncRevision: 0
 
     color: "#1f2d3d"
 
@@ -201,7 +216,7 @@ Rectangle {
         })
         _broadcast = CentralCtrl.broadcast(tiles.map(function (tile) { return tile.sn }))
         _broadcastKind = kind
-        tiles.forEach(function (tile) { tile.sendPlay(build, timeout) })
+        _playIds = tiles.map(function (tile) { return tile.sendPlay(build, timeout) })
         return tiles.length
     }
 
@@ -217,12 +232,14 @@ Rectangle {
             return
         // One draw for all robots: they move alike.
         var drawn = RemoteCtrl.withDrawnActions(actions, Math.random)
-        mediaPlayStatus = "status_stop"
+        setMediaStatus("status_stop")
         var sent = _sendToAll("talk", function (sn) {
             return Movra.jsonRequestPlayBehavior(sn, led, txt, delay, face, drawn)
         }, true, timeouts.behavior)
-        if (sent > 0)
+        if (sent > 0) {
             busyShow.show(_tr(qsTr("Executing …Please wait.")))
+            behaviorTimer.restart()
+        }
     }
 
     function playDance(name) {
@@ -237,16 +254,21 @@ Rectangle {
     function playMedia(type, name) {
         var play = RemoteCtrl.playFrom(mainWindow.movraPlayMode, type, name,
                                        type === "Music" ? musicModel : videoModel)
-        mediaPlayStatus = "status_play"
-        if (_sendToAll("media", function (sn) {
-            return type === "Music" ? Movra.jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
-                                    : Movra.jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
-        }, false, timeouts.send) > 0)
+        setMediaStatus("status_play")
+        if (_sendToAll("media", _mediaPlay(type, play), false, timeouts.send) > 0)
             _toast(_tr(qsTr("Sending...")), timeouts.send)
     }
 
+    // The builder of a music or video play command; play: {names, mode, exeTime}.
+    function _mediaPlay(type, play) {
+        return function (sn) {
+            return type === "Music" ? Movra.jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
+                                    : Movra.jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
+        }
+    }
+
     function resetAll() {
-        mediaPlayStatus = "status_stop"
+        setMediaStatus("status_stop")
         videoNodes.forEach(function (tile) { Movra.jsonRequestResetRobot(tile.sn) })
     }
 
@@ -269,7 +291,7 @@ Rectangle {
 
     function _report(state) {
         if (_broadcastKind === "talk")
-            busyShow.hide()
+            _endBehaviorWait()
         var report = CentralCtrl.report(state)
         if (report.failed.length === 0) {
             if (_broadcastKind !== "talk")
@@ -278,6 +300,73 @@ Rectangle {
         }
         var names = CentralCtrl.robotNames(report.failed, _nameOf)
         _toast(_tr(report.timedOutOnly ? qsTr("Time out!") : state.failureText) + " " + names, 2000)
+    }
+
+    // The busy indicator of a talk goes with the first robot's answer, or the wait.
+    function _endBehaviorWait() {
+        if (behaviorTimer.running) {
+            behaviorTimer.stop()
+            busyShow.hide()
+        }
+        mainWindow.playingMovements = false
+    }
+
+    // A robot answered the talk or dance sent to all tiles, at once or when done.
+    function _onMovementReply(message) {
+        if (_playIds.indexOf(message.id) < 0 || !tileOf(message.sender))
+            return
+        if (message.title === "response_play_behavior")
+            _endBehaviorWait()
+        else if (message.content.result === "complete")
+            mainWindow.playingMovements = false
+    }
+
+    // Tools ------------------------------------------------------------------------------
+
+    // The playback bars follow: "status_play" shows them, "status_stop" hides them.
+    function setMediaStatus(status) {
+        mediaPlayStatus = status
+        videoNodes.forEach(function (tile) { tile.followMediaStatus(status) })
+    }
+
+    // Nothing is sent: the speed is kept for every controlled robot.
+    function setSpeed(level) {
+        mainWindow.movraSpeed = level
+        RemoteCtrl.storeSpeeds(mainWindow.localStorage, controlledRobots, level)
+    }
+
+    function setVolume(volume) {
+        if (volume === mainWindow.movraVolume)
+            return
+        mainWindow.movraVolume = volume
+        controlledRobots.forEach(function (sn) { Movra.jsonRequestChangeVolume(sn, volume) })
+    }
+
+    function toggleMonitorIcon() {
+        monitorIconShown = !monitorIconShown
+        var action = monitorIconShown ? "display" : "hide"
+        videoNodes.forEach(function (tile) {
+            if (!tile.release)
+                Movra.jsonRequestMonitor(tile.sn, action, tile.channel)
+        })
+    }
+
+    // What plays goes on in the new mode: the robots take the rest of the
+    // list from the file the first playing tile reports.
+    function choosePlayMode(mode) {
+        mainWindow.movraPlayMode = mode
+        var tile = CentralCtrl.firstPlaying(videoNodes)
+        if (!tile)
+            return
+        var type = tile.playMediaType === "media_music" ? "Music" : "Movies"
+        var play = RemoteCtrl.playAfter(mode, type, tile.playingMediaName, type === "Music" ? musicModel : videoModel)
+        _sendToAll("media", _mediaPlay(type, play), false, timeouts.send)
+    }
+
+    function selectTalk() {
+        curSelectItem = "play_talk_item"
+        ttsItem.setState("selected")
+        ttsItem.setLineEditFocus("focus")
     }
 
     // Lists --------------------------------------------------------------------------------
@@ -297,28 +386,159 @@ Rectangle {
         return { dance: danceModel, music: musicModel, video: videoModel }[kind]
     }
 
-    // A robot's list came: the shared list is what every tile's robot holds.
-    function _onList(sn, kind, names) {
-        var shared = _locked(function () {
-            _lists[kind][sn] = names
-            return CentralCtrl.sharedNames(videoNodes.map(function (tile) { return _lists[kind][tile.sn] || [] }))
-        })
-        var model = _modelOf(kind)
-        model.clear()
-        shared.forEach(function (name) {
-            var row = {}
-            row[kind] = name
-            model.append(row)
-        })
-        if (shared.length > 0 && kind === tab) {
+    function _privateOf(kind) {
+        return kind === "music" ? privateMusicList : privateVideoList
+    }
+
+    function _tileList(kind) {
+        return { dance: "vDanceList", music: "musicList", video: "videoList" }[kind]
+    }
+
+    // Under the page lock: the total list takes the names it lacked, and the
+    // shared and private lists follow the tiles' own lists.
+    function _merge(kind, entries) {
+        _total[kind] = CentralCtrl.withNew(_total[kind], entries)
+        var own = _tileList(kind)
+        return CentralCtrl.splitLists(_total[kind], videoNodes.map(function (tile) { return tile[own] }))
+    }
+
+    // The models change after the lock: their views make and drop delegates.
+    function _show(kind, lists) {
+        _fill(_modelOf(kind), kind, lists.shared)
+        if (kind !== "dance")
+            _fill(_privateOf(kind), kind, lists.own)
+        if (lists.shared.length > 0 && kind === tab && listTimer.running) {
             listTimer.stop()
             busyShow.hide()
         }
     }
 
+    function _fill(model, kind, entries) {
+        model.clear()
+        entries.forEach(function (entry) { model.append(CentralCtrl.modelRow(kind, entry)) })
+    }
+
+    // A robot's list came: it replaces the tile's own.
+    function _onList(sn, kind, entries) {
+        var lists = _locked(function () {
+            var tile = tileOf(sn)
+            if (tile)
+                tile[_tileList(kind)] = entries
+            return _merge(kind, entries)
+        })
+        _show(kind, lists)
+    }
+
+    // A file reached a robot while its tab shows: the robot's list holds it
+    // now, and it is shared once every tile's robot does.
+    function _onSyncFinished(sn, fileName, fileType) {
+        var kind = CentralCtrl.kindOfType(fileType)
+        if (kind === "" || kind !== tab)
+            return
+        var lists = _locked(function () {
+            var entry = CentralCtrl.arrived(_total[kind], sn, fileName)
+            var tile = tileOf(sn)
+            if (tile)
+                tile[_tileList(kind)] = CentralCtrl.withNew(tile[_tileList(kind)], [entry])
+            return _merge(kind, [entry])
+        })
+        _show(kind, lists)
+    }
+
+    function _showSyncPage() {
+        mainWindow.syncPage.initSyncPage()
+        mainWindow.syncPage.visible = true
+    }
+
+    // Whether the push of a private file has items under way.
+    function pushRunning(kind, name) {
+        var keys = _pushes[kind + "/" + name]
+        return keys !== undefined
+                && CentralCtrl.pushRunning(keys, SyncQueue.entries(mainWindow.syncPage.syncingList))
+    }
+
+    // A private file ("music" or "video" entry) goes to every robot under
+    // control that has no item of it under way; the sync page's items then
+    // follow the robots' answers to the transport command sent here.
+    function pushPrivate(kind, entry) {
+        var title = _tr(qsTr("Sync files"))
+        var key = CentralCtrl.cloudKey(entry, movraApp)
+        if (key === "") {
+            _message(title, _tr(kind === "music" ? qsTr("No Music Data") : qsTr("No Video Data")))
+            return
+        }
+        if (!transferFile.isFileUploadedOnQiniu(key)) {
+            _message(title, _tr(qsTr("%1 has expired. Please re-sync.")).arg(entry.name))
+            return
+        }
+        if (pushRunning(kind, entry.name)) {
+            _showSyncPage()
+            return
+        }
+        var syncPage = mainWindow.syncPage
+        var file = { fileName: entry.name, fileSize: entry.size, remoteFileName: key,
+                     fileType: Sync.transportType(movraApp.suffix(entry.name)) || CentralCtrl.fileTypes[kind] }
+        var robots = []
+        for (var i = 0; i < ctrlCtrlModel.count; ++i) {
+            var row = ctrlCtrlModel.get(i)
+            robots.push({ rbtSN: row.sn, rbtName: row.name, rbtStatus: row.status })
+        }
+        var made = []
+        syncPage.flushRows()
+        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            made = SyncQueue.queuePush({ tx: tx, page: syncPage, newKey: movraApp.createUuid }, robots, file)
+        })
+        _pushes[kind + "/" + entry.name] = made.map(function (item) { return item.key })
+        ++_syncRevision
+        // Every robot still fetches it: the sync page shows how far.
+        if (made.length === 0) {
+            _showSyncPage()
+            return
+        }
+        var url = movraApp.getRemoteUrl(key)
+        made.forEach(function (item) {
+            Movra.jsonRequestTransport(item.rbtSN, [{ file_type: item.fileType, file_name: item.fileName,
+                                                      file_url: url }], item.key)
+            syncPage.startSendCommand(item)
+        })
+    }
+
+    Connections {
+        target: mainWindow.syncPage
+        function onSyncFinished(key, sn, fileName, fileType) { centralCtrl._onSyncFinished(sn, fileName, fileType) }
+    }
+
+    Connections {
+        target: mainWindow.syncPage.syncingList
+        function onRowsInserted() { ++centralCtrl._syncRevision }
+        function onRowsRemoved() { ++centralCtrl._syncRevision }
+        function onDataChanged() { ++centralCtrl._syncRevision }
+    }
+
     ListModel { id: danceModel }
     ListModel { id: musicModel }
     ListModel { id: videoModel }
+    ListModel { id: privateMusicList }
+    ListModel { id: privateVideoList }
+
+    Timer {
+        id: behaviorTimer
+        interval: centralCtrl.timeouts.behavior
+        onTriggered: {
+            busyShow.hide()
+            mainWindow.playingMovements = false
+        }
+    }
+
+    MessageRoute {
+        titles: ["response_play_behavior", "response_play_dance"]
+        onReceived: centralCtrl._onMovementReply(message)
+    }
+
+    Connections {
+        target: mainWindow
+        function onMovraVolumeChanged() { volumeItem.setValue(mainWindow.movraVolume) }
+    }
 
     Timer {
         id: listTimer
@@ -442,6 +662,63 @@ Rectangle {
                 onClicked: centralCtrl.resetAll()
                 HoverTip { text: qsTr("Reset") + movraTranslator.emptyString }
             }
+            SpeedItem {
+                objectName: "speedItem"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: ctrlCtrlModel.count > 0
+                source: "../images/icon_speed_light.png"
+                onOnSpeedLevelClicked: centralCtrl.setSpeed(level)
+                HoverTip { text: qsTr("Speed") + movraTranslator.emptyString }
+            }
+            VoiceItem {
+                id: volumeItem
+                objectName: "volumeItem"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: ctrlCtrlModel.count > 0
+                source: "../images/icon_volume_light.png"
+                onOnVolumeChanged: centralCtrl.setVolume(volume)
+                HoverTip { text: qsTr("Volume") + movraTranslator.emptyString }
+            }
+            IconButton {
+                objectName: "monitorIconButton"
+                iconSize: 24
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: ctrlCtrlModel.count > 0
+                source: centralCtrl.monitorIconShown ? "../images/icon_monitor_show_light.png"
+                                                     : "../images/icon_monitor_hide_light.png"
+                onClicked: centralCtrl.toggleMonitorIcon()
+                HoverTip {
+                    objectName: "monitorIconTip"
+                    text: (centralCtrl.monitorIconShown ? qsTr("Choose to hide the monitor icon")
+                                                        : qsTr("Choose to show the monitor icon"))
+                          + movraTranslator.emptyString
+                }
+            }
+            IconButton {
+                objectName: "playModeButton"
+                iconSize: 24
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !centralCtrl.manageMode
+                enabled: (centralCtrl.tab === "music" || centralCtrl.tab === "video") && ctrlCtrlModel.count > 0
+                source: "../images/icon_play_mode_light.png"
+                onClicked: {
+                    modeMenu.x = 0
+                    modeMenu.y = height + 4
+                    modeMenu.open()
+                }
+                HoverTip { text: modeMenu.nameOf(mainWindow.movraPlayMode) + movraTranslator.emptyString }
+                PlayModeMenu {
+                    id: modeMenu
+                    objectName: "playModeMenu"
+                    onItemClicked: {
+                        close()
+                        centralCtrl.choosePlayMode(model.value)
+                    }
+                }
+            }
         }
 
         Text {
@@ -488,8 +765,9 @@ Rectangle {
                     checked: model.checked
                     manageMode: centralCtrl.manageMode
                     cameraTimeout: centralCtrl.timeouts.camera
+                    motionTimeout: centralCtrl.timeouts.motion
                     onPlayAnswered: centralCtrl._onPlayAnswered(sn, outcome, message)
-                    onListReceived: centralCtrl._onList(sn, kind, names)
+                    onListReceived: centralCtrl._onList(sn, kind, entries)
                     onOpenSingle: centralCtrl.openSingle(tileItem)
                     onRemoveAsked: centralCtrl.askRemove(sn)
                 }
@@ -539,12 +817,24 @@ Rectangle {
             }
         }
 
+        QuickTalkList {
+            anchors.top: tabs.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            visible: centralCtrl.tab === "chat"
+            enabled: ctrlCtrlModel.count > 0
+            onTalkChosen: ttsItem.setTalkData(face, action, tts)
+            onTalkPlayed: centralCtrl.playTalk(0, tts, 0, face, [action])
+        }
+
         ListView {
             objectName: "sharedList"
             anchors.top: tabs.bottom
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.bottom: parent.bottom
+            anchors.bottom: privatePanel.visible ? privatePanel.top : parent.bottom
             anchors.margins: 8
             clip: true
             visible: centralCtrl.tab !== "chat"
@@ -576,9 +866,80 @@ Rectangle {
                 }
             }
         }
+
+        // Files that only some robots hold, each with its push to all of them.
+        Item {
+            id: privatePanel
+            objectName: "privatePanel"
+            readonly property string kind: centralCtrl.tab
+            visible: kind === "music" || kind === "video"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: Math.round((parent.height - tabs.height) * 0.45)
+
+            Rectangle {
+                id: privateHead
+                width: parent.width
+                height: 36
+                color: "#1f2d3d"
+                Text {
+                    objectName: "privateHeading"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 18
+                    width: parent.width - 36
+                    elide: Text.ElideRight
+                    color: "#aab4c0"
+                    font.pixelSize: 13
+                    font.bold: true
+                    text: (privatePanel.kind === "music" ? qsTr("Private music") : qsTr("Private video"))
+                          + movraTranslator.emptyString
+                }
+            }
+
+            ListView {
+                objectName: "privateList"
+                anchors.top: privateHead.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: 8
+                clip: true
+                model: privatePanel.visible ? centralCtrl._privateOf(privatePanel.kind) : null
+                delegate: Rectangle {
+                    id: privateEntry
+                    readonly property string entry: model[privatePanel.kind] || ""
+                    objectName: "privateEntry_" + entry
+                    width: ListView.view.width
+                    height: 36
+                    color: index % 2 ? "#2c3e55" : "transparent"
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 10
+                        width: pushButton.x - 14
+                        elide: Text.ElideRight
+                        textFormat: Text.PlainText
+                        color: "#ffffff"
+                        font.pixelSize: 13
+                        text: privateEntry.entry
+                    }
+                    SyncButton {
+                        id: pushButton
+                        objectName: "pushButton"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        spinning: centralCtrl._syncRevision >= 0 && centralCtrl.pushRunning(privatePanel.kind,
+                                                                                            privateEntry.entry)
+                        onClicked: centralCtrl.pushPrivate(privatePanel.kind,
+                                                           CentralCtrl.rowEntry(privatePanel.kind, model))
+                    }
+                }
+            }
+        }
     }
 
-    // Bottom bar: talk to all robots ----------------------------------------------------------
+    // Bottom bar: the heads of all robots and talk to them -------------------------------------
 
     Rectangle {
         id: bottomBar
@@ -586,14 +947,45 @@ Rectangle {
         anchors.right: rightBar.left
         anchors.bottom: parent.bottom
         height: 150
-        color: "#f5f6fa"
+        color: "#26364a"
 
-        TTSEditItem {
-            objectName: "ttsEditItem"
-            anchors.fill: parent
-            anchors.margins: 8
+        MotionPad {
+            id: motionPad
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            headOnly: true
+            repeatInterval: 700
+            robot: ""
+            robots: centralCtrl.controlledRobots
             enabled: ctrlCtrlModel.count > 0
-            onPlayTalk: centralCtrl.playTalk(led, txt, txt_dely_time, face, actions)
+            opacity: centralCtrl.curSelectItem === "robot_move_ctrl_item" && enabled ? 1.0 : 0.5
+            onActiveFocusChanged: {
+                if (activeFocus) {
+                    centralCtrl.curSelectItem = "robot_move_ctrl_item"
+                    ttsItem.setState("unselected")
+                }
+            }
+        }
+
+        // The talk row is drawn for light pages.
+        Rectangle {
+            anchors.left: motionPad.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            radius: 4
+            color: "#f5f6fa"
+
+            TTSEditItem {
+                id: ttsItem
+                objectName: "ttsEditItem"
+                anchors.fill: parent
+                enabled: ctrlCtrlModel.count > 0
+                onOnItemClicked: centralCtrl.selectTalk()
+                onPlayTalk: centralCtrl.playTalk(led, txt, txt_dely_time, face, actions)
+            }
         }
     }
 
@@ -620,6 +1012,8 @@ Rectangle {
         mainWindow.movraSpeed = 0.2
         mainWindow.movraSpeaker = "qzvf1"
         mainWindow.movraVolume = 8
+        volumeItem.setValue(mainWindow.movraVolume)
+        selectTalk()
     }
 
     // Tiles of robots not released yet let go of them as they go.

@@ -1,190 +1,111 @@
 import QtQuick 2.12
-import AVideoWidget 1.0
 import "../common"
-import "../remotectrl/RemoteCtrl.js" as RemoteCtrl
+import "../remotectrl"
+import "../common/movra.js" as Movra
+import "../robotpage/RobotCtrl.js" as RobotCtrl
 
-// One tile of central control enlarged. The view only borrows the tile's
-// stream: the tile keeps its robot, channel and requests, and gets its video
-// back when the view goes. Without a stream yet nothing is set up, so no
-// media user 0 is ever bound to a view.
-Rectangle {
+// One tile of central control enlarged, with the full controls of its robot.
+// The view only borrows the tile's stream: the tile keeps its robot, channel
+// and requests, turns its camera off and on, and gets its video back when the
+// view goes. Without a stream yet nothing is set up, so no media user 0 is
+// ever bound to a view. Closing sends the robot nothing.
+RemoteCtrlView {
     id: remoteCtrlFrm
     objectName: "singleCtrlPage"
 
     // The tile shown (central control's videoNode), given at creation.
     property var tile
-    // Seconds since central control started; counts on from the opening.
-    property int elapsed: 0
+    readonly property string curSpeakerMsgID: curSpeakerRequest.messageId
+    readonly property string speakerLstMsgID: speakerListRequest.messageId
 
-    color: "#1f2d3d"
+    sn: tile.sn
+    monitorRoom: tile.channel
+    voiceIsGlobal: false
+    voiceFallback: qsTr("Woman Voice") + movraTranslator.emptyString
+    quickTalksEnabled: ctrlCtrlModel.count > 0
+    talkLabels: [qsTr("Emoji") + " " + movraTranslator.emptyString,
+                 qsTr("Motion") + " " + movraTranslator.emptyString,
+                 qsTr("Tts") + " " + movraTranslator.emptyString]
+    headRepeatInterval: 700
+    cameraButtonText: qsTr("Turn on") + movraTranslator.emptyString
+    cameraPanelName: "noticePanel"
+    cameraTextName: "noticeText"
+    clockName: "elapsedText"
 
     function _showStream() {
         if (tile.rtcUserUid !== 0)
             agoraRtcEngine.setupRemoteVideo(tile.rtcUserUid, video)
     }
 
-    function _cover(text) {
-        noticeText.text = text
-        noticePanel.visible = true
-        video.visible = false
-        cameraOffButton.visible = false
-    }
-
-    function turnOffCamera() {
-        tile.hideVideo()
-        _cover(qsTr("The CCTV has been turned off") + movraTranslator.emptyString)
-    }
-
     function turnOn() {
-        noticePanel.visible = false
-        if (tile.rtcUserUid === 0) {
-            connectingPanel.visible = true
-        } else {
-            video.visible = true
-            cameraOffButton.visible = true
-        }
+        if (tile.rtcUserUid === 0)
+            showConnecting()
+        else
+            showVideo()
         tile.startMonitor()
+    }
+
+    function _close() {
+        centralCtrl.closeSingle(false)
+    }
+
+    function _onSpeakerList(content) {
+        RobotCtrl.fillModel(mainWindow.movraSpeakers,
+                            RobotCtrl.speakerRows(content.speaker_list, mainWindow.movraSpeaker))
+        showVoice()
+    }
+
+    onCloseClicked: _close()
+    onStatusConfirmed: _close()
+    onReopenClicked: turnOn()
+    onCameraTurnedOff: tile.hideVideo()
+    // Nothing plays for a view out of sight.
+    onVisibleChanged: {
+        if (!visible)
+            setPlayback("status_stop")
     }
 
     Connections {
         target: remoteCtrlFrm.tile
         function onSigOnFirstRemoteVideoDecoded(uid) {
-            connectingPanel.visible = false
-            noticePanel.visible = false
-            video.visible = true
-            cameraOffButton.visible = true
+            remoteCtrlFrm.showVideo()
             remoteCtrlFrm._showStream()
         }
         function onOnRequestMonitorTimeout() {
-            connectingPanel.visible = false
-            remoteCtrlFrm._cover(qsTr("Unable to turn on the surveillance footage!") + movraTranslator.emptyString)
+            remoteCtrlFrm.showFailure(function () {
+                return qsTr("Unable to turn on the surveillance footage!") + movraTranslator.emptyString
+            })
         }
     }
 
-    Timer {
-        interval: 1000
-        repeat: true
-        running: true
-        onTriggered: ++remoteCtrlFrm.elapsed
-    }
-
-    Rectangle {
-        id: titleBar
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        height: 42
-        color: "#152231"
-
-        Text {
-            objectName: "titleText"
-            anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            width: parent.width - 200
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            font.pixelSize: 18
-            color: "#ffffff"
-            text: qsTranslate("RemoteCtrlForm", "Remotely controlling the robot ") + movraTranslator.emptyString
-                  + remoteCtrlFrm.tile.sn
-        }
-        Text {
-            objectName: "elapsedText"
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: closeButton.left
-            anchors.rightMargin: 16
-            font.pixelSize: 16
-            color: "#ffffff"
-            text: RemoteCtrl.clockText(remoteCtrlFrm.elapsed)
-        }
-        IconButton {
-            id: closeButton
-            objectName: "closeButton"
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            source: "../images/icon_close_light.png"
-            onClicked: centralCtrl.closeSingle(false)
+    PendingRequest {
+        id: curSpeakerRequest
+        titles: ["response_robot_cur_speaker"]
+        onReplied: {
+            if (message.content.result === "success" && message.content.cur_speaker !== undefined)
+                mainWindow.movraSpeaker = String(message.content.cur_speaker)
         }
     }
-
-    Rectangle {
-        anchors.top: titleBar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 10
-        color: "#000000"
-
-        AVideoWidget {
-            id: video
-            objectName: "videoItem"
-            anchors.fill: parent
-            localVideo: false
-        }
-
-        Column {
-            id: connectingPanel
-            objectName: "connectingPanel"
-            anchors.centerIn: parent
-            spacing: 12
-            visible: false
-            CameraAnimation { anchors.horizontalCenter: parent.horizontalCenter }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                font.pixelSize: 16
-                color: "#ffffff"
-                text: qsTr("Turning on the CCTV ") + movraTranslator.emptyString
-            }
-        }
-
-        Column {
-            id: noticePanel
-            objectName: "noticePanel"
-            anchors.centerIn: parent
-            width: parent.width - 40
-            spacing: 16
-            visible: false
-            Text {
-                id: noticeText
-                objectName: "noticeText"
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                font.pixelSize: 16
-                color: "#ffffff"
-                text: qsTr("The CCTV has been turned off") + movraTranslator.emptyString
-            }
-            BoxButton {
-                objectName: "turnOnButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 110
-                height: 34
-                text: qsTr("Turn on") + movraTranslator.emptyString
-                onClicked: remoteCtrlFrm.turnOn()
-            }
-        }
-
-        BoxButton {
-            id: cameraOffButton
-            objectName: "cameraOffButton"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 12
-            width: 150
-            height: 32
-            primary: false
-            text: qsTr("Turn off the CCTV") + movraTranslator.emptyString
-            onClicked: remoteCtrlFrm.turnOffCamera()
+    PendingRequest {
+        id: speakerListRequest
+        titles: ["response_robot_speaker_list"]
+        onReplied: {
+            if (message.content.result === "success")
+                remoteCtrlFrm._onSpeakerList(message.content)
         }
     }
 
     Component.onCompleted: {
-        elapsed = centralCtrl.timeElapsed
         var info = tile.getReconnectInfo()
+        var notice = info[1]
         if (info[0] === "visible")
-            _cover(info[1])
+            showFailure(function () { return notice })
+        else
+            showVideo()
         _showStream()
+        curSpeakerRequest.send(sn, Movra.jsonRequestRobotCurSpeaker)
+        speakerListRequest.send(sn, Movra.jsonRequestRobotSpeakerList)
+        begin(centralCtrl.timeElapsed)
     }
 
     // The tile shows its stream again.

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12 as QQC2
 import AVideoWidget 1.0
 import "../common"
 import "../common/movra.js" as Movra
+import "../remotectrl/RemoteCtrl.js" as RemoteCtrl
 import "CentralCtrl.js" as CentralCtrl
 
 // One robot under central control: it connects the robot, asks it to publish
@@ -26,9 +27,25 @@ Rectangle {
     property bool checked: false
     // The product's waits; tests shorten them.
     property int cameraTimeout: 60000
+    property int motionTimeout: 10000
+    // Playback: the page's media status, or this robot's own pause;
+    // the medium the robot reports playing ("media_none", "media_music",
+    // "media_video"), its file name and "mm:ss/mm:ss".
+    property string playStatus: "status_stop"
+    property string playMediaType: "media_none"
+    property string playingMediaName
+    property string playTime
+    readonly property bool hasMedium: playMediaType !== "media_none" && playStatus !== "status_stop"
+    // A monitor "start" went out and was not stopped since.
+    property bool _monitorAsked: false
+    // The robot's own lists, as the page last merged them (under its lock).
+    property var vDanceList: []
+    property var musicList: []
+    property var videoList: []
 
     readonly property string connectMsgID: connectRequest.messageId
     readonly property string monitorMsgID: monitorRequest.messageId
+    readonly property string motionMsgID: motionRequest.messageId
     readonly property alias video: video
     readonly property bool noticeShown: noticePanel.visible
     readonly property string noticeText: noticeLabel.text
@@ -36,8 +53,8 @@ Rectangle {
     // What the notice panel says: "off", "offline", "upgrading", "emergency",
     // "chassis", "occupied" or "timeout"; texts follow the language.
     property string noticeKey: "off"
-    // The note under the serial number: "", "unmatched", "arm" or the status
-    // code of a refused connection.
+    // The note under the serial number: "", "unmatched", "arm", "motion"
+    // (motion settings not obtained) or the status code of a refused connection.
     property var note: ""
 
     signal sigOnFirstRemoteVideoDecoded(int uid)
@@ -45,8 +62,9 @@ Rectangle {
     // A command sent to all tiles: the robot answered it ("sent", "failed",
     // "complete") or did not in time ("timeout").
     signal playAnswered(string sn, string outcome, var message)
-    // The robot's dance, music or video list: kind "dance", "music" or "video".
-    signal listReceived(string sn, string kind, var names)
+    // The robot's dance, music or video list: kind "dance", "music" or
+    // "video"; entries as CentralCtrl.replyEntries gives them.
+    signal listReceived(string sn, string kind, var entries)
     signal openSingle()
     signal removeAsked()
 
@@ -72,6 +90,8 @@ Rectangle {
             return qsTr("Unmatched company name")
         if (note === "arm")
             return qsTr("Arm action off. Chatting&dancing disabled")
+        if (note === "motion")
+            return qsTr("Getting robot's motion settings failed")
         return mainWindow.connectFailedReason(note)
     }
 
@@ -92,6 +112,30 @@ Rectangle {
     function _requestMonitor() {
         var room = channel
         monitorRequest.send(sn, function (robot) { return Movra.jsonRequestMonitor(robot, "start", room) })
+        _monitorAsked = true
+    }
+
+    // No first frame in time: this robot alone stops publishing. The channel
+    // is the page's, so it stays: the other tiles keep their video.
+    function _stopMonitor() {
+        monitorRequest.finish()
+        if (!_monitorAsked)
+            return
+        _monitorAsked = false
+        Movra.jsonRequestMonitor(sn, "stop", channel)
+    }
+
+    function _armOff() {
+        note = "arm"
+        page.setArmMotion(sn, "disable")
+    }
+
+    function _onMotionReply(content) {
+        var outcome = CentralCtrl.motionOutcome(content)
+        if (outcome === "off")
+            _armOff()
+        else if (outcome === "failed")
+            note = "motion"
     }
 
     function _onConnectReply(content) {
@@ -115,10 +159,10 @@ Rectangle {
             _requestMonitor()
         else
             cameraTimer.stop()
-        if (CentralCtrl.armMotionOff(content)) {
-            note = "arm"
-            page.setArmMotion(sn, "disable")
-        }
+        if (CentralCtrl.armMotionOff(content))
+            _armOff()
+        else if (!CentralCtrl.hasMotionSettings(content))
+            motionRequest.send(sn, Movra.jsonRequestGetMotionStatus)
     }
 
     // The page found this robot's media user in a first frame.
@@ -158,6 +202,42 @@ Rectangle {
     // "Turn off the CCTV": only the picture goes; nothing is sent.
     function hideVideo() {
         _showNotice("off", true)
+    }
+
+    // Playback ------------------------------------------------------------------------
+
+    function _onProgress(message) {
+        var progress = RemoteCtrl.progressOf(message.content)
+        if (!progress)
+            return
+        if (progress.ended) {
+            playingMediaName = ""
+            playMediaType = "media_none"
+            return
+        }
+        playingMediaName = progress.name
+        playTime = progress.time
+        playMediaType = message.title === "response_play_music" ? "media_music" : "media_video"
+    }
+
+    // The page played media on all robots or stopped them: what this robot
+    // reported before no longer plays.
+    function followMediaStatus(status) {
+        playStatus = status
+        playingMediaName = ""
+        playMediaType = "media_none"
+    }
+
+    // The bar's play/pause: this robot alone pauses or goes on.
+    function togglePlayback() {
+        var type = RemoteCtrl.mediaType(playingMediaName)
+        if (type === "")
+            return
+        var pause = playStatus === "status_play"
+        var send = type === "Music" ? (pause ? Movra.jsonRequestPauseMusic : Movra.jsonRequestResumeMusic)
+                                    : (pause ? Movra.jsonRequestPauseVideo : Movra.jsonRequestResumeVideo)
+        send(sn)
+        playStatus = pause ? "status_pause" : "status_play"
     }
 
     function getReconnectInfo() {
@@ -204,7 +284,7 @@ Rectangle {
         titles: ["response_dance_list", "response_music_list", "response_video_list"]
         onReplied: {
             var kind = message.title.split("_")[1]
-            root.listReceived(root.sn, kind, CentralCtrl.replyNames(kind, message.content))
+            root.listReceived(root.sn, kind, CentralCtrl.replyEntries(kind, root.sn, message.content))
         }
     }
 
@@ -212,6 +292,23 @@ Rectangle {
         id: connectRequest
         titles: ["response_connect_robot"]
         onReplied: root._onConnectReply(message.content)
+    }
+
+    PendingRequest {
+        id: motionRequest
+        titles: ["response_other_apk_command"]
+        timeout: root.motionTimeout
+        onReplied: root._onMotionReply(message.content)
+        onTimedOut: root.note = "motion"
+        onSendFailed: root.note = "motion"
+    }
+
+    MessageRoute {
+        titles: ["response_play_music", "response_play_video"]
+        onReceived: {
+            if (message.sender === root.sn)
+                root._onProgress(message)
+        }
     }
 
     PendingRequest {
@@ -236,7 +333,7 @@ Rectangle {
         id: cameraTimer
         interval: root.cameraTimeout
         onTriggered: {
-            // The robot may still publish late; the page matches its stream then.
+            root._stopMonitor()
             connectingPanel.visible = false
             root._showNotice("timeout", true)
             root.onRequestMonitorTimeout()
@@ -312,7 +409,7 @@ Rectangle {
 
     Column {
         anchors.left: parent.left
-        anchors.bottom: parent.bottom
+        anchors.bottom: playBar.visible ? playBar.top : parent.bottom
         anchors.margins: 8
         width: parent.width - 16
         Text {
@@ -347,6 +444,54 @@ Rectangle {
         onDoubleClicked: {
             if (mouse.button === Qt.LeftButton && !connectingPanel.visible)
                 root.openSingle()
+        }
+    }
+
+    // What the robot plays, while the page plays media on its robots.
+    Rectangle {
+        id: playBar
+        objectName: "tilePlayBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 1
+        height: 30
+        color: "#cc152231"
+        visible: root.hasMedium && root.playingMediaName !== ""
+        z: 1
+
+        IconButton {
+            id: playPause
+            objectName: "tilePlayPause"
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+            iconSize: 16
+            source: root.playStatus === "status_play" ? "../images/icon_pause_light.png"
+                                                      : "../images/icon_play_light.png"
+            onClicked: root.togglePlayback()
+        }
+        Text {
+            objectName: "tilePlayName"
+            anchors.left: playPause.right
+            anchors.right: playTimeText.left
+            anchors.margins: 6
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            color: "#ffffff"
+            font.pixelSize: 12
+            text: root.playingMediaName
+        }
+        Text {
+            id: playTimeText
+            objectName: "tilePlayTime"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#c8d0da"
+            font.pixelSize: 12
+            text: root.playTime
         }
     }
 

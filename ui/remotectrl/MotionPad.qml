@@ -17,6 +17,10 @@ FocusScope {
 
     // The robot that moves.
     property string robot
+    // The robots whose heads turn: the one robot, or all of central control's.
+    property var robots: [robot]
+    // Only the head keys (W, S, A, D); the chassis keys are not offered.
+    property bool headOnly: false
     property int repeatInterval: 600
     // The head camera said it cannot turn further that way.
     property bool outOfRangeUp: false
@@ -58,13 +62,17 @@ FocusScope {
             outOfRangeRight = value
     }
 
+    function _isKey(key) {
+        return headOnly ? RemoteCtrl.headKeys.hasOwnProperty(key) : RemoteCtrl.isMotionKey(key)
+    }
+
     function _send(key) {
         var command = RemoteCtrl.motionCommand(key, mainWindow.movraSpeed)
         if (!command)
             return
         if (command.head !== undefined) {
             if (!_outOfRange(command.head))
-                Movra.jsonRequestEyeControl(robot, command.head)
+                robots.forEach(function (sn) { Movra.jsonRequestEyeControl(sn, command.head) })
         } else {
             _exerciseId = Movra.jsonRequestRobotExercise(robot, command.vRight, command.vUp)
         }
@@ -116,18 +124,18 @@ FocusScope {
         movesBox.visible = true
     }
 
-    width: 300
+    width: headOnly ? 160 : 300
     height: 150
 
     Keys.onPressed: {
-        if (!RemoteCtrl.isMotionKey(event.key))
+        if (!_isKey(event.key))
             return
         event.accepted = true
         if (!event.isAutoRepeat && !mainWindow.playingMovements)
             _pressed(event.key)
     }
     Keys.onReleased: {
-        if (!RemoteCtrl.isMotionKey(event.key))
+        if (!_isKey(event.key))
             return
         event.accepted = true
         if (!event.isAutoRepeat && !mainWindow.playingMovements)
@@ -228,6 +236,7 @@ FocusScope {
         }
 
         Column {
+            visible: !root.headOnly
             spacing: 6
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter

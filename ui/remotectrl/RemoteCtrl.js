@@ -5,6 +5,7 @@
 .import "../common/PlayList.js" as PlayList
 .import "../common/Texts.js" as Texts
 .import "../common/LocalDatabase.js" as LocalDatabase
+.import "../syncpage/SyncPage.js" as SyncPage
 
 // Clocks and progress ------------------------------------------------------------
 
@@ -24,6 +25,23 @@ function progressText(current, total) {
     return minutesText(current) + "/" + minutesText(total)
 }
 
+// A playback report of a robot: {name (the file name), ended, time}; null
+// for a reply that reports no progress.
+function progressOf(content) {
+    if (content.name === undefined || content.current === undefined || content.total === undefined)
+        return null
+    var current = Number(content.current)
+    var total = Number(content.total)
+    return { name: fileName(content.name), ended: current >= total, time: progressText(current, total) }
+}
+
+// "Music" or "Movies" by the suffix of a file name; "" for a file that neither plays.
+function mediaType(name) {
+    var text = String(name)
+    var type = SyncPage.transportType(text.substring(text.lastIndexOf(".") + 1))
+    return type === SyncPage.type.music || type === SyncPage.type.movies ? type : ""
+}
+
 // The file name of a path a robot reports.
 function fileName(path) {
     var text = String(path)
@@ -39,8 +57,13 @@ function signalBars(txQuality, rxQuality) {
 
 // The motion speed chosen for a robot, kept in its row.
 function storeSpeed(db, sn, level) {
+    storeSpeeds(db, [sn], level)
+}
+
+// The same for several robots at once.
+function storeSpeeds(db, sns, level) {
     LocalDatabase.atomicTransaction(db, function (tx) {
-        tx.executeSql("UPDATE robot SET speed = ? WHERE sn = ?", [level, sn])
+        sns.forEach(function (sn) { tx.executeSql("UPDATE robot SET speed = ? WHERE sn = ?", [level, sn]) })
     })
 }
 

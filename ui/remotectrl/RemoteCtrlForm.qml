@@ -1,18 +1,13 @@
 import QtQuick 2.12
-import QtQuick.Window 2.12
-import AVideoWidget 1.0
 import "../common"
 import "../common/movra.js" as Movra
-import "../robotpage/RobotCtrl.js" as RobotCtrl
-import "../syncpage/SyncPage.js" as SyncPage
 import "RemoteCtrl.js" as RemoteCtrl
 
-// Remote control of the chosen robot (movraSn), over the whole window: its
-// camera, the head and the chassis, talk, quick talks, dances, music and
-// videos, and its volume, speed and voice. Replies count only from the robot
-// with the id of a request sent from here; media events only for the robot's
-// own media user.
-Rectangle {
+// Remote control of the chosen robot (movraSn): the controls of the view, with
+// a camera of the page's own: it asks the robot to publish on a new channel,
+// joins it, and leaves it when the operator hangs up. Media events count only
+// for the robot's own media user.
+RemoteCtrlView {
     id: root
     objectName: "remoteCtrlForm"
 
@@ -20,51 +15,24 @@ Rectangle {
     property string monitorChannel
     readonly property string startMonitorID: monitorRequest.messageId
     property int videoUUid: 0
-    property string playingMsgID
-    readonly property alias robotExerciseMsgID: motionPad.robotExerciseMsgID
-    property string playStatus: "status_stop"
-    property string playMediaType: "media_none"
-    property bool mediaPlaying: false
-    property string curSelectItem: "robot_move_ctrl_item"
-    property string panel: "chat"
-    property bool monitorIconShown: false
-    property int elapsed: 0
-    // What the playback bar shows.
-    property string barName
-    property string barTime: "00:00"
 
-    // Product waits; tests shorten them.
-    property QtObject timeouts: QtObject {
-        property int camera: 60000
-        property int list: 15000
-        property int send: 5000
-        property int behavior: 60000
-    }
-
-    readonly property string _sn: mainWindow.movraSn
-
-    color: "#1f2d3d"
+    sn: mainWindow.movraSn
+    cameraButtonText: qsTr("Reopen") + movraTranslator.emptyString
 
     function _isRobotUid(uid) {
-        return uid !== 0 && uid === RemoteCtrl.mediaUid(mainWindow.gRbts, _sn)
+        return uid !== 0 && uid === RemoteCtrl.mediaUid(mainWindow.gRbts, sn)
     }
 
-    // Camera ----------------------------------------------------------------------
-
     function startMonitor() {
-        if (videoUUid === 0) {
-            cameraTimer.restart()
-            connectingPanel.visible = true
-            video.visible = false
-            monitorChannel = movraApp.createUuid()
-            var channel = monitorChannel
-            monitorRequest.send(_sn, function (sn) { return Movra.jsonRequestMonitor(sn, "start", channel) })
-        } else {
-            connectingPanel.visible = false
-            video.visible = true
-            cameraOffButton.visible = true
+        if (videoUUid !== 0) {
+            showVideo()
+            return
         }
-        failurePanel.visible = false
+        cameraTimer.restart()
+        showConnecting()
+        monitorChannel = movraApp.createUuid()
+        var channel = monitorChannel
+        monitorRequest.send(sn, function (robot) { return Movra.jsonRequestMonitor(robot, "start", channel) })
     }
 
     function _onMonitorReply(content) {
@@ -77,10 +45,7 @@ Rectangle {
 
     function _onFirstFrame(uid) {
         cameraTimer.stop()
-        connectingPanel.visible = false
-        failurePanel.visible = false
-        video.visible = true
-        cameraOffButton.visible = true
+        showVideo()
         agoraRtcEngine.setupRemoteVideo(uid, video)
         agoraRtcEngine.enableVideo(true)
         videoUUid = uid
@@ -90,312 +55,35 @@ Rectangle {
     // be an older one when the robot never answered.
     function _cameraTimedOut() {
         monitorRequest.finish()
-        Movra.jsonRequestMonitor(_sn, "stop", monitorChannel)
+        Movra.jsonRequestMonitor(sn, "stop", monitorChannel)
         agoraRtcEngine.leaveChannel()
         video.visible = false
-        connectingPanel.visible = false
-        failureText.text = Qt.binding(function () {
-            return qsTr("Unable to open the CCTV ") + movraTranslator.emptyString
-        })
-        failurePanel.visible = true
+        showFailure(function () { return qsTr("Unable to open the CCTV ") + movraTranslator.emptyString })
     }
-
-    function turnOffCamera() {
-        failureText.text = Qt.binding(function () {
-            return qsTr("The CCTV has been turned off") + movraTranslator.emptyString
-        })
-        failurePanel.visible = true
-        connectingPanel.visible = false
-        cameraOffButton.visible = false
-        monitorIconShown = false
-    }
-
-    function toggleMonitorIcon() {
-        monitorIconShown = !monitorIconShown
-        Movra.jsonRequestMonitor(_sn, monitorIconShown ? "display" : "hide", agoraRtcEngine.getChannelName())
-    }
-
-    // Playback ----------------------------------------------------------------------
-
-    function setPlayback(state) {
-        playStatus = state
-        if (state === "status_stop") {
-            mediaPlaying = false
-            playMediaType = "media_none"
-        } else {
-            mediaPlaying = true
-        }
-    }
-
-    function _startSendTimer() {
-        movraToast.toastText = qsTr("Sending...") + movraTranslator.emptyString
-        movraToast.show()
-        sendTimer.restart()
-    }
-
-    function _toast(text, ms) {
-        movraToast.toastText = text
-        movraToast.show()
-        movraToast.startTimer(ms)
-    }
-
-    function _conflicting() {
-        if (!mainWindow.isKeyPressedDown())
-            return false
-        statusBox.msgTitle = qsTr("Notice") + movraTranslator.emptyString
-        statusBox.msgContent = qsTr("Instruction conflicts!") + movraTranslator.emptyString
-        statusBox.userData = undefined
-        statusBox.visible = true
-        return true
-    }
-
-    function _armsRefused() {
-        if (mainWindow.armsMotionEnabled)
-            return false
-        toastBox.show(movraConstant.type_timer_warn,
-                      RobotCtrl.plainLines(qsTr("arm motion closed<br>this function was forbidden")))
-        return true
-    }
-
-    function playTalk(led, txt, delay, face, actions) {
-        if (_conflicting() || _armsRefused())
-            return
-        var drawn = RemoteCtrl.withDrawnActions(actions, Math.random)
-        setPlayback("status_stop")
-        playingMsgID = Movra.jsonRequestPlayBehavior(_sn, led, txt, delay, face, drawn)
-        busyShow.show(qsTr("Executing …Please wait.") + movraTranslator.emptyString)
-        behaviorTimer.restart()
-    }
-
-    function playDance(name) {
-        if (_conflicting())
-            return
-        setPlayback("status_stop")
-        playingMsgID = Movra.jsonRequestPlayDance(_sn, name)
-        _startSendTimer()
-    }
-
-    // type: "Music" or "Movies".
-    function playMedia(type, name) {
-        var list = type === "Music" ? musicModel : videoModel
-        var play = RemoteCtrl.playFrom(mainWindow.movraPlayMode, type, name, list)
-        setPlayback("status_stop")
-        mediaPlaying = true
-        playingMsgID = type === "Music" ? Movra.jsonRequestPlayMusic(_sn, play.names, play.mode, play.exeTime)
-                                        : Movra.jsonRequestPlayVideo(_sn, play.names, play.mode, play.exeTime)
-        _startSendTimer()
-    }
-
-    // "Music", "Movies", or "" for a file that neither plays.
-    function _barType() {
-        var type = SyncPage.transportType(barName.substring(barName.lastIndexOf(".") + 1))
-        return type === SyncPage.type.music || type === SyncPage.type.movies ? type : ""
-    }
-
-    function togglePlayback() {
-        var type = _barType()
-        if (type === "")
-            return
-        if (playStatus === "status_play") {
-            if (type === "Music")
-                Movra.jsonRequestPauseMusic(_sn)
-            else
-                Movra.jsonRequestPauseVideo(_sn)
-            setPlayback("status_pause")
-        } else {
-            if (type === "Music")
-                Movra.jsonRequestResumeMusic(_sn)
-            else
-                Movra.jsonRequestResumeVideo(_sn)
-            setPlayback("status_play")
-        }
-    }
-
-    function choosePlayMode(mode) {
-        mainWindow.movraPlayMode = mode
-        var type = _barType()
-        if (playStatus === "status_stop" || barName === "" || type === "")
-            return
-        var play = RemoteCtrl.playAfter(mode, type, barName, type === "Music" ? musicModel : videoModel)
-        playingMsgID = type === "Music" ? Movra.jsonRequestPlayMusic(_sn, play.names, play.mode, play.exeTime)
-                                        : Movra.jsonRequestPlayVideo(_sn, play.names, play.mode, play.exeTime)
-    }
-
-    function _markPlaying(model, role, name) {
-        for (var i = 0; i < model.count; ++i)
-            model.setProperty(i, "playing", model.get(i)[role] === name)
-    }
-
-    function _onProgress(message) {
-        var content = message.content
-        var name = RemoteCtrl.fileName(content.name)
-        var current = Number(content.current)
-        var total = Number(content.total)
-        if (current >= total) {
-            barName = ""
-            barTime = "00:00"
-            playMediaType = "media_none"
-            _markPlaying(musicModel, "music", "")
-            _markPlaying(videoModel, "video", "")
-            if (mainWindow.movraPlayMode === "mode_no_loop")
-                setPlayback("status_stop")
-            return
-        }
-        barName = name
-        barTime = RemoteCtrl.progressText(current, total)
-        if (playStatus === "status_stop" && mediaPlaying)
-            setPlayback("status_play")
-        var music = message.title === "response_play_music"
-        playMediaType = music ? "media_music" : "media_video"
-        _markPlaying(musicModel, "music", music ? name : "")
-        _markPlaying(videoModel, "video", music ? "" : name)
-    }
-
-    function _onPlayReply(message) {
-        var content = message.content
-        if (message.title === "response_play_behavior") {
-            behaviorTimer.stop()
-            busyShow.hide()
-            mainWindow.playingMovements = false
-            // A talk that finished is no error.
-            if (content.result !== "success" && content.result !== "complete")
-                _toast(RemoteCtrl.behaviorFailureText(content.inner_error_detail), 2000)
-            return
-        }
-        if ((message.title === "response_play_music" || message.title === "response_play_video")
-                && content.result === undefined && content.current !== undefined) {
-            _onProgress(message)
-            return
-        }
-        var outcome = RemoteCtrl.playOutcome(content.result)
-        if (outcome === "")
-            return
-        sendTimer.stop()
-        if (outcome === "complete")
-            mainWindow.playingMovements = false
-        else if (outcome === "sent")
-            _toast(qsTr("Successfully sent!") + movraTranslator.emptyString, 1000)
-        else
-            _toast(qsTr("Request failed") + movraTranslator.emptyString, 1000)
-    }
-
-    // Panels ----------------------------------------------------------------------------
-
-    function openPanel(name) {
-        if ((name === "chat" || name === "dance") && _armsRefused())
-            return
-        panel = name
-        if (playStatus === "status_stop")
-            mediaPlaying = false
-        if (name === "chat")
-            return
-        var lists = {
-            dance: { model: danceModel, text: qsTr("Loading the dance list"), build: Movra.jsonRequestDanceList },
-            music: { model: musicModel, text: qsTr("Loading the music list"), build: Movra.jsonRequestMusicList },
-            video: { model: videoModel, text: qsTr("Loading the video list"), build: Movra.jsonRequestVideoList }
-        }[name]
-        lists.model.clear()
-        busyShow.show(lists.text + movraTranslator.emptyString)
-        listRequest.send(_sn, lists.build)
-    }
-
-    function _fillList(message) {
-        busyShow.hide()
-        var content = message.content
-        if (message.title === "response_dance_list") {
-            ;(content.dance_list || []).forEach(function (name) { danceModel.append({ danceTxt: String(name) }) })
-            return
-        }
-        var music = message.title === "response_music_list"
-        var model = music ? musicModel : videoModel
-        var role = music ? "music" : "video"
-        var entries = content[music ? "music_new_list" : "video_new_list"]
-        if (Array.isArray(entries)) {
-            entries.forEach(function (entry) {
-                var row = { url: String(entry.url || ""), playing: false }
-                row[role] = String(entry.name)
-                model.append(row)
-            })
-            return
-        }
-        ;(content[music ? "music_list" : "video_list"] || []).forEach(function (name) {
-            var row = { url: "", playing: false }
-            row[role] = String(name)
-            model.append(row)
-        })
-    }
-
-    function playQuickTalk(row) {
-        playTalk(0, row.tts, 0, row.face, [row.action])
-    }
-
-    // Leaving -----------------------------------------------------------------------
 
     function onHangupCtrl() {
-        listRequest.finish()
+        stopActivity()
         cameraTimer.stop()
-        clock.stop()
-        motionPad.stopRepeat()
-        Movra.jsonRequestResetRobot(_sn)
+        Movra.jsonRequestResetRobot(sn)
         agoraRtcEngine.leaveChannel()
-        Movra.jsonRequestMonitor(_sn, "stop", monitorChannel)
+        Movra.jsonRequestMonitor(sn, "stop", monitorChannel)
         mainWindow.remoteCtrlClosing()
         remoteCtrlLoader.source = ""
     }
 
-    function _onStatus(status) {
-        var notice = RemoteCtrl.statusNotice(status)
-        if (!notice)
-            return
-        statusBox.msgTitle = notice.title
-        statusBox.msgContent = notice.text
-        statusBox.userData = "hangup"
-        statusBox.visible = true
-    }
-
-    function _selectMotion() {
-        curSelectItem = "robot_move_ctrl_item"
-        ttsItem.setState("unselected")
-        motionPad.forceActiveFocus()
-    }
+    onCloseClicked: quitBox.visible = true
+    onReopenClicked: startMonitor()
+    onStatusConfirmed: onHangupCtrl()
 
     Component.onCompleted: {
-        motionPad.reset()
-        openPanel("chat")
+        begin(0)
         startMonitor()
-        elapsed = 0
-        clock.start()
-        voiceText.text = RobotCtrl.checkedName(mainWindow.movraSpeakers)
-        volumeItem.setValue(mainWindow.movraVolume)
-        if (curSelectItem === "play_talk_item")
-            ttsItem.setLineEditFocus("focus")
-        else
-            _selectMotion()
     }
 
-    Timer {
-        id: clock
-        interval: 1000
-        repeat: true
-        onTriggered: root.elapsed += 1
-    }
     Timer {
         id: cameraTimer
         interval: root.timeouts.camera
         onTriggered: root._cameraTimedOut()
-    }
-    Timer {
-        id: sendTimer
-        interval: root.timeouts.send
-        onTriggered: root._toast(qsTr("Time out!") + movraTranslator.emptyString, 1000)
-    }
-    Timer {
-        id: behaviorTimer
-        interval: root.timeouts.behavior
-        onTriggered: {
-            busyShow.hide()
-            mainWindow.playingMovements = false
-        }
     }
 
     PendingRequest {
@@ -403,31 +91,7 @@ Rectangle {
         titles: ["response_monitor"]
         onReplied: root._onMonitorReply(message.content)
     }
-    PendingRequest {
-        id: listRequest
-        titles: ["response_dance_list", "response_music_list", "response_video_list"]
-        timeout: root.timeouts.list
-        onReplied: root._fillList(message)
-        onTimedOut: busyShow.hide()
-        onSendFailed: busyShow.hide()
-    }
 
-    MessageRoute {
-        titles: ["response_play_behavior", "response_play_dance", "response_play_tts", "response_play_face",
-                 "response_play_music", "response_play_video"]
-        onReceived: {
-            if (message.sender === root._sn && message.id !== "" && message.id === root.playingMsgID)
-                root._onPlayReply(message)
-        }
-    }
-
-    Connections {
-        target: mainWindow
-        function onRobotStatus(sn, status) {
-            if (sn === root._sn)
-                root._onStatus(status)
-        }
-    }
     Connections {
         target: agoraRtcEngine
         function onFirstRemoteVideoDecoded(uid, width, height, elapsedMs) {
@@ -441,495 +105,7 @@ Rectangle {
                 root.onHangupCtrl()
         }
         function onConnectionLost() { root.onHangupCtrl() }
-        function onNetworkQuality(uid, txQuality, rxQuality) {
-            signalBars.bars = RemoteCtrl.signalBars(txQuality, rxQuality)
-        }
     }
-    Connections {
-        target: movraTranslator
-        function onLanguageChanged() { mainWindow.updateLangAndSpeakerList(null, voiceText) }
-    }
-
-    // The page covers the robot page: nothing behind it takes a click or a hover.
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        onWheel: wheel.accepted = true
-    }
-
-    ListModel { id: danceModel }
-    ListModel { id: musicModel }
-    ListModel { id: videoModel }
-
-    // --- Title bar -------------------------------------------------------------------
-
-    Rectangle {
-        id: titleBar
-        width: parent.width
-        height: 42
-        color: "#152231"
-
-        MouseArea {
-            property point pressPos
-            anchors.fill: parent
-            onPressed: pressPos = Qt.point(mouse.x, mouse.y)
-            onPositionChanged: {
-                mainWindow.x += mouse.x - pressPos.x
-                mainWindow.y += mouse.y - pressPos.y
-            }
-        }
-        Text {
-            objectName: "titleText"
-            anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            width: parent.width - 80
-            elide: Text.ElideRight
-            textFormat: Text.PlainText
-            font.pixelSize: 18
-            color: "#ffffff"
-            text: qsTr("Remotely controlling the robot ") + movraTranslator.emptyString + root._sn
-        }
-        IconButton {
-            objectName: "closeButton"
-            anchors.verticalCenter: parent.verticalCenter
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            source: "../images/icon_close_light.png"
-            onClicked: quitBox.visible = true
-        }
-    }
-
-    // --- Video area ---------------------------------------------------------------------
-
-    Rectangle {
-        id: videoArea
-        anchors.top: titleBar.bottom
-        anchors.left: parent.left
-        anchors.right: rightColumn.left
-        anchors.bottom: lowerArea.top
-        anchors.margins: 10
-        color: "#000000"
-
-        AVideoWidget {
-            id: video
-            objectName: "videoItem"
-            anchors.top: parent.top
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: bottomBar.top
-            localVideo: false
-            visible: false
-        }
-
-        Column {
-            id: connectingPanel
-            objectName: "connectingPanel"
-            anchors.centerIn: video
-            spacing: 12
-            visible: false
-            CameraAnimation { anchors.horizontalCenter: parent.horizontalCenter }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                font.pixelSize: 16
-                color: "#ffffff"
-                text: qsTr("Turning on the CCTV ") + movraTranslator.emptyString
-            }
-        }
-
-        Rectangle {
-            id: failurePanel
-            objectName: "failurePanel"
-            anchors.fill: video
-            color: "#cc000000"
-            visible: false
-            Column {
-                anchors.centerIn: parent
-                spacing: 16
-                Text {
-                    id: failureText
-                    objectName: "failureText"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    font.pixelSize: 16
-                    color: "#ffffff"
-                }
-                BoxButton {
-                    objectName: "reopenButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Reopen") + movraTranslator.emptyString
-                    onClicked: root.startMonitor()
-                }
-            }
-        }
-
-        CameraCtrlButton {
-            id: cameraOffButton
-            objectName: "cameraOffButton"
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 10
-            visible: false
-            cameraStatus: "status_close"
-            onOnButtonClicked: root.turnOffCamera()
-        }
-
-        Rectangle {
-            id: bottomBar
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 44
-            color: "#cc152231"
-
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                x: 12
-                spacing: 14
-
-                SwitchButton {
-                    objectName: "monitorSwitch"
-                    anchors.verticalCenter: parent.verticalCenter
-                    checked: root.monitorIconShown
-                    onClicked: root.toggleMonitorIcon()
-                    HoverTip {
-                        text: (root.monitorIconShown ? qsTr("Choose to hide the monitor icon")
-                                                     : qsTr("Choose to show the monitor icon"))
-                              + movraTranslator.emptyString
-                    }
-                }
-                SignalBars { id: signalBars; objectName: "signalBars"; anchors.verticalCenter: parent.verticalCenter }
-                IconButton {
-                    objectName: "resetButton"
-                    iconSize: 24
-                    anchors.verticalCenter: parent.verticalCenter
-                    source: "../images/icon_clear.png"
-                    onClicked: {
-                        root.setPlayback("status_stop")
-                        Movra.jsonRequestResetRobot(root._sn)
-                    }
-                    HoverTip { text: qsTr("Reset") + movraTranslator.emptyString }
-                }
-                SpeedItem {
-                    objectName: "speedItem"
-                    anchors.verticalCenter: parent.verticalCenter
-                    onOnSpeedLevelClicked: {
-                        mainWindow.movraSpeed = level
-                        RemoteCtrl.storeSpeed(mainWindow.localStorage, root._sn, level)
-                    }
-                    HoverTip { text: qsTr("Speed") + movraTranslator.emptyString }
-                }
-                VoiceItem {
-                    id: volumeItem
-                    objectName: "volumeItem"
-                    anchors.verticalCenter: parent.verticalCenter
-                    onOnVolumeChanged: {
-                        if (volume === mainWindow.movraVolume)
-                            return
-                        mainWindow.movraVolume = volume
-                        Movra.jsonRequestChangeVolume(root._sn, volume)
-                    }
-                    HoverTip { text: qsTr("Volume") + movraTranslator.emptyString }
-                }
-                Text {
-                    id: voiceText
-                    objectName: "voiceText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    textFormat: Text.PlainText
-                    font.pixelSize: 14
-                    font.underline: true
-                    color: "#ffffff"
-                    MouseArea {
-                        anchors.fill: parent
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: {
-                            voiceMenu.x = 0
-                            voiceMenu.y = -voiceMenu.height - 4
-                            voiceMenu.open()
-                        }
-                    }
-                    PopupList {
-                        id: voiceMenu
-                        listModel: mainWindow.movraSpeakers
-                        onItemClicked: {
-                            voiceText.text = model.name
-                            mainWindow.movraSpeaker = model.value
-                            Movra.jsonRequestChangeSpeaker(root._sn, model.value)
-                            close()
-                        }
-                    }
-                }
-            }
-
-            Text {
-                objectName: "clockText"
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.right: parent.right
-                anchors.rightMargin: 14
-                font.pixelSize: 14
-                color: "#ffffff"
-                text: RemoteCtrl.clockText(root.elapsed)
-            }
-        }
-    }
-
-    // --- Motion and talk ------------------------------------------------------------
-
-    Row {
-        id: lowerArea
-        anchors.left: parent.left
-        anchors.right: rightColumn.left
-        anchors.bottom: parent.bottom
-        anchors.margins: 10
-        height: 160
-        spacing: 10
-
-        MotionPad {
-            id: motionPad
-            robot: root._sn
-            height: parent.height
-            onActiveFocusChanged: {
-                if (activeFocus) {
-                    root.curSelectItem = "robot_move_ctrl_item"
-                    ttsItem.setState("unselected")
-                }
-            }
-        }
-
-        // The talk row is drawn for light pages.
-        Rectangle {
-            width: parent.width - motionPad.width - parent.spacing
-            height: parent.height
-            radius: 4
-            color: "#f5f6fa"
-
-            TTSEditItem {
-                id: ttsItem
-                objectName: "ttsEditItem"
-                anchors.fill: parent
-                onOnItemClicked: {
-                    root.curSelectItem = "play_talk_item"
-                    setState("selected")
-                    setLineEditFocus("focus")
-                }
-                onPlayTalk: root.playTalk(led, txt, txt_dely_time, face, actions)
-            }
-        }
-    }
-
-    // --- Panels ----------------------------------------------------------------------
-
-    Column {
-        id: rightColumn
-        anchors.top: titleBar.bottom
-        anchors.right: panelArea.left
-        anchors.topMargin: 10
-        width: 80
-        spacing: 8
-
-        Repeater {
-            model: [
-                { name: "chat", text: QT_TR_NOOP("Chat") },
-                { name: "dance", text: QT_TR_NOOP("Dance") },
-                { name: "music", text: QT_TR_NOOP("Music") },
-                { name: "video", text: QT_TR_NOOP("Video") }
-            ]
-            delegate: BoxButton {
-                objectName: modelData.name + "Tab"
-                width: 72
-                primary: root.panel === modelData.name
-                text: qsTr(modelData.text) + movraTranslator.emptyString
-                onClicked: root.openPanel(modelData.name)
-            }
-        }
-    }
-
-    Rectangle {
-        id: panelArea
-        anchors.top: titleBar.bottom
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 10
-        width: 320
-        radius: 4
-        color: "#26384b"
-
-        ListView {
-            objectName: "chatList"
-            anchors.fill: parent
-            anchors.margins: 6
-            clip: true
-            visible: root.panel === "chat" && mainWindow.armsMotionEnabled
-            model: mainWindow.quickTalkListModel
-            spacing: 4
-            delegate: Rectangle {
-                objectName: "quickTalk" + index
-                width: ListView.view.width
-                height: talkColumn.height + 12
-                radius: 4
-                color: "#33ffffff"
-                Column {
-                    id: talkColumn
-                    x: 8
-                    y: 6
-                    width: parent.width - 16
-                    Repeater {
-                        model: [
-                            qsTr("Emoji ") + root._title(Movra.findFaceByName(face), face),
-                            qsTr("Action") + " " + root._title(Movra.findActionByName(action), action),
-                            qsTr("TTS") + " " + tts
-                        ]
-                        delegate: Text {
-                            width: talkColumn.width
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            font.pixelSize: 13
-                            color: "#ffffff"
-                            text: modelData + movraTranslator.emptyString
-                        }
-                    }
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    acceptedButtons: Qt.LeftButton | Qt.RightButton
-                    onClicked: {
-                        if (mouse.button === Qt.RightButton) {
-                            quickTalkMenu.talkData = mainWindow.quickTalkListModel.get(index)
-                            quickTalkMenu.parent = parent
-                            quickTalkMenu.x = mouse.x
-                            quickTalkMenu.y = mouse.y
-                            quickTalkMenu.open()
-                        } else {
-                            ttsItem.setTalkData(face, action, tts)
-                        }
-                    }
-                    onDoubleClicked: root.playQuickTalk({ face: face, action: action, tts: tts })
-                }
-            }
-        }
-
-        Repeater {
-            model: [
-                { name: "dance", model: danceModel, role: "danceTxt" },
-                { name: "music", model: musicModel, role: "music" },
-                { name: "video", model: videoModel, role: "video" }
-            ]
-            delegate: ListView {
-                readonly property string role: modelData.role
-                objectName: modelData.name + "ListView"
-                anchors.fill: parent
-                anchors.margins: 6
-                anchors.bottomMargin: playBar.visible ? playBar.height + 12 : 6
-                clip: true
-                visible: root.panel === modelData.name
-                model: modelData.model
-                spacing: 2
-                delegate: Rectangle {
-                    readonly property string entry: model[ListView.view.role]
-                    objectName: "entry_" + entry
-                    width: ListView.view.width
-                    height: 36
-                    radius: 4
-                    color: model.playing ? "#2f80ed" : "#33ffffff"
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        x: 10
-                        width: parent.width - 20
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        font.pixelSize: 14
-                        color: "#ffffff"
-                        text: parent.entry
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onDoubleClicked: {
-                            if (root.panel === "dance")
-                                root.playDance(parent.entry)
-                            else
-                                root.playMedia(root.panel === "music" ? "Music" : "Movies", parent.entry)
-                        }
-                    }
-                }
-            }
-        }
-
-        Rectangle {
-            id: playBar
-            objectName: "playBar"
-            anchors.bottom: parent.bottom
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.margins: 6
-            height: 56
-            radius: 4
-            color: "#152231"
-            visible: root.playStatus !== "status_stop"
-
-            BoxButton {
-                objectName: "playPauseButton"
-                anchors.verticalCenter: parent.verticalCenter
-                x: 8
-                width: 64
-                text: (root.playStatus === "status_play" ? qsTr("Pause") : qsTr("Play")) + movraTranslator.emptyString
-                onClicked: root.togglePlayback()
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                x: 80
-                width: parent.width - 80 - 96
-                Text {
-                    objectName: "playName"
-                    width: parent.width
-                    elide: Text.ElideRight
-                    textFormat: Text.PlainText
-                    font.pixelSize: 13
-                    color: "#ffffff"
-                    text: root.barName
-                }
-                Text {
-                    objectName: "playTime"
-                    font.pixelSize: 12
-                    color: "#c8d0da"
-                    text: root.barTime
-                }
-            }
-            BoxButton {
-                objectName: "playModeButton"
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                width: 84
-                primary: false
-                text: qsTr("Mode") + movraTranslator.emptyString
-                onClicked: {
-                    modeMenu.x = width - modeMenu.width
-                    modeMenu.y = -modeMenu.height - 4
-                    modeMenu.open()
-                }
-                PopupList {
-                    id: modeMenu
-                    width: 140
-                    listModel: ListModel {
-                        ListElement { name: qsTr("No Loop"); value: "mode_no_loop"; checked: 0 }
-                        ListElement { name: qsTr("Repeat"); value: "mode_loop_one"; checked: 0 }
-                        ListElement { name: qsTr("Shuffle"); value: "mode_loop_random"; checked: 0 }
-                        ListElement { name: qsTr("In order"); value: "mode_loop_normal"; checked: 0 }
-                    }
-                    onItemClicked: {
-                        close()
-                        root.choosePlayMode(model.value)
-                    }
-                }
-            }
-        }
-    }
-
-    function _title(entry, name) {
-        if (!name)
-            return ""
-        return entry ? entry.title : qsTr("invalid")
-    }
-
-    // --- Boxes of the page ---------------------------------------------------------
 
     WarnBox {
         id: quitBox
@@ -937,13 +113,5 @@ Rectangle {
         warnTitle: qsTr("Notice") + movraTranslator.emptyString
         warnContent: qsTr("Quit from remote control?") + movraTranslator.emptyString
         onOk: root.onHangupCtrl()
-    }
-    MsgBox {
-        id: statusBox
-        objectName: "remoteStatusBox"
-        onOk: {
-            if (userData === "hangup")
-                root.onHangupCtrl()
-        }
     }
 }

@@ -219,3 +219,30 @@ function _waitForUploadAgain(ctx, row, robot) {
     item.fileUrl = row.fileUrl
     insertEntry(ctx.page, list, item)
 }
+
+// A file already in cloud storage, pushed to robots by central control,
+// which sends their commands itself: one item per robot in status_sync_wait
+// that names the file alone (row and item keep the file name as file_url),
+// replacing the robot's finished and failed items of the file. A robot whose
+// item of the file is still under way keeps it and gets none. file:
+// {fileName, fileType, fileSize, remoteFileName (its cloud key)}. Returns the
+// new items.
+function queuePush(ctx, robots, file) {
+    var made = []
+    robots.forEach(function (robot) {
+        var piece = { fileName: file.fileName, fileType: file.fileType, fileUrl: file.fileName,
+                      fileSize: file.fileSize }
+        var fresh = { fileName: file.fileName, fileType: file.fileType, rbtSN: robot.rbtSN }
+        var underWay = entries(ctx.page.syncingList).some(function (entry) {
+            return Sync.replaces(entry, fresh) && !Sync.isFailed(entry.status) && !Sync.isDone(entry.status)
+        })
+        if (underWay)
+            return
+        var item = _item(ctx, robot, piece, Sync.status.syncWait)
+        item.rbtStatus = item.status
+        _removeEarlier(ctx, item)
+        _add(ctx, item, file.remoteFileName)
+        made.push(item)
+    })
+    return made
+}

@@ -155,6 +155,7 @@ private slots:
     void connectRules_data();
     void connectRules();
     void connectReportsSettings();
+    void olderRobotLeavesMotionToItsOwnQuestion();
     void disconnectRules_data();
     void disconnectRules();
     void bindRules_data();
@@ -335,6 +336,23 @@ void TestSimulatedRobot::connectReportsSettings()
     QCOMPARE(reply.value(QLatin1String("name")).toString(), QStringLiteral("Lobby"));
     QCOMPARE(reply.value(QLatin1String("hand_motion")).toString(), QStringLiteral("true"));
     QCOMPARE(reply.value(QLatin1String("chassic_motion")).toString(), QStringLiteral("false"));
+}
+
+// Without the motion settings in the connection reply, get_motion_setting tells them.
+void TestSimulatedRobot::olderRobotLeavesMotionToItsOwnQuestion()
+{
+    m_robot->setProperty("motionOnConnect", false);
+    m_robot->setProperty("handMotion", false);
+    startRobot();
+    const QJsonObject reply
+        = op().reply(op().send(QStringLiteral("request_connect_robot"), {{QStringLiteral("room_no"), company}}));
+    QCOMPARE(reply.value(QLatin1String("result")).toString(), QStringLiteral("success"));
+    QVERIFY(!reply.contains(QLatin1String("hand_motion")));
+    QVERIFY(!reply.contains(QLatin1String("chassic_motion")));
+    const QJsonObject motion = op().reply(op().sendApp(QStringLiteral("get_motion_setting")));
+    QCOMPARE(motion.value(QLatin1String("result")).toString(), QStringLiteral("success"));
+    QCOMPARE(motion.value(QLatin1String("get_hand_motion_state")).toBool(), false);
+    QCOMPARE(motion.value(QLatin1String("get_chassis_motion_state")).toBool(), true);
 }
 
 void TestSimulatedRobot::disconnectRules_data()
@@ -723,6 +741,11 @@ void TestSimulatedRobot::transportAddsMedia()
     }
     QVERIFY(m_robot->property("music").toStringList().contains(QStringLiteral("new.mp3")));
     QVERIFY(m_robot->property("videos").toStringList().contains(QStringLiteral("clip.mp4")));
+    // The lists then tell where the robot got each file.
+    const QJsonObject music = op().reply(op().send(QStringLiteral("request_music_list"), {}));
+    const QJsonArray listed = music.value(QLatin1String("music_new_list")).toArray();
+    QCOMPARE(listed.last().toObject().value(QLatin1String("name")).toString(), QStringLiteral("new.mp3"));
+    QCOMPARE(listed.last().toObject().value(QLatin1String("url")).toString(), QStringLiteral("http://127.0.0.1:1/abc.mp3"));
 }
 
 // Other operators of the company hear who holds the robot.
@@ -1034,16 +1057,28 @@ void TestSimulatedRobot::answeringTheRobotsCall()
 void TestSimulatedRobot::mediaListsInBothForms_data()
 {
     QTest::addColumn<bool>("legacy");
-    QTest::newRow("names with addresses") << false;
-    QTest::newRow("names only") << true;
+    QTest::addColumn<bool>("sizesKnown");
+    QTest::newRow("names with addresses") << false << true;
+    QTest::newRow("names with nothing known") << false << false;
+    QTest::newRow("names and sizes") << true << true;
+    QTest::newRow("names only") << true << false;
 }
 
+// Sizes and addresses are the robot's own, per file; a file it knows
+// nothing of has size 0 and no address.
 void TestSimulatedRobot::mediaListsInBothForms()
 {
     QFETCH(bool, legacy);
+    QFETCH(bool, sizesKnown);
+    const QString url = QStringLiteral("http://127.0.0.1:1/ABC.mp3");
     m_robot->setLockedBy(operatorAccount);
     m_robot->setProperty("legacyMediaLists", legacy);
     m_robot->setProperty("music", QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")});
+    if (sizesKnown) {
+        m_robot->setProperty("mediaFiles", QVariantMap{{QStringLiteral("b.mp3"),
+                                                        QVariantMap{{QStringLiteral("size"), 4096},
+                                                                    {QStringLiteral("url"), url}}}});
+    }
     startRobot();
     const QJsonObject music = op().reply(op().send(QStringLiteral("request_music_list"), {}));
     const QJsonObject videos = op().reply(op().send(QStringLiteral("request_video_list"), {}));
@@ -1052,8 +1087,18 @@ void TestSimulatedRobot::mediaListsInBothForms()
     QCOMPARE(videos.contains(QLatin1String("video_list")), legacy);
     const QJsonArray list = music.value(QLatin1String(legacy ? "music_list" : "music_new_list")).toArray();
     QCOMPARE(list.size(), 2);
-    QCOMPARE(legacy ? list.at(1).toString() : list.at(1).toObject().value(QLatin1String("name")).toString(),
-             QStringLiteral("b.mp3"));
+    if (legacy) {
+        QCOMPARE(list.at(1).toString(), QStringLiteral("b.mp3"));
+        QCOMPARE(music.contains(QLatin1String("music_list_size")), sizesKnown);
+        if (sizesKnown)
+            QCOMPARE(music.value(QLatin1String("music_list_size")).toArray(), (QJsonArray{0, 4096}));
+        return;
+    }
+    const QJsonObject b = list.at(1).toObject();
+    QCOMPARE(b.value(QLatin1String("name")).toString(), QStringLiteral("b.mp3"));
+    QCOMPARE(b.value(QLatin1String("size")).toInt(), sizesKnown ? 4096 : 0);
+    QCOMPARE(b.value(QLatin1String("url")).toString(), sizesKnown ? url : QString());
+    QCOMPARE(list.at(0).toObject().value(QLatin1String("url")).toString(), QString());
 }
 
 // Progress goes to the player under the play command's id; the list plays on

@@ -135,7 +135,7 @@ TestCase {
 
     function test_silentRobotsTileSaysTheCameraDidNotTurnOn() {
         robots[1].silentCommands = ["request_monitor"]
-        page.timeouts.camera = 400
+        page.timeouts.camera = 1500
         add([0, 1])
         var silent = page.tileOf(robots[1].sn)
         var timedOut = spy(silent, "onRequestMonitorTimeout")
