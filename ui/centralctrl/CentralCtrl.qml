@@ -333,8 +333,7 @@ Rectangle {
     }
 
     function _fill(model, kind, entries) {
-        model.clear()
-        entries.forEach(function (entry) { model.append(CentralCtrl.modelRow(kind, entry)) })
+        CentralCtrl.showRows(model, kind, entries.map(function (entry) { return CentralCtrl.modelRow(kind, entry) }))
     }
 
     // A robot's list came: it replaces the tile's own.
