@@ -408,7 +408,7 @@ Rectangle {
         })
         _pushes[kind + "/" + entry.name] = made.map(function (item) { return item.key })
         ++_syncRevision
-        // Every robot still fetches it: the sync page shows how far.
+        // Nothing new to send (every robot still fetches it): the sync page shows how far.
         if (made.length === 0) {
             _showSyncPage()
             return
