@@ -219,6 +219,28 @@ function modelRow(kind, entry) {
     return row
 }
 
+// Makes a list model hold these rows (names under the kind's role), in
+// order, changing only what differs: the views keep the delegates of the
+// other rows, so a list that arrives takes no row from under the pointer.
+function showRows(model, kind, rows) {
+    rows.forEach(function (row, i) {
+        var at = -1
+        for (var j = i; j < model.count && at < 0; ++j) {
+            if (model.get(j)[kind] === row[kind])
+                at = j
+        }
+        if (at < 0) {
+            model.insert(i, row)
+            return
+        }
+        if (at !== i)
+            model.move(at, i, 1)
+        model.set(i, row)
+    })
+    if (model.count > rows.length)
+        model.remove(rows.length, model.count - rows.length)
+}
+
 function rowEntry(kind, row) {
     return _entry(row.sn, row[kind], row.size, row.url, row.oldList)
 }

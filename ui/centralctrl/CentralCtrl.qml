@@ -414,8 +414,7 @@ Rectangle {
     }
 
     function _fill(model, kind, entries) {
-        model.clear()
-        entries.forEach(function (entry) { model.append(CentralCtrl.modelRow(kind, entry)) })
+        CentralCtrl.showRows(model, kind, entries.map(function (entry) { return CentralCtrl.modelRow(kind, entry) }))
     }
 
     // A robot's list came: it replaces the tile's own.
@@ -490,7 +489,7 @@ Rectangle {
         })
         _pushes[kind + "/" + entry.name] = made.map(function (item) { return item.key })
         ++_syncRevision
-        // Every robot still fetches it: the sync page shows how far.
+        // Nothing new to send (every robot still fetches it): the sync page shows how far.
         if (made.length === 0) {
             _showSyncPage()
             return

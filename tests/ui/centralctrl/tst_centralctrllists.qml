@@ -171,6 +171,23 @@ TestCase {
         compare(page.tileOf(robotA.sn)[own].map(function (entry) { return entry.name }), [x, y])
     }
 
+    // A later list changes only the rows it concerns: the row under the
+    // operator's pointer stays the same row.
+    function test_aListThatArrivesKeepsTheOtherRows() {
+        hold(robotA, "music", ["x.mp3", "y.mp3"])
+        hold(robotB, "music", ["y.mp3"])
+        robotA.legacyMediaLists = true
+        robotB.legacyMediaLists = true
+        add([robotA, robotB])
+        robotB.replyDelay = 500
+        showTab("music")
+        tryVerify(function () { return privateEntry("y.mp3") !== null }, 5000, "A's list alone")
+        var row = privateEntry("x.mp3")
+        tryVerify(function () { return sharedEntry("y.mp3") !== null }, 5000, "B's list")
+        compare(privateEntry("x.mp3"), row)
+        compare(privateEntry("y.mp3"), null)
+    }
+
     function test_loadingNoticeEndsWithoutASharedList() {
         page.timeouts.list = 300
         hold(robotA, "music", ["x.mp3"])
@@ -196,7 +213,8 @@ TestCase {
         robotB.legacyMediaLists = legacy
         add([robotA, robotB])
         showTab(k.kind)
-        tryVerify(function () { return pushButton(x) !== null }, 5000, "x offered")
+        tryVerify(function () { return pushButton(x) !== null && sharedEntry("y" + k.suffix) !== null }, 5000,
+                  "both lists in")
         return { name: x, key: key }
     }
 
