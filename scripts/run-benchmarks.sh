@@ -43,6 +43,8 @@ JANUS_BENCH_SECRET=$(python3 -c 'import secrets; print(secrets.token_hex(24))')
 # namespace with a fresh Janus there (its log: $LOGS/janus-NAME.log), the
 # token secret in MOVRA_JANUS_SECRET.
 with_janus() {
+    name=$1
+    shift
     # shellcheck disable=SC2016
     MOVRA_JANUS_SECRET=$JANUS_BENCH_SECRET tools/janus/private-network.sh sh -c '
         . scripts/local-services.sh
@@ -55,12 +57,12 @@ with_janus() {
         xvfb-run -a -s "-screen 0 1280x1024x24" "$@" || status=$?
         kill $janus
         wait $janus 2>/dev/null || true
-        exit $status' sh "$(mktemp -d /tmp/movra-bench-janus.XXXXXX)/janus" "$LOGS/janus-$1.log" "$@"
+        exit $status' sh "$(mktemp -d /tmp/movra-bench-janus.XXXXXX)/janus" "$LOGS/janus-$name.log" "$@"
 }
 
 echo "== Live video through Janus, nine robots"
-with_janus video "$BIN/bench_janus" "$JANUS_URL" "$JANUS_BENCH_SECRET" \
-    || echo "(the Janus benchmark did not finish)"
+with_janus video "$BIN/bench_janus" "$JANUS_URL" "$JANUS_BENCH_SECRET" 2> "$LOGS/janus-video-bench.log" \
+    || echo "(the Janus benchmark did not finish: see $LOGS/janus-video-bench.log)"
 
 WORK=$(mktemp -d /tmp/movra-bench.XXXXXX)
 chmod 700 "$WORK"

@@ -45,12 +45,14 @@ Item {
         fixture.storedDatabase(company, robots.map(function (robot) { return { sn: robot.sn, name: robot.name } }))
         win = fixture.start({})
         var screen = Qt.application.screens[0]
+        win.x = screen.virtualX
+        win.y = screen.virtualY
         win.width = screen.desktopAvailableWidth
         win.height = screen.desktopAvailableHeight
     }
 
     function addAll() {
-        win.onSwitchPage(4)
+        fixture.child("mainNavBar").doSwitchPage(4)
         var page = win.ctrlCtrlLoader.item
         fixture.find(page, "addButton").clicked()
         var box = fixture.find(page, "rbtBox")
