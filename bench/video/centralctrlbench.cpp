@@ -256,6 +256,7 @@ private:
         const double p50 = quantile(latencies, 0.5);
         put("first frame after Add (last tile)", ms(lastFirst), "<= 3000 ms", lastFirst <= 3000);
         put("first frame after Add (median)", ms(quantile(first, 0.5)));
+        put("first frame after Add (first tile)", ms(*std::min_element(first.begin(), first.end())));
         put("  the last one decoded after Add", ms(m_lastDecodedMs));
         put("painted per tile (worst)", fps(worstPainted), ">= 25 fps", worstPainted >= 25);
         put("painted per tile (mean)", fps(mean(painted)));
