@@ -12,6 +12,7 @@
 #   the map editor                 1,000 locations and 20 roadmaps: opening, zooming
 #   live video through Janus       nine robots at 640x480@30, in a private network namespace
 #   the sync page                  50 simulated robots, nine items each (in-process)
+#   central control                nine robots added to its page, in-process and through Janus
 # Their logs go to build-bench/bench-logs. Everything stops by itself.
 set -eu
 cd "$(dirname "$0")/.."
@@ -21,33 +22,47 @@ COMPANY="MovraBench"
 FLEET=500
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
-cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage bench_video bench_janus movra movra-robot-sim movra-bench-roundtrip movra-bench-app tst_qml
+cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_cloudstorage bench_video bench_janus movra movra-robot-sim movra-bench-roundtrip movra-bench-app tst_qml \
+    movra-bench-centralctrl
 # The video benchmark draws into real windows, so all of them run under Xvfb.
 for bench in "$BUILD_DIR"/bin/bench_localqaimport "$BUILD_DIR"/bin/bench_cloudstorage "$BUILD_DIR"/bin/bench_video; do
     xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
 done
 
-echo "== Live video through Janus, nine robots"
-# Janus offers media only off a loopback interface: in a namespace of its own.
-JANUS_BENCH_SECRET=$(python3 -c 'import secrets; print(secrets.token_hex(24))')
-# shellcheck disable=SC2016
-MOVRA_JANUS_SECRET=$JANUS_BENCH_SECRET tools/janus/private-network.sh sh -c '
-    tools/janus/start-janus.sh "$1" 8188 > "$1.log" 2>&1 &
-    janus=$!
-    i=0
-    until python3 -c "import socket; socket.create_connection((\"127.0.0.1\", 8188), 1)" 2>/dev/null; do
-        i=$((i + 1)); [ $i -lt 100 ] || { echo "Janus did not start" >&2; kill $janus; exit 1; }
-        sleep 0.1
-    done
-    xvfb-run -a -s "-screen 0 1280x1024x24" "$2" http://127.0.0.1:8188/janus "$MOVRA_JANUS_SECRET"
-    kill $janus
-    wait $janus 2>/dev/null || true' sh "$(mktemp -d /tmp/movra-bench-janus.XXXXXX)/janus" "$BUILD_DIR/bin/bench_janus" \
-    || echo "(the Janus benchmark did not finish)"
-
 BIN=$(cd "$BUILD_DIR/bin" && pwd)
 LOGS=$(cd "$BUILD_DIR" && pwd)/bench-logs
 rm -rf "$LOGS"
 mkdir -p "$LOGS"
+
+# Janus offers media only off a loopback interface: it runs in a network
+# namespace of its own, where it is this URL.
+JANUS_URL=http://127.0.0.1:8188/janus
+JANUS_BENCH_SECRET=$(python3 -c 'import secrets; print(secrets.token_hex(24))')
+
+# with_janus NAME COMMAND...: runs the command under Xvfb in a private network
+# namespace with a fresh Janus there (its log: $LOGS/janus-NAME.log), the
+# token secret in MOVRA_JANUS_SECRET.
+with_janus() {
+    name=$1
+    shift
+    # shellcheck disable=SC2016
+    MOVRA_JANUS_SECRET=$JANUS_BENCH_SECRET tools/janus/private-network.sh sh -c '
+        . scripts/local-services.sh
+        dir=$1 log=$2
+        shift 2
+        tools/janus/start-janus.sh "$dir" 8188 > "$log" 2>&1 &
+        janus=$!
+        (wait_port 8188 Janus) || { kill $janus; exit 1; }
+        status=0
+        xvfb-run -a -s "-screen 0 1280x1024x24" "$@" || status=$?
+        kill $janus
+        wait $janus 2>/dev/null || true
+        exit $status' sh "$(mktemp -d /tmp/movra-bench-janus.XXXXXX)/janus" "$LOGS/janus-$name.log" "$@"
+}
+
+echo "== Live video through Janus, nine robots"
+with_janus video "$BIN/bench_janus" "$JANUS_URL" "$JANUS_BENCH_SECRET" 2> "$LOGS/janus-video-bench.log" \
+    || echo "(the Janus benchmark did not finish: see $LOGS/janus-video-bench.log)"
 
 WORK=$(mktemp -d /tmp/movra-bench.XXXXXX)
 chmod 700 "$WORK"
@@ -145,6 +160,17 @@ XDG_CONFIG_HOME=$MAP_HOME/config XDG_RUNTIME_DIR=$MAP_HOME/runtime XDG_DATA_HOME
 print('' if not g else 'met' if float(v[0]) <= float(g[0]) else 'MISSED')" "$value" "$goal")
         figure "$what" "$value" "$goal" "$verdict"
     done
+
+# --- Central control -------------------------------------------------------------
+# The page of the real root window, nine simulated robots added through its
+# chooser: their cameras on the in-process media service, then on Janus from
+# a process of their own, so that the CPU figure is the page's alone.
+echo "== Central control with nine robots, in-process"
+headless "$BIN/movra-bench-centralctrl" 2> "$LOGS/centralctrl.log" \
+    || echo "(the central-control benchmark: see $LOGS/centralctrl.log)"
+echo "== Central control with nine robots through Janus"
+with_janus centralctrl "$BIN/movra-bench-centralctrl" --janus "$JANUS_URL" 2> "$LOGS/centralctrl-janus.log" \
+    || echo "(the central-control benchmark through Janus: see $LOGS/centralctrl-janus.log)"
 
 # --- Messaging server ----------------------------------------------------------
 load_credentials "$WORK/credentials"

@@ -7,6 +7,7 @@
 // time-out), whether each distinct file went up once, and the longest stall
 // of the GUI thread after the picker's first hashing. The program makes its
 // own data home and settings (loopback messaging); it needs an X display.
+#include "benchhome.h"
 #include "benchreport.h"
 #include "movradbadm.h"
 #include "movratranslator.h"
@@ -19,9 +20,7 @@
 #include <QCommandLineParser>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QSettings>
 #include <QTemporaryDir>
-#include <QUuid>
 
 #include <memory>
 
@@ -40,43 +39,12 @@ public:
     Q_INVOKABLE void failure(const QString &name, const QString &why) { BenchReport::failure(name, why); }
 };
 
-QString hex32()
-{
-    return QUuid::createUuid().toString(QUuid::Id128);
-}
-
-// A data home and loopback settings of this run, before the application
-// object reads them.
-bool prepareHome(const QTemporaryDir &home)
-{
-    if (!home.isValid())
-        return false;
-    for (const char *dir : {"config", "data", "runtime"})
-        QDir(home.path()).mkpath(QString::fromLatin1(dir));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(QStringLiteral("runtime"))));
-    const QString settingsPath = home.filePath(QStringLiteral("installation.ini"));
-    {
-        QSettings settings(settingsPath, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("messaging/backend"), QStringLiteral("loopback"));
-        settings.setValue(QStringLiteral("messaging/host"), QStringLiteral("movra-qml-tests"));
-        settings.setValue(QStringLiteral("network/reachabilityHost"), QStringLiteral("localhost"));
-        settings.setValue(QStringLiteral("media/appId"), hex32());
-        settings.setValue(QStringLiteral("media/appCertificate"), hex32());
-    }
-    QFile::setPermissions(settingsPath, QFile::ReadOwner | QFile::WriteOwner);
-    qputenv("MOVRA_SETTINGS", QFile::encodeName(settingsPath));
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QTemporaryDir home;
-    if (!prepareHome(home)) {
+    if (!prepareBenchHome(home)) {
         BenchReport::failure(QStringLiteral("movra-bench-sync"), QStringLiteral("no data home"));
         return 1;
     }

@@ -11,14 +11,11 @@
 #include "januspublisher.h"
 #include "logfile.h"
 #include "mediaengine.h"
-#include "syntheticcamera.h"
 #include "videobenchsupport.h"
-#include "videorenderimpl.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QMutex>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTimer>
@@ -45,42 +42,6 @@ int runRobots(int argc, char **argv)
     }
     return app.exec();
 }
-
-// The application's renderer, with the picture's capture time read on the way.
-class TimingRender : public media::ExternalVideoRender
-{
-public:
-    TimingRender(const media::ExternalVideoRenderContext &context, QMutex *lock, std::vector<double> *latencies)
-        : m_inner(new VideoRenderImpl(context)), m_lock(lock), m_latencies(latencies) {}
-    void release() override { m_inner->release(); delete this; }
-    int initialize() override { return m_inner->initialize(); }
-    int deliverFrame(const media::VideoFrame &frame, int rotation, bool mirrored) override
-    {
-        const quint32 captured = media::SyntheticCamera::capturedMsOf(frame.buffer(0), frame.stride(0), frame.width());
-        const qint32 late = qint32(media::SyntheticCamera::nowMs() - captured);
-        if (late >= 0 && late < 5000) {
-            QMutexLocker locker(m_lock);
-            m_latencies->push_back(late);
-        }
-        return m_inner->deliverFrame(frame, rotation, mirrored);
-    }
-
-private:
-    VideoRenderImpl     *m_inner;
-    QMutex              *m_lock;
-    std::vector<double> *m_latencies;
-};
-
-class TimingFactory : public media::ExternalVideoRenderFactory
-{
-public:
-    media::ExternalVideoRender *createRenderInstance(const media::ExternalVideoRenderContext &context) override
-    {
-        return new TimingRender(context, &lock, &latencies);
-    }
-    QMutex              lock;
-    std::vector<double> latencies;
-};
 
 struct Events : media::MediaEventHandler
 {
@@ -156,10 +117,7 @@ int main(int argc, char **argv)
         QTimer::singleShot(2000, &app, [&] {
             for (int i = 0; i < tiles; ++i)
                 presented0[size_t(i)] = items[size_t(i)]->presented;
-            {
-                QMutexLocker locker(&factory.lock);
-                factory.latencies.clear();
-            }
+            factory.take();
             cpu0 = cpuSeconds();
             wall.start();
             QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &app, &QGuiApplication::quit);
@@ -183,11 +141,7 @@ int main(int argc, char **argv)
             worst = std::min(worst, fps);
             total += fps;
         }
-        std::vector<double> latencies;
-        {
-            QMutexLocker locker(&factory.lock);
-            latencies = factory.latencies;
-        }
+        const std::vector<double> latencies = factory.take();
         figure("Janus first frame after the join", QStringLiteral("%1 ms").arg(events.firstFrameMs.load()));
         figure(qPrintable(QStringLiteral("Janus %1x640x480@30 shown per tile (worst)").arg(tiles)), QStringLiteral("%1 fps").arg(worst, 0, 'f', 1),
                ">= 29 fps", worst >= 29.0);

@@ -1,10 +1,14 @@
 #pragma once
 
-// What both video benchmarks use: the printed figure, quantiles, this
-// process's CPU time, and a video item that counts the frames it was given and
-// the ones it drew.
+// What the video benchmarks use: the printed figure, quantiles, this
+// process's CPU time, a video item that counts the frames it was given and
+// the ones it drew, and a render factory that reads each picture's capture time.
 #include "avideowidget.h"
+#include "mediaengine.h"
+#include "syntheticcamera.h"
+#include "videorenderimpl.h"
 
+#include <QMutex>
 #include <QQuickWindow>
 
 #include <sys/resource.h>
@@ -81,5 +85,57 @@ inline std::vector<CountingTile *> showTiles(QQuickWindow &window, int count)
     window.show();
     return items;
 }
+
+// A renderer of the inner factory, with the picture's capture time read on the way.
+class TimingRender : public media::ExternalVideoRender
+{
+public:
+    TimingRender(media::ExternalVideoRender *inner, QMutex *lock, std::vector<double> *latencies)
+        : m_inner(inner), m_lock(lock), m_latencies(latencies) {}
+    void release() override { m_inner->release(); delete this; }
+    int initialize() override { return m_inner->initialize(); }
+    int deliverFrame(const media::VideoFrame &frame, int rotation, bool mirrored) override
+    {
+        const quint32 captured = media::SyntheticCamera::capturedMsOf(frame.buffer(0), frame.stride(0), frame.width());
+        const qint32 late = qint32(media::SyntheticCamera::nowMs() - captured);
+        if (late >= 0 && late < 5000) {
+            QMutexLocker locker(m_lock);
+            m_latencies->push_back(late);
+        }
+        return m_inner->deliverFrame(frame, rotation, mirrored);
+    }
+
+private:
+    media::ExternalVideoRender *m_inner;
+    QMutex                     *m_lock;
+    std::vector<double>        *m_latencies;
+};
+
+// The application's renderers (those of `inner`, else plain ones), timed:
+// capture-to-item latencies in ms, under `lock`.
+class TimingFactory : public media::ExternalVideoRenderFactory
+{
+public:
+    explicit TimingFactory(media::ExternalVideoRenderFactory *inner = nullptr) : m_inner(inner) {}
+    media::ExternalVideoRender *createRenderInstance(const media::ExternalVideoRenderContext &context) override
+    {
+        media::ExternalVideoRender *render = m_inner ? m_inner->createRenderInstance(context)
+                                                     : new VideoRenderImpl(context);
+        return render ? new TimingRender(render, &lock, &latencies) : nullptr;
+    }
+    // Takes the latencies gathered so far.
+    std::vector<double> take()
+    {
+        QMutexLocker locker(&lock);
+        std::vector<double> taken;
+        taken.swap(latencies);
+        return taken;
+    }
+    QMutex              lock;
+    std::vector<double> latencies;
+
+private:
+    media::ExternalVideoRenderFactory *m_inner;
+};
 
 } // namespace
