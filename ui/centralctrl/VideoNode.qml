@@ -407,12 +407,23 @@ Rectangle {
         }
     }
 
+    // A light camera picture must not wash out the white labels.
+    Rectangle {
+        anchors.fill: labels
+        anchors.margins: -4
+        radius: 3
+        color: "#66000000"
+        visible: !mask.visible
+    }
+
     Column {
+        id: labels
         anchors.left: parent.left
         anchors.bottom: playBar.visible ? playBar.top : parent.bottom
         anchors.margins: 8
-        width: parent.width - 16
+        width: Math.min(parent.width - 16, Math.max(noteLabel.implicitWidth, snLabel.implicitWidth))
         Text {
+            id: noteLabel
             objectName: "tileNote"
             width: parent.width
             elide: Text.ElideRight
@@ -423,6 +434,7 @@ Rectangle {
             text: root._noteText(root.note) + movraTranslator.emptyString
         }
         Text {
+            id: snLabel
             objectName: "tileSn"
             width: parent.width
             elide: Text.ElideRight
