@@ -64,11 +64,11 @@ QMovraCtrlApp::QMovraCtrlApp(int &argc, char **argv)
     qCDebug(lcApp) << "QMovraCtrlApp";
     LogFile::open(DataRoot::log(), applicationName());
 
-    MovraHttpAdm *http = MovraHttpAdm::getInstance();
-    connect(http, &MovraHttpAdm::onReceivedHttpMessage, this, &QMovraCtrlApp::onReceivedHttpMessage);
-    connect(http, &MovraHttpAdm::onDownloadProgress, this, &QMovraCtrlApp::onDownloadProgress);
-    connect(http, &MovraHttpAdm::networkStatus, this, &QMovraCtrlApp::networkStatus);
-    connect(http, &MovraHttpAdm::networkError, this, &QMovraCtrlApp::networkError);
+    m_http = MovraHttpAdm::getInstance();
+    connect(m_http, &MovraHttpAdm::onReceivedHttpMessage, this, &QMovraCtrlApp::onReceivedHttpMessage);
+    connect(m_http, &MovraHttpAdm::onDownloadProgress, this, &QMovraCtrlApp::onDownloadProgress);
+    connect(m_http, &MovraHttpAdm::networkStatus, this, &QMovraCtrlApp::networkStatus);
+    connect(m_http, &MovraHttpAdm::networkError, this, &QMovraCtrlApp::networkError);
 
     qCDebug(lcApp) << "Application temp data path: " << g_writableLocation;
     connect(this, &SingleApplication::messageReceived, this, &QMovraCtrlApp::onMessageReceived);
@@ -77,6 +77,10 @@ QMovraCtrlApp::QMovraCtrlApp(int &argc, char **argv)
 QMovraCtrlApp::~QMovraCtrlApp()
 {
     qCDebug(lcApp) << "~QMovraCtrlApp";
+    // Its thread would otherwise still be moving sockets while the process
+    // tears down Qt's own objects under it.
+    if (m_http)
+        m_http->shutdown();
 }
 
 void QMovraCtrlApp::onMessageReceived(const QString &msg)

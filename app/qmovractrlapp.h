@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QString>
 
+class MovraHttpAdm;
+
 // The process's application object, published to QML as movraApp: single
 // instance, data root and log file at start, and the helpers for pages, which
 // hand the work to the application services below.
@@ -89,4 +91,5 @@ private slots:
 private:
     QMutex m_pageLock;
     bool   m_wakeUpDelivered = false;
+    MovraHttpAdm *m_http = nullptr;   // the HTTP client this instance started
 };

@@ -94,29 +94,54 @@ QString MovraHttpAdm::tempFilePath(const QUrl &url)
     return name.isEmpty() || DataRoot::tempData().isEmpty() ? QString() : DataRoot::tempData() + QLatin1Char('/') + name;
 }
 
-void MovraHttpAdm::ensureThreadRunning()
+bool MovraHttpAdm::ensureThreadRunning()
 {
+    if (m_shutDown)
+        return false;
     if (!m_thread.isRunning())
         m_thread.start();
+    return true;
+}
+
+void MovraHttpAdm::shutdown()
+{
+    if (m_shutDown.exchange(true) || !m_thread.isRunning())
+        return;
+    // Runs after the hand-overs already queued, so their replies end here too.
+    QMetaObject::invokeMethod(this, [this] {
+        const auto replies = findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QNetworkReply *reply : replies) {
+            reply->disconnect(this);
+            reply->abort();
+            delete reply;
+        }
+        // Closes the kept connections and ends the manager's own transfer thread.
+        clearConnectionCache();
+    }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
 }
 
 int MovraHttpAdm::getHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
 {
-    ensureThreadRunning();
+    if (!ensureThreadRunning())
+        return -1;
     emit onGetHttpMessage(strRequestID, strUrl, strMessage);
     return 0;
 }
 
 int MovraHttpAdm::putHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
 {
-    ensureThreadRunning();
+    if (!ensureThreadRunning())
+        return -1;
     emit onPutHttpMessage(strRequestID, strUrl, strMessage);
     return 0;
 }
 
 int MovraHttpAdm::postHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage)
 {
-    ensureThreadRunning();
+    if (!ensureThreadRunning())
+        return -1;
     emit onPostHttpMessage(strRequestID, strUrl, strMessage);
     return 0;
 }
@@ -128,7 +153,8 @@ int MovraHttpAdm::downloadFile(const QString &strRequestId, const QString &strUr
 
 int MovraHttpAdm::downloadFile(const QString &strRequestId, const QString &strUrl, const QString &fileName)
 {
-    ensureThreadRunning();
+    if (!ensureThreadRunning())
+        return -1;
     emit onDownloadFile(strRequestId, strUrl, fileName);
     return 0;
 }
@@ -140,7 +166,8 @@ QString MovraHttpAdm::getTempFilePath(const QString &strUrl) const
 
 void MovraHttpAdm::checkNetworkStatus()
 {
-    ensureThreadRunning();
+    if (!ensureThreadRunning())
+        return;
     const QString host = InstallationSettings::getInstance()->value(InstallationSettings::ReachabilityHost);
     if (host.isEmpty()) {
         qCWarning(lcHttp) << "checkNetworkStatus no probe host configured";

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 class QHostInfo;
 class QNetworkReply;
 class QUrl;
@@ -19,7 +21,7 @@ class MovraHttpAdm : public QNetworkAccessManager
 public:
     static MovraHttpAdm *getInstance();
 
-    // Requests; each returns 0 at once
+    // Requests; each returns 0 at once (-1 once shut down)
     Q_INVOKABLE int getHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     Q_INVOKABLE int putHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     Q_INVOKABLE int postHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
@@ -32,6 +34,11 @@ public:
     Q_INVOKABLE QString getTempFilePath(const QString &strUrl) const;
     // The answer arrives as networkStatus
     Q_INVOKABLE void checkNetworkStatus();
+
+    // Ends every transfer and stops the worker thread for good, from the GUI
+    // thread: the process's teardown must not meet a thread that still moves
+    // sockets. Requests made afterwards return -1 and are never sent.
+    void shutdown();
 
 signals:
     // Hand-over to the worker thread
@@ -64,10 +71,11 @@ private:
     static int transferTimeoutFromEnvironment();
     static QString tempFilePath(const QUrl &url);
 
-    void ensureThreadRunning();
+    bool ensureThreadRunning();
     void sendMessage(Verb verb, const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     void finishDownload(QNetworkReply *reply, const QString &strRequestId, bool failed);
 
     const int m_transferTimeoutMs = transferTimeoutFromEnvironment();
     QThread   m_thread;
+    std::atomic<bool> m_shutDown{false};
 };

@@ -11,14 +11,17 @@
 #include "qmovractrlapp.h"
 #include "servicepublisher.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlContext>
+#include <QThread>
 #include <QQmlError>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtQuickTest>
 
 #include <cstdio>
+#include <memory>
 
 // A test run fails on any script error or binding warning of the QML it ran,
 // even when no test checked what the broken line would have made. The
@@ -55,6 +58,44 @@ int report()
 
 } // namespace QmlFaults
 
+// The test log names the running test in every line, from state that the GUI
+// thread changes between tests and data rows; a line logged on another thread
+// (the HTTP client's, the media layer's) at that moment read freed memory.
+// Such lines are handed to the GUI thread and written there.
+namespace ThreadLines {
+
+QtMessageHandler testLog = nullptr;
+
+void relay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (type == QtFatalMsg || !app || QThread::currentThread() == app->thread()) {
+        testLog(type, context, message);
+        return;
+    }
+    const QByteArray file(context.file), function(context.function), category(context.category);
+    const int line = context.line;
+    QMetaObject::invokeMethod(app, [=] {
+        testLog(type, QMessageLogContext(file.constData(), line, function.constData(), category.constData()), message);
+    }, Qt::QueuedConnection);
+}
+
+// The test log installs its handler when the first test case starts; starting
+// it here, before any test ran, lets the relay sit in front of it.
+void install(QQmlEngine *engine)
+{
+    if (testLog)
+        return;
+    QQmlComponent component(engine);
+    component.setData("import QtTest 1.2\nTestResult {}\n", QUrl());
+    const std::unique_ptr<QObject> result(component.create());
+    if (!result || !QMetaObject::invokeMethod(result.get(), "startLogging"))
+        qFatal("tst_qml: cannot start the test log");
+    testLog = qInstallMessageHandler(relay);
+}
+
+} // namespace ThreadLines
+
 // Gives every test document's engine the service objects that the pages see.
 class QmlTestSetup : public QObject
 {
@@ -67,6 +108,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         QmlFaults::watch(engine);
+        ThreadLines::install(engine);
         ServicePublisher::publish(engine, m_app);
         engine->rootContext()->setContextProperty(QStringLiteral("mapPackages"), &m_packages);
         engine->rootContext()->setContextProperty(QStringLiteral("qaWorkbooks"), &m_workbooks);

@@ -1,4 +1,5 @@
 #include "qmovractrlapp.h"
+#include "movrahttpadm.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -10,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -432,13 +435,23 @@ int main(int argc, char *argv[])
               "[storage]\nsecretKey=not-for-pages\n");
     ini.close();
     umask(022);
-    QMovraCtrlApp app(argc, argv);
-    if (app.isRunning())
+    int result = 0;
+    {
+        QMovraCtrlApp app(argc, argv);
+        if (app.isRunning())
+            return 1;
+        qWarning("logFileGetsWarnings: a warning for support");
+        qDebug("logFileGetsWarnings: a debug line");
+        TestQMovraCtrlApp test(&app);
+        result = QTest::qExec(&test, argc, argv);
+    }
+    // The application object takes the HTTP client's thread with it: nothing
+    // may still move sockets while the process tears Qt down.
+    if (!MovraHttpAdm::getInstance()->thread()->isFinished()) {
+        std::fprintf(stderr, "FAIL: the HTTP client's thread outlived the application object\n");
         return 1;
-    qWarning("logFileGetsWarnings: a warning for support");
-    qDebug("logFileGetsWarnings: a debug line");
-    TestQMovraCtrlApp test(&app);
-    return QTest::qExec(&test, argc, argv);
+    }
+    return result;
 }
 
 #include "tst_qmovractrlapp.moc"

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -128,6 +129,8 @@ private slots:
     void test_tempFilePath();
     void test_networkStatusFollowsProbeHost_data();
     void test_networkStatusFollowsProbeHost();
+    // Last: the client stays shut down for the rest of the process.
+    void test_shutdownEndsTransfersAndRefusesMore();
 
 private:
     static QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
@@ -484,6 +487,33 @@ void TestMovraHttpAdm::test_networkStatusFollowsProbeHost()
     m_http->checkNetworkStatus();
     QTRY_COMPARE_WITH_TIMEOUT(m_recorder->values(QString(), "status").size(), 1, waitMs);
     QCOMPARE(m_recorder->values(QString(), "status").first().toBool(), reachable);
+}
+
+void TestMovraHttpAdm::test_shutdownEndsTransfersAndRefusesMore()
+{
+    HttpTestServer::Response stalled;
+    stalled.stall = true;
+    m_server->setResponse("/movra-rest/charge", stalled);
+    m_server->setResponse("/files/big.bin", stalled);
+    const QString message = newId();
+    const QString download = newId();
+    m_http->postHttpMessage(message, urlFor("/movra-rest/charge"), QStringLiteral("{}"));
+    m_http->downloadFile(download, urlFor("/files/big.bin"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, waitMs);
+
+    m_http->shutdown();
+    QVERIFY(m_http->thread()->isFinished());
+    QVERIFY(m_http->findChildren<QNetworkReply *>().isEmpty());
+    QCOMPARE(filesBelow(tempData()), QStringList());
+
+    const QString late = newId();
+    QCOMPARE(m_http->postHttpMessage(late, urlFor("/movra-rest/charge"), QStringLiteral("{}")), -1);
+    QCOMPARE(m_http->downloadFile(late, urlFor("/files/big.bin")), -1);
+    QVERIFY(m_http->thread()->isFinished());
+    // Whatever was queued for this thread has been delivered by now.
+    QCoreApplication::sendPostedEvents();
+    for (const QString &id : {message, download, late})
+        QVERIFY2(m_recorder->events(id).isEmpty(), qPrintable(id));
 }
 
 QTEST_GUILESS_MAIN(TestMovraHttpAdm)

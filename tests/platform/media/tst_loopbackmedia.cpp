@@ -5,6 +5,7 @@
 #include "mediaengine.h"
 
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
@@ -23,6 +24,8 @@ class EventLog : public MediaEventHandler
 {
 public:
     QStringList events() const { QMutexLocker l(&m_lock); return m_events; }
+    // Waits without running the caller's event loop.
+    bool waitForEvents(int count, int timeoutMs) { return m_arrivals.tryAcquire(count, timeoutMs); }
     bool onlyOffThread(QThread *thread) const { QMutexLocker l(&m_lock); return !m_threads.contains(thread); }
     int count(const QString &prefix) const
     {
@@ -45,9 +48,11 @@ private:
         QMutexLocker l(&m_lock);
         m_events.append(event);
         m_threads.insert(QThread::currentThread());
+        m_arrivals.release();
     }
 
     mutable QMutex   m_lock;
+    QSemaphore       m_arrivals;
     QStringList      m_events;
     QSet<QThread *>  m_threads;
 };
@@ -160,8 +165,11 @@ void TestLoopbackMedia::eventsComeLaterOnTheLayersThread()
     EventLog log;
     Engine engine = newEngine(&log);
     QCOMPARE(engine->joinChannel("any", m_channel.toUtf8(), nullptr, 5), 0);
-    QVERIFY(log.events().isEmpty());
-    QTRY_COMPARE(log.events(), QStringList{QStringLiteral("joined %1 5").arg(m_channel)});
+    // The layer's thread may deliver before joinChannel returns, so "later"
+    // is checked by where the event ran: never on the caller's thread, and
+    // without the caller's event loop turning while it waits.
+    QVERIFY(log.waitForEvents(1, 5000));
+    QCOMPARE(log.events(), QStringList{QStringLiteral("joined %1 5").arg(m_channel)});
     QVERIFY(log.onlyOffThread(QThread::currentThread()));
 }
 

@@ -10,7 +10,7 @@ import MovraTest 1.0
 MainWindowFixture {
     id: mainWindow
 
-    Company { id: company; answerTimeout: 200 }
+    Company { id: company }
 
     ActiveWindowFocus { id: keys; testCase: testCase }
 
@@ -34,6 +34,9 @@ MainWindowFixture {
         }
 
         function init() {
+            // Long enough that a service that answers always beats it, even on
+            // a busy machine; the time-out test shortens it.
+            company.answerTimeout = 5000
             company.visible = false
             mainWindow.busyShow.visible = false
             mainWindow.calls = []
@@ -261,6 +264,7 @@ MainWindowFixture {
 
         function test_timeoutThenALateReplyChangesNothing() {
             restService("no-answer")
+            company.answerTimeout = 200
             var body = open(false)
             var id = save(body, "NewCo")
             tryCompare(findChild(company, "companyMessage"), "text",

@@ -44,7 +44,9 @@ TestCase {
         robot.failures = {}
         robot.emotions = {}
         harness.storedDatabase(company, [{ sn: robot.sn, name: "Hall" }])
-        win = harness.start({})
+        // A fetch that works never meets the time-out, however slow the machine;
+        // the test of the time-out shortens it once the fetch is where it wants.
+        win = harness.start({ talkTimeout: 5000 })
         tryCompare(win.busyShow, "running", false, 5000)
         tryVerify(function () { return win.getRobotStatus(robot.sn) === "unlocked" }, 5000)
         var loader = harness.child("typicalSettingLoader")
@@ -279,13 +281,17 @@ TestCase {
         robot.emotions = { "en": files.put("qa.json", JSON.stringify(entries)) }
     }
 
-    function fetchFromRobot() {
+    function startFetch() {
         page.chooseTab("fromRobot")
         verify(page.robotPage !== null)
         page.robotPage.chooseRobot()
         tryVerify(function () { return page.robotBoxLoader.item !== null })
         page.robotBoxLoader.item.confirm(robot.sn)
         verify(win.emotionProgressing)
+    }
+
+    function fetchFromRobot() {
+        startFetch()
         tryCompare(win, "emotionProgressing", false, 5000)
     }
 
@@ -389,7 +395,12 @@ TestCase {
     function test_slowFileTimesOut() {
         robot.emotions = { "en": files.hold("qa.json", JSON.stringify([{ name: "Late", command_list: ["LATE"],
                                                                         tts_list: ["Late"] }])) }
-        fetchFromRobot()
+        startFetch()
+        // The robot has answered and the file is on its way: from here on only
+        // the file can run out of time. A new interval restarts a running timer.
+        tryVerify(function () { return win.emotionHttpRequestID !== "" }, 5000)
+        win.talkTimeout = 200
+        tryCompare(win, "emotionProgressing", false, 5000)
         compare(win.movraMsgBox.msgContent, "communacation timeout")
         compare(win.emotionHttpRequestID, "")
         downloads.clear()
