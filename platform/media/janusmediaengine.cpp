@@ -131,6 +131,12 @@ int JanusMediaEngine::leaveChannel()
     if (m_channel.isEmpty())
         return Ok;
     m_channel.clear();
+    {
+        // The peers stop later, on the event thread: a frame of theirs must
+        // not count as the first of a robot after the leave.
+        QMutexLocker locker(&m_frameLock);
+        m_showing = false;
+    }
     forgetDecoded();
     QMetaObject::invokeMethod(eventReceiver(), [this] { endRoom(true); });
     post([](MediaEventHandler *handler) { handler->onLeaveChannel(); });
@@ -141,6 +147,12 @@ void JanusMediaEngine::startJoin(const QByteArray &channel, quint32 uid, qint64 
 {
     m_channelName = channel;
     m_uid = uid;
+    {
+        // Here, not at the call: a room left just before may still have
+        // peers running until its end comes up on this thread.
+        QMutexLocker locker(&m_frameLock);
+        m_showing = true;
+    }
     m_room = JanusToken::roomOf(channel);
     m_roomToken = JanusToken::room(m_secret, keyTime + roomTokenLifetimeS, m_room);
     // A child of the event thread's receiver, so it ends with the thread.
@@ -192,10 +204,7 @@ void JanusMediaEngine::onJoinAnswer(const QJsonObject &answer)
     QObject::connect(m_stallTimer, &QTimer::timeout, m_session, [this] { checkStalls(); });
     m_stallTimer->start(stallCheckMs);
     m_qualityTimer = new QTimer(m_session);
-    QObject::connect(m_qualityTimer, &QTimer::timeout, m_session, [this] {
-        if (m_peer && !m_feeds.isEmpty())
-            m_peer->requestStats();
-    });
+    QObject::connect(m_qualityTimer, &QTimer::timeout, m_session, [this] { requestStats(); });
     m_qualityTimer->start(qualityMs);
     m_inRoom = true;
     updatePublishing();
@@ -215,168 +224,147 @@ void JanusMediaEngine::onEvent(quint64 handle, const QJsonObject &message)
             if (feed.isDouble())
                 feedGone(quint32(feed.toDouble()), UserOfflineQuit);
         }
-    } else if (handle == m_subscriber && message.contains(QLatin1String("jsep"))) {
-        // The server renegotiates by itself when feeds go.
-        applyOffer(message);
+        return;
+    }
+    if (!message.contains(QLatin1String("jsep")))
+        return;
+    // The server renegotiates by itself when a robot's streams change.
+    for (auto feed = m_feeds.begin(); feed != m_feeds.end(); ++feed) {
+        if (feed->handle == handle && feed->peer) {
+            applyOffer(feed.key(), *feed, message);
+            return;
+        }
     }
 }
 
 void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
 {
-    QJsonArray streams;
     for (const QJsonValue &value : publishers) {
         const QJsonObject publisher = value.toObject();
-        const quint32 feed = quint32(publisher.value(QLatin1String("id")).toDouble());
-        if (feed == 0 || feed == m_uid || m_feeds.contains(feed))
+        const quint32 uid = quint32(publisher.value(QLatin1String("id")).toDouble());
+        if (uid == 0 || uid == m_uid || m_feeds.contains(uid))
             continue;
-        QJsonArray wanted;
+        Feed feed;
         for (const QJsonValue &stream : publisher.value(QLatin1String("streams")).toArray()) {
             const QJsonObject s = stream.toObject();
             const QString type = text(s, "type");
             if ((type == QLatin1String("video") || type == QLatin1String("audio"))
                 && !s.value(QLatin1String("disabled")).toBool())
-                wanted.append(QJsonObject{{QStringLiteral("feed"), double(feed)},
-                                          {QStringLiteral("mid"), s.value(QLatin1String("mid"))}});
+                feed.streams.append(QJsonObject{{QStringLiteral("feed"), double(uid)},
+                                                {QStringLiteral("mid"), s.value(QLatin1String("mid"))}});
         }
-        m_feeds.insert(feed, wanted);
-        post([feed, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(feed, elapsed); });
-        for (const QJsonValue &stream : wanted)
-            streams.append(stream);
+        feed.serial = ++m_serials;
+        const bool sends = !feed.streams.isEmpty();
+        m_feeds.insert(uid, feed);
+        post([uid, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(uid, elapsed); });
+        if (sends)
+            subscribe(uid);
     }
-    if (streams.isEmpty())
-        return;
-    if (m_departed && m_subscriber) {
-        // The server would give the newcomer a departed feed's mid, whose
-        // stream webrtcbin then no longer decodes: a fresh subscription for
-        // everyone present instead.
-        m_session->detach(m_subscriber);
-        m_subscriber = 0;
-        delete m_peer;
-        m_peer = nullptr;
-        m_negotiating = false;
-        m_waiting = QJsonArray();
-        streams = QJsonArray();
-        for (const QJsonArray &wanted : qAsConst(m_feeds))
-            for (const QJsonValue &stream : wanted)
-                streams.append(stream);
-    }
-    m_departed = false;
-    subscribe(streams);
 }
 
-void JanusMediaEngine::subscribe(const QJsonArray &streams)
+// The robot's subscription on a handle of its own, whatever the others' are
+// doing. Answers that come after the robot left find another serial or none.
+void JanusMediaEngine::subscribe(quint32 uid)
 {
-    if (m_negotiating) {
-        for (const QJsonValue &stream : streams)
-            m_waiting.append(stream);
-        return;
-    }
-    m_negotiating = true;
-    const auto answered = [this](const QJsonObject &answer) {
-        if (JanusSession::errorOf(answer) || !answer.contains(QLatin1String("jsep"))) {
-            qCWarning(lcJanusEngine) << "subscribe: refused with" << JanusSession::errorOf(answer);
-            m_negotiating = false;
+    const quint64 serial = m_feeds.value(uid).serial;
+    m_session->attach([this, uid, serial](quint64 handle) {
+        Feed *feed = subscription(uid, serial);
+        if (!feed) {
+            if (handle && m_session)
+                m_session->detach(handle);
             return;
         }
-        applyOffer(answer);
-    };
-    if (m_subscriber) {
-        m_session->message(m_subscriber, QJsonObject{{QStringLiteral("request"), QStringLiteral("subscribe")},
-                                                     {QStringLiteral("streams"), streams}},
-                           QJsonObject(), answered);
-        return;
-    }
-    m_session->attach([this, streams, answered](quint64 handle) {
         if (!handle) {
             lose();
             return;
         }
-        m_subscriber = handle;
+        feed->handle = handle;
         m_session->message(handle, QJsonObject{{QStringLiteral("request"), QStringLiteral("join")},
                                                {QStringLiteral("ptype"), QStringLiteral("subscriber")},
                                                {QStringLiteral("room"), double(m_room)},
-                                               {QStringLiteral("streams"), streams},
+                                               {QStringLiteral("streams"), feed->streams},
                                                {QStringLiteral("token"), QString::fromLatin1(m_roomToken)}},
-                           QJsonObject(), answered);
+                           QJsonObject(), [this, uid, serial](const QJsonObject &answer) {
+            Feed *feed = subscription(uid, serial);
+            if (!feed)
+                return;
+            if (JanusSession::errorOf(answer) || !answer.contains(QLatin1String("jsep"))) {
+                qCWarning(lcJanusEngine) << "subscribe: refused with" << JanusSession::errorOf(answer);
+                return;
+            }
+            applyOffer(uid, *feed, answer);
+        });
     });
 }
 
-// An offer from the server with the stream list it stands for: the routes
-// follow the list at once; the answer goes back with "start".
-void JanusMediaEngine::applyOffer(const QJsonObject &answer)
+JanusMediaEngine::Feed *JanusMediaEngine::subscription(quint32 uid, quint64 serial)
 {
-    QHash<QByteArray, quint32> routes;
-    m_sounds.clear();
-    for (const QJsonValue &value : JanusSession::pluginData(answer).value(QLatin1String("streams")).toArray()) {
+    const auto feed = m_feeds.find(uid);
+    return feed != m_feeds.end() && feed->serial == serial ? &*feed : nullptr;
+}
+
+// An offer from the server for the robot's streams, answered with "start".
+void JanusMediaEngine::applyOffer(quint32 uid, Feed &feed, const QJsonObject &offer)
+{
+    feed.sounds.clear();
+    for (const QJsonValue &value : JanusSession::pluginData(offer).value(QLatin1String("streams")).toArray()) {
         const QJsonObject stream = value.toObject();
-        const quint32 feed = quint32(stream.value(QLatin1String("feed_id")).toDouble());
-        if (!feed || !m_feeds.contains(feed) || !stream.value(QLatin1String("active")).toBool(true))
-            continue;
-        const QString type = text(stream, "type");
-        if (type == QLatin1String("video"))
-            routes.insert(text(stream, "mid").toUtf8(), feed);
-        else if (type == QLatin1String("audio"))
-            m_sounds.insert(text(stream, "mid").toUtf8(), feed);
+        if (text(stream, "type") == QLatin1String("audio") && stream.value(QLatin1String("active")).toBool(true))
+            feed.sounds.insert(text(stream, "mid").toUtf8());
     }
-    {
-        QMutexLocker locker(&m_routeLock);
-        m_routes = routes;
-    }
-    if (!m_peer) {
-        m_peer = new WebRtcPeer(WebRtcPeer::Receive, m_loopbackOnly, SyntheticVideo(), eventReceiver());
-        if (!m_peer->isValid()) {
+    if (!feed.peer) {
+        auto *peer = new WebRtcPeer(WebRtcPeer::Receive, m_loopbackOnly, SyntheticVideo(), eventReceiver());
+        if (!peer->isValid()) {
+            delete peer;
             post([](MediaEventHandler *handler) { handler->onError(ErrNotInitialized, "no WebRTC support"); });
             return;
         }
-        m_peer->setFrameSink([this](const QByteArray &mid, const VideoFrame &frame) {
-            quint32 feed = 0;
-            {
-                QMutexLocker locker(&m_routeLock);
-                feed = m_routes.value(mid);
-                if (feed)
-                    m_lastFrame.insert(feed, steadyMs());
-            }
-            if (feed)
-                deliverRemote(feed, frame, 0);
+        feed.peer = peer;
+        // The peer stops before its robot's entry goes: no frame comes after.
+        peer->setFrameSink([this, uid](const QByteArray &, const VideoFrame &frame) {
+            QMutexLocker locker(&m_frameLock);
+            if (!m_showing)
+                return;
+            m_lastFrame.insert(uid, steadyMs());
+            deliverRemote(uid, frame, 0);
         });
-        QObject::connect(m_peer, &WebRtcPeer::localDescription, m_peer,
-                         [this](const QString &type, const QByteArray &sdp) {
-            m_session->message(m_subscriber, QJsonObject{{QStringLiteral("request"), QStringLiteral("start")}},
+        QObject::connect(peer, &WebRtcPeer::localDescription, peer,
+                         [this, handle = feed.handle](const QString &type, const QByteArray &sdp) {
+            m_session->message(handle, QJsonObject{{QStringLiteral("request"), QStringLiteral("start")}},
                                QJsonObject{{QStringLiteral("type"), type},
                                            {QStringLiteral("sdp"), QString::fromUtf8(sdp)}},
-                               [this](const QJsonObject &) {
-                m_negotiating = false;
-                if (!m_waiting.isEmpty()) {
-                    const QJsonArray waiting = m_waiting;
-                    m_waiting = QJsonArray();
-                    subscribe(waiting);
-                }
-            });
+                               nullptr);
         });
-        m_session->trickleFrom(m_peer, m_subscriber);
-        m_received = m_lost = 0;
-        QObject::connect(m_peer, &WebRtcPeer::receivedStats, m_peer,
-                         [this](qint64 received, qint64 lost) { gradeReception(received, lost); });
-        QObject::connect(m_peer, &WebRtcPeer::failed, m_peer, [](const QString &why) {
+        m_session->trickleFrom(peer, feed.handle);
+        QObject::connect(peer, &WebRtcPeer::receivedStats, peer,
+                         [this, uid, serial = feed.serial](qint64 received, qint64 lost) {
+            if (Feed *feed = subscription(uid, serial))
+                countStats(*feed, received, lost);
+        });
+        QObject::connect(peer, &WebRtcPeer::failed, peer, [](const QString &why) {
             qCWarning(lcJanusEngine) << "peer connection failed:" << why;
         });
     }
     applyPlayback();
-    m_peer->setRemoteOffer(answer.value(QLatin1String("jsep")).toObject().value(QLatin1String("sdp")).toString().toUtf8());
+    feed.peer->setRemoteOffer(offer.value(QLatin1String("jsep")).toObject().value(QLatin1String("sdp")).toString().toUtf8());
 }
 
-void JanusMediaEngine::feedGone(quint32 feed, int reason)
+void JanusMediaEngine::feedGone(quint32 uid, int reason)
 {
-    if (!m_feeds.remove(feed))
+    const auto feed = m_feeds.find(uid);
+    if (feed == m_feeds.end())
         return;
-    m_departed = true;
+    delete feed->peer;
+    if (feed->handle)
+        m_session->detach(feed->handle);
+    m_feeds.erase(feed);
     {
-        QMutexLocker locker(&m_routeLock);
-        for (auto route = m_routes.begin(); route != m_routes.end();)
-            route = route.value() == feed ? m_routes.erase(route) : std::next(route);
-        m_lastFrame.remove(feed);
+        QMutexLocker locker(&m_frameLock);
+        m_lastFrame.remove(uid);
     }
-    post([feed, reason](MediaEventHandler *handler) { handler->onUserOffline(feed, reason); });
+    if (m_feeds.isEmpty())
+        m_receiving = false;
+    post([uid, reason](MediaEventHandler *handler) { handler->onUserOffline(uid, reason); });
 }
 
 // In a room and not muted altogether: the camera and the microphone go out on
@@ -447,28 +435,47 @@ void JanusMediaEngine::applyLevels()
 
 void JanusMediaEngine::applyPlayback()
 {
-    if (!m_peer)
-        return;
-    QSet<QByteArray> silent;
-    for (auto sound = m_sounds.cbegin(); sound != m_sounds.cend(); ++sound) {
-        if (m_silentFeeds.contains(sound.value()))
-            silent.insert(sound.key());
+    const double level = m_devices->volume(GstDevices::Speaker) / 255.0;
+    for (auto feed = m_feeds.cbegin(); feed != m_feeds.cend(); ++feed) {
+        if (feed->peer)
+            feed->peer->setPlayback(level, m_silentFeeds.contains(feed.key()) ? feed->sounds : QSet<QByteArray>());
     }
-    m_peer->setPlayback(m_devices->volume(GstDevices::Speaker) / 255.0, silent);
+}
+
+// A grading waits for every peer's totals; a round that a departure left
+// short is not graded.
+void JanusMediaEngine::requestStats()
+{
+    m_statsAwaited = 0;
+    m_newReceived = m_newLost = 0;
+    for (const Feed &feed : qAsConst(m_feeds)) {
+        if (feed.peer) {
+            feed.peer->requestStats();
+            ++m_statsAwaited;
+        }
+    }
+}
+
+void JanusMediaEngine::countStats(Feed &feed, qint64 received, qint64 lost)
+{
+    m_newReceived += received - feed.received;
+    m_newLost += qMax<qint64>(0, lost - feed.lost);
+    feed.received = received;
+    feed.lost = lost;
+    if (m_statsAwaited > 0 && --m_statsAwaited == 0)
+        gradeReception();
 }
 
 // The share of packets lost since the last grading, as grades 1 (excellent)
 // to 5 (very bad), and 6 when nothing came although robots are there. This
 // machine's own reception, as uid 0; sending is not graded (0, unknown).
-void JanusMediaEngine::gradeReception(qint64 received, qint64 lost)
+void JanusMediaEngine::gradeReception()
 {
-    const qint64 newReceived = received - m_received;
-    const qint64 newLost = qMax<qint64>(0, lost - m_lost);
-    const bool started = m_received > 0;
-    m_received = received;
-    m_lost = lost;
-    if (!started && newReceived == 0)
+    const qint64 newReceived = m_newReceived;
+    const qint64 newLost = m_newLost;
+    if (!m_receiving && newReceived == 0)
         return;   // the streams have not begun yet
+    m_receiving = true;
     int grade = 6;
     if (newReceived > 0) {
         const double loss = double(newLost) / double(newLost + newReceived);
@@ -483,7 +490,7 @@ void JanusMediaEngine::checkStalls()
 {
     QList<quint32> stalled;
     {
-        QMutexLocker locker(&m_routeLock);
+        QMutexLocker locker(&m_frameLock);
         const qint64 now = steadyMs();
         for (auto last = m_lastFrame.cbegin(); last != m_lastFrame.cend(); ++last) {
             if (now - last.value() > stallMs)
@@ -516,24 +523,20 @@ void JanusMediaEngine::lose()
 
 void JanusMediaEngine::endRoom(bool clean)
 {
-    // Frames stop before the routes and the session go; leaving ends the publishing.
+    // Frames stop before the robots' entries and the session go; leaving ends the publishing.
     delete m_sender;
     m_sender = nullptr;
     m_inRoom = false;
-    delete m_peer;
-    m_peer = nullptr;
+    for (const Feed &feed : qAsConst(m_feeds))
+        delete feed.peer;
+    m_feeds.clear();
     {
-        QMutexLocker locker(&m_routeLock);
-        m_routes.clear();
+        QMutexLocker locker(&m_frameLock);
         m_lastFrame.clear();
     }
-    m_feeds.clear();
-    m_sounds.clear();
-    m_departed = false;
-    m_waiting = QJsonArray();
-    m_negotiating = false;
+    m_statsAwaited = 0;
+    m_receiving = false;
     m_watcher = 0;
-    m_subscriber = 0;
     for (QTimer *timer : {m_stallTimer, m_qualityTimer}) {
         if (timer)
             timer->stop();

@@ -21,15 +21,16 @@ class WebRtcPeer;
 
 // An engine on a Janus VideoRoom server. A channel is a room; the engine joins
 // it under its uid as a publisher, which brings the room's publishers and
-// departures, and subscribes to every robot's video and sound on one second
-// handle, all streams in one peer connection. Frames are routed by their
-// stream's mid through the newest stream list the server gave. The publisher
-// handle sends this machine's camera and microphone while the local mutes are
-// off (a call).
+// departures, and subscribes to each robot's video and sound on a handle and
+// a peer connection of the robot's own: robots that arrive together negotiate
+// side by side, and one that leaves ends only its own subscription. The
+// publisher handle sends this machine's camera and microphone while the local
+// mutes are off (a call).
 //
-// Threads: calls on the owner's thread; the session, the peer connection and
+// Threads: calls on the owner's thread; the session, the peer connections and
 // the handler's events on the event thread; frames on GStreamer's streaming
-// threads. The routes and the last frame times are shared under m_routeLock.
+// threads. The last frame times, and whether frames are shown at all, are
+// shared under m_frameLock.
 class JanusMediaEngine : public MediaEngineBase
 {
 public:
@@ -56,16 +57,31 @@ private:
     void joinAsWatcher();
     void onJoinAnswer(const QJsonObject &answer);
     void onEvent(quint64 handle, const QJsonObject &message);
+    // A robot in the room: what it sends, and its subscription.
+    struct Feed
+    {
+        QJsonArray       streams;           // its video and sound streams
+        quint64          serial = 0;        // tells late answers from those of this subscription
+        quint64          handle = 0;
+        WebRtcPeer      *peer = nullptr;
+        QSet<QByteArray> sounds;            // the mids of its sound streams
+        qint64           received = 0;      // its peer's totals at their last report
+        qint64           lost = 0;
+    };
+
     void addPublishers(const QJsonArray &publishers);
-    void subscribe(const QJsonArray &streams);
-    void applyOffer(const QJsonObject &answer);
+    void subscribe(quint32 uid);
+    Feed *subscription(quint32 uid, quint64 serial);
+    void applyOffer(quint32 uid, Feed &feed, const QJsonObject &offer);
+    void countStats(Feed &feed, qint64 received, qint64 lost);
     void feedGone(quint32 feed, int reason);
     void updatePublishing();
     void stopPublishing();
     void applyLevels();
     void applyPlayback();
     void checkStalls();
-    void gradeReception(qint64 received, qint64 lost);
+    void requestStats();
+    void gradeReception();
     void refuse(int code);
     void lose();
     void endRoom(bool clean);
@@ -81,7 +97,6 @@ private:
 
     // Event thread.
     JanusSession     *m_session = nullptr;
-    WebRtcPeer       *m_peer = nullptr;
     WebRtcPeer       *m_sender = nullptr;    // the camera and microphone, in a call
     bool              m_inRoom = false;
     bool              m_sendAudio = true;    // the local mutes
@@ -89,23 +104,21 @@ private:
     QSet<quint32>     m_silentFeeds;         // robots whose sound is muted
     QTimer           *m_stallTimer = nullptr;
     QTimer           *m_qualityTimer = nullptr;
-    qint64            m_received = 0;        // the receiving peer's totals at the last grading
-    qint64            m_lost = 0;
+    int               m_statsAwaited = 0;    // peers yet to report in this grading
+    qint64            m_newReceived = 0;     // packets since the last grading, over every peer
+    qint64            m_newLost = 0;
+    bool              m_receiving = false;   // anything came since the room had robots
     QByteArray        m_channelName;
     quint64           m_room = 0;
     quint32           m_uid = 0;
     QByteArray        m_roomToken;
-    quint64           m_watcher = 0;       // the publisher-type handle that hears the room
-    quint64           m_subscriber = 0;
-    bool              m_negotiating = false;
-    QJsonArray        m_waiting;           // streams to subscribe to once the running negotiation ends
-    QHash<quint32, QJsonArray> m_feeds;    // robots present in the room -> their video and sound streams
-    bool              m_departed = false;  // a robot left since the last subscription
+    quint64           m_watcher = 0;         // the publisher-type handle that hears the room
+    QHash<quint32, Feed> m_feeds;            // robots present in the room
+    quint64           m_serials = 0;
 
-    QMutex                    m_routeLock;
-    QHash<QByteArray, quint32> m_routes;     // mid -> feed, from the newest stream list (video)
-    QHash<QByteArray, quint32> m_sounds;     // the same for sound; event thread only
-    QHash<quint32, qint64>     m_lastFrame;  // feed -> steady ms of its last decoded frame
+    QMutex                 m_frameLock;
+    bool                   m_showing = false;  // from the start of a join to its leave
+    QHash<quint32, qint64> m_lastFrame;      // feed -> steady ms of its last decoded frame
 };
 
 } // namespace media

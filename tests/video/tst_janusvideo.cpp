@@ -104,6 +104,7 @@ private slots:
     void departedRobotsSlotGoesToTheNext();
     void killedRobotIsDroppedByTheStallTimer();
     void killedServerLosesTheConnection();
+    void nineRobotsAtOnce_data();
     void nineRobotsAtOnce();
     void robotSoundIsPlayed_data();
     void robotSoundIsPlayed();
@@ -350,26 +351,65 @@ void TestJanusVideo::killedServerLosesTheConnection()
     QVERIFY2(m_janus.start(), qPrintable(m_janus.errorString()));
 }
 
+void TestJanusVideo::nineRobotsAtOnce_data()
+{
+    QTest::addColumn<bool>("oneLeaves");
+    QTest::newRow("all stay") << false;
+    QTest::newRow("one leaves while the others negotiate") << true;
+}
+
+// Robots that arrive together each reach the viewer, whatever becomes of the
+// one beside them.
 void TestJanusVideo::nineRobotsAtOnce()
 {
+    QFETCH(bool, oneLeaves);
+    constexpr quint32 leaver = 61;
+    QueuedSpy userJoined(m_engine, &AgoraRtcEngine::userJoined);
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
+    const auto uidsOf = [](const QueuedSpy &spy) {
+        QSet<uint> uids;
+        for (const QList<QVariant> &event : spy)
+            uids.insert(event.at(0).toUInt());
+        return uids;
+    };
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
     std::vector<std::unique_ptr<JanusPublisher>> robots;
     QList<AVideoWidget *> items;
+    QSet<uint> staying;
     for (quint32 uid = 61; uid <= 69; ++uid) {
         robots.push_back(newRobot(uid));
         items.append(newItem(int(uid - 61)));
         QCOMPARE(m_engine->setupRemoteVideo(uid, items.last()), 0);
+        if (!oneLeaves || uid != leaver)
+            staying.insert(uid);
     }
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 9, 15000);
-    QSet<uint> uids;
-    for (const QList<QVariant> &event : qAsConst(decoded))
-        uids.insert(event.at(0).toUInt());
-    QCOMPARE(uids.size(), 9);
+    if (oneLeaves) {
+        QTRY_VERIFY_WITH_TIMEOUT(uidsOf(userJoined).contains(leaver), 10000);
+        robots.front()->stop();
+        QTRY_COMPARE(offline.size(), 1);
+        QCOMPARE(offline.at(0).at(0).toUInt(), leaver);
+        QCOMPARE(offline.at(0).at(1).toInt(), int(UserOfflineQuit));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(uidsOf(decoded).contains(staying), 15000);
+    // Each robot's first frame is told once.
+    QCOMPARE(decoded.size(), uidsOf(decoded).size());
     for (int i = 0; i < 9; ++i) {
-        const QRgb expected = rgbOf(SyntheticCamera::colourOf(quint32(61 + i)));
-        QTRY_VERIFY2(near(pixel(items[i], 0.5, 0.8), expected), qPrintable(QStringLiteral("tile %1").arg(i)));
+        const quint32 uid = quint32(61 + i);
+        if (staying.contains(uid))
+            QTRY_VERIFY2(near(pixel(items[i], 0.5, 0.8), rgbOf(SyntheticCamera::colourOf(uid))),
+                         qPrintable(QStringLiteral("tile %1").arg(i)));
     }
+    QCOMPARE(offline.size(), oneLeaves ? 1 : 0);
+
+    // The robots' peers stop after the leave: none of their last frames is
+    // taken for a robot's first. The next room's join comes after them all.
+    const int decodedInRoom = decoded.size();
+    QueuedSpy joined(m_engine, &AgoraRtcEngine::joinedChannelSuccess);
+    QCOMPARE(m_engine->leaveChannel(), 0);
+    QCOMPARE(m_engine->joinChannel(QStringLiteral("room-%1").arg(++m_case)), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(joined.size(), 1, 10000);
+    QCOMPARE(decoded.size(), decodedInRoom);
 }
 
 void TestJanusVideo::robotSoundIsPlayed_data()
