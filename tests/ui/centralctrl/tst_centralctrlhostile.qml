@@ -259,6 +259,27 @@ TestCase {
         compare(privateNames("music"), [])
     }
 
+    // An id counts once: a second reply to a request that was answered changes nothing.
+    function test_reusedIdsAreDropped() {
+        robotA.silentCommands = ["request_connect_robot"]
+        page.addRobots([{ rbtSN: robotA.sn, rbtName: robotA.name, rbtStatus: "unlocked" }])
+        var tile = page.tileOf(robotA.sn)
+        tryVerify(function () { return tile.connectMsgID !== "" }, 2000)
+        var connectId = tile.connectMsgID
+        deliver(robotA.sn, "response_connect_robot", { id: connectId, result: "success", agora_video_uuid: "777",
+                                                       hand_motion: "true", chassic_motion: "true" })
+        compare(rowOf(robotA.sn).agoraRtcUUid, 777)
+        deliver(robotA.sn, "response_connect_robot", { id: connectId, result: "success", agora_video_uuid: "778",
+                                                       hand_motion: "false", chassic_motion: "true" })
+        compare(rowOf(robotA.sn).agoraRtcUUid, 777)
+        compare(rowOf(robotA.sn).armMotionStatus, "enable")
+
+        var listId = askList("music")
+        deliver(robotA.sn, "response_music_list", { id: listId, result: "success", music_list: ["x.mp3"] })
+        deliver(robotA.sn, "response_music_list", { id: listId, result: "success", music_list: ["z.mp3"] })
+        compare(sharedNames("music"), ["x.mp3"])
+    }
+
     // A playback report counts for the robot that sent it, whatever it names.
     function test_progressOfAnotherRobotTouchesNoOtherTile_data() {
         return [{ tag: "robot not under control", from: "C" }, { tag: "other tile's robot", from: "B" }]
