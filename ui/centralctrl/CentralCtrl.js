@@ -5,6 +5,7 @@
 .import "../common/Widgets.js" as Widgets
 .import "../common/RobotStatus.js" as RobotStatus
 .import "../syncpage/SyncPage.js" as Sync
+.import "../common/Protocol.js" as Protocol
 
 var maxCtrlRobot = 9
 
@@ -158,29 +159,66 @@ function _entry(sn, name, size, url, oldList) {
     return { sn: sn, name: String(name), size: Number(size) || 0, url: url ? String(url) : "", oldList: oldList }
 }
 
-// The entries of a list reply. kind: "dance", "music" or "video". Music and
-// videos come as {name, size, url} each, or, from older robots, as names
-// with their sizes by index, maybe.
-function replyEntries(kind, sn, content) {
-    if (kind === "dance")
-        return (content.dance_list || []).map(function (name) { return _entry(sn, name, 0, "", true) })
-    var entries = content[kind + "_new_list"]
-    if (Array.isArray(entries))
-        return entries.map(function (entry) { return _entry(sn, entry.name, entry.size, entry.url, false) })
-    var sizes = content[kind + "_list_size"] || []
-    return (content[kind + "_list"] || []).map(function (name, i) { return _entry(sn, name, sizes[i], "", true) })
+function _array(value) {
+    return Array.isArray(value) ? value : []
 }
 
-function _holds(list, name) {
-    return list.some(function (entry) { return entry.name === name })
+// A download address that a push may make a cloud key of: a web address
+// whose file name is a plain one; "" for any other.
+function _pushUrl(url) {
+    return Protocol.fetchableUrl(url) && Protocol.plainFileName(url.substring(url.lastIndexOf("/") + 1)) ? url : ""
+}
+
+// The entries of a list reply. kind: "dance", "music" or "video". Music and
+// videos come as {name, size, url} each, or, from older robots, as names
+// with their sizes by index, maybe. Music and video names become sync rows
+// and cloud keys: any that is no plain file name is left out.
+function replyEntries(kind, sn, content) {
+    if (kind === "dance") {
+        return _array(content.dance_list).filter(function (name) { return typeof name === "string" && name !== "" })
+                                         .map(function (name) { return _entry(sn, name, 0, "", true) })
+    }
+    var entries = content[kind + "_new_list"]
+    if (Array.isArray(entries)) {
+        return entries.filter(function (entry) { return entry !== null && Protocol.plainFileName(entry.name) })
+                      .map(function (entry) { return _entry(sn, entry.name, entry.size, _pushUrl(entry.url), false) })
+    }
+    var sizes = _array(content[kind + "_list_size"])
+    var found = []
+    _array(content[kind + "_list"]).forEach(function (name, i) {
+        if (Protocol.plainFileName(name))
+            found.push(_entry(sn, name, sizes[i], "", true))
+    })
+    return found
+}
+
+// A table by name for lookups that do not walk a list: lists run to
+// thousands of entries. The engine's Map walks its keys; object properties
+// are hashed. Keys carry a mark, so that no name meets a built-in property.
+function _byName() {
+    var table = {}
+    return {
+        has: function (name) { return Object.prototype.hasOwnProperty.call(table, "#" + name) },
+        get: function (name) { return table["#" + name] },
+        put: function (name, value) { table["#" + name] = value }
+    }
+}
+
+function _names(list) {
+    var names = _byName()
+    list.forEach(function (entry) { names.put(entry.name, true) })
+    return names
 }
 
 // The list with the entries of names it lacked added at its end.
 function withNew(list, entries) {
     var result = list.slice()
+    var names = _names(result)
     entries.forEach(function (entry) {
-        if (!_holds(result, entry.name))
+        if (!names.has(entry.name)) {
+            names.put(entry.name, true)
             result.push(entry)
+        }
     })
     return result
 }
@@ -196,18 +234,24 @@ function pushable(entry) {
 // others, each by an entry that can be pushed, when some robot gave one), both
 // in the order of the total list.
 function splitLists(total, lists) {
+    var held = lists.map(_names)
+    // The first entry of each name that can be pushed, in the tiles' order.
+    var offers = _byName()
+    lists.forEach(function (list) {
+        list.forEach(function (entry) {
+            if (pushable(entry) && !offers.has(entry.name))
+                offers.put(entry.name, entry)
+        })
+    })
     var shared = []
     var own = []
     total.forEach(function (entry) {
-        if (lists.length > 0 && lists.every(function (list) { return _holds(list, entry.name) })) {
+        if (held.length > 0 && held.every(function (names) { return names.has(entry.name) }))
             shared.push(entry)
-            return
-        }
-        var offered = lists.reduce(function (found, list) {
-            return found.concat(list.filter(function (e) { return e.name === entry.name }))
-        }, [entry]).filter(pushable)
-        if (offered.length > 0)
-            own.push(offered[0])
+        else if (pushable(entry))
+            own.push(entry)
+        else if (offers.has(entry.name))
+            own.push(offers.get(entry.name))
     })
     return { shared: shared, own: own }
 }
@@ -222,23 +266,31 @@ function modelRow(kind, entry) {
 // Makes a list model hold these rows (names under the kind's role), in
 // order, changing only what differs: the views keep the delegates of the
 // other rows, so a list that arrives takes no row from under the pointer.
+// Rows keep their order from one list to the next, so each step looks at
+// one row only.
 function showRows(model, kind, rows) {
+    var wanted = _byName()
+    rows.forEach(function (row) { wanted.put(row[kind], true) })
+    for (var k = model.count - 1; k >= 0; --k) {
+        if (!wanted.has(model.get(k)[kind]))
+            model.remove(k)
+    }
+    var shown = _byName()
+    for (k = 0; k < model.count; ++k)
+        shown.put(model.get(k)[kind], true)
     rows.forEach(function (row, i) {
-        var at = -1
-        for (var j = i; j < model.count && at < 0; ++j) {
-            if (model.get(j)[kind] === row[kind])
-                at = j
-        }
-        if (at < 0) {
+        if (!shown.has(row[kind])) {
             model.insert(i, row)
             return
         }
-        if (at !== i)
+        if (model.get(i)[kind] !== row[kind]) {
+            var at = i + 1
+            while (model.get(at)[kind] !== row[kind])
+                ++at
             model.move(at, i, 1)
+        }
         model.set(i, row)
     })
-    if (model.count > rows.length)
-        model.remove(rows.length, model.count - rows.length)
 }
 
 function rowEntry(kind, row) {

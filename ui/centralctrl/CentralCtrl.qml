@@ -106,10 +106,12 @@ Rectangle {
         return CentralCtrl.serials(ctrlCtrlModel).indexOf(sn)
     }
 
-    // A connection reply named the robot's media user: its stream is matched by it.
+    // A connection reply named the robot's media user: its stream is matched
+    // by it. A user id that another tile's robot holds stays that robot's.
     function takeReplyUid(sn, uid) {
         var row = _rowOf(sn)
-        if (uid !== 0 && row >= 0)
+        var holder = CentralCtrl.rowOfUid(ctrlCtrlModel, uid)
+        if (uid !== 0 && row >= 0 && (holder < 0 || holder === row))
             ctrlCtrlModel.setProperty(row, "agoraRtcUUid", uid)
     }
 

@@ -1,6 +1,7 @@
 // What every receiver of robot messages shares, on plain values: a received
 // text parsed once into a routed message, the check of ids that robots ask
-// us to echo, and the signaling service's codes by name.
+// us to echo, of the file names and addresses they give, and the signaling
+// service's codes by name.
 .pragma library
 
 // Codes of the signaling service (send failures, logouts, errors).
@@ -58,4 +59,16 @@ function answers(message, id, robot, titles) {
 // short run of letters, digits, hyphens and underscores.
 function isEchoableId(id) {
     return typeof id === "string" && /^[A-Za-z0-9_-]{1,64}$/.test(id)
+}
+
+// A file name from a robot: one plain path component, so that joined to a
+// folder or made a cloud key it names a file inside it.
+function plainFileName(name) {
+    return typeof name === "string" && name !== "." && name !== ".." && name.length > 0
+            && !/[\/\\\u0000]/.test(name)
+}
+
+// Robots hand out web addresses only; anything else would read local files.
+function fetchableUrl(url) {
+    return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
 }

@@ -25,13 +25,22 @@ function progressText(current, total) {
     return minutesText(current) + "/" + minutesText(total)
 }
 
+// A position or length of a report in ms: a number a clock can show; NaN
+// for any other.
+function _milliseconds(value) {
+    var ms = Number(value)
+    return ms >= 0 && ms <= Number.MAX_SAFE_INTEGER ? ms : NaN
+}
+
 // A playback report of a robot: {name (the file name), ended, time}; null
-// for a reply that reports no progress.
+// for a reply that reports no progress, or none a clock can show.
 function progressOf(content) {
     if (content.name === undefined || content.current === undefined || content.total === undefined)
         return null
-    var current = Number(content.current)
-    var total = Number(content.total)
+    var current = _milliseconds(content.current)
+    var total = _milliseconds(content.total)
+    if (isNaN(current) || isNaN(total))
+        return null
     return { name: fileName(content.name), ended: current >= total, time: progressText(current, total) }
 }
 

@@ -2,6 +2,7 @@
 // pictures and URLs are taken, the edit dialog's checks on saving, the sync
 // choice and the texts built from names. Pages turn the codes into texts.
 .pragma library
+.import "../common/Protocol.js" as Protocol
 
 var maxRows = 10
 var maxPictureBytes = 1048576
@@ -43,13 +44,11 @@ function _suffix(name) {
 
 // A picture's file name from a robot: one plain path component of a picture kind.
 function validPictureName(name) {
-    return typeof name === "string" && name !== "." && name !== ".." && name.length > 0
-            && !/[\/\\\u0000]/.test(name) && pictureSuffixes.indexOf(_suffix(name)) >= 0
+    return Protocol.plainFileName(name) && pictureSuffixes.indexOf(_suffix(name)) >= 0
 }
 
-// Robots hand out web addresses only; anything else would read local files.
 function fetchableUrl(url) {
-    return typeof url === "string" && /^https?:\/\/[^\s]+$/i.test(url)
+    return Protocol.fetchableUrl(url)
 }
 
 function padded(list, size) {
