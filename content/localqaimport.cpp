@@ -272,8 +272,10 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
         if (table.isEmpty()) {
             qCWarning(lcQaImport) << "saveExcelData: refused, the language is not a language code";
             result = failure(4, writeFailed);
-        } else if (!local.transaction()) {
-            logSqlError("saveExcelData:", local.lastError());
+        } else if (QSqlQuery begin(local); !begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+            // Taking the write lock up front makes a busy database wait; a
+            // transaction that has read first is refused at once instead.
+            logSqlError("saveExcelData:", begin.lastError());
             result = failure(4, writeFailed);
         } else if (!select.prepare(QStringLiteral("SELECT face_image FROM %1 WHERE name = :name").arg(table))
                    || !remove.prepare(QStringLiteral("DELETE FROM %1 WHERE name = :name").arg(table))

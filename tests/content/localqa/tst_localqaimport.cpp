@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 using LocalQaFixture::row;
@@ -30,6 +31,7 @@ private slots:
     void test_nameCheckFindsStoredNames();
     void test_saveReplacesOrKeepsStoredEntries();
     void test_failedSaveStoresNothing();
+    void test_saveWaitsForAnotherWriter();
     void test_namesThatCannotNameAFolderAreSkipped();
     void test_contentCheckFindsSharedCommands();
     void test_unlistedLanguageNeverReachesSql_data();
@@ -252,6 +254,27 @@ void TestLocalQaImport::test_failedSaveStoresNothing()
     QCOMPARE(result.msg, QStringList{"write data to table local_emotions_en failed"});
     QCOMPARE(LocalQaFixture::stored("en"), QStringList{"Swap|" + swapPicture + "|"});
     QVERIFY(QFile::exists(swapPicture));
+}
+
+void TestLocalQaImport::test_saveWaitsForAnotherWriter()
+{
+    QVERIFY(LocalQaFixture::execute("INSERT INTO \"local_emotions_en\" (name, command1) VALUES ('Swap', 'Old')"));
+    m_import.addSourceData("Swap", sourceRow(row("Swap", "", {}, {"Hi robot"}, {"Hello there"})));
+    m_import.setCoverSelection({"Swap"}, {true});
+    // The window writes its own rows on another connection meanwhile.
+    QVERIFY(LocalQaFixture::execute("BEGIN IMMEDIATE"));
+    QVERIFY(LocalQaFixture::execute("INSERT INTO \"local_emotions_en\" (name, command1) VALUES ('Other', 'Own')"));
+
+    LocalQaImport::Result result{-1, {}};
+    QScopedPointer<QThread> worker(QThread::create([&] { result = m_import.saveExcelData("en"); }));
+    worker->start();
+    // A save that read before asking for the write lock is refused at once.
+    QVERIFY(!QTest::qWaitFor([&] { return worker->isFinished(); }, 500));
+    QVERIFY(LocalQaFixture::execute("COMMIT"));
+    QVERIFY(worker->wait(10000));
+
+    QCOMPARE(result.status, 0);
+    QCOMPARE(LocalQaFixture::stored("en"), (QStringList{"Other||Own", "Swap||Hi robot"}));
 }
 
 void TestLocalQaImport::test_namesThatCannotNameAFolderAreSkipped()
