@@ -4,13 +4,13 @@
 .import "../common/Texts.js" as Texts
 .import "../common/LocalDatabase.js" as LocalDatabase
 .import "MapView.js" as MapView
+.import "MapEditor.js" as MapEditor
 
 var statusWait = "status_upload_wait"
 var statusUploading = "status_uploading"
 var statusOk = "status_upload_ok"
 var statusFailed = "status_upload_failed"
 var nameLimit = 16
-var displayTypeImageText = 5
 var notInRoutine = "Not_in_routine"
 // Component.Ready: the enumeration is not reachable from a script file.
 var componentReady = 1
@@ -63,7 +63,7 @@ function locationMediaEntry(item, usedFor) {
     var type = Number(item.type)
     var text = Texts.filterText(item.tts)
     var time = Number(item.image_time) || 0
-    if (type === displayTypeImageText)
+    if (type === MapEditor.typeImageText)
         return { media_type: type, tts: text, image_extra_time: text === "" && time <= 0 ? 5 : time,
                  file_url: _reference(item.image_url, usedFor) }
     return { media_type: type, tts: text, image_extra_time: time, file_url: _reference(item.media_url, usedFor) }
@@ -149,7 +149,7 @@ function _locationRecord(point, markType) {
 }
 
 function _locationMediaItem(entry, idx) {
-    if (entry.media_type === displayTypeImageText)
+    if (entry.media_type === MapEditor.typeImageText)
         return { idx: idx, type: entry.media_type, tts: _text(entry.tts), image_url: _text(entry.file_url),
                  image_time: Number(entry.image_extra_time) || 0, imageValid: true, media_url: "" }
     return { idx: idx, type: entry.media_type, tts: "", image_url: "", image_time: 0, imageValid: true,
