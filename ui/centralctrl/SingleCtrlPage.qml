@@ -28,9 +28,6 @@ RemoteCtrlView {
                  qsTr("Tts") + " " + movraTranslator.emptyString]
     headRepeatInterval: 700
     cameraButtonText: qsTr("Turn on") + movraTranslator.emptyString
-    cameraPanelName: "noticePanel"
-    cameraTextName: "noticeText"
-    clockName: "elapsedText"
 
     function _showStream() {
         if (tile.rtcUserUid !== 0)

@@ -50,10 +50,6 @@ Rectangle {
     property alias talkLabels: quickTalks.labels
     property alias headRepeatInterval: motionPad.repeatInterval
     property alias cameraButtonText: reopenButton.text
-    // Pages name their camera panel, its text and the clock as they call them.
-    property alias cameraPanelName: failurePanel.objectName
-    property alias cameraTextName: failureText.objectName
-    property alias clockName: clockText.objectName
     readonly property alias video: video
 
     signal closeClicked()

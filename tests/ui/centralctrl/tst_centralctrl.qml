@@ -323,7 +323,7 @@ TestCase {
         add([0])
         page.timeElapsed = 3725
         page.openSingle(page.videoNodes[0])
-        var clock = fixture.find(page.singleCtrlPageLoader.item, "elapsedText")
+        var clock = fixture.find(page.singleCtrlPageLoader.item, "clockText")
         compare(clock.text, "01:02:05")
         tryCompare(clock, "text", "01:02:06", 3000)
         page.closeSingle(false)
@@ -359,8 +359,8 @@ TestCase {
         spy(tile, "onRequestMonitorTimeout").wait(5000)
         page.openSingle(tile)
         var view = page.singleCtrlPageLoader.item
-        verify(fixture.find(view, "noticePanel").visible)
-        compare(fixture.find(view, "noticeText").text, "Unable to turn on the CCTV")
+        verify(fixture.find(view, "failurePanel").visible)
+        compare(fixture.find(view, "failureText").text, "Unable to turn on the CCTV")
         verify(!fixture.find(view, "cameraOffButton").visible)
         page.closeSingle(false)
     }

@@ -114,15 +114,15 @@ TestCase {
             data.cover()
         page.timeElapsed = data.elapsed
         var frames = spy(fixture.find(open(), "videoItem"), "frameDelivered")
-        compare(part("noticePanel").visible, data.notice !== "")
+        compare(part("failurePanel").visible, data.notice !== "")
         compare(part("cameraOffButton").visible, data.notice === "")
         if (data.notice !== "")
-            compare(part("noticeText").text, data.notice)
+            compare(part("failureText").text, data.notice)
         compare(part("titleText").text, "Remotely controlling the robot " + viewed.sn)
-        compare(part("elapsedText").text, data.clock)
+        compare(part("clockText").text, data.clock)
         // The tile's stream is drawn in the view, covered or not.
         frames.wait(5000)
-        tryVerify(function () { return part("elapsedText").text !== data.clock }, 3000, "clock counts on")
+        tryVerify(function () { return part("clockText").text !== data.clock }, 3000, "clock counts on")
         compare(part("chatList").visible, true)
     }
 
@@ -229,14 +229,14 @@ TestCase {
         var heard = spy(viewed, "commandHeard")
         mouseClick(part("cameraOffButton"))
         verify(tile.noticeShown)
-        verify(part("noticePanel").visible)
-        compare(part("noticeText").text, "The CCTV has been turned off")
+        verify(part("failurePanel").visible)
+        compare(part("failureText").text, "The CCTV has been turned off")
         verify(!part("cameraOffButton").visible)
         verify(!view.monitorIconShown)
         mouseClick(part("reopenButton"))
         compare(part("reopenButton").text, "Turn on")
         verify(!tile.noticeShown)
-        verify(!part("noticePanel").visible)
+        verify(!part("failurePanel").visible)
         verify(part("videoItem").visible)
         verify(part("cameraOffButton").visible)
         spy(part("videoItem"), "frameDelivered").wait(5000)
@@ -249,17 +249,17 @@ TestCase {
         page.timeouts.camera = 300
         spy(tile, "onRequestMonitorTimeout").wait(5000)
         open()
-        compare(part("noticeText").text, "Unable to turn on the CCTV")
+        compare(part("failureText").text, "Unable to turn on the CCTV")
         var heard = spy(viewed, "commandHeard")
 
         mouseClick(part("reopenButton"))
         verify(part("connectingPanel").visible)
-        verify(!part("noticePanel").visible)
+        verify(!part("failurePanel").visible)
         tryVerify(function () { return commands(heard, "request_monitor").length === 1 })
         compare([commands(heard, "request_monitor")[0].action, commands(heard, "request_monitor")[0].room],
                 ["start", page.channel])
-        tryCompare(part("noticePanel"), "visible", true, 3000)
-        compare(part("noticeText").text, "Unable to turn on the surveillance footage!")
+        tryCompare(part("failurePanel"), "visible", true, 3000)
+        compare(part("failureText").text, "Unable to turn on the surveillance footage!")
         verify(!part("connectingPanel").visible)
 
         viewed.silentCommands = []
