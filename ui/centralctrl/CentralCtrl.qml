@@ -257,16 +257,9 @@ Rectangle {
         var play = RemoteCtrl.playFrom(mainWindow.movraPlayMode, type, name,
                                        type === "Music" ? musicModel : videoModel)
         setMediaStatus("status_play")
-        if (_sendToAll("media", _mediaPlay(type, play), false, timeouts.send) > 0)
+        if (_sendToAll("media", function (sn) { return Movra.jsonRequestPlayMedia(type, sn, play) }, false,
+                       timeouts.send) > 0)
             _toast(_tr(qsTr("Sending...")), timeouts.send)
-    }
-
-    // The builder of a music or video play command; play: {names, mode, exeTime}.
-    function _mediaPlay(type, play) {
-        return function (sn) {
-            return type === "Music" ? Movra.jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
-                                    : Movra.jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
-        }
     }
 
     function resetAll() {
@@ -362,7 +355,7 @@ Rectangle {
             return
         var type = tile.playMediaType === "media_music" ? "Music" : "Movies"
         var play = RemoteCtrl.playAfter(mode, type, tile.playingMediaName, type === "Music" ? musicModel : videoModel)
-        _sendToAll("media", _mediaPlay(type, play), false, timeouts.send)
+        _sendToAll("media", function (sn) { return Movra.jsonRequestPlayMedia(type, sn, play) }, false, timeouts.send)
     }
 
     function selectTalk() {

@@ -234,9 +234,7 @@ Rectangle {
         if (type === "")
             return
         var pause = playStatus === "status_play"
-        var send = type === "Music" ? (pause ? Movra.jsonRequestPauseMusic : Movra.jsonRequestResumeMusic)
-                                    : (pause ? Movra.jsonRequestPauseVideo : Movra.jsonRequestResumeVideo)
-        send(sn)
+        Movra.jsonRequestPauseMedia(type, sn, pause)
         playStatus = pause ? "status_pause" : "status_play"
     }
 

@@ -182,6 +182,20 @@ function jsonRequestResumeVideo(sn) {
     return _send(sn, Commands.videoAction(_env(), "resume"), qsTr("Restart playing video"))
 }
 
+// Music or a video by the type of its files ("Music" or "Movies"); play:
+// {names, mode, exeTime}.
+function jsonRequestPlayMedia(type, sn, play) {
+    return type === "Music" ? jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
+                            : jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
+}
+
+// Pauses (pause true) or resumes the robot's music or video.
+function jsonRequestPauseMedia(type, sn, pause) {
+    if (type === "Music")
+        return pause ? jsonRequestPauseMusic(sn) : jsonRequestResumeMusic(sn)
+    return pause ? jsonRequestPauseVideo(sn) : jsonRequestResumeVideo(sn)
+}
+
 function jsonRequestChangeVolume(sn, volume) {
     return _send(sn, Commands.changeVolume(_env(), volume), qsTr("change volume "))
 }

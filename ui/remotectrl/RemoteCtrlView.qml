@@ -188,8 +188,7 @@ Rectangle {
         var play = RemoteCtrl.playFrom(mainWindow.movraPlayMode, type, name, list)
         setPlayback("status_stop")
         mediaPlaying = true
-        playingMsgID = type === "Music" ? Movra.jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
-                                        : Movra.jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
+        playingMsgID = Movra.jsonRequestPlayMedia(type, sn, play)
         _startSendTimer()
     }
 
@@ -202,19 +201,9 @@ Rectangle {
         var type = _barType()
         if (type === "")
             return
-        if (playStatus === "status_play") {
-            if (type === "Music")
-                Movra.jsonRequestPauseMusic(sn)
-            else
-                Movra.jsonRequestPauseVideo(sn)
-            setPlayback("status_pause")
-        } else {
-            if (type === "Music")
-                Movra.jsonRequestResumeMusic(sn)
-            else
-                Movra.jsonRequestResumeVideo(sn)
-            setPlayback("status_play")
-        }
+        var pause = playStatus === "status_play"
+        Movra.jsonRequestPauseMedia(type, sn, pause)
+        setPlayback(pause ? "status_pause" : "status_play")
     }
 
     function choosePlayMode(mode) {
@@ -223,8 +212,7 @@ Rectangle {
         if (playStatus === "status_stop" || barName === "" || type === "")
             return
         var play = RemoteCtrl.playAfter(mode, type, barName, type === "Music" ? musicModel : videoModel)
-        playingMsgID = type === "Music" ? Movra.jsonRequestPlayMusic(sn, play.names, play.mode, play.exeTime)
-                                        : Movra.jsonRequestPlayVideo(sn, play.names, play.mode, play.exeTime)
+        playingMsgID = Movra.jsonRequestPlayMedia(type, sn, play)
     }
 
     function _markPlaying(model, role, name) {
