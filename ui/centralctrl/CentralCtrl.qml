@@ -439,11 +439,6 @@ Rectangle {
         _show(kind, lists)
     }
 
-    function _showSyncPage() {
-        mainWindow.syncPage.initSyncPage()
-        mainWindow.syncPage.visible = true
-    }
-
     // Whether the push of a private file has items under way.
     function pushRunning(kind, name) {
         var keys = _pushes[kind + "/" + name]
@@ -466,7 +461,7 @@ Rectangle {
             return
         }
         if (pushRunning(kind, entry.name)) {
-            _showSyncPage()
+            mainWindow.syncPage.showSyncPage()
             return
         }
         var syncPage = mainWindow.syncPage
@@ -486,7 +481,7 @@ Rectangle {
         ++_syncRevision
         // Nothing new to send (every robot still fetches it): the sync page shows how far.
         if (made.length === 0) {
-            _showSyncPage()
+            mainWindow.syncPage.showSyncPage()
             return
         }
         var url = movraApp.getRemoteUrl(key)

@@ -169,8 +169,7 @@ ModalLayer {
     }
 
     function startSync(chosen) {
-        syncPage.initSyncPage()
-        syncPage.visible = true
+        syncPage.showSyncPage()
         ok(userData)
         visible = false
         chosen.forEach(function (robot) { syncPage.syncNextItem(robot.rbtSN) })

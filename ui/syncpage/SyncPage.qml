@@ -48,6 +48,11 @@ ModalLayer {
             syncedChargePosMapList = []
     }
 
+    function showSyncPage() {
+        initSyncPage()
+        visible = true
+    }
+
     function syncNextItem(sn) {
         work.syncNextItem(sn)
     }
