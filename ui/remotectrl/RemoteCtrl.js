@@ -201,6 +201,22 @@ function behaviorFailureText(detail) {
 }
 
 // What a play reply says: "sent", "failed", "complete" or "" (nothing).
+// A progress report of music or video: no result, a position.
+function isProgress(title, content) {
+    return (title === "response_play_music" || title === "response_play_video")
+            && content.result === undefined && content.current !== undefined
+}
+
+// Whether a play reply of the controlled robot counts here. Progress and the
+// ends of talks and dances count whatever their id: music may have started
+// before the page opened, and a late reply still ends an earlier talk. Other
+// results count only for the latest play command sent from here.
+function playReplyCounts(title, content, id, playingId) {
+    if (isProgress(title, content) || title === "response_play_behavior" || title === "response_play_dance")
+        return true
+    return id !== "" && id === playingId
+}
+
 function playOutcome(result) {
     switch (result) {
     case "success":

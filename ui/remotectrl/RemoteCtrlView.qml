@@ -10,8 +10,8 @@ import "RemoteCtrl.js" as RemoteCtrl
 // bottom bar, head and chassis keys, talk, quick talks, dances, music and
 // videos. Where the picture comes from is the page's business: the page drives
 // the camera panels through showConnecting, showVideo and showFailure, and
-// answers the signals. Replies count only from the robot with the id of a
-// request sent from here.
+// answers the signals. Replies count only from the robot; results of music,
+// video, talk and face commands only with the id of the latest one.
 Rectangle {
     id: root
 
@@ -251,14 +251,14 @@ Rectangle {
             behaviorTimer.stop()
             busyShow.hide()
             mainWindow.playingMovements = false
-            // A talk that finished is no error.
-            if (content.result !== "success" && content.result !== "complete")
+            // A talk that finished is no error; an earlier talk's failure is not this one's.
+            if (message.id === playingMsgID && content.result !== "success" && content.result !== "complete")
                 _toast(RemoteCtrl.behaviorFailureText(content.inner_error_detail), 2000)
             return
         }
-        if ((message.title === "response_play_music" || message.title === "response_play_video")
-                && content.result === undefined && content.current !== undefined) {
-            _onProgress(message)
+        if (RemoteCtrl.isProgress(message.title, content)) {
+            if (content.account === sn)
+                _onProgress(message)
             return
         }
         var outcome = RemoteCtrl.playOutcome(content.result)
@@ -372,7 +372,8 @@ Rectangle {
         titles: ["response_play_behavior", "response_play_dance", "response_play_tts", "response_play_face",
                  "response_play_music", "response_play_video"]
         onReceived: {
-            if (message.sender === root.sn && message.id !== "" && message.id === root.playingMsgID)
+            if (message.sender === root.sn
+                    && RemoteCtrl.playReplyCounts(message.title, message.content, message.id, root.playingMsgID))
                 root._onPlayReply(message)
         }
     }

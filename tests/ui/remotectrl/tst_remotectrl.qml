@@ -4,6 +4,7 @@ import QtTest 1.2
 import MovraTest 1.0
 import "../common"
 import "../robotpage"
+import "qrc:/ui/common/movra.js" as Movra
 
 // Remote control of a simulated robot from the real window: the camera, the
 // movement keys, talk, the play lists and the robot going away.
@@ -26,6 +27,8 @@ TestCase {
     property var win: null
     property var page: null
     property var closing: null
+    // The sender the protocol library names when the test itself sends a command.
+    property var mainWindow: null
 
     Component {
         id: spyComponent
@@ -351,24 +354,50 @@ TestCase {
         verify(!win.playingMovements)
     }
 
-    // Only the robot's reply to this talk ends the wait.
-    function test_talkReplyMatchedByIdAndSender() {
+    // Any reply of the robot to a talk ends the wait; only the latest talk's failure is shown.
+    function test_talkReplyEndsTheWaitOnlyFromTheRobot() {
         robot.silentCommands = ["request_play_behavior"]
         openRemote()
-        page.playTalk(0, "Hello", 0, "smile", ["wave"])
-        verify(win.busyShow.running)
-        var reply = function (from, id) {
+        var reply = function (from, id, result) {
             agoraSigEngine.messageInstantReceive(from, 0, JSON.stringify({
-                title: "response_play_behavior", content: { id: id, result: "complete" } }))
+                title: "response_play_behavior", content: { id: id, result: result } }))
         }
-        reply(robot.sn, "0123456789ABCDEF0123456789ABCDEF")
-        reply("Movra.01.0000000000e9", page.playingMsgID)
+        page.playTalk(0, "Hello", 0, "smile", ["wave"])
+        var earlier = page.playingMsgID
+        reply("Movra.01.0000000000e9", page.playingMsgID, "complete")
         verify(win.busyShow.running)
         verify(win.playingMovements)
-        reply(robot.sn, page.playingMsgID)
+        reply(robot.sn, "0123456789ABCDEF0123456789ABCDEF", "fail_inner_error")
         verify(!win.busyShow.running)
         verify(!win.playingMovements)
         verify(!win.movraToast.visible)
+
+        page.playTalk(0, "Again", 0, "smile", ["wave"])
+        verify(page.playingMsgID !== earlier)
+        reply(robot.sn, earlier, "complete")
+        verify(!win.busyShow.running)
+        reply(robot.sn, page.playingMsgID, "fail_inner_error")
+        tryCompare(win.movraToast, "visible", true)
+    }
+
+    // Music the robot plays that this page did not start (an earlier page, central
+    // control) shows its progress.
+    function test_progressOfMusicThePageDidNotStart() {
+        openRemote()
+        mainWindow = win
+        Movra.jsonRequestPlayMedia("Music", robot.sn, { names: ["c.mp3"], mode: "recycle", exeTime: "now" })
+        tryCompare(robot, "playing", "c.mp3")
+        robot.advancePlayback(61000)
+        tryCompare(part("playTime"), "text", "01:01/03:20")
+        compare(part("playName").text, "c.mp3")
+        compare(page.playMediaType, "media_music")
+        // Another robot's report under its own name changes nothing.
+        agoraSigEngine.messageInstantReceive("Movra.01.0000000000e9", 0, JSON.stringify({
+            title: "response_play_music",
+            content: { id: "x", account: "Movra.01.0000000000e9", name: "/m/a.mp3", current: 1000, total: 2000 } }))
+        robot.advancePlayback(1000)
+        tryCompare(part("playTime"), "text", "01:02/03:20")
+        compare(part("playName").text, "c.mp3")
     }
 
     function test_quickTalkCopiesAndPlays() {

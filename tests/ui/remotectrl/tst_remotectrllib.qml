@@ -72,6 +72,25 @@ TestCase {
         compare([play.names, play.mode, play.exeTime], [data.names, data.word, "next_time"])
     }
 
+    // Which replies of the controlled robot count, with the latest play command "L".
+    function test_playReplyCounts_data() {
+        var progress = { current: 1000, total: 2000, name: "a.mp3" }
+        return [
+            { tag: "progress, other id", title: "response_play_music", content: progress, id: "X", counts: true },
+            { tag: "video progress, no id", title: "response_play_video", content: progress, id: "", counts: true },
+            { tag: "talk, other id", title: "response_play_behavior", content: { result: "complete" }, id: "X", counts: true },
+            { tag: "dance, other id", title: "response_play_dance", content: { result: "success" }, id: "X", counts: true },
+            { tag: "music result, latest", title: "response_play_music", content: { result: "success" }, id: "L", counts: true },
+            { tag: "music result, other id", title: "response_play_music", content: { result: "success" }, id: "X", counts: false },
+            { tag: "tts result, no id", title: "response_play_tts", content: { result: "success" }, id: "", counts: false },
+            { tag: "face result, other id", title: "response_play_face", content: { result: "fail_inner_error" }, id: "X", counts: false }
+        ]
+    }
+
+    function test_playReplyCounts(data) {
+        compare(RemoteCtrl.playReplyCounts(data.title, data.content, data.id, "L"), data.counts)
+    }
+
     function test_failureTexts() {
         compare(RemoteCtrl.exerciseFailureText("fail_inner_error", "errorCode:6"), "")
         compare(RemoteCtrl.exerciseFailureText("fail_inner_error", "errorCode:3"), "Internal robot error")
