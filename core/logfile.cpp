@@ -12,7 +12,25 @@
 std::ofstream gOutputDebug;
 
 namespace {
-QMutex s_writeLock;
+// Guards the file and where it stands.
+QMutex  s_writeLock;
+QString s_logDir;
+qint64  s_size = 0;
+
+// Qt Multimedia's PulseAudio client retries its server every 30 s and warns
+// each time it finds none: noise for a file that goes to support.
+bool isLibraryNoise(const QString &message)
+{
+    return message.startsWith(QLatin1String("PulseAudioService: "));
+}
+
+// With the lock held: the file the next line goes to.
+void openChosen()
+{
+    const QString chosen = LogFile::choose(s_logDir);
+    gOutputDebug.open(QFile::encodeName(chosen).constData(), std::ios::out | std::ios::app);
+    s_size = QFileInfo(chosen).size();
+}
 
 const char *levelName(QtMsgType type)
 {
@@ -33,9 +51,15 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
     QMutexLocker lock(&s_writeLock);
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
-    if (type != QtDebugMsg && gOutputDebug.is_open()) {
+    if (type != QtDebugMsg && gOutputDebug.is_open() && !isLibraryNoise(message)) {
         gOutputDebug.write(line.constData(), line.size());
         gOutputDebug.flush();
+        // A long run moves on as a new start would, so the two files keep their bound.
+        s_size += line.size();
+        if (s_size >= LogFile::fullSize) {
+            gOutputDebug.close();
+            openChosen();
+        }
     }
 }
 }
@@ -59,14 +83,16 @@ QString choose(const QString &logDir)
 
 void open(const QString &logDir, const QString &appName)
 {
-    const QString chosen = choose(logDir);
-    gOutputDebug.open(QFile::encodeName(chosen).constData(), std::ios::out | std::ios::app);
     const QString line = QStringLiteral("%1 run started at %2")
                              .arg(appName, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     {
         QMutexLocker lock(&s_writeLock);
-        gOutputDebug << "\n\n" << line.toLocal8Bit().constData() << "\n";
+        s_logDir = logDir;
+        openChosen();
+        const QByteArray start = "\n\n" + line.toLocal8Bit() + "\n";
+        gOutputDebug << start.constData();
         gOutputDebug.flush();
+        s_size += start.size();
     }
     qInstallMessageHandler(handleMessage);
 }
@@ -91,13 +117,16 @@ QByteArray formatLine(QtMsgType type, const char *category, const QString &messa
 
 void applyDefaultRules()
 {
-    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES") || qEnvironmentVariableIsSet("QT_LOGGING_CONF"))
-        return;
-    if (!QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("QtProject/qtlogging.ini"))
-             .isEmpty())
-        return;
+    // The TLS layer warns about every certificate the system store cannot
+    // load. Rules of the user's own come later and win.
+    QString rules = QStringLiteral("qt.network.ssl.warning=false");
+    const bool userRules = qEnvironmentVariableIsSet("QT_LOGGING_RULES") || qEnvironmentVariableIsSet("QT_LOGGING_CONF")
+        || !QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("QtProject/qtlogging.ini"))
+                .isEmpty();
     // Ours: the native services and the pages' console.log.
-    QLoggingCategory::setFilterRules(QStringLiteral("movra.*.debug=false\nqml.debug=false"));
+    if (!userRules)
+        rules += QStringLiteral("\nmovra.*.debug=false\nqml.debug=false");
+    QLoggingCategory::setFilterRules(rules);
 }
 
 }

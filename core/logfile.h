@@ -8,7 +8,8 @@
 // message of level info and above.
 extern std::ofstream gOutputDebug;
 
-// The application's log: Log/log1.txt until it is full, then Log/log2.txt.
+// The application's log: Log/log1.txt until it is full, then Log/log2.txt; a
+// file that fills up during a run is left as at a new start (choose()).
 // Messages go to the terminal and, from info up, to the log file; each one is
 // a single line of bounded length written in one piece, so that lines from
 // several threads never mix.
@@ -32,7 +33,8 @@ QByteArray formatLine(QtMsgType type, const char *category, const QString &messa
 
 // Debug output of our own categories (movra.*, and qml for the pages)
 // stays off unless the user chose rules
-// (QT_LOGGING_RULES, QT_LOGGING_CONF or a qtlogging.ini of their own).
+// (QT_LOGGING_RULES, QT_LOGGING_CONF or a qtlogging.ini of their own);
+// warnings of qt.network.ssl stay off unless those rules turn them on.
 void applyDefaultRules();
 
 }

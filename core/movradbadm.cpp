@@ -54,6 +54,11 @@ QString MovraDBAdm::databaseVersion() const
 QString MovraDBAdm::getAppLanguage()
 {
     QString language = QLocale::system().name();
+    // A first start: the pages make the database later.
+    if (databaseFile().isEmpty()) {
+        qCDebug(lcDb) << "getAppLanguage: no database yet, taking the system's language";
+        return language;
+    }
     if (!openLocalDatabase())
         return language;
     {

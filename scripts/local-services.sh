@@ -45,7 +45,9 @@ write_settings() {
         if [ -n "${3:-}" ]; then
             printf '[rest]\ndefaultBaseUrl=%s\n\n' "$3"
         fi
-        printf '[network]\nreachabilityHost=localhost\n'
+        # An address, not a name: in the try-out's private network namespace
+        # the resolver cannot answer even for localhost.
+        printf '[network]\nreachabilityHost=127.0.0.1\n'
     } > "$1")
 }
 

@@ -4550,6 +4550,10 @@ The map format is not compatible with the robot. Please change another map</sour
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Load failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saving</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4598,6 +4598,10 @@ The map format is not compatible with the robot. Please change another map</sour
         <translation>没有机器人，请先绑定机器人</translation>
     </message>
     <message>
+        <source>Load failed</source>
+        <translation>加载失败</translation>
+    </message>
+    <message>
         <source>Saving</source>
         <translation>正在保存</translation>
     </message>

@@ -4598,6 +4598,10 @@ The map format is not compatible with the robot. Please change another map</sour
         <translation>沒有機器人，請先綁定機器人</translation>
     </message>
     <message>
+        <source>Load failed</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
         <source>Saving</source>
         <translation>正在儲存</translation>
     </message>

@@ -119,7 +119,8 @@ Window {
     property alias talkRegExpEnTts: talkRegExpEnTts
     property alias talkRegExpZhCmd: talkRegExpZhCmd
     property alias talkRegExpZhTts: talkRegExpZhTts
-    property alias csSound: csSound
+    // The ring, while a call waits; null otherwise.
+    readonly property var csSound: csSoundLoader.item
 
     // --- Waits; tests shorten them -------------------------------------------
     property alias networkCheckInterval: session.networkCheckInterval
@@ -348,6 +349,11 @@ Window {
         quitApplication()
     }
 
+    onActiveChanged: {
+        if (active)
+            resetMainWindowPos()
+    }
+
     // --- Robot presence and status ---------------------------------------------
 
     RobotRoster {
@@ -494,21 +500,26 @@ Window {
         target: csReceivedList
         function onCountChanged() {
             if (csReceivedList.count > 0) {
-                if (!csSound.playing)
-                    csSound.play()
+                csSoundLoader.active = true
                 csReceivedLoader.source = mainWindow._pages.callList
             } else {
                 csReceivedLoader.source = ""
-                csSound.stop()
+                csSoundLoader.active = false
             }
         }
     }
 
-    SoundEffect {
-        id: csSound
-        objectName: "csSound"
-        source: "data/sound_cs.wav"
-        loops: SoundEffect.Infinite
+    // Exists only while it rings: a sound effect keeps the sound library
+    // asking for its server every 30 s, also where there is none.
+    Loader {
+        id: csSoundLoader
+        active: false
+        sourceComponent: SoundEffect {
+            objectName: "csSound"
+            source: "data/sound_cs.wav"
+            loops: SoundEffect.Infinite
+            Component.onCompleted: play()
+        }
     }
 
     // --- Content -------------------------------------------------------------

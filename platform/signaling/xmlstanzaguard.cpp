@@ -5,6 +5,8 @@ namespace {
 const QByteArray streamName = QByteArrayLiteral("stream:stream");
 const QByteArray commentStart = QByteArrayLiteral("--");
 const QByteArray cdataStart = QByteArrayLiteral("[CDATA[");
+// "&#x10FFFF;" is the longest reference that stands for one character.
+constexpr int maxReferenceBytes = 10;
 
 bool isSpace(char c)
 {
@@ -125,7 +127,18 @@ void XmlStanzaGuard::keep(char c)
         return;
     }
     m_held.append(c);
-    if (m_held.size() > m_maxBytes)
+    if (m_reference > 0) {
+        const bool ends = c == ';';
+        if (ends || m_reference < maxReferenceBytes) {
+            m_reference = ends ? 0 : m_reference + 1;
+            return;
+        }
+        // Too long for a reference: count it byte by byte.
+        m_reference = 0;
+    }
+    if (c == '&' && (m_lex == Lex::Text || m_lex == Lex::Quoted))
+        m_reference = 1;
+    if (++m_heldSize > m_maxBytes)
         refuse();
 }
 
@@ -177,6 +190,8 @@ void XmlStanzaGuard::release()
     if (!m_skipping)
         m_out.append(m_held);
     m_held.clear();
+    m_heldSize = 0;
+    m_reference = 0;
     m_holding = false;
     m_inStanza = false;
     m_skipping = false;
@@ -190,4 +205,6 @@ void XmlStanzaGuard::refuse()
     ++m_refused;
     m_held.clear();
     m_held.squeeze();
+    m_heldSize = 0;
+    m_reference = 0;
 }

@@ -11,8 +11,13 @@
 // being held, and the stream goes on with the next one.
 //
 // It recognises markup only as far as the bounds need (tags, quoted attribute
-// values, comments, CDATA, processing instructions); well-formedness stays the
-// parser's business.
+// values, comments, CDATA, processing instructions, references); well-formedness
+// stays the parser's business.
+//
+// The size counts a character or entity reference ("&quot;") as the one
+// character it stands for: that is what the sender wrote and the server counted
+// against its own limit before it escaped the text again on the way to us. What
+// is held therefore stays within ten times the bound.
 class XmlStanzaGuard
 {
 public:
@@ -63,6 +68,8 @@ private:
     bool       m_inStanza = false;
     bool       m_skipping = false;   // the current stanza is refused
     QByteArray m_held;               // the current stanza so far
+    int        m_heldSize = 0;       // its size with each reference counted once
+    int        m_reference = 0;      // bytes of the reference being read, 0: none
     QByteArray m_out;
     int        m_refused = 0;
 };

@@ -65,16 +65,6 @@ Rectangle {
 
     function _tr(text) { return text + movraTranslator.emptyString }
 
-    // The page lock is released on every path, also when the work throws.
-    function _locked(work) {
-        movraApp.mutexLock()
-        try {
-            return work()
-        } finally {
-            movraApp.mutexUnlock()
-        }
-    }
-
     function _message(title, text) {
         movraMsgBox.msgTitle = title
         movraMsgBox.msgContent = text
@@ -90,11 +80,11 @@ Rectangle {
     // Tiles -----------------------------------------------------------------------------
 
     function addTile(tile) {
-        _locked(function () { videoNodes = videoNodes.concat([tile]) })
+        Movra.underPageLock(function () { videoNodes = videoNodes.concat([tile]) })
     }
 
     function dropTile(tile) {
-        _locked(function () { videoNodes = videoNodes.filter(function (t) { return t !== tile }) })
+        Movra.underPageLock(function () { videoNodes = videoNodes.filter(function (t) { return t !== tile }) })
     }
 
     function tileOf(sn) {
@@ -414,7 +404,7 @@ Rectangle {
 
     // A robot's list came: it replaces the tile's own.
     function _onList(sn, kind, entries) {
-        var lists = _locked(function () {
+        var lists = Movra.underPageLock(function () {
             var tile = tileOf(sn)
             if (tile)
                 tile[_tileList(kind)] = entries
@@ -429,7 +419,7 @@ Rectangle {
         var kind = CentralCtrl.kindOfType(fileType)
         if (kind === "" || kind !== tab)
             return
-        var lists = _locked(function () {
+        var lists = Movra.underPageLock(function () {
             var entry = CentralCtrl.arrived(_total[kind], sn, fileName)
             var tile = tileOf(sn)
             if (tile)

@@ -2,9 +2,11 @@ import QtQuick 2.12
 import "MainWindow.js" as MainWindow
 
 // The operator's session with the signaling service: the login, a new login
-// after the service ended the session (with a growing pause), and after a
-// failed login a network check every networkCheckInterval until the network
-// is back.
+// after the service ended the session or a login failed (with a growing
+// pause), and after a failed login also a network check every
+// networkCheckInterval that logs in at once when the network is back. The
+// check resolves a host name: a broken name lookup must not keep the
+// operator offline while the service can be reached.
 QtObject {
     id: session
     objectName: "signalingSession"
@@ -44,6 +46,10 @@ QtObject {
             ended(ecode)
             return
         }
+        _loginLater()
+    }
+
+    function _loginLater() {
         _relogin.interval = MainWindow.reloginDelay(_reloginAttempts, reloginFirstDelay, reloginLastDelay)
         ++_reloginAttempts
         _relogin.restart()
@@ -54,12 +60,14 @@ QtObject {
         function onLoginSuccess(uid, fd) {
             session.loggedIn = true
             session._networkCheck.stop()
+            session._relogin.stop()
             session._reloginAttempts = 0
             session.succeeded()
         }
         function onLoginFailed(ecode) {
             session.loggedIn = false
             session._networkCheck.start()
+            session._loginLater()
             session.failed(ecode)
         }
         function onLogouted(ecode) { session._onLogouted(ecode) }
@@ -74,6 +82,7 @@ QtObject {
             if (!status || !session._networkCheck.running)
                 return
             session._networkCheck.stop()
+            session._relogin.stop()
             session._loginAgain()
         }
     }

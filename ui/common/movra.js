@@ -519,3 +519,16 @@ function syncUserCommandText(key, user) {
 function syncMapCommandText(key, mapList) {
     return Commands.apk(_env(key), Commands.packages.map, "set_map", [["map_list", mapList]]).text
 }
+
+// ---------------------------------------------------------------------------
+// The page lock (one for the process): released on every path, also when the
+// work throws, or the next page that takes it would hang the window.
+
+function underPageLock(work) {
+    movraApp.mutexLock()
+    try {
+        return work()
+    } finally {
+        movraApp.mutexUnlock()
+    }
+}

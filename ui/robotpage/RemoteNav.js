@@ -2,6 +2,7 @@
 // be fetched, the marks of a robot's marks file, zoom and drag limits, and
 // what each navigation report does.
 .pragma library
+.import "../common/Protocol.js" as Protocol
 
 var scaleMin = 0
 var scaleMax = 100
@@ -14,7 +15,7 @@ function isFetchableMapUrl(url, deliveryBase) {
     var base = String(deliveryBase || "")
     if (!/^https?:\/\/[^\/]+\//i.test(base))
         return false
-    return text.length > base.length && text.indexOf(base) === 0 && /^https?:\/\//i.test(text)
+    return text.length > base.length && text.indexOf(base) === 0 && Protocol.fetchableUrl(text)
 }
 
 // The file name that the cloud storage knows the file by.

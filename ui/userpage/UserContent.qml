@@ -106,6 +106,19 @@ Rectangle {
         mainWindow.busyShow.hide()
     }
 
+    function _message(title, text) {
+        movraMsgBox.msgTitle = title
+        movraMsgBox.msgContent = text
+        movraMsgBox.visible = true
+    }
+
+    // The robot's users app expects to be let go after a load or a save; a
+    // robot that this operator controls from the robot page stays held.
+    function _release() {
+        if (sn !== mainWindow.currentConnectedSn)
+            Movra.jsonRequestDisconnectRobot(sn)
+    }
+
     // The complete list replaces the robot's stored rows at once.
     function _storeStaged() {
         var rows = _staged
@@ -120,9 +133,8 @@ Rectangle {
     function _onUsersPage(content) {
         if (content.result === "fail_not_bound") {
             _endLoad()
-            movraMsgBox.msgTitle = qsTr("Load") + movraTranslator.emptyString
-            movraMsgBox.msgContent = qsTr("No robot. Please link a robot first") + movraTranslator.emptyString
-            movraMsgBox.visible = true
+            _message(qsTr("Load") + movraTranslator.emptyString,
+                     qsTr("No robot. Please link a robot first") + movraTranslator.emptyString)
             return
         }
         if (!Array.isArray(content.user_list) || content.user_count === undefined)
@@ -130,7 +142,22 @@ Rectangle {
         if (!UserPage.takePage(_seenPages, content.msg_num))
             return
         lastUserMsgNum = Math.max(lastUserMsgNum, Number(content.msg_num))
-        movraApp.mutexLock()
+        try {
+            Movra.underPageLock(function () { root._takeUsers(content) })
+        } catch (e) {
+            // The stored copy stays as it was (one transaction); the load ends here.
+            console.warn("UserContent: storing the users failed: " + e.message)
+            _endLoad()
+            _release()
+            _message(qsTr("Load") + movraTranslator.emptyString, qsTr("Load failed") + movraTranslator.emptyString)
+            return
+        }
+        headTimer.interval = _timeouts.headImages
+        headTimer.restart()
+    }
+
+    // One page of users, under the page lock.
+    function _takeUsers(content) {
         loadTimer.stop()
         var stamp = _stamp()
         content.user_list.forEach(function (user) {
@@ -145,12 +172,10 @@ Rectangle {
         if (userList.count >= Number(content.user_count)) {
             _storeStaged()
             _endLoad()
+            _release()
         } else {
             loadTimer.restart()
         }
-        movraApp.mutexUnlock()
-        headTimer.interval = _timeouts.headImages
-        headTimer.restart()
     }
 
     // Head images -----------------------------------------------------------
@@ -310,9 +335,7 @@ Rectangle {
 
     function _saveFailed() {
         mainWindow.busyShow.hide()
-        movraMsgBox.msgTitle = qsTr("Users") + movraTranslator.emptyString
-        movraMsgBox.msgContent = qsTr("Unable to save the data") + movraTranslator.emptyString
-        movraMsgBox.visible = true
+        _message(qsTr("Users") + movraTranslator.emptyString, qsTr("Unable to save the data") + movraTranslator.emptyString)
     }
 
     Component.onCompleted: openFromDatabase()
@@ -354,6 +377,7 @@ Rectangle {
     Timer {
         id: loadTimer
         onTriggered: {
+            root._release()
             root._endLoad()
             reloadQuestion.visible = true
         }
@@ -370,12 +394,16 @@ Rectangle {
         titles: ["response_other_apk_command"]
         timeout: root._timeouts.save
         onReplied: {
+            root._release()
             if (message.content.result === "success")
                 root._saved()
             else
                 root._saveFailed()
         }
-        onTimedOut: root._saveFailed()
+        onTimedOut: {
+            root._release()
+            root._saveFailed()
+        }
         onSendFailed: root._saveFailed()
     }
 

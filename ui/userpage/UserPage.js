@@ -2,6 +2,7 @@
 // rows of a user, the paging of a load, the editor's limits and the ticks of
 // manage mode.
 .pragma library
+.import "../common/Protocol.js" as Protocol
 
 var roleSuperAdmin = 5
 var roleAdmin = 4
@@ -57,9 +58,10 @@ function _number(value) {
 }
 
 // The faces of a robot's user: at most four, each with its display URL.
+// Only web addresses count: any other would have the page read local files.
 function facesOf(user, stamp) {
     var faces = Array.isArray(user.face_info) ? user.face_info : []
-    return faces.filter(function (f) { return f !== null && typeof f === "object" && _text(f.face_url) !== "" })
+    return faces.filter(function (f) { return f !== null && typeof f === "object" && Protocol.fetchableUrl(f.face_url) })
         .slice(0, maxFaces).map(function (f) {
             return { face: _text(f.face_url) + "?v=" + stamp, face_url: _text(f.face_url),
                      face_feature: _text(f.face_feature) }

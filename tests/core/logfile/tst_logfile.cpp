@@ -1,5 +1,6 @@
 #include "logfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
@@ -22,7 +23,9 @@ private slots:
     void lineIsOneBoundedLine();
     void userRulesAreKept();
     void debugOfOurCategoriesIsOffByDefault();
-    // Last: it installs the handler for the rest of the run.
+    // These install the handler for the rest of the run.
+    void fullFileRotatesDuringTheRun();
+    void soundLibraryNoiseStaysOutOfTheFile();
     void fileGetsInfoAndAboveInWholeLines();
 
 private:
@@ -108,8 +111,10 @@ void TestLogFile::userRulesAreKept()
 {
     qputenv("QT_LOGGING_RULES", "");
     LogFile::applyDefaultRules();
-    QVERIFY(lcRobot().isDebugEnabled());
     qunsetenv("QT_LOGGING_RULES");
+    QVERIFY(lcRobot().isDebugEnabled());
+    // The TLS layer's warnings stay hidden unless the user's rules say otherwise.
+    QVERIFY(!QLoggingCategory("qt.network.ssl").isWarningEnabled());
 }
 
 void TestLogFile::debugOfOurCategoriesIsOffByDefault()
@@ -121,7 +126,54 @@ void TestLogFile::debugOfOurCategoriesIsOffByDefault()
     QVERIFY(!pages.isDebugEnabled() && pages.isWarningEnabled());
     QLoggingCategory other("movrasim.other");
     QVERIFY(other.isDebugEnabled());
+    QLoggingCategory ssl("qt.network.ssl");
+    QVERIFY(!ssl.isWarningEnabled() && ssl.isCriticalEnabled());
     QLoggingCategory::setFilterRules(QString());
+}
+
+// One long run fills log1.txt, then log2.txt, then log2.txt becomes log1.txt
+// and a new log2.txt begins, as at start; no line is split between files.
+void TestLogFile::fullFileRotatesDuringTheRun()
+{
+    QTemporaryDir dir;
+    LogFile::open(dir.path(), QStringLiteral("movra"));
+    const QString filler(3000, QLatin1Char('L'));
+    const int lines = int(2 * LogFile::fullSize / 3000) + 100;
+    for (int i = 0; i < lines; ++i)
+        qCWarning(lcRobot).noquote() << QStringLiteral("%1 %2").arg(i).arg(filler);
+    gOutputDebug.close();
+
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), (QStringList{"log1.txt", "log2.txt"}));
+    const QByteArray first = contents(dir.filePath("log1.txt"));
+    const QByteArray second = contents(dir.filePath("log2.txt"));
+    QVERIFY(first.size() >= LogFile::fullSize && first.size() < LogFile::fullSize + LogFile::maxLineLength + 1);
+    QVERIFY(second.size() > 0 && second.size() < LogFile::fullSize);
+    // The numbers run on from the older file into the newer one and end with the last line.
+    const QRegularExpression numbered("^\\S+ \\S+ warning movra\\.robot: (\\d+) L{3000}$");
+    QList<QByteArray> all = first.split('\n') + second.split('\n');
+    all.removeAll(QByteArray());
+    int expected = -1;
+    for (const QByteArray &line : qAsConst(all)) {
+        const QRegularExpressionMatch match = numbered.match(QString::fromUtf8(line));
+        QVERIFY2(match.hasMatch(), line.left(80).constData());
+        const int number = match.captured(1).toInt();
+        QVERIFY(expected < 0 || number == expected);
+        expected = number + 1;
+    }
+    QCOMPARE(expected, lines);
+}
+
+// The sound library retries its server every 30 s and says so each time.
+void TestLogFile::soundLibraryNoiseStaysOutOfTheFile()
+{
+    QTemporaryDir dir;
+    LogFile::open(dir.path(), QStringLiteral("movra"));
+    qWarning("PulseAudioService: pa_context_connect() failed");
+    qCWarning(lcRobot) << "after";
+    gOutputDebug.close();
+    const QByteArray log = contents(dir.filePath("log1.txt"));
+    QVERIFY(!log.contains("PulseAudioService"));
+    QVERIFY(log.contains("warning movra.robot: after\n"));
 }
 
 void TestLogFile::fileGetsInfoAndAboveInWholeLines()
@@ -131,13 +183,15 @@ void TestLogFile::fileGetsInfoAndAboveInWholeLines()
     qCDebug(lcRobot) << "debug line";
     qCInfo(lcRobot) << "info line";
 
-    // Four threads at once, each line long and of one letter.
+    // Four threads at once, each line long and of one letter; all of it
+    // below the size at which the log moves on to the next file.
     const int perThread = 200;
+    const int length = 2000;
     QList<QThread *> threads;
     for (char letter : {'A', 'B', 'C', 'D'}) {
         threads << QThread::create([letter] {
             for (int i = 0; i < perThread; ++i)
-                qCWarning(lcRobot).noquote() << QString(3000, QLatin1Char(letter));
+                qCWarning(lcRobot).noquote() << QString(length, QLatin1Char(letter));
         });
         threads.last()->start();
     }
@@ -152,7 +206,7 @@ void TestLogFile::fileGetsInfoAndAboveInWholeLines()
     QCOMPARE(lines.count(), 3 + 1 + 4 * perThread + 1);
     QVERIFY(!lines.at(3).contains("debug line"));
     QVERIFY(lines.at(3).endsWith("info movra.robot: info line"));
-    const QRegularExpression whole("^\\S+ \\S+ warning movra\\.robot: (A{3000}|B{3000}|C{3000}|D{3000})$");
+    const QRegularExpression whole(QStringLiteral("^\\S+ \\S+ warning movra\\.robot: (A{%1}|B{%1}|C{%1}|D{%1})$").arg(length));
     for (int i = 4; i < lines.count() - 1; ++i)
         QVERIFY2(whole.match(QString::fromUtf8(lines.at(i))).hasMatch(), lines.at(i).left(80).constData());
 }

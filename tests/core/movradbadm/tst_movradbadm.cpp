@@ -33,6 +33,17 @@ void writeDatabase(const QString &root, const QString &base, const QString &iniV
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
 }
+
+// Warnings and criticals, which the log file keeps for support.
+QStringList s_serious;
+QtMessageHandler s_testLog = nullptr;
+
+void catchSerious(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        s_serious.append(message);
+    s_testLog(type, context, message);
+}
 }
 
 class TestMovraDBAdm : public QObject
@@ -45,6 +56,7 @@ private slots:
 
     void getDatabaseName_data();
     void getDatabaseName();
+    void firstStartLanguageIsNoError();
     void openLooksUpFileCreatedAfterService();
     void getAppLanguage_data();
     void getAppLanguage();
@@ -104,6 +116,17 @@ void TestMovraDBAdm::getDatabaseName()
     const QString name = MovraDBAdm::getInstance()->getDatabaseName(QString::fromLatin1(version));
 
     QCOMPARE(name, expected.isEmpty() ? QString() : databasesDir(root.path()) + expected + ".sqlite");
+}
+
+// The language is read before the pages create the database: on a first
+// start there is none, which is nothing to report.
+void TestMovraDBAdm::firstStartLanguageIsNoError()
+{
+    s_testLog = qInstallMessageHandler(catchSerious);
+    const QString language = MovraDBAdm::getInstance()->getAppLanguage();
+    qInstallMessageHandler(s_testLog);
+    QCOMPARE(language, QLocale::system().name());
+    QCOMPARE(s_serious, QStringList());
 }
 
 void TestMovraDBAdm::openLooksUpFileCreatedAfterService()

@@ -50,6 +50,16 @@ void TestXmlStanzaGuard::passesAndDrops_data()
         << header + "<iq><a/>" + QByteArray("<b/>").repeated(100) + "</iq>" << 0;
     QTest::newRow("too large") << header + "<message><body>" + QByteArray(600 * 1024, 'x') + "</body></message>" + ok
                                << header + ok << 1;
+    // The server forwards each quote of a text as "&quot;": a reference counts
+    // as the one character it stands for, as the sender's stanza did.
+    const QByteArray quoted = "<message><body>" + QByteArray("&quot;").repeated(400 * 1024) + "</body></message>";
+    QTest::newRow("escaped characters count once") << header + quoted + ok << header + quoted + ok << 0;
+    QTest::newRow("escaped characters past the bound")
+        << header + "<message x='" + QByteArray("&apos;").repeated(300 * 1024) + "'><body>"
+               + QByteArray("&#x22;").repeated(300 * 1024) + "</body></message>" + ok
+        << header + ok << 1;
+    QTest::newRow("an ampersand that never ends counts every byte")
+        << header + "<message><body>&" + QByteArray(600 * 1024, 'x') + "</body></message>" + ok << header + ok << 1;
     QTest::newRow("stream restart and end")
         << header + "<proceed/>" + header + ok + "</stream:stream>"
         << header + "<proceed/>" + header + ok + "</stream:stream>" << 0;

@@ -121,6 +121,7 @@ private slots:
     void sendsWithoutDelay();
     void nestedStanzas_data();
     void nestedStanzas();
+    void quoteDenseMessageJustUnderServerLimit();
     void uncarriableTextIsReplaced_data();
     void uncarriableTextIsReplaced();
     void answersCountOnlyFromTheRecipient_data();
@@ -605,6 +606,30 @@ void TestXmppBackend::nestedStanzas()
     QCOMPARE(received, bodies);
     QCOMPARE(op.logouted.count(), 0);
     QCOMPARE(strangerGone.count(), ourServerRefuses ? 1 : 0);
+}
+
+// The sender may write quotes as they are; the server counts those bytes and
+// forwards each quote as "&quot;", six times as many.
+void TestXmppBackend::quoteDenseMessageJustUnderServerLimit()
+{
+    const int serverLimit = 256 * 1024;  // Prosody's c2s_stanza_size_limit
+    SignalingPeer op(m_server.server());
+    QVERIFY(op.login(operatorAccount, m_server.token(operatorAccount)));
+    std::unique_ptr<QXmppClient> robot = m_server.rawClient(robotAccount, robotAccount);
+    QVERIFY(robot);
+
+    const int envelope = chat(operatorAccount, QStringLiteral("BIG"), QString()).toUtf8().size();
+    const int items = (serverLimit - 64 - envelope - 4) / 3;
+    const QString body = QStringLiteral("[") + QStringLiteral("\"\",").repeated(items) + QStringLiteral("\"\"]");
+    const QByteArray stanza = chat(operatorAccount, QStringLiteral("BIG"), body).toUtf8();
+    QVERIFY(stanza.size() < serverLimit && stanza.size() > serverLimit - 128);
+    sendRaw(robot.get(), QString::fromUtf8(stanza));
+    sendRaw(robot.get(), chat(operatorAccount, QStringLiteral("AFTER"), QStringLiteral("after")));
+
+    QTRY_COMPARE_WITH_TIMEOUT(op.messageInstantReceive.count(), 2, 10000);
+    QCOMPARE(op.messageInstantReceive.at(0).at(1).toString(), body);
+    QCOMPARE(op.messageInstantReceive.at(1).at(1).toString(), QStringLiteral("after"));
+    QCOMPARE(op.logouted.count(), 0);
 }
 
 void TestXmppBackend::uncarriableTextIsReplaced_data()

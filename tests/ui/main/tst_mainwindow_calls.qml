@@ -95,8 +95,14 @@ TestCase {
         return [{ tag: "to the operator", onChannel: false }, { tag: "on the channel", onChannel: true }]
     }
 
+    function ringing() {
+        return win.csSound !== null && win.csSound.playing
+    }
+
     function test_firstCallRingsAndLoadsTheCallList(data) {
-        verify(!win.csSound.playing)
+        // No sound effect while idle: it would have the sound library look
+        // for its server every 30 s.
+        compare(win.csSound, null)
         compare(win.csReceivedLoader.item, null)
 
         var sent = call(hall, "start", data.onChannel)
@@ -105,7 +111,7 @@ TestCase {
         var entry = win.csReceivedList.get(0)
         compare([entry.account, entry.room, entry.id, entry.timestamp],
                 [hall.sn, sent.room, sent.id, String(sent.timestamp)])
-        verify(win.csSound.playing)
+        verify(ringing())
         compare(String(win.csSound.source), "qrc:/ui/data/sound_cs.wav")
         compare(win.csSound.loops, -2)
         verify(win.csReceivedLoader.item !== null)
@@ -124,12 +130,12 @@ TestCase {
         call(hall, "stop")
         tryVerify(function () { return accounts().indexOf(hall.sn) < 0 }, 5000, "first call withdrawn")
         compare(accounts(), [lobby.sn])
-        verify(win.csSound.playing)
+        verify(ringing())
         verify(win.csReceivedLoader.item !== null)
 
         call(lobby, "stop", true)
         tryCompare(win.csReceivedList, "count", 0, 5000)
-        verify(!win.csSound.playing)
+        compare(win.csSound, null)
         compare(win.csReceivedLoader.item, null)
     }
 
@@ -149,7 +155,7 @@ TestCase {
         hall.goOffline()
         tryVerify(function () { return row(hall.sn).status === "offline" }, 5000)
         compare(win.csReceivedList.count, 0)
-        verify(!win.csSound.playing)
+        verify(!ringing())
     }
 
     // The robot answers the window's status request as not bound to the company.
@@ -175,7 +181,7 @@ TestCase {
         call(sim, "start", true)
         settle(sim)
         compare(win.csReceivedList.count, 0)
-        verify(!win.csSound.playing)
+        verify(!ringing())
     }
 
     // A robot names only itself, and the service names the sender: a request
@@ -186,6 +192,6 @@ TestCase {
         agoraSigEngine.messageInstantReceive(stranger.sn, 0, text)
         agoraSigEngine.messageChannelReceive(company, stranger.sn, 0, text)
         compare(win.csReceivedList.count, 0)
-        verify(!win.csSound.playing)
+        verify(!ringing())
     }
 }

@@ -239,4 +239,17 @@ TestCase {
         fuzzyCompare(win.x, Screen.virtualX + Screen.desktopAvailableWidth / 2 - win.width / 2, 1)
         fuzzyCompare(win.y, Screen.virtualY + Screen.desktopAvailableHeight / 2 - win.height / 2, 1)
     }
+
+    function test_windowIsCentredWhenItBecomesActive() {
+        mapEditor.visible = true
+        mapEditor.requestActivate()
+        tryCompare(mapEditor, "active", true, 5000)
+        tryCompare(win, "active", false, 5000)
+        win.x = 3
+        win.y = 4
+        win.requestActivate()
+        tryCompare(win, "active", true, 5000)
+        fuzzyCompare(win.x, Screen.virtualX + Screen.desktopAvailableWidth / 2 - win.width / 2, 1)
+        fuzzyCompare(win.y, Screen.virtualY + Screen.desktopAvailableHeight / 2 - win.height / 2, 1)
+    }
 }

@@ -142,7 +142,7 @@ TestCase {
         mouseClick(inPanel("csIgnoreButton"))
         tryCompare(win.csReceivedList, "count", 1)
         compare(win.csReceivedList.get(0).account, hall.sn)
-        verify(win.csSound.playing)
+        verify(win.csSound !== null && win.csSound.playing)
         compare(inPanel("csPosition").text, "1/1")
         settle(lobby)
         compare(commands(lobbyHeard, "request_control_video").length, 0)
@@ -160,7 +160,7 @@ TestCase {
         // Only the accepted robot's row goes; the other still rings.
         tryCompare(win.csReceivedList, "count", 1)
         compare(win.csReceivedList.get(0).account, lobby.sn)
-        verify(win.csSound.playing)
+        verify(win.csSound !== null && win.csSound.playing)
 
         tryCompare(hall, "cameraRoom", sent.room)
         expectCallWindow(hall)

@@ -54,6 +54,7 @@ TestCase {
         robot.usersPageOrder = []
         robot.usersPageSize = 10
         robot.users = []
+        robot.lockedBy = ""
         tryVerify(function () { return robot.online && other.online }, 5000, "robots online")
         robotCommands.clear()
     }
@@ -108,6 +109,16 @@ TestCase {
                 return true
         }
         return false
+    }
+
+    // The robot has heard everything the window sent it before now.
+    function settle() {
+        win.requestRobotStatus(robot.sn)
+        tryVerify(function () { return heard("request_robot_status") }, 5000, "status request heard")
+    }
+
+    function waitForRelease() {
+        tryVerify(function () { return heard("request_disconnect_robot") }, 5000, "robot let go")
     }
 
     function load() {
@@ -181,8 +192,8 @@ TestCase {
         compare(stored.length, data.timeout ? 1 : 25)
         compare(stored.indexOf("old") >= 0, !!data.timeout)
         compare(storedRows(other.sn).length, 1)
-        // The page opened no connection, so it closes none.
-        verify(!heard("request_disconnect_robot"))
+        // Complete or timed out, the robot is let go.
+        waitForRelease()
     }
 
     function test_reloadAfterTimeout() {
@@ -433,7 +444,99 @@ TestCase {
             compare(fixture.find(part("userInfo"), "infoValue4").text, "first\nsecond")
         }
         compare(storedRows(other.sn)[0].name, "Ann on the other robot")
+        waitForRelease()
+    }
+
+    // The control page holds the robot: letting it go would drop that control.
+    function test_robotHeldFromTheControlPageStaysHeld_data() {
+        return [
+            { tag: "complete load" },
+            { tag: "timed-out load", lostPage: true },
+            { tag: "saved", save: "success" },
+            { tag: "refused save", save: "fail_inner_error" },
+            { tag: "unanswered save", save: "" }
+        ]
+    }
+
+    function test_robotHeldFromTheControlPageStaysHeld(data) {
+        robot.users = manyUsers(data.lostPage ? 15 : 3)
+        robot.usersPageOrder = data.lostPage ? [1] : []
+        openPage([])
+        robot.lockedBy = win.userName
+        tryVerify(function () { return win.getRobotStatus(robot.sn) === "locked_by_you" }, 5000, "robot held")
+        win.currentConnectedSn = robot.sn
+        page.timeouts.load = data.lostPage ? 300 : 5000
+        page.timeouts.save = 300
+        load()
+        if (data.lostPage)
+            tryCompare(fixture.find(content(), "reloadQuestion"), "visible", true)
+        tryCompare(win.busyShow, "running", false)
+        tryVerify(function () { return content().userList.count > 0 }, 5000, "users listed")
+        if (data.save !== undefined) {
+            if (data.save === "")
+                robot.silentCommands = ["set_user"]
+            else if (data.save !== "success")
+                robot.failures = { "set_user": data.save }
+            var editor = openEditor("User 1")
+            fixture.find(editor, "nameField").text = "Anna"
+            robotCommands.clear()
+            mouseClick(fixture.find(editor, "saveUser"))
+            tryVerify(function () { return heard("set_user") }, 5000, "save sent")
+            tryCompare(win.busyShow, "running", false)
+        }
+        settle()
         verify(!heard("request_disconnect_robot"))
+        compare(robot.lockedBy, win.userName)
+        compare(win.getRobotStatus(robot.sn), "locked_by_you")
+    }
+
+    // A store that throws (a missing table here; "database is locked" in the
+    // field) ends the load; the page lock is free for the next one.
+    function test_failingStoreEndsTheLoad() {
+        robot.users = manyUsers(3)
+        openPage([{ sn: robot.sn, key: "old", name: "Old", status: 3 }])
+        fixture.run([["ALTER TABLE rbt_user RENAME TO rbt_user_away"]])
+        load()
+        tryCompare(win.movraMsgBox, "visible", true)
+        compare(win.movraMsgBox.msgTitle, "Load")
+        compare(win.movraMsgBox.msgContent, "Load failed")
+        verify(!win.busyShow.running)
+        verify(!content().loading)
+        waitForRelease()
+
+        fixture.run([["ALTER TABLE rbt_user_away RENAME TO rbt_user"]])
+        win.movraMsgBox.visible = false
+        load()
+        tryCompare(win.busyShow, "running", false)
+        tryCompare(content().userList, "count", 3)
+        compare(storedRows(robot.sn).length, 3)
+    }
+
+    // Faces are fetched from the web only: a robot cannot make the page copy
+    // a local file into its downloads.
+    function test_onlyWebFacesAreTaken_data() {
+        return [
+            { tag: "local file", url: "file:///etc/hostname" },
+            { tag: "resource", url: "qrc:/ui/data/config.json" },
+            { tag: "bare path", url: "/etc/hostname" }
+        ]
+    }
+
+    function test_onlyWebFacesAreTaken(data) {
+        robot.users = [user(1, "Ann", 3, { face_info: [{ face_url: data.url, face_feature: "f1" }] }),
+                       user(2, "Bo", 3, { face_info: [{ face_url: deadFace, face_feature: "f2" }] })]
+        openPage([])
+        load()
+        tryCompare(content().userList, "count", 2)
+        var ann = content().userList.get(content().userList.get(0).id === "1" ? 0 : 1)
+        compare(ann.face_info.count, 0)
+        compare(ann.downloadStatus, "NoStart")
+        var rows = storedRows(robot.sn)
+        var stored = rows[0].key === "1" ? rows[0] : rows[1]
+        verify(!stored.face0 && !stored.local_face0, JSON.stringify(stored))
+        // The web face next to it is fetched (and fails: nobody listens).
+        tryVerify(function () { return !page.downloadingIcons() }, 5000, "downloads over")
+        verify(!movraApp.fileExist(content()._localHead("1", 0)))
     }
 
     function test_superAdminCannotBePushed() {
