@@ -35,6 +35,7 @@ TestCase {
             robot.failures = {}
             robot.silentCommands = []
             robot.duplicateReplies = false
+            robot.replyDelay = 0
             if (!robot.online)
                 robot.goOnline()
         })
@@ -326,6 +327,18 @@ TestCase {
         tryVerify(function () { return statusOfFile("h1.mp3") === "status_sync_ok" }, 8000, "h1.mp3 synced")
         tryVerify(function () { return statusOfFile("h2.mp3") === "status_sync_ok" }, 8000, "h2.mp3 synced")
         compare(robotA.lockedBy, win.userName)
+    }
+
+    // A robot still asked for its connection when the page closes: its item
+    // ends at once, and the robot is let go once it has answered.
+    function test_closingWhileARobotIsAskedEndsItsItemAndLetsItGoLater() {
+        robotA.replyDelay = 300
+        queueUser(robotA.sn)
+        compare(fixture.statusOf(robotA.sn, "Users"), "status_sync_wait")
+        win.syncPage.closeSyncPage()
+        compare(fixture.statusOf(robotA.sn, "Users"), "status_sync_failed")
+        tryVerify(function () { return heard(commandsA, "request_disconnect_robot") }, 5000, "robot let go")
+        tryCompare(robotA, "lockedBy", "")
     }
 
     // Robots repeat their reports; one that changes nothing leaves the
