@@ -103,6 +103,11 @@ TThread::Outcome TThread::uploadOne(CloudStorageClient &client, const QString &r
             qCDebug(lcTransfer) << "rio_notify" << "progress:" << reported << ", blkIdx:" << blockIndex
                                 << ", blkSize:" << blockSize;
             emit m_transfer->uploadProgress(uploadKey, reported);
+        },
+        [](int blockIndex, qint64 blockSize, int code, const QByteArray &message) {
+            // The upload's final code decides; this only says which block broke.
+            qCDebug(lcTransfer) << "rio_notifyerr" << "blkIdx:" << blockIndex << ",blkSize:" << blockSize
+                                << ", err:" << code << ", msg:" << QString::fromUtf8(message);
         });
     if (result.code == CloudStorageClient::Ok)
         return Outcome::Done;

@@ -249,8 +249,15 @@ Window {
             busyShow.show(qsTr("Powering off") + movraTranslator.emptyString)
             quitTimer.start()
         } else {
-            exitApplication()
+            _exit()
         }
+    }
+
+    // Row changes of the sync wait for the next event-loop turn, which does
+    // not come once the application ends: they are written first.
+    function _exit() {
+        syncPage.flushRows()
+        exitApplication()
     }
 
     // Video tiles of central control that still hold their robot.
@@ -467,7 +474,7 @@ Window {
     Timer {
         id: quitTimer
         interval: mainWindow.poweringOffDelay
-        onTriggered: mainWindow.exitApplication()
+        onTriggered: mainWindow._exit()
     }
 
     // --- The fetch of a robot's questions and answers ------------------------

@@ -101,6 +101,7 @@ struct BlockWorker {
     QByteArray                   next;             // the block's next chunk, read ahead
     qint64                       nextOffset = -1;  // of the chunk in next; -1: none
     quint32                      nextCrc = 0;
+    QByteArray                   host;             // of the next request
     QByteArray                   url;
     CloudStorageClient::Result   reply;
 
@@ -114,7 +115,8 @@ struct BlockWorker {
 }
 
 CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, const QByteArray &key,
-                                                       const QString &localPath, const Progress &progress)
+                                                       const QString &localPath, const Progress &progress,
+                                                       const BlockError &blockError)
 {
     QFile file(localPath);
     if (localPath.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -125,8 +127,11 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     const int blockCount = int((fileSize + BlockSize - 1) / BlockSize);
     QVector<QByteArray> lastContexts(blockCount);
     int nextBlock = 0;
+    QByteArray lastHost = m_config.uploadHost;
     Result failure;
     bool failed = false;
+    int failedBlock = -1;
+    qint64 failedBlockSize = 0;
 
     CURLM *multi = curl_multi_init();
     int running = 0;
@@ -136,6 +141,8 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         if (!file.seek(qint64(w.block) * BlockSize + offset) || file.read(buffer.data(), length) != length) {
             failure = localError("cannot read the local file");
             failed = true;
+            failedBlock = w.block;
+            failedBlockSize = w.blockSize;
             return false;
         }
         crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(length)));
@@ -151,8 +158,8 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         }
         w.nextOffset = -1;
         // The first chunk creates the block; each context is good for the next chunk only.
-        w.url = w.offset == 0 ? m_config.uploadHost + "/mkblk/" + QByteArray::number(w.blockSize)
-                              : m_config.uploadHost + "/bput/" + w.context + '/' + QByteArray::number(w.offset);
+        w.url = w.offset == 0 ? w.host + "/mkblk/" + QByteArray::number(w.blockSize)
+                              : w.host + "/bput/" + w.context + '/' + QByteArray::number(w.offset);
         // The handle keeps its other options and its upload buffer from chunk to chunk.
         w.reply = Result();
         curl_easy_setopt(w.easy, CURLOPT_URL, w.url.constData());
@@ -179,6 +186,7 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         workers.push_back(std::make_unique<BlockWorker>());
         BlockWorker &w = *workers.back();
         w.headers = requestHeaders(authorization, "application/octet-stream");
+        w.host = m_config.uploadHost;
         w.chunk.resize(int(ChunkSize));
         w.next.resize(int(ChunkSize));
         prepare(w.easy, w.headers, &w.reply);
@@ -205,6 +213,10 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
             const QJsonObject fields = replyObject(reply);
             w.context = fields.value(QLatin1String("ctx")).toString().toLatin1();
             w.offset += w.length;
+            // The service says where the next request goes; an empty answer keeps the host.
+            const QByteArray named = fields.value(QLatin1String("host")).toString().toLatin1();
+            if (reply.code == Ok && !named.isEmpty())
+                lastHost = w.host = baseUrl(named);
             if (reply.code != Ok) {
                 failure = reply;
                 failed = true;
@@ -225,6 +237,10 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
                     startBlock(w);
                 }
             }
+            if (failed && failedBlock < 0) {
+                failedBlock = w.block;
+                failedBlockSize = w.blockSize;
+            }
         }
         if (failed || !busy())
             break;
@@ -240,13 +256,16 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         curl_multi_remove_handle(multi, w->easy);
     workers.clear();
     curl_multi_cleanup(multi);
-    if (failed)
+    if (failed) {
+        if (blockError && failedBlock >= 0)
+            blockError(failedBlock, failedBlockSize, failure.code, failure.message);
         return failure;
+    }
 
     QByteArray contexts;
     for (const QByteArray &context : qAsConst(lastContexts))
         contexts += (contexts.isEmpty() ? "" : ",") + context;
-    return post(m_config.uploadHost + "/mkfile/" + QByteArray::number(fileSize) + "/key/"
+    return post(lastHost + "/mkfile/" + QByteArray::number(fileSize) + "/key/"
                     + CloudStorageAuth::urlSafeBase64(key),
                 authorization, "text/plain", contexts.constData(), contexts.size());
 }

@@ -54,6 +54,9 @@ public:
     // so the reports of different blocks interleave; those of one block come
     // in order.
     using Progress = std::function<void(int blockIndex, qint64 blockSize, qint64 offset)>;
+    // Called once when a chunk of a block failed, before putFile returns:
+    // block index, block size, the failure's code and message.
+    using BlockError = std::function<void(int blockIndex, qint64 blockSize, int code, const QByteArray &message)>;
 
     static constexpr qint64 BlockSize = 4 * 1024 * 1024;
     static constexpr qint64 ChunkSize = 262144;
@@ -68,9 +71,11 @@ public:
     CloudStorageClient &operator=(const CloudStorageClient &) = delete;
 
     // Uploads localPath block by block, chunk by chunk, and makes the file
-    // under key. Ok when the service stored it.
+    // under key. Ok when the service stored it. Each chunk reply names the
+    // host for the connection's next request, and the file is made at the
+    // host that the last reply named.
     Result putFile(const QByteArray &token, const QByteArray &key, const QString &localPath,
-                   const Progress &progress = {});
+                   const Progress &progress = {}, const BlockError &blockError = {});
     // Ok (info filled) when the key exists, NotFound when it does not; any
     // other code is an error that says nothing about the object.
     Result stat(const QByteArray &bucket, const QByteArray &key, StatInfo *info = nullptr);

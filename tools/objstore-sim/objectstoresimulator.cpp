@@ -77,18 +77,21 @@ struct ObjectStoreSimulator::Connection {
     quint32                         putCrc = 0; // PUT: hashed as it is stored, like chunks
     QByteArray                      putKey;
     Token                           putToken;
+    bool                            atOtherHost = false;
 };
 
 ObjectStoreSimulator::ObjectStoreSimulator(const QString &storageDir, QObject *parent)
     : QObject(parent)
     , m_server(this)
+    , m_otherServer(this)
     , m_dir(storageDir)
 {
     if (m_dir.isEmpty()) {
         m_temporary = std::make_unique<QTemporaryDir>();
         m_dir = m_temporary->path();
     }
-    connect(&m_server, &QTcpServer::newConnection, this, &ObjectStoreSimulator::accept);
+    connect(&m_server, &QTcpServer::newConnection, this, [this] { accept(&m_server); });
+    connect(&m_otherServer, &QTcpServer::newConnection, this, [this] { accept(&m_otherServer); });
     m_writer = std::thread([this] { writeLoop(); });
 }
 
@@ -162,12 +165,17 @@ void ObjectStoreSimulator::setCredentials(const QByteArray &accessKey, const QBy
 
 bool ObjectStoreSimulator::listen(quint16 port)
 {
-    return m_server.listen(QHostAddress::LocalHost, port);
+    return m_server.listen(QHostAddress::LocalHost, port) && m_otherServer.listen(QHostAddress::LocalHost, 0);
 }
 
 QByteArray ObjectStoreSimulator::baseUrl() const
 {
     return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort());
+}
+
+QByteArray ObjectStoreSimulator::otherBaseUrl() const
+{
+    return "http://127.0.0.1:" + QByteArray::number(m_otherServer.serverPort());
 }
 
 QString ObjectStoreSimulator::newFilePath(const char *suffix) const
@@ -246,6 +254,12 @@ void ObjectStoreSimulator::setStatError(int status)
     m_statError = status;
 }
 
+void ObjectStoreSimulator::nameOtherHost(bool on)
+{
+    QMutexLocker locker(&m_lock);
+    m_nameOther = on;
+}
+
 int ObjectStoreSimulator::chunkRequests() const
 {
     QMutexLocker locker(&m_lock);
@@ -266,10 +280,11 @@ void ObjectStoreSimulator::store(const QByteArray &key, const Meta &meta)
     m_objects.insert(key, stored);
 }
 
-void ObjectStoreSimulator::accept()
+void ObjectStoreSimulator::accept(QTcpServer *server)
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket *socket = server->nextPendingConnection()) {
         auto connection = std::make_shared<Connection>();
+        connection->atOtherHost = server == &m_otherServer;
         // A whole chunk fits in the kernel's buffer: one wake-up reads it.
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -384,6 +399,11 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::handle(Connection *c)
     const QByteArray path = c->request.path();
     const QList<QByteArray> parts = path.split('/');
     const QByteArray op = parts.value(1);
+    if (op == "bput" || op == "mkfile") {
+        QMutexLocker locker(&m_lock);
+        if (m_nameOther && !c->atOtherHost)
+            return Answer{400, errorBody("not the host that was named")};
+    }
     if (c->request.method == "POST" && op == "mkblk" && parts.size() == 3)
         return chunk(*c, QByteArray(), 0, parts.at(2).toLongLong());
     if (c->request.method == "POST" && op == "bput" && parts.size() == 4)
@@ -481,6 +501,7 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(Connection &c, const QB
     const QByteArray next = newContext();
     const qint64 stored = block.stored;
     m_blocks.insert(next, block);
+    const QByteArray host = m_nameOther ? otherBaseUrl() : baseUrl();
     locker.unlock();
     // The chunk reaches the disk while the answer goes out; its buffer goes
     // with it and the connection takes a spare one for the next body.
@@ -489,7 +510,7 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(Connection &c, const QB
                              {QStringLiteral("checksum"), QString()},
                              {QStringLiteral("crc32"), double(crc)},
                              {QStringLiteral("offset"), double(stored)},
-                             {QStringLiteral("host"), QString::fromLatin1(baseUrl())}})};
+                             {QStringLiteral("host"), QString::fromLatin1(host)}})};
 }
 
 ObjectStoreSimulator::Answer ObjectStoreSimulator::makeFile(const Connection &c, qint64 size,

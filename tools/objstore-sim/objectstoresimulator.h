@@ -40,6 +40,9 @@ public:
     bool listen(quint16 port = 0);
     // "http://127.0.0.1:<port>": upload host, management host and delivery base.
     QByteArray baseUrl() const;
+    // A second port of the same service, which the replies can name as the
+    // host for the next request.
+    QByteArray otherBaseUrl() const;
 
     // Objects
     void seedObject(const QByteArray &key, const QByteArray &data);
@@ -54,6 +57,9 @@ public:
     void dropFromChunk(int n);             // from the n-th chunk from now, connections close unanswered
     void setDelay(int ms);                 // every answer waits this long
     void setStatError(int status);         // stat answers status with an error; 0 ends it
+    // Chunk replies name the other port as the host for the next request, and
+    // the requests that follow a reply (bput, mkfile) are taken only there.
+    void nameOtherHost(bool on);
     int chunkRequests() const;
 
 private:
@@ -85,7 +91,7 @@ private:
         bool       drop = false;
     };
 
-    void accept();
+    void accept(QTcpServer *server);
     void readFrom(QTcpSocket *socket, Connection *connection);
     bool readHead(QTcpSocket *socket, Connection *connection);
     Answer handle(Connection *connection);
@@ -112,6 +118,7 @@ private:
     void writeLoop();
 
     QTcpServer                     m_server;    // a child, so that it moves with the server's thread
+    QTcpServer                     m_otherServer;
     std::unique_ptr<QTemporaryDir> m_temporary;
     QString                        m_dir;
     QByteArray                     m_accessKey;
@@ -127,6 +134,7 @@ private:
     int                            m_dropFrom = 0;
     int                            m_delay = 0;
     int                            m_statError = 0;
+    bool                           m_nameOther = false;
 
     struct PendingWrite {
         std::shared_ptr<QFile> file;

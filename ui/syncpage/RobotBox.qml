@@ -20,6 +20,9 @@ ModalLayer {
     property ListModel users: ListModel {}
     property ListModel ads: ListModel {}
     property var fileUrls: []
+    // Cloud keys of entries of fileUrls that are no local file (central
+    // control's pushes keep the bare file name): entry -> key.
+    property var fileKeys: ({})
     property var userData: null
     property var parentWindow: mainWindow
     // The sync page that takes the items.
@@ -111,6 +114,7 @@ ModalLayer {
         maps.clear()
         syncType = movraConstant.sync_type_null
         fileUrls = []
+        fileKeys = {}
     }
 
     function cancel() {
@@ -255,7 +259,7 @@ ModalLayer {
             var fileType = Sync.transportType(movraApp.suffix(url))
             if (fileType === "")
                 return
-            var key = movraApp.remoteFileName(url)
+            var key = movraApp.fileExist(url) ? movraApp.remoteFileName(url) : (fileKeys[url] || "")
             files.push({ fileName: movraApp.fileName(url), fileType: fileType, fileUrl: url,
                          fileSize: Number(movraApp.fileSize(url)), remoteFileName: key,
                          inCloud: key !== "" && transferFile.isFileUploadedOnQiniu(key) })

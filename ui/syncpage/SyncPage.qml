@@ -150,7 +150,7 @@ ModalLayer {
             if ((item.status === Func.status.syncing || item.status === Func.status.syncWait
                  || item.status === Func.status.uploading) && asked.indexOf(item.rbtSN) < 0) {
                 asked.push(item.rbtSN)
-                work._release(item.rbtSN)
+                work.letGo(item.rbtSN)
             }
         })
         items.forEach(function (item) {
@@ -174,13 +174,14 @@ ModalLayer {
     // --- Items' menu ---------------------------------------------------------------
 
     // An entry of either list: its rows and the entry itself go; a syncing
-    // entry takes its package files along.
+    // entry takes its package files along, and its robot goes on without it.
     function deleteItem(key, finished) {
         var list = finished ? finishedList : syncingList
         var i = SyncQueue.indexOfKey(list, key)
         if (i < 0)
             return
         var item = list.get(i)
+        var sn = item.rbtSN
         work.flushRows()
         LocalDatabase.atomicTransaction(localStorage, function (tx) { SyncQueue.deleteRow(tx, item) })
         if (!finished) {
@@ -188,7 +189,12 @@ ModalLayer {
             work.forget(key)
         }
         list.remove(i)
-        enableContinue = hasFailedItem()
+        if (finished) {
+            enableContinue = hasFailedItem()
+            return
+        }
+        onSyncResult(sn, "")
+        syncNextItem(sn)
     }
 
     function _mapRecord(row) {
@@ -244,8 +250,11 @@ ModalLayer {
     }
 
     // A finished file goes again only while cloud storage still holds it.
+    // The picker gets the item's cloud key too: a file that central control
+    // pushed is known by its bare name only.
     function _syncFileToOthers(item, finished) {
         var fileUrl = item.fileUrl
+        var cloudKey = finished ? "" : work._cloudKey(item)
         if (finished) {
             var rows = []
             work.flushRows()
@@ -265,15 +274,20 @@ ModalLayer {
                 return
             }
             fileUrl = rows[0].fileUrl
+            cloudKey = rows[0].remoteFileName
         }
+        picker.fileKeys[fileUrl] = cloudKey
         picker.fileUrls = picker.fileUrls.concat([fileUrl])
         picker.visible = true
     }
 
     // --- Files chosen with "Sync Files" ------------------------------------------------
 
-    // urls: the chosen files. Returns whether they went to the picker.
-    function acceptFiles(urls) {
+    // urls: the chosen files, as the dialog gives them (percent-encoded file
+    // URLs) or as paths. Returns whether they went to the picker.
+    function acceptFiles(chosen) {
+        // Names are checked as the user sees them, not percent-encoded.
+        var urls = chosen.map(function (url) { return movraApp.canonicalFilePath(url) })
         var added = []
         for (var i = 0; i < urls.length; ++i) {
             var refused = Movra.containsSpecialCharactor(movraApp.completeBaseFileName(urls[i]))

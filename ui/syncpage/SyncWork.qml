@@ -326,13 +326,16 @@ QtObject {
             _set(key, "rbtStatus", result)
             _stop(key, "connect")
         })
+        // A robot that answers after its items came to rest (the page was
+        // closed meanwhile) is let go at once.
+        if (result === "success" && Sync.robotAtRest(_snapshot(), sn)) {
+            _release(sn)
+            return
+        }
         if (!page.visible)
             return
         if (result === "success") {
-            if (Sync.robotAtRest(_snapshot(), sn))
-                _release(sn)
-            else
-                syncNextItem(sn)
+            syncNextItem(sn)
             return
         }
         toastBox.show(movraConstant.type_error, result === "fail_not_in_some_room"
@@ -350,12 +353,28 @@ QtObject {
             return
         var sn = message.sender
         delete _connected[sn]
+        _keysOf(sn).forEach(function (key) { _set(key, "rbtStatus", "") })
+        _failWaiting(sn)
+    }
+
+    // The robot's items that wait for it or for its reply fail.
+    function _failWaiting(sn) {
         _keysOf(sn).forEach(function (key) {
             var item = _item(key)
-            _set(key, "rbtStatus", "")
-            if (item.status === Sync.status.syncing || item.status === Sync.status.syncWait)
+            if (item && (item.status === Sync.status.syncing || item.status === Sync.status.syncWait))
                 fail(key)
         })
+    }
+
+    // Closing the page: a robot that the sync connected is let go, and its
+    // disconnection reply fails its waiting and syncing items. Any other
+    // robot (held by the operator, or never connected) sends no such reply,
+    // so its items end here; the operator keeps the robot.
+    function letGo(sn) {
+        if (_connected[sn] && !_held[sn])
+            _release(sn)
+        else
+            _failWaiting(sn)
     }
 
     // Lets a robot go that the sync connected, never one the operator held.
@@ -741,8 +760,9 @@ QtObject {
         var item = _replying(message)
         if (!item)
             return
+        // The command timer runs on until the reply moves the item: robots
+        // repeat reports, and one that changes nothing must not stop it.
         var key = item.key
-        _stop(key, "sync")
         var result = String(message.content.result)
         var packaged = Sync.isPackage(item.fileType)
         if (result === "downloading" || result === "has_downloaded" || result === "success") {

@@ -4,8 +4,9 @@ import "SyncPage.js" as Func
 
 // A row of the syncing list: what the item is, its robot and size, the
 // progress of its upload or of the robot's download, its status and, when it
-// failed, "Resume". The right button offers the item's menu once it has
-// come to rest. What moves the item on is the page's work, not this row.
+// failed, "Resume". The right button offers the item's menu unless the item
+// is moving (uploading or syncing), so that an item left waiting can always be
+// deleted. What moves the item on is the page's work, not this row.
 Rectangle {
     id: root
 
@@ -115,7 +116,7 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         acceptedButtons: Qt.RightButton
-        enabled: root.failed || Func.isDone(root.status)
+        enabled: root.status !== Func.status.uploading && root.status !== Func.status.syncing
         onClicked: root.page.openMenu(model.key, false, model.fileType)
     }
 }

@@ -48,6 +48,8 @@ private slots:
     void test_fileArrivesIntactWithChunkProgress();
     void test_faultOnAChunkFailsTheUpload_data();
     void test_faultOnAChunkFailsTheUpload();
+    void test_requestsGoToTheHostEachReplyNames_data();
+    void test_requestsGoToTheHostEachReplyNames();
     void test_tokenOutsideItsScopeOrDeadlineIsRefused_data();
     void test_tokenOutsideItsScopeOrDeadlineIsRefused();
     void test_unreadableFileFailsBeforeAnyRequest();
@@ -208,14 +210,47 @@ void TestCloudStorageClient::test_faultOnAChunkFailsTheUpload()
     c.blockWorkers = workers;
     CloudStorageClient client(c);
     int acknowledged = 0;
+    QList<std::tuple<int, qint64, int>> blockErrors;
     const auto result = client.putFile(token("k.bin", QDateTime::currentSecsSinceEpoch() + 3600), "k.bin",
                                        writeFile(pattern(2 * CloudStorageClient::BlockSize + 5)),
-                                       [&acknowledged](int, qint64, qint64) { ++acknowledged; });
+                                       [&acknowledged](int, qint64, qint64) { ++acknowledged; },
+                                       [&blockErrors](int b, qint64 s, int c, const QByteArray &) {
+                                           blockErrors.append({b, s, c});
+                                       });
     QCOMPARE(result.code, code);
+    // The failing block is told once, with the upload's own failure.
+    QCOMPARE(blockErrors.size(), 1);
+    QCOMPARE(std::get<1>(blockErrors.at(0)), CloudStorageClient::BlockSize);
+    QCOMPARE(std::get<2>(blockErrors.at(0)), code);
     // One connection: nothing after the faulty chunk is acknowledged.
-    if (workers == 1)
+    if (workers == 1) {
         QCOMPARE(acknowledged, chunk - 1);
+        QCOMPARE(std::get<0>(blockErrors.at(0)),
+                 int((chunk - 1) / (CloudStorageClient::BlockSize / CloudStorageClient::ChunkSize)));
+    }
     QVERIFY(!(*m_server)->hasObject("k.bin"));
+}
+
+void TestCloudStorageClient::test_requestsGoToTheHostEachReplyNames_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::newRow("one connection") << 1;
+    QTest::newRow("blocks side by side") << 4;
+}
+
+// The server takes the requests after a reply only at the host it named.
+void TestCloudStorageClient::test_requestsGoToTheHostEachReplyNames()
+{
+    QFETCH(int, workers);
+    (*m_server)->nameOtherHost(true);
+    CloudStorageClient::Config c = config();
+    c.blockWorkers = workers;
+    CloudStorageClient client(c);
+    const QByteArray data = pattern(2 * CloudStorageClient::BlockSize + 5);
+    const auto result = client.putFile(token("h.bin", QDateTime::currentSecsSinceEpoch() + 3600), "h.bin",
+                                       writeFile(data));
+    QCOMPARE(result.code, int(CloudStorageClient::Ok));
+    QVERIFY((*m_server)->object("h.bin") == data);
 }
 
 void TestCloudStorageClient::test_tokenOutsideItsScopeOrDeadlineIsRefused_data()

@@ -10,6 +10,9 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -79,6 +82,7 @@ private slots:
     void test_failingEntryEndsTheJob_data();
     void test_failingEntryEndsTheJob();
     void test_keyWithoutDigestFailsAsUnopened();
+    void test_brokenBlockIsLoggedAtDebugLevel();
     void test_secondJobStartsAfterTheFirstEnds();
     void test_statTellsPresentAbsentAndError_data();
     void test_statTellsPresentAbsentAndError();
@@ -242,6 +246,18 @@ void TestTransferFile::test_failingEntryEndsTheJob()
     QCOMPARE(words(*m_words), expected);
     for (int i = 0; i < entries.size(); ++i)
         QCOMPARE((*m_server)->hasObject(m_keys.at(i).toUtf8()), i < stored);
+}
+
+void TestTransferFile::test_brokenBlockIsLoggedAtDebugLevel()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("movra.transfer.debug=true"));
+    const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(
+        QStringLiteral("^rio_notifyerr blkIdx: 0 ,blkSize: 10 , err: 599 , msg: \"injected failure\"$")));
+    (*m_server)->failChunk(1, 599);
+    upload({{10}});
+    QTRY_VERIFY_WITH_TIMEOUT(ended(*m_words), 10000);
+    QCOMPARE(words(*m_words).last(), QStringLiteral("upload_failed"));
 }
 
 void TestTransferFile::test_keyWithoutDigestFailsAsUnopened()

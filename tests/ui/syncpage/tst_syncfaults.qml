@@ -34,6 +34,8 @@ TestCase {
             robot.lockedBy = ""
             robot.failures = {}
             robot.silentCommands = []
+            robot.duplicateReplies = false
+            robot.replyDelay = 0
             if (!robot.online)
                 robot.goOnline()
         })
@@ -279,6 +281,88 @@ TestCase {
         fixture.queueFiles([fixture.file("d.mp3", "dd")], [robotA.sn])
         waitStatus(robotA.sn, "Music", "status_sync_failed")
         tryCompare(robotA, "lockedBy", "")
+    }
+
+    function statusOfFile(name) {
+        var item = fixture.entries(win.syncPage.syncingList).concat(fixture.entries(win.syncPage.finishedList))
+                          .filter(function (e) { return e.fileName === name })[0]
+        return item ? item.status : ""
+    }
+
+    function indexOfFile(name) {
+        return fixture.entries(win.syncPage.syncingList).map(function (e) { return e.fileName }).indexOf(name)
+    }
+
+    // The operator's robot is not let go, so no disconnection reply comes:
+    // closing ends its items itself and keeps the hold; Continue takes them on.
+    function test_closingEndsAHeldRobotsItemsAndKeepsTheHold() {
+        robotA.lockedBy = win.userName
+        win.requestRobotStatus(robotA.sn)
+        tryVerify(function () { return fixture.robotStatus(robotA.sn) === "locked_by_you" }, 5000)
+        robotA.silentCommands = ["request_transport"]
+        win.syncPage.commandWait = 20000
+        var first = fixture.file("h1.mp3", "one")
+        var second = fixture.file("h2.mp3", "two")
+        store.seedObject(movraApp.remoteFileName(first), "one")
+        store.seedObject(movraApp.remoteFileName(second), "two")
+        fixture.queueFiles([first, second], [robotA.sn])
+        tryVerify(function () { return statusOfFile("h2.mp3") === "status_syncing" }, 5000, "h2.mp3 syncing")
+        compare(statusOfFile("h1.mp3"), "status_sync_wait")
+        // An item that waits can be deleted: its menu is offered.
+        var menu = findChild(win.syncPage, "syncItemMenu")
+        mouseClick(fixture.child("syncingItem" + indexOfFile("h1.mp3")), 20, 20, Qt.RightButton)
+        tryVerify(function () { return menu.visible }, 2000, "menu of a waiting item")
+        compare(menu.key, win.syncPage.syncingList.get(indexOfFile("h1.mp3")).key)
+        menu.close()
+        win.syncPage.closeSyncPage()
+        compare(statusOfFile("h1.mp3"), "status_sync_failed")
+        compare(statusOfFile("h2.mp3"), "status_sync_failed")
+        verify(!transferFile.getSyncStatus(robotA.sn))
+        settle(robotA)
+        verify(!heard(commandsA, "request_disconnect_robot"))
+        compare(robotA.lockedBy, win.userName)
+        robotA.silentCommands = []
+        win.syncPage.showSyncPage()
+        win.syncPage.continueAll()
+        tryVerify(function () { return statusOfFile("h1.mp3") === "status_sync_ok" }, 8000, "h1.mp3 synced")
+        tryVerify(function () { return statusOfFile("h2.mp3") === "status_sync_ok" }, 8000, "h2.mp3 synced")
+        compare(robotA.lockedBy, win.userName)
+    }
+
+    // A robot still asked for its connection when the page closes: its item
+    // ends at once, and the robot is let go once it has answered.
+    function test_closingWhileARobotIsAskedEndsItsItemAndLetsItGoLater() {
+        robotA.replyDelay = 300
+        queueUser(robotA.sn)
+        compare(fixture.statusOf(robotA.sn, "Users"), "status_sync_wait")
+        win.syncPage.closeSyncPage()
+        compare(fixture.statusOf(robotA.sn, "Users"), "status_sync_failed")
+        tryVerify(function () { return heard(commandsA, "request_disconnect_robot") }, 5000, "robot let go")
+        tryCompare(robotA, "lockedBy", "")
+    }
+
+    // Robots repeat their reports; one that changes nothing leaves the
+    // command's time-out running, so the item ends by its reply or by it.
+    function test_repeatedDownloadReportsLeaveTheItemToEnd_data() {
+        return [
+            { tag: "answered", silent: [], status: "status_sync_ok" },
+            { tag: "unanswered", silent: ["set_greets"], status: "status_sync_failed" }
+        ]
+    }
+
+    function test_repeatedDownloadReportsLeaveTheItemToEnd(data) {
+        var small = fixture.file("s.png", fixture.bytes(100, 11))
+        var large = fixture.file("l.png", fixture.bytes(300, 12))
+        win.greetListModel.clear()
+        win.greetListModel.append({ id: 1, greetType: 0, setScheme: 0, schemeList: [{ idx: 1, performList: [
+            { idx: 0, tts: "", display_type: 2, display_content: small, display_time: 5, imageValid: true, action: "" },
+            { idx: 1, tts: "", display_type: 2, display_content: large, display_time: 5, imageValid: true, action: "" }
+        ] }] })
+        robotA.duplicateReplies = true
+        robotA.silentCommands = data.silent
+        fixture.queue(win.movraConstant.sync_type_greet, [robotA.sn])
+        waitStatus(robotA.sn, "Greets", data.status, 10000)
+        verify(!transferFile.getSyncStatus(robotA.sn))
     }
 
     function test_closingDuringASyncLetsTheRobotGoAndFailsItsItem() {

@@ -266,6 +266,68 @@ TestCase {
         win.rbtsBox.visible = false
     }
 
+    // The dialog hands out percent-encoded file URLs; names are checked as the user reads them.
+    function test_dialogUrlsAreCheckedAsLocalNames_data() {
+        return [
+            { tag: "number sign", name: "a#b.mp3", refused: "#" },
+            { tag: "percent sign", name: "c%d.mp3", refused: "%" },
+            { tag: "blank", name: "e f.mp3", refused: "" }
+        ]
+    }
+
+    function test_dialogUrlsAreCheckedAsLocalNames(data) {
+        var page = startPage()
+        var path = fixture.file(data.name, "n")
+        var accepted = page.acceptFiles([movraApp.localUrlFilePath(path)])
+        if (data.refused !== "") {
+            verify(!accepted)
+            compare(fixture.child("syncNotice").msgContent, "Character " + data.refused + " is not allowed.")
+            compare(win.rbtsBox.fileUrls, [])
+            return
+        }
+        verify(accepted)
+        compare(win.rbtsBox.fileUrls, [path])
+        win.rbtsBox.visible = false
+    }
+
+    // Central control keeps the bare file name: the item's cloud key says what to push.
+    function test_pushedFileGoesToOtherRobotsByItsCloudKey_data() {
+        return [
+            { tag: "completed", status: "status_sync_ok", finished: true },
+            { tag: "syncing", status: "status_sync_failed", finished: false }
+        ]
+    }
+
+    function test_pushedFileGoesToOtherRobotsByItsCloudKey(data) {
+        var key = movraApp.remoteFileName(fixture.file("cc.mp3", "pushed", "elsewhere"))
+        store.seedObject(key, "pushed")
+        var page = startPage([row("cc.mp3", "Music", robotA.sn, data.status, { url: "cc.mp3", remote: key, size: "6" })])
+        page.initSyncPage()
+        page.visible = true
+        var list = data.finished ? page.finishedList : page.syncingList
+        page.syncToOtherRobots(list.get(0).key, data.finished)
+        verify(win.rbtsBox.visible)
+        fixture.queue(0, [robotB.sn])
+        compare(fixture.syncing(robotB.sn, "Music").status, "status_sync_wait")
+        compare(fixture.syncing(robotB.sn, "Music").fileSize, "6")
+        waitStatus(robotB.sn, "Music", "status_sync_ok")
+        compare(robotB.fetched[movraApp.getRemoteUrl(key)], 6)
+        verify(!fixture.child("syncNotice").visible)
+    }
+
+    // The quit sequence ends the application right after an item moved on.
+    function test_rowChangesAreWrittenBeforeTheApplicationEnds() {
+        var page = startPage()
+        var statusAtExit = ""
+        win.exitApplication = function () {
+            statusAtExit = fixture.rows("file_name = 'q.mp3'").map(function (r) { return r.status }).join()
+        }
+        fixture.queueFiles([fixture.file("q.mp3", "quit")], [robotA.sn])
+        compare(fixture.statusOf(robotA.sn, "Music"), "status_uploading")
+        win.quitApplication()
+        compare(statusAtExit, "status_uploading")
+    }
+
     function test_closingWithoutActiveItemsClosesAtOnce() {
         var page = startPage([row("Q&A settings", "Talk", robotA.sn, "status_sync_failed")])
         page.initSyncPage()
