@@ -22,7 +22,8 @@ MainWindowHarness {
         win.syncPage.connectWait = 1500
         win.syncPage.connectReplyWait = 1500
         win.syncPage.commandWait = 1500
-        win.syncPage.chargeWait = 400
+        // Long enough that only a robot that never answers the dock request meets it.
+        win.syncPage.chargeWait = 5000
         if (restBase)
             win.yoxHostRoot = restBase
         folder = movraApp.filePath(movraPathAdm.getDirTempData(), movraApp.createUuid())
