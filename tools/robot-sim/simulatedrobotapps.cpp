@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace SimulatedRobotRules;
 
 void SimulatedRobot::setLanguage(const Command &command)
@@ -179,12 +181,24 @@ void SimulatedRobot::startNavigate(const Command &command)
 }
 
 // Reports the states in turn on the start command's id; a final state ends
-// the navigation, the robot arriving at its target when it finished.
+// the navigation, the robot arriving at its target when it finished. Each
+// going state finds the robot further along the straight way there, at the
+// target by the last one before a finish (operators see it arrive by those
+// reports alone), short of it when the navigation will not finish.
 void SimulatedRobot::runNavigation(const QVariantList &states)
 {
+    const auto going = [](const QVariant &state) { return state.toInt() == navGoing || state.toInt() == navGoingAlias; };
+    const int steps = int(std::count_if(states.cbegin(), states.cend(), going))
+                      + (states.contains(QVariant(navFinished)) ? 0 : 1);
+    const QVariantMap start = m_position;
+    int step = 0;
     for (const QVariant &value : states) {
         const int state = value.toInt();
         QJsonObject fields{{QStringLiteral("status"), state}};
+        if (going(value) && !start.isEmpty()) {
+            m_position = between(start, positionAt(m_target), double(++step) / steps);
+            changed();
+        }
         if (state == navFinished) {
             m_position = positionAt(m_target);
             changed();

@@ -94,6 +94,18 @@ inline QVariantMap positionAt(const QVariantMap &point)
             {QStringLiteral("display_theta"), point.value(QStringLiteral("theta")).toDouble()}};
 }
 
+// A share of the way from one position to another (0: from, 1: to), facing
+// the way of the second.
+inline QVariantMap between(const QVariantMap &from, const QVariantMap &to, double share)
+{
+    QVariantMap position = to;
+    for (const char *key : {"map_x", "map_y", "display_x", "display_y"}) {
+        const double a = from.value(QLatin1String(key)).toDouble();
+        position.insert(QLatin1String(key), a + (to.value(QLatin1String(key)).toDouble() - a) * share);
+    }
+    return position;
+}
+
 // The middle of the display image, in metres as well: display pixels scale to
 // bitmap cells, whose top-left corner lies at (bmp_x, bmp_y) with y upward.
 inline QVariantMap middleOf(const QVariantMap &map)

@@ -560,6 +560,8 @@ void TestSimulatedRobot::navigationStates_data()
 
     const QVariantList normal{0, 1, 2};
     QTest::newRow("arrives") << normal << true << "Reception" << "success" << QList<int>{0, 1, 2} << QString();
+    QTest::newRow("two steps on the way") << QVariantList{0, 1, 1000, 2} << true << "Reception" << "success"
+                                          << QList<int>{0, 1, 1000, 2} << QString();
     QTest::newRow("obstacle on the way") << QVariantList{0, 1000, 4, 2} << true << "Reception" << "success"
                                          << QList<int>{0, 1000, 4, 2} << QString();
     QTest::newRow("unreachable") << QVariantList{0, 5} << true << "Reception" << "success" << QList<int>{0, 5}
@@ -606,6 +608,19 @@ void TestSimulatedRobot::navigationStates()
             QCOMPARE(content.value(QLatin1String("message")).toString(), message);
     }
     QCOMPARE(seen, reported);
+    // On its way it comes nearer, from (400, 400) to the target (440, 340),
+    // in even steps; the last report before the finish finds it there.
+    QList<double> way;
+    for (const QJsonObject &reply : replies) {
+        const QJsonObject content = reply.value(QLatin1String("content")).toObject();
+        const int status = content.value(QLatin1String("status")).toInt();
+        if (status == 1 || status == 1000)
+            way.append(content.value(QLatin1String("display_x")).toDouble());
+    }
+    const int goingSteps = reported.count(1) + reported.count(1000);
+    const QList<double> expectedWay = goingSteps == 2 ? QList<double>{420, 440} : QList<double>{440};
+    if (reported.contains(2))
+        QCOMPARE(way, expectedWay);
     if (reported.contains(2)) {
         const QJsonObject last = replies.last().value(QLatin1String("content")).toObject();
         QCOMPARE(last.value(QLatin1String("display_x")).toDouble(), 440.0);
@@ -632,8 +647,9 @@ void TestSimulatedRobot::stopNavigationCancels()
     const QList<QJsonObject> progress = op().replies(start, 3);
     QCOMPARE(progress.size(), 3);
     QCOMPARE(progress.last().value(QLatin1String("content")).toObject().value(QLatin1String("status")).toInt(), 3);
-    // The robot stayed where it was.
-    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 400.0);
+    // The robot stopped on its way, half-way from (400, 400) to the dock at (320, 380).
+    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 360.0);
+    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_y")).toDouble(), 390.0);
 }
 
 void TestSimulatedRobot::syncedMapIsWorkedOn_data()
@@ -692,6 +708,9 @@ void TestSimulatedRobot::syncedMapIsWorkedOn()
         seen.append(step.value(QLatin1String("content")).toObject().value(QLatin1String("status")).toInt());
     QCOMPARE(seen, navigation);
     QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), arrivedX);
+    // Operators see it arrive by the going report.
+    if (fetch)
+        QCOMPARE(steps.at(1).value(QLatin1String("content")).toObject().value(QLatin1String("display_x")).toDouble(), 120.0);
     if (!fetch) {
         QCOMPARE(steps.last().value(QLatin1String("content")).toObject().value(QLatin1String("message")).toString(),
                  QStringLiteral("unreachable"));
