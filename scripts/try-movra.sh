@@ -6,7 +6,11 @@
 # asks to monitor it, and fetches what a sync names), and the application.
 # Enter "MovraDemo" as the company name when asked. Everything stops when the
 # application quits. State lives in $MOVRA_TRY_HOME (default
-# ~/.local/share/movra-try), apart from the operator's own installation.
+# ~/.local/share/movra-try), apart from the operator's own installation; a
+# sample map package and filled question-and-answer workbooks to import are
+# written into its folder "samples". $MOVRA_TRY_ROBOT_OPTIONS adds options of
+# the simulated robots (see movra-robot-sim --help), e.g. "--call-after 10";
+# SIGUSR1 to the pid in run/robots.pid makes the robots call the operator.
 #
 # It all runs in a network namespace of its own (tools/janus/private-network.sh):
 # Janus offers no media on a loopback interface, and there it finds 127.0.0.1
@@ -26,6 +30,7 @@ ROBOTS=3
 
 mkdir -p "$TRY_HOME/config" "$TRY_HOME/run"
 chmod 700 "$TRY_HOME"
+"$BIN/movra-try-samples" "$TRY_HOME/samples"
 pids=""
 cleanup() {
     for pid in $pids; do kill "$pid" 2>/dev/null || true; done
@@ -76,8 +81,11 @@ export MOVRA_SETTINGS="$SETTINGS"
 
 # The messaging server takes a moment; the robots retry until it answers.
 wait_port "$XMPP_PORT" "The messaging server"
-"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS --users 12 --fetch > "$TRY_HOME/run/robots.log" 2>&1 &
+# shellcheck disable=SC2086 # the options are words
+"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS --users 12 --fetch ${MOVRA_TRY_ROBOT_OPTIONS:-} \
+    > "$TRY_HOME/run/robots.log" 2>&1 &
 pids="$pids $!"
+echo $! > "$TRY_HOME/run/robots.pid"
 wait_ready "$TRY_HOME/run/robots.log" "The simulated robots" > /dev/null
 
 # The robots count as bound from this computer: list them in the local

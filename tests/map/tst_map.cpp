@@ -71,6 +71,7 @@ private slots:
 
     void importsValidPackages_data();
     void importsValidPackages();
+    void importsTheSamplePackage();
     void refusesMalformedPackages_data();
     void refusesMalformedPackages();
     void sameDigestLeavesFirstMapUntouched();
@@ -235,6 +236,26 @@ void TestMap::importsValidPackages()
     QCOMPARE(copy.value("virtual_wall").toArray(), QJsonArray({QJsonArray {0, 0, 10, 0}, QJsonArray {10, 0, 10, 8}}));
     QVERIFY(contents(result.at(18)).startsWith("{\n    \"resolution\": 0.05,\n    \"map_type\": "));
     QCOMPARE(m_map->virtualRailStatus(QString::fromUtf8(contents(result.at(18)))), QStringLiteral("rail"));
+}
+
+// The try-out's package imports, and its marks have what syncing and
+// navigating need: locations, a charge dock, a roadmap whose points all
+// have a tour introduction.
+void TestMap::importsTheSamplePackage()
+{
+    const QStringList result = m_map->inputMap(QStringLiteral("office"), MapPackages::writeSample(packageDir("sample")));
+    QCOMPARE(result.value(0), QStringLiteral("success"));
+    const QJsonObject marks = jsonOf(result.at(16));
+    QStringList types;
+    for (const QJsonValue &point : marks.value("points").toArray())
+        types << point.toObject().value("point_type").toString();
+    QVERIFY(types.contains("charge_position"));
+    QVERIFY(types.count("travel_position") >= 2);
+    const QJsonArray roadmaps = marks.value("travel_routine").toArray();
+    QCOMPARE(roadmaps.size(), 1);
+    for (const QJsonValue &point : roadmaps.first().toObject().value("path_points").toArray())
+        QVERIFY(!point.toObject().value("play_media").toArray().isEmpty());
+    QCOMPARE(marks.value("display_w").toString(), QString::number(result.at(13).toInt()));
 }
 
 void TestMap::refusesMalformedPackages_data()

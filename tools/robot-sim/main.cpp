@@ -11,8 +11,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,6 +27,26 @@ constexpr int badUsage = 2;
 constexpr int playbackTick = 1000;
 
 const QString unboundCompany = QStringLiteral("none");
+
+// A signal handler may only write: the signal number goes through this pair
+// of sockets to the event loop.
+int signalSockets[2] = {-1, -1};
+
+void forwardSignal(int number)
+{
+    const char byte = char(number);
+    [[maybe_unused]] const ssize_t written = ::write(signalSockets[1], &byte, 1);
+}
+
+// Every robot asks the operators of its company for a video call ("start")
+// or withdraws its call ("stop").
+void callAll(const RobotFleet &fleet, const QString &action)
+{
+    for (SimulatedRobot *robot : fleet.robots()) {
+        if (robot->requestCallVideo(action).isEmpty())
+            QTextStream(stderr) << "movra-robot-sim: " << robot->sn() << " cannot call now" << Qt::endl;
+    }
+}
 
 int usageError(const QString &text)
 {
@@ -111,6 +136,18 @@ int main(int argc, char **argv)
     const QCommandLineOption fetchOption(QStringLiteral("fetch"),
                                          QStringLiteral("Fetch the files, maps and packages of a sync from their URLs."));
     parser.addOption(fetchOption);
+    const QCommandLineOption callOption(
+        QStringLiteral("call-after"),
+        QStringLiteral("Every robot asks the operators of its company for a video call this many seconds after it is "
+                       "ready (0: at once). SIGUSR1 makes them ask again, SIGUSR2 withdraws their calls."),
+        QStringLiteral("seconds"));
+    const QCommandLineOption answerOption(
+        QStringLiteral("answer-calls"),
+        QStringLiteral("The result word with which the robots answer an operator who takes their call or calls them: "
+                       "success (the default: the camera joins the call) or a refusal such as fail_locked, "
+                       "fail_calling_has_stoped or fail_inner_error."),
+        QStringLiteral("result"), QStringLiteral("success"));
+    parser.addOptions({callOption, answerOption});
     parser.process(app);
 
     const QString settingsPath = parser.value(settingsOption);
@@ -157,9 +194,19 @@ int main(int argc, char **argv)
     const int userCount = parser.value(usersOption).toInt(&countOk);
     if (!countOk || userCount < 0)
         return usageError(QStringLiteral("--users needs a count"));
+    const QString answer = parser.value(answerOption);
+    if (!QRegularExpression(QStringLiteral("^(success|fail_[a-z_]+)$")).match(answer).hasMatch())
+        return usageError(QStringLiteral("--answer-calls needs success or a fail_ word"));
+    const int callAfter = parser.value(callOption).toInt(&countOk);
+    if (parser.isSet(callOption) && (!countOk || callAfter < 0))
+        return usageError(QStringLiteral("--call-after needs a number of seconds"));
     for (SimulatedRobot *robot : fleet.robots()) {
         robot->setProperty("fetchFiles", parser.isSet(fetchOption));
         robot->setProperty("users", sampleUsers(userCount));
+        if (answer != QLatin1String("success")) {
+            robot->setProperty("failures", QVariantMap{{QStringLiteral("request_control_video"), answer},
+                                                       {QStringLiteral("request_video"), answer}});
+        }
     }
 
     const QRegularExpressionMatch camera =
@@ -183,7 +230,22 @@ int main(int argc, char **argv)
         }
     }
 
-    QObject::connect(&fleet, &RobotFleet::ready, [] { QTextStream(stdout) << "ready" << Qt::endl; });
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0)
+        return usageError(QStringLiteral("no sockets for the call signals"));
+    QSocketNotifier callSignals(signalSockets[0], QSocketNotifier::Read);
+    QObject::connect(&callSignals, &QSocketNotifier::activated, [&fleet] {
+        char number = 0;
+        if (::read(signalSockets[0], &number, 1) == 1)
+            callAll(fleet, number == SIGUSR2 ? QStringLiteral("stop") : QStringLiteral("start"));
+    });
+    std::signal(SIGUSR1, forwardSignal);
+    std::signal(SIGUSR2, forwardSignal);
+
+    QObject::connect(&fleet, &RobotFleet::ready, [&] {
+        QTextStream(stdout) << "ready" << Qt::endl;
+        if (parser.isSet(callOption))
+            QTimer::singleShot(callAfter * 1000, &fleet, [&fleet] { callAll(fleet, QStringLiteral("start")); });
+    });
     QObject::connect(&fleet, &RobotFleet::loginFailed, [](const QString &sn, int ecode) {
         QTextStream(stderr) << "movra-robot-sim: login of " << sn << " failed with code " << ecode << Qt::endl;
         QCoreApplication::exit(failedLogin);

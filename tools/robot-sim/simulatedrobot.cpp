@@ -24,13 +24,6 @@ namespace {
 constexpr int firstRetryMs = 500;
 constexpr int maxRetryMs = 30000;
 
-QVariantMap point(const QString &name, const QString &type, double x, double y, double displayX, double displayY)
-{
-    return {{QStringLiteral("point_name"), name}, {QStringLiteral("point_type"), type},
-            {QStringLiteral("map_x"), x}, {QStringLiteral("map_y"), y}, {QStringLiteral("theta"), 0.0},
-            {QStringLiteral("display_x"), displayX}, {QStringLiteral("display_y"), displayY}};
-}
-
 // A small office with one location and one charge dock, so that navigation
 // and charging work out of the box.
 QVariantMap defaultMap()
@@ -47,8 +40,8 @@ QVariantMap defaultMap()
             {QStringLiteral("map_modify_url"), QString()},
             {QStringLiteral("map_data_url"), QString()},
             {QStringLiteral("points"), QVariantList{
-                 point(QStringLiteral("Reception"), QStringLiteral("normal_position"), 2.0, 3.0, 440, 340),
-                 point(QStringLiteral("Dock"), QStringLiteral("charge_position"), -4.0, 1.0, 320, 380)}}};
+                 mapPoint(QStringLiteral("Reception"), QStringLiteral("normal_position"), 2.0, 3.0, 0.0, 440, 340),
+                 mapPoint(QStringLiteral("Dock"), chargePoint, -4.0, 1.0, 0.0, 320, 380)}}};
 }
 
 QVariantMap defaultPosition()

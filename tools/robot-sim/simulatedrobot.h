@@ -249,15 +249,20 @@ private:
     void setEmotions(const Command &command);
 
     // Fetching what a sync names (simulatedrobotsync.cpp): the URLs in turn,
-    // each reported to progress (URL, percent) on its way; done(failed URL
-    // or "") once all arrived or one failed.
-    void fetch(const QStringList &urls, const std::function<void(const QString &, int)> &progress,
-               const std::function<void(const QString &)> &done);
+    // each reported to progress (URL, percent, and at 100 its bytes) on its
+    // way; done(failed URL or "") once all arrived or one failed.
+    using Progress = std::function<void(const QString &, int, const QByteArray &)>;
+    void fetch(const QStringList &urls, const Progress &progress, const std::function<void(const QString &)> &done);
     void fetchTransport(const Command &command, const QJsonArray &files);
-    void fetchThenReply(const Command &command, const QStringList &urls, const QJsonObject &fields = {});
+    void fetchThenReply(const Command &command, const QStringList &urls, const QJsonObject &fields = {},
+                        const std::function<void(const QString &, const QByteArray &)> &arrived = {});
 
     // Helpers of the commands
     QJsonObject positionFields() const;
+    // Where a robot stands on a map it was given, and the locations it reads
+    // from the map's marks file.
+    void standOnMap();
+    void takeMarks(const QByteArray &marks);
     void runNavigation(const QVariantList &states);
     void runCharge(const QVariantList &states);
     void pushToSubscribers(const QString &subscription, const QJsonObject &fields);

@@ -4,6 +4,10 @@
 #include "simulatedrobotrules.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+
+#include <algorithm>
 
 using namespace SimulatedRobotRules;
 
@@ -45,8 +49,10 @@ void SimulatedRobot::setMotionSetting(const Command &command)
     reply(command, success);
 }
 
-// The marks of a new map come in its data file, which the simulated robot
-// does not fetch: the map has no points, and the robot no position on it yet.
+// A new map is the current one from now on. Its locations come in its marks
+// file: a robot that fetches takes them from there and stands at the map's
+// charge dock (else at its first location); until then, and for good when it
+// does not fetch, it knows no locations and stands in the middle of the map.
 void SimulatedRobot::setMap(const Command &command)
 {
     const QJsonObject map = command.content.value(QLatin1String("map_list")).toArray().at(0).toObject();
@@ -55,14 +61,52 @@ void SimulatedRobot::setMap(const Command &command)
         return;
     }
     m_map = map.toVariantMap();
-    m_position.clear();
+    m_map.remove(QStringLiteral("points"));
+    standOnMap();
     if (m_fetchFiles) {
+        const QString marksUrl = map.value(QLatin1String("map_data_url")).toString();
+        QPointer<SimulatedRobot> self(this);
         fetchThenReply(command, {map.value(QLatin1String("map_original_url")).toString(),
-                                 map.value(QLatin1String("map_modify_url")).toString(),
-                                 map.value(QLatin1String("map_data_url")).toString()});
+                                 map.value(QLatin1String("map_modify_url")).toString(), marksUrl},
+                       {}, [self, marksUrl](const QString &url, const QByteArray &body) {
+                           if (self && url == marksUrl)
+                               self->takeMarks(body);
+                       });
         return;
     }
     reply(command, success);
+}
+
+// The locations of the marks file as the robot keeps them; points of other
+// types (standby locations) are not driven to, and a file that is no marks
+// file leaves the map without locations.
+void SimulatedRobot::takeMarks(const QByteArray &marks)
+{
+    QVariantList points;
+    const QStringList types{QStringLiteral("normal_position"), chargePoint, QStringLiteral("travel_position")};
+    for (const QJsonValue &entry : QJsonDocument::fromJson(marks).object().value(QLatin1String("points")).toArray()) {
+        const QVariantMap p = entry.toObject().toVariantMap();
+        const QString type = p.value(QStringLiteral("point_type")).toString();
+        if (!types.contains(type))
+            continue;
+        points.append(mapPoint(p.value(QStringLiteral("point_name")).toString(), type,
+                               p.value(QStringLiteral("map_x")).toDouble(), p.value(QStringLiteral("map_y")).toDouble(),
+                               p.value(QStringLiteral("theta")).toDouble(),
+                               p.value(QStringLiteral("display_x")).toDouble(),
+                               p.value(QStringLiteral("display_y")).toDouble()));
+    }
+    m_map.insert(QStringLiteral("points"), points);
+    standOnMap();
+}
+
+void SimulatedRobot::standOnMap()
+{
+    QVariantMap place = firstPointOfType(m_map, chargePoint);
+    if (place.isEmpty())
+        place = m_map.value(QStringLiteral("points")).toList().value(0).toMap();
+    m_position = place.isEmpty() ? middleOf(m_map) : positionAt(place);
+    changed();
+    pushToSubscribers(QStringLiteral("subscribe_position"), positionFields());
 }
 
 void SimulatedRobot::currentMap(const Command &command)
@@ -113,16 +157,16 @@ void SimulatedRobot::getPosition(const Command &command)
     reply(command, located ? success : QStringLiteral("no_location_data"), QJsonObject::fromVariantMap(fields));
 }
 
+// A location the robot does not have, or one off its map, cannot be reached:
+// it starts and fails, as it does when it does not know where it is.
 void SimulatedRobot::startNavigate(const Command &command)
 {
     if (!m_navigation.title.isEmpty()) {
         reply(command, success, {{QStringLiteral("status"), navConflict}});
         return;
     }
-    const QVariantMap target = findPoint(m_map, command.content.value(QLatin1String("point_name")).toString());
     if (m_map.isEmpty()
-        || command.content.value(QLatin1String("map_name")).toString() != m_map.value(QStringLiteral("map_name")).toString()
-        || target.isEmpty()) {
+        || command.content.value(QLatin1String("map_name")).toString() != m_map.value(QStringLiteral("map_name")).toString()) {
         reply(command, invalidData);
         return;
     }
@@ -131,24 +175,32 @@ void SimulatedRobot::startNavigate(const Command &command)
         return;
     }
     m_navigation = command;
-    m_target = target;
-    runNavigation(m_position.isEmpty() ? QVariantList{navStart, navFailed} : m_navigationStates);
+    m_target = findPoint(m_map, command.content.value(QLatin1String("point_name")).toString());
+    const bool reachable = !m_target.isEmpty() && liesOnImage(m_map, m_target);
+    runNavigation(m_position.isEmpty() || !reachable ? QVariantList{navStart, navFailed} : m_navigationStates);
 }
 
 // Reports the states in turn on the start command's id; a final state ends
-// the navigation, the robot arriving at its target when it finished.
+// the navigation, the robot arriving at its target when it finished. Each
+// going state finds the robot further along the straight way there, at the
+// target by the last one before a finish (operators see it arrive by those
+// reports alone), short of it when the navigation will not finish.
 void SimulatedRobot::runNavigation(const QVariantList &states)
 {
+    const auto going = [](const QVariant &state) { return state.toInt() == navGoing || state.toInt() == navGoingAlias; };
+    const int steps = int(std::count_if(states.cbegin(), states.cend(), going))
+                      + (states.contains(QVariant(navFinished)) ? 0 : 1);
+    const QVariantMap start = m_position;
+    int step = 0;
     for (const QVariant &value : states) {
         const int state = value.toInt();
         QJsonObject fields{{QStringLiteral("status"), state}};
+        if (going(value) && !start.isEmpty()) {
+            m_position = between(start, positionAt(m_target), double(++step) / steps);
+            changed();
+        }
         if (state == navFinished) {
-            m_position = {{QStringLiteral("map_x"), m_target.value(QStringLiteral("map_x"))},
-                          {QStringLiteral("map_y"), m_target.value(QStringLiteral("map_y"))},
-                          {QStringLiteral("map_theta"), m_target.value(QStringLiteral("theta"))},
-                          {QStringLiteral("display_x"), m_target.value(QStringLiteral("display_x"))},
-                          {QStringLiteral("display_y"), m_target.value(QStringLiteral("display_y"))},
-                          {QStringLiteral("display_theta"), m_target.value(QStringLiteral("theta"))}};
+            m_position = positionAt(m_target);
             changed();
         }
         if (state == navGoing || state == navGoingAlias || state == navFinished) {
@@ -185,7 +237,7 @@ void SimulatedRobot::goToCharge(const Command &command)
         reply(command, innerError, {{QStringLiteral("status"), chargeCharging}});
         return;
     }
-    if (!hasPointOfType(m_map, QStringLiteral("charge_position"))) {
+    if (firstPointOfType(m_map, chargePoint).isEmpty()) {
         reply(command, innerError, {{QStringLiteral("status"), chargeNoStation}});
         return;
     }
@@ -204,8 +256,11 @@ void SimulatedRobot::runCharge(const QVariantList &states)
             continue;
         }
         if (state == chargeCharging) {
+            // On the dock now: its subscribers see it there.
             m_charging = true;
+            m_position = positionAt(firstPointOfType(m_map, chargePoint));
             reply(m_charge, success, fields);
+            pushToSubscribers(QStringLiteral("subscribe_position"), positionFields());
         } else {
             reply(m_charge, innerError, fields);
         }

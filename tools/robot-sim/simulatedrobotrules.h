@@ -53,6 +53,16 @@ inline QStringList speakersFor(const QString &language)
     return {QStringLiteral("xiaoyan"), QStringLiteral("xiaofeng"), QStringLiteral("qzvf1")};
 }
 
+inline const QString chargePoint = QStringLiteral("charge_position");
+
+inline QVariantMap mapPoint(const QString &name, const QString &type, double x, double y, double theta,
+                            double displayX, double displayY)
+{
+    return {{QStringLiteral("point_name"), name}, {QStringLiteral("point_type"), type},
+            {QStringLiteral("map_x"), x}, {QStringLiteral("map_y"), y}, {QStringLiteral("theta"), theta},
+            {QStringLiteral("display_x"), displayX}, {QStringLiteral("display_y"), displayY}};
+}
+
 inline QVariantMap findPoint(const QVariantMap &map, const QString &name)
 {
     for (const QVariant &entry : map.value(QStringLiteral("points")).toList()) {
@@ -63,13 +73,62 @@ inline QVariantMap findPoint(const QVariantMap &map, const QString &name)
     return {};
 }
 
-inline bool hasPointOfType(const QVariantMap &map, const QString &type)
+// The first point of that type; empty when the map has none.
+inline QVariantMap firstPointOfType(const QVariantMap &map, const QString &type)
 {
     for (const QVariant &entry : map.value(QStringLiteral("points")).toList()) {
         if (entry.toMap().value(QStringLiteral("point_type")).toString() == type)
-            return true;
+            return entry.toMap();
     }
-    return false;
+    return {};
+}
+
+// Standing on a point, facing its way.
+inline QVariantMap positionAt(const QVariantMap &point)
+{
+    return {{QStringLiteral("map_x"), point.value(QStringLiteral("map_x")).toDouble()},
+            {QStringLiteral("map_y"), point.value(QStringLiteral("map_y")).toDouble()},
+            {QStringLiteral("map_theta"), point.value(QStringLiteral("theta")).toDouble()},
+            {QStringLiteral("display_x"), point.value(QStringLiteral("display_x")).toDouble()},
+            {QStringLiteral("display_y"), point.value(QStringLiteral("display_y")).toDouble()},
+            {QStringLiteral("display_theta"), point.value(QStringLiteral("theta")).toDouble()}};
+}
+
+// A share of the way from one position to another (0: from, 1: to), facing
+// the way of the second.
+inline QVariantMap between(const QVariantMap &from, const QVariantMap &to, double share)
+{
+    QVariantMap position = to;
+    for (const char *key : {"map_x", "map_y", "display_x", "display_y"}) {
+        const double a = from.value(QLatin1String(key)).toDouble();
+        position.insert(QLatin1String(key), a + (to.value(QLatin1String(key)).toDouble() - a) * share);
+    }
+    return position;
+}
+
+// The middle of the display image, in metres as well: display pixels scale to
+// bitmap cells, whose top-left corner lies at (bmp_x, bmp_y) with y upward.
+inline QVariantMap middleOf(const QVariantMap &map)
+{
+    const double displayW = map.value(QStringLiteral("display_w")).toDouble();
+    const double displayH = map.value(QStringLiteral("display_h")).toDouble();
+    const double cellX = map.value(QStringLiteral("bmp_w")).toDouble() / 2;
+    const double cellY = map.value(QStringLiteral("bmp_h")).toDouble() / 2;
+    const double resolution = map.value(QStringLiteral("resolution")).toDouble();
+    return {{QStringLiteral("map_x"), (cellX + map.value(QStringLiteral("bmp_x")).toDouble()) * resolution},
+            {QStringLiteral("map_y"), (map.value(QStringLiteral("bmp_y")).toDouble() - cellY) * resolution},
+            {QStringLiteral("map_theta"), 0.0},
+            {QStringLiteral("display_x"), displayW / 2}, {QStringLiteral("display_y"), displayH / 2},
+            {QStringLiteral("display_theta"), 0.0}};
+}
+
+// What a robot can drive to: a point on its display image.
+inline bool liesOnImage(const QVariantMap &map, const QVariantMap &point)
+{
+    const double x = point.value(QStringLiteral("display_x")).toDouble();
+    const double y = point.value(QStringLiteral("display_y")).toDouble();
+    return x >= 0 && y >= 0 && x <= map.value(QStringLiteral("display_w")).toDouble()
+           && y <= map.value(QStringLiteral("display_h")).toDouble();
 }
 
 // A text field that must be one of the given words; "" when it is not.

@@ -18,7 +18,7 @@ namespace {
 const QString failDownload = QStringLiteral("fail_download");
 }
 
-void SimulatedRobot::fetch(const QStringList &urls, const std::function<void(const QString &, int)> &progress,
+void SimulatedRobot::fetch(const QStringList &urls, const Progress &progress,
                            const std::function<void(const QString &)> &done)
 {
     if (urls.isEmpty()) {
@@ -28,7 +28,7 @@ void SimulatedRobot::fetch(const QStringList &urls, const std::function<void(con
     if (!m_network)
         m_network = new QNetworkAccessManager(this);
     const QString url = urls.first();
-    progress(url, 0);
+    progress(url, 0, QByteArray());
     QNetworkReply *reply = m_network->get(QNetworkRequest(QUrl(url)));
     // Half-way is told once, as robots report a file on its way.
     auto halfTold = std::make_shared<bool>(false);
@@ -36,7 +36,7 @@ void SimulatedRobot::fetch(const QStringList &urls, const std::function<void(con
         if (total <= 0 || *halfTold || received * 2 < total || received >= total)
             return;
         *halfTold = true;
-        progress(url, int(received * 100 / total));
+        progress(url, int(received * 100 / total), QByteArray());
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, urls, url, progress, done] {
         reply->deleteLater();
@@ -46,9 +46,10 @@ void SimulatedRobot::fetch(const QStringList &urls, const std::function<void(con
             done(url);
             return;
         }
-        m_fetched.insert(url, reply->readAll().size());
+        const QByteArray body = reply->readAll();
+        m_fetched.insert(url, body.size());
         changed();
-        progress(url, 100);
+        progress(url, 100, body);
         fetch(urls.mid(1), progress, done);
     });
 }
@@ -66,7 +67,7 @@ void SimulatedRobot::fetchTransport(const Command &command, const QJsonArray &fi
     }
     QPointer<SimulatedRobot> self(this);
     fetch(urls,
-          [self, command, names](const QString &url, int percent) {
+          [self, command, names](const QString &url, int percent, const QByteArray &) {
               if (!self)
                   return;
               if (percent >= 100)
@@ -80,11 +81,17 @@ void SimulatedRobot::fetchTransport(const Command &command, const QJsonArray &fi
           });
 }
 
-// Maps and packages: the command is answered once its files are here.
-void SimulatedRobot::fetchThenReply(const Command &command, const QStringList &urls, const QJsonObject &fields)
+// Maps and packages: the command is answered once its files are here, each
+// handed to arrived first.
+void SimulatedRobot::fetchThenReply(const Command &command, const QStringList &urls, const QJsonObject &fields,
+                                    const std::function<void(const QString &, const QByteArray &)> &arrived)
 {
     QPointer<SimulatedRobot> self(this);
-    fetch(urls, [](const QString &, int) {}, [self, command, fields](const QString &failed) {
+    const Progress progress = [arrived](const QString &url, int percent, const QByteArray &body) {
+        if (percent >= 100 && arrived)
+            arrived(url, body);
+    };
+    fetch(urls, progress, [self, command, fields](const QString &failed) {
         if (self)
             self->reply(command, failed.isEmpty() ? success : failDownload, failed.isEmpty() ? fields : QJsonObject());
     });

@@ -83,6 +83,29 @@ const Texts &texts(Language language)
     return language == ZhCN ? zhCN : language == ZhTW ? zhTW : en;
 }
 
+// Beyond the example row: name, face, movements, questions and answers, each
+// list joined by "|".
+const std::vector<std::vector<const char *>> &moreSamples(Language language)
+{
+    static const std::vector<std::vector<const char *>> en = {
+        {"Directions", "happy#techface_happy", "guide to right#guideright",
+         "Where is the meeting room|How do I find the meeting room", "The meeting room is down the hall on the right"},
+        {"Farewell", "love#techface_love", "goodbye#goodbye", "Goodbye robot|See you tomorrow",
+         "Goodbye and have a nice day"}};
+    static const std::vector<std::vector<const char *>> zhCN = {
+        {"问路", "开心#techface_happy", "向右引导#guideright", "会议室在哪里|怎么去会议室", "会议室在大厅右边"},
+        {"再见", "爱心#techface_love", "再见#goodbye", "再见机器人|明天见", "再见祝你今天愉快"}};
+    static const std::vector<std::vector<const char *>> zhTW = {
+        {"問路", "開心#techface_happy", "向右引導#guideright", "會議室在哪裡|怎麼去會議室", "會議室在大廳右邊"},
+        {"再見", "愛心#techface_love", "再見#goodbye", "再見機器人|明天見", "再見祝你今天愉快"}};
+    return language == ZhCN ? zhCN : language == ZhTW ? zhTW : en;
+}
+
+Language languageOf(const QString &language)
+{
+    return language == QLatin1String("zh_CN") ? ZhCN : language == QLatin1String("zh_TW") ? ZhTW : En;
+}
+
 bool validate(lxw_worksheet *sheet, lxw_col_t first, lxw_col_t last, uint8_t type, const char *formula,
               const char *errorTitle = nullptr, const char *errorMessage = nullptr)
 {
@@ -134,7 +157,36 @@ bool writeSheet(lxw_worksheet *sheet, const Texts &t, lxw_format *rulesFormat,
     return ok;
 }
 
+// The example of the template as a data row: name, face, two movements, two
+// questions and two answers.
+QStringList exampleDataRow(const Texts &t)
+{
+    const auto cell = [&t](int i) { return QString::fromUtf8(t.example[size_t(i)]); };
+    return dataRow(cell(0), cell(1), {cell(2), cell(3)}, {cell(4), cell(5)}, {cell(6), cell(7)});
+}
+
 } // namespace
+
+QStringList dataRow(const QString &name, const QString &face, const QStringList &movements,
+                    const QStringList &questions, const QStringList &answers)
+{
+    QStringList cells = {name, face};
+    for (const QStringList &part : {movements, questions, answers}) {
+        for (int i = 0; i < 10; ++i)
+            cells << part.value(i);
+    }
+    return cells;
+}
+
+QVector<QStringList> sampleRows(const QString &language)
+{
+    QVector<QStringList> rows = {exampleDataRow(texts(languageOf(language)))};
+    for (const std::vector<const char *> &sample : moreSamples(languageOf(language))) {
+        const auto list = [&sample](int i) { return QString::fromUtf8(sample[size_t(i)]).split(QLatin1Char('|')); };
+        rows.append(dataRow(QString::fromUtf8(sample[0]), QString::fromUtf8(sample[1]), list(2), list(3), list(4)));
+    }
+    return rows;
+}
 
 QString templateFileName(const QString &language)
 {
@@ -145,7 +197,7 @@ QString templateFileName(const QString &language)
 
 bool write(const QString &path, const QString &language, const QVector<QStringList> &rows)
 {
-    const Texts &t = texts(language == QLatin1String("zh_CN") ? ZhCN : language == QLatin1String("zh_TW") ? ZhTW : En);
+    const Texts &t = texts(languageOf(language));
     lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
     if (!book)
         return false;
@@ -156,19 +208,7 @@ bool write(const QString &path, const QString &language, const QVector<QStringLi
 
     lxw_worksheet *data = workbook_add_worksheet(book, "sheet1");
     lxw_worksheet *example = workbook_add_worksheet(book, t.exampleSheet);
-    QStringList exampleRow;
-    for (const char *cell : t.example)
-        exampleRow << QString::fromUtf8(cell);
-    // name, face, movements 1-2, questions 1-2 (M, N), answers 1-2 (W, X)
-    QStringList placed;
-    for (lxw_col_t c = 0; c <= lastDataColumn; ++c)
-        placed << QString();
-    for (int i = 0; i < 4; ++i)
-        placed[i] = exampleRow.at(i);
-    placed[12] = exampleRow.at(4);
-    placed[13] = exampleRow.at(5);
-    placed[22] = exampleRow.at(6);
-    placed[23] = exampleRow.at(7);
+    const QStringList placed = exampleDataRow(t);
     const bool ok = data && example && writeSheet(data, t, rulesFormat, rows)
                     && writeSheet(example, t, rulesFormat, {placed});
     return workbook_close(book) == LXW_NO_ERROR && ok;

@@ -14,6 +14,15 @@ namespace QaWorkbook {
 // "en", "zh_CN" or "zh_TW"; any other language writes the English workbook.
 bool write(const QString &path, const QString &language, const QVector<QStringList> &rows = {});
 
+// A data row: name, face, then movements, questions and answers, each list
+// padded to ten cells.
+QStringList dataRow(const QString &name, const QString &face, const QStringList &movements,
+                    const QStringList &questions, const QStringList &answers);
+
+// Filled rows of a language that the import takes whole: the template's
+// example and a few more questions and answers, to try the import with.
+QVector<QStringList> sampleRows(const QString &language);
+
 // The file name of the shipped template of a language ("localTalk_en.xlsx").
 QString templateFileName(const QString &language);
 

@@ -11,10 +11,10 @@ Item {
 
     objectName: "localTalkPage"
 
+    // Shown while empty too: its top bar holds "Import", the way to a first list.
     TalkList {
         id: list
         anchors.fill: parent
-        visible: localTalkListModel.count > 0
         model: localTalkListModel
         onDeleteAsked: talkMainPage.askDeleteSelected(localTalkListModel)
         onContextMenuAsked: talkMainPage.openContextMenu(localTalkListModel, row)

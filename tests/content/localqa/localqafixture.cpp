@@ -1,6 +1,7 @@
 #include "localqafixture.h"
 
 #include "dataroot.h"
+#include "qaworkbook.h"
 
 #include <QDir>
 #include <QSettings>
@@ -58,12 +59,7 @@ QStringList stored(const QString &language)
 QStringList row(const QString &name, const QString &face, const QStringList &movements,
                 const QStringList &commands, const QStringList &answers)
 {
-    QStringList cells = {name, face};
-    for (const QStringList &part : {movements, commands, answers}) {
-        for (int i = 0; i < 10; ++i)
-            cells << part.value(i);
-    }
-    return cells;
+    return QaWorkbook::dataRow(name, face, movements, commands, answers);
 }
 
 QStringList sourceRow(const QStringList &sheetRow, const QString &picture)

@@ -23,6 +23,8 @@ private slots:
 
     void test_templatesImportNoRows_data();
     void test_templatesImportNoRows();
+    void test_sampleWorkbooksImportWhole_data();
+    void test_sampleWorkbooksImportWhole();
     void test_malformedWorkbooks_data();
     void test_malformedWorkbooks();
     void test_cellsAreCheckedAndLeftOutsCounted();
@@ -95,6 +97,26 @@ void TestLocalQaImport::test_templatesImportNoRows()
     QCOMPARE(result.msg, QStringList());
     QVERIFY(m_import.sourceRows().isEmpty());
     QCOMPARE(m_import.skippedRows(), 0);
+}
+
+void TestLocalQaImport::test_sampleWorkbooksImportWhole_data()
+{
+    test_templatesImportNoRows_data();
+}
+
+// The try-out's workbooks: every row and cell passes the checks.
+void TestLocalQaImport::test_sampleWorkbooksImportWhole()
+{
+    QFETCH(QString, language);
+    const QVector<QStringList> rows = QaWorkbook::sampleRows(language);
+    QVERIFY(rows.size() > 1);
+
+    const LocalQaImport::Result result = parse(rows, language);
+
+    QCOMPARE(result.status, 0);
+    QCOMPARE(m_import.sourceRows().size(), rows.size());
+    QCOMPARE(m_import.skippedRows(), 0);
+    QCOMPARE(m_import.emptiedCells(), 0);
 }
 
 void TestLocalQaImport::test_malformedWorkbooks_data()

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include <csignal>
+
 namespace {
 const QString operatorAccount = QStringLiteral("PC_0A1B2C3D4E5F60718293A4B5C6D7E8F9");
 const QString robotAccount = QStringLiteral("Movra.01.a1b2c3d4e5f6");
@@ -39,6 +41,7 @@ private slots:
     void companyNoneLeavesRobotsUnbound();
     void hostileMessagesLeaveTheRobotsUp();
     void robotsLogInAgainAfterServerRestart();
+    void robotsCallOnStartAndOnSignals();
 
 private:
     QString send(const QString &title, const QJsonObject &fields, const QString &to = robotAccount);
@@ -261,6 +264,53 @@ void TestRobotSimProgram::robotsLogInAgainAfterServerRestart()
     QTRY_VERIFY_WITH_TIMEOUT(!joined.isEmpty() && joined.last().at(0).toString() == robotAccount, 10000);
     const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
+}
+
+// A robot started with --call-after asks for a call on the company channel,
+// again on SIGUSR1, withdraws it on SIGUSR2, and answers the operator who
+// takes it with the --answer-calls word.
+void TestRobotSimProgram::robotsCallOnStartAndOnSignals()
+{
+    const QString sn = QStringLiteral("Movra.01.00000000ca11");
+    QueuedSpy heard(AgoraSigEngine::getInstance(), &AgoraSigEngine::messageChannelReceive);
+    const auto calls = [&] {
+        QList<QJsonObject> found;
+        for (const QList<QVariant> &args : qAsConst(heard)) {
+            const QJsonObject message = QJsonDocument::fromJson(args.at(3).toString().toUtf8()).object();
+            if (args.at(1).toString() == sn && message.value(QLatin1String("title")) == QLatin1String("request_call_video"))
+                found.append(message.value(QLatin1String("content")).toObject());
+        }
+        return found;
+    };
+    QProcess caller;
+    QVERIFY(startRobots(caller, {QStringLiteral("--company"), company, QStringLiteral("--robot"), sn,
+                                 QStringLiteral("--call-after"), QStringLiteral("0"),
+                                 QStringLiteral("--answer-calls"), QStringLiteral("fail_locked")}));
+    QTRY_COMPARE_WITH_TIMEOUT(calls().size(), 1, 10000);
+    const QJsonObject call = calls().first();
+    QCOMPARE(call.value(QLatin1String("action")).toString(), QStringLiteral("start"));
+    QCOMPARE(call.value(QLatin1String("account")).toString(), sn);
+
+    const QString id = call.value(QLatin1String("id")).toString();
+    QJsonObject answer{{QStringLiteral("action"), QStringLiteral("start")},
+                       {QStringLiteral("timestamp"), call.value(QLatin1String("timestamp"))},
+                       {QStringLiteral("id"), id}, {QStringLiteral("account"), operatorAccount}};
+    const QJsonObject message{{QStringLiteral("title"), QStringLiteral("request_control_video")},
+                              {QStringLiteral("content"), answer}};
+    AgoraSigEngine::getInstance()->messageInstantSend(sn, QString::fromUtf8(QJsonDocument(message).toJson()), id);
+    QCOMPARE(replyTo(id, sn).value(QLatin1String("content")).toObject().value(QLatin1String("result")).toString(),
+             QStringLiteral("fail_locked"));
+
+    ::kill(pid_t(caller.processId()), SIGUSR2);
+    QTRY_COMPARE_WITH_TIMEOUT(calls().size(), 2, 10000);
+    QCOMPARE(calls().last().value(QLatin1String("action")).toString(), QStringLiteral("stop"));
+    ::kill(pid_t(caller.processId()), SIGUSR1);
+    QTRY_COMPARE_WITH_TIMEOUT(calls().size(), 3, 10000);
+    QCOMPARE(calls().last().value(QLatin1String("action")).toString(), QStringLiteral("start"));
+    QVERIFY(calls().last().value(QLatin1String("id")).toString() != id);
+    QCOMPARE(caller.state(), QProcess::Running);
+    caller.kill();
+    caller.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(TestRobotSimProgram)

@@ -1,6 +1,7 @@
 // The simulated robot's rules, seen from an operator on the loopback service:
 // who gets the robot, paged user lists, navigation and charge states, status
 // broadcasts and the fault knobs.
+#include "httptestserver.h"
 #include "loopbackhub.h"
 #include "loopbackmediahub.h"
 #include "signalingclient.h"
@@ -169,6 +170,8 @@ private slots:
     void navigationStates_data();
     void navigationStates();
     void stopNavigationCancels();
+    void syncedMapIsWorkedOn_data();
+    void syncedMapIsWorkedOn();
     void chargeStates_data();
     void chargeStates();
     void cancelChargeAnswersOnTheChargeId();
@@ -557,6 +560,8 @@ void TestSimulatedRobot::navigationStates_data()
 
     const QVariantList normal{0, 1, 2};
     QTest::newRow("arrives") << normal << true << "Reception" << "success" << QList<int>{0, 1, 2} << QString();
+    QTest::newRow("two steps on the way") << QVariantList{0, 1, 1000, 2} << true << "Reception" << "success"
+                                          << QList<int>{0, 1, 1000, 2} << QString();
     QTest::newRow("obstacle on the way") << QVariantList{0, 1000, 4, 2} << true << "Reception" << "success"
                                          << QList<int>{0, 1000, 4, 2} << QString();
     QTest::newRow("unreachable") << QVariantList{0, 5} << true << "Reception" << "success" << QList<int>{0, 5}
@@ -565,8 +570,8 @@ void TestSimulatedRobot::navigationStates_data()
                               << QString();
     QTest::newRow("robot not located") << normal << false << "Reception" << "success" << QList<int>{0, 5}
                                        << "locate_failed";
-    QTest::newRow("unknown point") << normal << true << "Kitchen" << "fail_invalid_data" << QList<int>{}
-                                   << QString();
+    QTest::newRow("unknown point") << normal << true << "Kitchen" << "success" << QList<int>{0, 5} << "unreachable";
+    QTest::newRow("point off the map") << normal << true << "Roof" << "success" << QList<int>{0, 5} << "unreachable";
 }
 
 void TestSimulatedRobot::navigationStates()
@@ -578,6 +583,13 @@ void TestSimulatedRobot::navigationStates()
     QFETCH(QList<int>, reported);
     QFETCH(QString, message);
     m_robot->setProperty("navigationStates", states);
+    QVariantMap map = m_robot->property("map").toMap();
+    QVariantList points = map.value(QStringLiteral("points")).toList();
+    points.append(QVariantMap{{QStringLiteral("point_name"), QStringLiteral("Roof")},
+                              {QStringLiteral("point_type"), QStringLiteral("normal_position")},
+                              {QStringLiteral("display_x"), 900.0}, {QStringLiteral("display_y"), 100.0}});
+    map.insert(QStringLiteral("points"), points);
+    m_robot->setProperty("map", map);
     if (!located)
         m_robot->setProperty("position", QVariantMap());
     m_robot->setLockedBy(operatorAccount);
@@ -596,6 +608,19 @@ void TestSimulatedRobot::navigationStates()
             QCOMPARE(content.value(QLatin1String("message")).toString(), message);
     }
     QCOMPARE(seen, reported);
+    // On its way it comes nearer, from (400, 400) to the target (440, 340),
+    // in even steps; the last report before the finish finds it there.
+    QList<double> way;
+    for (const QJsonObject &reply : replies) {
+        const QJsonObject content = reply.value(QLatin1String("content")).toObject();
+        const int status = content.value(QLatin1String("status")).toInt();
+        if (status == 1 || status == 1000)
+            way.append(content.value(QLatin1String("display_x")).toDouble());
+    }
+    const int goingSteps = reported.count(1) + reported.count(1000);
+    const QList<double> expectedWay = goingSteps == 2 ? QList<double>{420, 440} : QList<double>{440};
+    if (reported.contains(2))
+        QCOMPARE(way, expectedWay);
     if (reported.contains(2)) {
         const QJsonObject last = replies.last().value(QLatin1String("content")).toObject();
         QCOMPARE(last.value(QLatin1String("display_x")).toDouble(), 440.0);
@@ -622,8 +647,86 @@ void TestSimulatedRobot::stopNavigationCancels()
     const QList<QJsonObject> progress = op().replies(start, 3);
     QCOMPARE(progress.size(), 3);
     QCOMPARE(progress.last().value(QLatin1String("content")).toObject().value(QLatin1String("status")).toInt(), 3);
-    // The robot stayed where it was.
-    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 400.0);
+    // The robot stopped on its way, half-way from (400, 400) to the dock at (320, 380).
+    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 360.0);
+    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_y")).toDouble(), 390.0);
+}
+
+void TestSimulatedRobot::syncedMapIsWorkedOn_data()
+{
+    QTest::addColumn<bool>("fetch");
+    QTest::addColumn<QList<int>>("navigation");
+    QTest::addColumn<double>("arrivedX");
+    QTest::addColumn<QList<int>>("charge");
+
+    // Fetched, the marks give the locations and the dock, where the robot
+    // starts; without them the robot stands in the middle and knows no place.
+    QTest::newRow("marks fetched") << true << QList<int>{0, 1, 2} << 120.0 << QList<int>{2, 5, 8};
+    QTest::newRow("marks not fetched") << false << QList<int>{0, 5} << 100.0 << QList<int>{1};
+}
+
+void TestSimulatedRobot::syncedMapIsWorkedOn()
+{
+    QFETCH(bool, fetch);
+    QFETCH(QList<int>, navigation);
+    QFETCH(double, arrivedX);
+    QFETCH(QList<int>, charge);
+    HttpTestServer files;
+    QVERIFY(files.listen());
+    const QJsonArray points{
+        QJsonObject{{"point_name", "Hall"}, {"point_type", "travel_position"}, {"map_x", "1.5"}, {"map_y", "-2"},
+                    {"theta", "0.5"}, {"display_x", "120"}, {"display_y", "30"}},
+        QJsonObject{{"point_name", "Waiting"}, {"point_type", "standby_position"}, {"display_x", "10"},
+                    {"display_y", "10"}},
+        QJsonObject{{"point_name", "Dock"}, {"point_type", "charge_position"}, {"map_x", "-1"}, {"map_y", "1"},
+                    {"theta", "0"}, {"display_x", "40"}, {"display_y", "50"}}};
+    files.setResponse("/marks.json", {200, QJsonDocument(QJsonObject{{"points", points}}).toJson()});
+    files.setDefaultResponse({200, QByteArray("image")});
+    m_robot->setProperty("fetchFiles", fetch);
+    m_robot->setLockedBy(operatorAccount);
+    startRobot();
+
+    const QJsonObject map{{"map_name", "Lab"}, {"map_type", 1}, {"resolution", 0.05}, {"bmp_x", -10.0},
+                          {"bmp_y", 12.0}, {"bmp_w", 100}, {"bmp_h", 60}, {"display_w", 200}, {"display_h", 120},
+                          {"map_original_url", files.url("/raw.pgm").toString()},
+                          {"map_modify_url", files.url("/pretty.png").toString()},
+                          {"map_data_url", files.url("/marks.json").toString()}};
+    QCOMPARE(op().result(op().sendApp(QStringLiteral("set_map"), {{"map_list", QJsonArray{map}}})),
+             QStringLiteral("success"));
+    const QJsonObject where = op().reply(op().sendApp(QStringLiteral("get_position")));
+    QCOMPARE(where.value(QLatin1String("result")).toString(), QStringLiteral("success"));
+    QCOMPARE(where.value(QLatin1String("map_name")).toString(), QStringLiteral("Lab"));
+    QCOMPARE(where.value(QLatin1String("map_modify_url")).toString(), files.url("/pretty.png").toString());
+    QCOMPARE(where.value(QLatin1String("display_x")).toDouble(), fetch ? 40.0 : 100.0);
+    QCOMPARE(where.value(QLatin1String("display_y")).toDouble(), fetch ? 50.0 : 60.0);
+    QCOMPARE(where.value(QLatin1String("map_x")).toDouble(), fetch ? -1.0 : 2.0);
+
+    const QString go = op().sendApp(QStringLiteral("start_navigate"), {{"map_name", "Lab"}, {"point_name", "Hall"}});
+    const QList<QJsonObject> steps = op().replies(go, navigation.size());
+    QList<int> seen;
+    for (const QJsonObject &step : steps)
+        seen.append(step.value(QLatin1String("content")).toObject().value(QLatin1String("status")).toInt());
+    QCOMPARE(seen, navigation);
+    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), arrivedX);
+    // Operators see it arrive by the going report.
+    if (fetch)
+        QCOMPARE(steps.at(1).value(QLatin1String("content")).toObject().value(QLatin1String("display_x")).toDouble(), 120.0);
+    if (!fetch) {
+        QCOMPARE(steps.last().value(QLatin1String("content")).toObject().value(QLatin1String("message")).toString(),
+                 QStringLiteral("unreachable"));
+    }
+    // A standby location is not one the robot drives to.
+    const QString standby = op().sendApp(QStringLiteral("start_navigate"), {{"map_name", "Lab"}, {"point_name", "Waiting"}});
+    QCOMPARE(op().replies(standby, 2).last().value(QLatin1String("content")).toObject().value(QLatin1String("status")).toInt(), 5);
+
+    const QString dock = op().sendApp(QStringLiteral("go_to_charge"));
+    seen.clear();
+    for (const QJsonObject &step : op().replies(dock, charge.size()))
+        seen.append(step.value(QLatin1String("content")).toObject().value(QLatin1String("status")).toInt());
+    QCOMPARE(seen, charge);
+    QCOMPARE(m_robot->property("charging").toBool(), fetch);
+    if (fetch)
+        QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_y")).toDouble(), 50.0);
 }
 
 void TestSimulatedRobot::chargeStates_data()

@@ -232,10 +232,12 @@ TestCase {
 
     function test_navigationStates_data() {
         return [
+            // The marker follows the going reports: the robot on its way from (140, 90) to
+            // Reception at (60, 40), there by the last report before a finish, else half-way.
             { tag: "finished", states: [0, 1, 2], navigating: false, toast: "The navigation is successful",
-              type: "Info", robotAt: [140, 90] },
-            { tag: "going", states: [0, 1], navigating: true, robotAt: [140, 90] },
-            { tag: "going, second code", states: [0, 1000], navigating: true, robotAt: [140, 90] },
+              type: "Info", robotAt: [60, 40] },
+            { tag: "going", states: [0, 1], navigating: true, robotAt: [100, 65] },
+            { tag: "going, second code", states: [0, 1000], navigating: true, robotAt: [100, 65] },
             { tag: "obstacle", states: [0, 4], navigating: true, toast: "There is an obstacle", type: "Info" },
             { tag: "unreachable", states: [0, 5], navigating: false,
               toast: "The navigation failure, location cannot be reached", type: "error" },
@@ -278,8 +280,8 @@ TestCase {
         compare(tip.visible, data.navigating)
         if (data.robotAt) {
             var marker = fixture.find(nav.contentItem, "robotNode")
-            tryCompare(marker, "mapX", data.robotAt[0])
-            compare(marker.mapY, data.robotAt[1])
+            tryVerify(function () { return marker.mapX === data.robotAt[0] && marker.mapY === data.robotAt[1] },
+                      5000, "robot marker at " + data.robotAt)
         }
     }
 

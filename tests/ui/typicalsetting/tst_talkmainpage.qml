@@ -143,6 +143,16 @@ TestCase {
 
     // --- Import -------------------------------------------------------------------
 
+    // The empty list offers its whole top bar beside "Create Now": a first
+    // import starts from there.
+    function test_emptyListOffersImport() {
+        compare(win.localTalkListModel.count, 0)
+        verify(harness.find(page, "localEmpty").visible)
+        for (var name of ["newButton", "importButton", "templateButton"])
+            verify(harness.find(page, name).visible, name)
+        verify(!harness.find(page, "optionButton").enabled)
+    }
+
     function test_importMessages_data() {
         return [
             { tag: "the template", file: "template", toast: "Info", text: "Successfully import/copy Q&A", names: [] },
