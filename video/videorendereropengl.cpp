@@ -258,7 +258,7 @@ int VideoRendererOpenGL::adjustVertices()
     return pointAttributes();
 }
 
-int VideoRendererOpenGL::renderFrame(const VideoFrame &frame)
+int VideoRendererOpenGL::renderFrame(const VideoFrame &frame, bool fresh)
 {
     if (frame.isEmpty())
         return -1;
@@ -282,10 +282,12 @@ int VideoRendererOpenGL::renderFrame(const VideoFrame &frame)
         if (frame.width() != m_textureWidth || frame.height() != m_textureHeight) {
             setupTextures(frame.width(), frame.height());
             m_verticesDirty = true;
+            fresh = true;
         }
         if (m_verticesDirty && adjustVertices() == 0)
             m_verticesDirty = false;
-        uploadPlanes(frame);
+        if (fresh)
+            uploadPlanes(frame);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, indices);
     }
 
