@@ -33,7 +33,7 @@ private:
     int prepare();
     int pointAttributes();
     void setupTextures(int width, int height);
-    void uploadPlanes(const media::VideoFrame &frame);
+    void uploadPlanes(const media::VideoFrame &frame, bool fresh);
     int adjustVertices();
     void computePositions(int frameWidth, int frameHeight);
 

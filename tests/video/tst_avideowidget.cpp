@@ -98,6 +98,7 @@ private slots:
     void goneViewTakesNoFrames();
     void robotStreamShowsAndSurvivesItsItem();
     void oneRenderServesEveryNewFrame();
+    void repaintWithoutNewFrameKeepsThePicture();
 
 private:
     AVideoWidget *newItem(QRectF geometry, bool local);
@@ -324,6 +325,26 @@ void TestAVideoWidget::oneRenderServesEveryNewFrame()
     QVERIFY2(rendered <= int(double(elapsedMs) / fastestRenderMs) + 3,
              qPrintable(QStringLiteral("%1 renders in %2 ms for %3 frames").arg(rendered).arg(elapsedMs)
                             .arg(delivered - deliveredBefore)));
+}
+
+// A repaint with no new frame (a resize) draws the frame the item holds, not
+// what another item uploaded last.
+void TestAVideoWidget::repaintWithoutNewFrameKeepsThePicture()
+{
+    AVideoWidget *first = newItem(QRectF(0, 0, 160, 120), false);
+    AVideoWidget *second = newItem(QRectF(200, 0, 160, 120), false);
+    VideoFrame frame;
+    frame.allocate(32, 24, 32, 16, 16);
+    fill(frame, 0, 0, 32, 24, red);
+    QCOMPARE(first->deliverFrame(frame, 0, false), 0);
+    QTRY_VERIFY(near(pixel(first, 0.5, 0.5), rgbOf(red)));
+    fill(frame, 0, 0, 32, 24, blue);
+    QCOMPARE(second->deliverFrame(frame, 0, false), 0);
+    QTRY_VERIFY(near(pixel(second, 0.5, 0.5), rgbOf(blue)));
+    first->setSize(QSizeF(150, 110));
+    QSignalSpy rendered(m_window.get(), &QQuickWindow::frameSwapped);
+    QVERIFY(rendered.wait(10000));
+    QVERIFY2(near(pixel(first, 0.5, 0.5), rgbOf(red)), qPrintable(QColor(pixel(first, 0.5, 0.5)).name()));
 }
 
 QTEST_MAIN(TestAVideoWidget)
