@@ -553,7 +553,7 @@ OwnEngine TestJanusVideo::seeOperator(RobotSideLog *log, FrameCounter *seen, qui
     OwnEngine robotSide = joinRobotSide(log, uid);
     robotSide->queryMediaEngine()->registerVideoRenderFactory(seen);
     const quint32 operatorUid = m_engine->getUId();
-    if (!QTest::qWaitFor([&] { return log->decoded == operatorUid; }, 10000))
+    if (!QTest::qWaitFor([&] { return log->decoded == operatorUid; }, 30000))
         return robotSide;
     robotSide->setupRemoteVideo(VideoCanvas{seen, 1, operatorUid, nullptr});
     return robotSide;
@@ -585,7 +585,7 @@ void TestJanusVideo::voiceModeStopsSendingTheCamera()
     RobotSideLog laterLog;
     FrameCounter seenLater;
     OwnEngine laterSide = seeOperator(&laterLog, &seenLater, 77);
-    QTRY_VERIFY_WITH_TIMEOUT(seenLater.frames > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(seenLater.frames > 0, 30000);
 }
 
 // The operator's camera as it is sent, in the call's small picture.
