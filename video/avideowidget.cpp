@@ -6,8 +6,11 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRunnable>
+#include <QScreen>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcVideoWidget, "movra.video.item")
 
@@ -23,6 +26,61 @@ public:
 
 private:
     VideoRendererOpenGL *m_renderer;
+};
+
+// One per window: the repaints that new frames ask for, gathered so that one
+// render of the window serves every item with a new frame. Streams arrive out
+// of step; repainting for each frame would render the whole window once per
+// frame of every stream.
+class FramePacer : public QObject
+{
+public:
+    static FramePacer *of(QQuickWindow *window)
+    {
+        auto *pacer = dynamic_cast<FramePacer *>(window->findChild<QObject *>(name(), Qt::FindDirectChildrenOnly));
+        return pacer ? pacer : new FramePacer(window);
+    }
+
+    // Repaints at once when the window rendered for frames longer than a
+    // frame interval ago, else with the others at the end of the interval.
+    void request(QQuickItem *item)
+    {
+        if (!m_waiting.contains(item))
+            m_waiting.append(item);
+        if (!m_next.isActive())
+            flush();
+    }
+
+private:
+    static QString name() { return QStringLiteral("movra-frame-pacer"); }
+
+    explicit FramePacer(QQuickWindow *window) : QObject(window)
+    {
+        setObjectName(name());
+        // At most 40 renders a second, fewer on a slower screen: a 30 fps
+        // stream still has every picture drawn when it comes a few
+        // milliseconds late, and nine of them cost 40 renders, not 270.
+        const qreal hz = window->screen() ? window->screen()->refreshRate() : 0.0;
+        m_next.setInterval(qRound(1000.0 / qBound(30.0, hz > 0 ? hz : 40.0, 40.0)));
+        m_next.setSingleShot(true);
+        m_next.setTimerType(Qt::PreciseTimer);
+        connect(&m_next, &QTimer::timeout, this, &FramePacer::flush);
+    }
+
+    void flush()
+    {
+        if (m_waiting.isEmpty())
+            return;
+        const QList<QPointer<QQuickItem>> waiting = std::exchange(m_waiting, {});
+        for (const QPointer<QQuickItem> &item : waiting) {
+            if (item)
+                item->update();
+        }
+        m_next.start();
+    }
+
+    QList<QPointer<QQuickItem>> m_waiting;
+    QTimer                      m_next;
 };
 
 } // namespace
@@ -73,6 +131,7 @@ int AVideoWidget::deliverFrame(const media::VideoFrame &frame, int rotation, boo
         m_rotation = rotation;
         m_mirrored = mirrored;
         result = frame.copyFrame(&m_frame);
+        m_newFrame = true;
     }
     emit frameDelivered();
     return result;
@@ -92,7 +151,8 @@ int AVideoWidget::setViewProperties(int zOrder, float left, float top, float rig
 
 void AVideoWidget::renderFrame()
 {
-    update();
+    if (QQuickWindow *win = window())
+        FramePacer::of(win)->request(this);
 }
 
 void AVideoWidget::handleWindowChanged(QQuickWindow *win)
@@ -111,7 +171,7 @@ void AVideoWidget::paint(QPainter *painter)
         m_renderer->initialize(int(width()), int(height()));
     m_renderer->setFrameInfo(m_rotation, m_mirrored);
     if (m_frame)
-        m_renderer->renderFrame(*m_frame);
+        m_renderer->renderFrame(*m_frame, std::exchange(m_newFrame, false));
     painter->endNativePainting();
 }
 

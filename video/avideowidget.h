@@ -52,6 +52,7 @@ private:
     media::VideoFrame   *m_frame = nullptr;
     int                  m_rotation = 0;
     bool                 m_mirrored = false;
+    bool                 m_newFrame = false;      // under m_lock; not yet uploaded
     bool                 m_invalidated = false;   // under m_lock; an item is not revived
     bool                 m_localVideo = false;    // GUI thread
 };

@@ -169,7 +169,8 @@ void VideoRendererOpenGL::setupTextures(int width, int height)
     m_textureHeight = height;
 }
 
-void VideoRendererOpenGL::uploadPlanes(const VideoFrame &frame)
+// Binds the planes' textures; fresh: with the frame's planes in them first.
+void VideoRendererOpenGL::uploadPlanes(const VideoFrame &frame, bool fresh)
 {
     for (int plane = 0; plane < 3; ++plane) {
         const int w = frame.planeWidth(plane);
@@ -177,6 +178,8 @@ void VideoRendererOpenGL::uploadPlanes(const VideoFrame &frame)
         const uchar *source = frame.buffer(plane);
         glActiveTexture(GLenum(GL_TEXTURE0 + plane));
         glBindTexture(GL_TEXTURE_2D, m_textures[plane]);
+        if (!fresh)
+            continue;
         if (frame.stride(plane) == w) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_LUMINANCE, GL_UNSIGNED_BYTE, source);
             continue;
@@ -258,7 +261,7 @@ int VideoRendererOpenGL::adjustVertices()
     return pointAttributes();
 }
 
-int VideoRendererOpenGL::renderFrame(const VideoFrame &frame)
+int VideoRendererOpenGL::renderFrame(const VideoFrame &frame, bool fresh)
 {
     if (frame.isEmpty())
         return -1;
@@ -282,10 +285,11 @@ int VideoRendererOpenGL::renderFrame(const VideoFrame &frame)
         if (frame.width() != m_textureWidth || frame.height() != m_textureHeight) {
             setupTextures(frame.width(), frame.height());
             m_verticesDirty = true;
+            fresh = true;
         }
         if (m_verticesDirty && adjustVertices() == 0)
             m_verticesDirty = false;
-        uploadPlanes(frame);
+        uploadPlanes(frame, fresh);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_BYTE, indices);
     }
 

@@ -25,13 +25,15 @@ public:
     void setSize(int width, int height);
     int setStreamProperties(int zOrder, float left, float top, float right, float bottom);
     void setFrameInfo(int rotation, bool mirrored);
-    int renderFrame(const media::VideoFrame &frame);
+    // fresh: the frame is not yet in the textures (a repaint of the same one
+    // draws what they hold).
+    int renderFrame(const media::VideoFrame &frame, bool fresh);
 
 private:
     int prepare();
     int pointAttributes();
     void setupTextures(int width, int height);
-    void uploadPlanes(const media::VideoFrame &frame);
+    void uploadPlanes(const media::VideoFrame &frame, bool fresh);
     int adjustVertices();
     void computePositions(int frameWidth, int frameHeight);
 

@@ -258,7 +258,7 @@ private:
         put("first frame after Add (median)", ms(quantile(first, 0.5)));
         put("first frame after Add (first tile)", ms(*std::min_element(first.begin(), first.end())));
         put("  the last one decoded after Add", ms(m_lastDecodedMs));
-        put("painted per tile (worst)", fps(worstPainted), ">= 25 fps", worstPainted >= 25);
+        put("painted per tile (worst)", fps(worstPainted), ">= 29 fps", worstPainted >= 29);
         put("painted per tile (mean)", fps(mean(painted)));
         put("delivered per tile (worst)", fps(*std::min_element(delivered.begin(), delivered.end())));
         put("delivered per tile (mean)", fps(mean(delivered)));

@@ -2,10 +2,13 @@
 
 #include "gstdevices.h"
 
+#include "gstframes.h"
 #include "webrtcpeer.h"
 
 #include <QHash>
 #include <QMutexLocker>
+
+#include <cmath>
 
 namespace media {
 
@@ -45,12 +48,12 @@ QList<QPair<GstDevices::Entry, GstDevice *>> probe(GstDevices::Kind kind)
     return found;
 }
 
-// Shared by both managers: choosing a device that is there, and volumes.
+// Shared by both managers: choosing a device that is there, volumes and tests.
 class Chooser
 {
 public:
-    Chooser(std::shared_ptr<DeviceChoice> choice, std::function<void()> changed)
-        : m_choice(std::move(choice)), m_changed(std::move(changed)) {}
+    Chooser(std::shared_ptr<DeviceChoice> choice, std::shared_ptr<DeviceTests> tests, std::function<void()> changed)
+        : m_tests(std::move(tests)), m_choice(std::move(choice)), m_changed(std::move(changed)) {}
 
     std::unique_ptr<DeviceCollection> devices(GstDevices::Kind kind) const
     {
@@ -77,6 +80,11 @@ public:
         m_changed();
         return Ok;
     }
+    int stop(GstDevices::Kind kind)
+    {
+        m_tests->stop(kind);
+        return Ok;
+    }
     int getVolume(GstDevices::Kind kind, int *volume) const
     {
         if (!volume)
@@ -85,12 +93,15 @@ public:
         return Ok;
     }
 
+protected:
+    const std::shared_ptr<DeviceTests> m_tests;
+
 private:
     std::shared_ptr<DeviceChoice> m_choice;
     std::function<void()>         m_changed;
 };
 
-// The device tests of the other interface are not offered here.
+// The speaker test plays a tone of its own, whatever sound file is named.
 class GstAudioDevices : public AudioDeviceManager, private Chooser
 {
 public:
@@ -103,10 +114,10 @@ public:
     int setRecordingDevice(const char *id) override { return choose(GstDevices::Microphone, id); }
     int setRecordingDeviceVolume(int volume) override { return setVolume(GstDevices::Microphone, volume); }
     int getRecordingDeviceVolume(int *volume) override { return getVolume(GstDevices::Microphone, volume); }
-    int startPlaybackDeviceTest(const char *) override { return ErrNotReady; }
-    int stopPlaybackDeviceTest() override { return Ok; }
-    int startRecordingDeviceTest(int) override { return ErrNotReady; }
-    int stopRecordingDeviceTest() override { return Ok; }
+    int startPlaybackDeviceTest(const char *) override { return m_tests->startSpeaker(); }
+    int stopPlaybackDeviceTest() override { return stop(GstDevices::Speaker); }
+    int startRecordingDeviceTest(int interval) override { return m_tests->startMicrophone(interval); }
+    int stopRecordingDeviceTest() override { return stop(GstDevices::Microphone); }
 };
 
 class GstVideoDevices : public VideoDeviceManager, private Chooser
@@ -115,8 +126,8 @@ public:
     using Chooser::Chooser;
     std::unique_ptr<DeviceCollection> enumerateVideoDevices() override { return devices(GstDevices::Camera); }
     int setDevice(const char *id) override { return choose(GstDevices::Camera, id); }
-    int startDeviceTest(void *) override { return ErrNotReady; }
-    int stopDeviceTest() override { return Ok; }
+    int startDeviceTest(void *view) override { return m_tests->startCamera(view); }
+    int stopDeviceTest() override { return stop(GstDevices::Camera); }
 };
 
 } // namespace
@@ -169,14 +180,145 @@ void DeviceChoice::setVolume(GstDevices::Kind kind, int volume)
     m_volumes[kind] = volume;
 }
 
-std::unique_ptr<AudioDeviceManager> gstAudioDevices(std::shared_ptr<DeviceChoice> choice, std::function<void()> changed)
+DeviceTests::DeviceTests(std::shared_ptr<DeviceChoice> choice, Reports reports)
+    : m_choice(std::move(choice)), m_reports(std::move(reports))
 {
-    return std::make_unique<GstAudioDevices>(std::move(choice), std::move(changed));
 }
 
-std::unique_ptr<VideoDeviceManager> gstVideoDevices(std::shared_ptr<DeviceChoice> choice, std::function<void()> changed)
+DeviceTests::~DeviceTests()
 {
-    return std::make_unique<GstVideoDevices>(std::move(choice), std::move(changed));
+    for (GstDevices::Kind kind : {GstDevices::Camera, GstDevices::Microphone, GstDevices::Speaker})
+        stop(kind);
+}
+
+// A tone, at the speaker's volume, until it is stopped; on the system's
+// default output while none was chosen.
+int DeviceTests::startSpeaker()
+{
+    const QByteArray id = m_choice->id(GstDevices::Speaker);
+    GstElement *speaker = id.isEmpty() ? nullptr : GstDevices::makeElement(GstDevices::Speaker, id);
+    if (!speaker && WebRtcPeer::initialize())
+        speaker = gst_element_factory_make("autoaudiosink", nullptr);
+    const QByteArray description = "audiotestsrc is-live=true wave=sine freq=440 volume=0.3 ! audioconvert"
+                                   " ! audioresample ! volume name=joint volume="
+                                   + QByteArray::number(m_choice->volume(GstDevices::Speaker) / 255.0);
+    return start(GstDevices::Speaker, description.constData(), speaker, "joint");
+}
+
+// The microphone's peak level, as 0 to 255 after its volume, every interval.
+int DeviceTests::startMicrophone(int intervalMs)
+{
+    if (intervalMs <= 0)
+        return ErrInvalidArgument;
+    const QByteArray description = "audioconvert name=joint ! volume volume="
+                                   + QByteArray::number(m_choice->volume(GstDevices::Microphone) / 255.0)
+                                   + " ! level post-messages=true interval="
+                                   + QByteArray::number(qint64(intervalMs) * GST_MSECOND)
+                                   + " ! fakesink sync=false";
+    return start(GstDevices::Microphone, description.constData(),
+                 GstDevices::makeElement(GstDevices::Microphone, m_choice->id(GstDevices::Microphone)), "joint");
+}
+
+// The camera's pictures in the view, through the renderer the engine makes for it.
+int DeviceTests::startCamera(void *view)
+{
+    if (!view)
+        return ErrInvalidArgument;
+    stop(GstDevices::Camera);
+    GstElement *camera = GstDevices::makeElement(GstDevices::Camera, m_choice->id(GstDevices::Camera));
+    if (!camera)
+        return ErrNotReady;
+    gst_object_ref_sink(camera);
+    int result = m_reports.showOn(view);
+    if (result == Ok)
+        result = start(GstDevices::Camera,
+                       "videorate name=joint max-rate=30 ! videoconvert ! videoscale ! video/x-raw,format=I420"
+                       " ! appsink name=preview sync=false max-buffers=2 drop=true",
+                       camera, "joint");
+    if (result != Ok)
+        m_reports.showOn(nullptr);
+    gst_object_unref(camera);
+    return result;
+}
+
+// The device goes in front of the joint, a speaker behind it; the pipeline
+// takes a reference of its own.
+int DeviceTests::start(GstDevices::Kind kind, const char *description, GstElement *device, const char *joint)
+{
+    stop(kind);
+    if (!device)
+        return ErrNotReady;   // no such device on this machine
+    gst_object_ref_sink(device);
+    GError *error = nullptr;
+    GstElement *pipeline = gst_parse_launch(description, &error);
+    GstElement *jointElement = pipeline && GST_IS_PIPELINE(pipeline) ? gst_bin_get_by_name(GST_BIN(pipeline), joint)
+                                                                    : nullptr;
+    bool linked = false;
+    if (!error && jointElement && gst_bin_add(GST_BIN(pipeline), device))
+        linked = kind == GstDevices::Speaker ? gst_element_link(jointElement, device) : gst_element_link(device, jointElement);
+    g_clear_error(&error);
+    if (jointElement)
+        gst_object_unref(jointElement);
+    gst_object_unref(device);
+    if (!linked) {
+        if (pipeline)
+            gst_object_unref(pipeline);
+        return ErrFailed;
+    }
+    if (GstElement *preview = gst_bin_get_by_name(GST_BIN(pipeline), "preview")) {
+        takeFrames(preview, m_reports.frame);
+        gst_object_unref(preview);
+    }
+    if (kind == GstDevices::Microphone) {
+        GstBus *bus = gst_element_get_bus(pipeline);
+        gst_bus_set_sync_handler(bus, [](GstBus *, GstMessage *message, gpointer data) {
+            const GstStructure *levels = gst_message_get_structure(message);
+            if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ELEMENT && gst_structure_has_name(levels, "level")) {
+                const GValue *peaks = gst_structure_get_value(levels, "peak");
+                double loudest = -200.0;
+G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+                auto *channels = peaks ? static_cast<GValueArray *>(g_value_get_boxed(peaks)) : nullptr;
+                for (guint i = 0; channels && i < channels->n_values; ++i)
+                    loudest = qMax(loudest, g_value_get_double(g_value_array_get_nth(channels, i)));
+G_GNUC_END_IGNORE_DEPRECATIONS
+                (*static_cast<std::function<void(int)> *>(data))(qBound(0, qRound(255.0 * std::pow(10.0, loudest / 20.0)), 255));
+            }
+            return GST_BUS_DROP;
+        }, new std::function<void(int)>(m_reports.level), [](gpointer data) {
+            delete static_cast<std::function<void(int)> *>(data);
+        });
+        gst_object_unref(bus);
+    }
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    QMutexLocker locker(&m_lock);
+    m_running[kind] = pipeline;
+    return Ok;
+}
+
+void DeviceTests::stop(GstDevices::Kind kind)
+{
+    GstElement *pipeline = nullptr;
+    {
+        QMutexLocker locker(&m_lock);
+        std::swap(pipeline, m_running[kind]);
+    }
+    if (!pipeline)
+        return;
+    endPipeline(pipeline);
+    if (kind == GstDevices::Camera)
+        m_reports.showOn(nullptr);
+}
+
+std::unique_ptr<AudioDeviceManager> gstAudioDevices(std::shared_ptr<DeviceChoice> choice,
+                                                    std::shared_ptr<DeviceTests> tests, std::function<void()> changed)
+{
+    return std::make_unique<GstAudioDevices>(std::move(choice), std::move(tests), std::move(changed));
+}
+
+std::unique_ptr<VideoDeviceManager> gstVideoDevices(std::shared_ptr<DeviceChoice> choice,
+                                                    std::shared_ptr<DeviceTests> tests, std::function<void()> changed)
+{
+    return std::make_unique<GstVideoDevices>(std::move(choice), std::move(tests), std::move(changed));
 }
 
 } // namespace media

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devicelist.h"
+#include "videoframe.h"
 
 #include <QByteArray>
 #include <QList>
@@ -45,11 +46,44 @@ private:
     int            m_volumes[3] = {255, 255, 255};
 };
 
+// The operator's device tests on the chosen devices: a tone on the speaker,
+// the microphone's level, the camera's pictures; one of each kind at a time.
+// Calls from the owner's thread; reports on GStreamer's threads.
+class DeviceTests
+{
+public:
+    struct Reports
+    {
+        std::function<void(int level)>            level;   // the microphone's peak, 0–255, each interval
+        std::function<int(void *view)>            showOn;  // the camera test's view; null: none any more
+        std::function<void(const VideoFrame &)>   frame;   // the camera test's pictures
+    };
+
+    DeviceTests(std::shared_ptr<DeviceChoice> choice, Reports reports);
+    // Stops them all: no report comes afterwards.
+    ~DeviceTests();
+
+    int startSpeaker();
+    int startMicrophone(int intervalMs);
+    int startCamera(void *view);
+    void stop(GstDevices::Kind kind);
+
+private:
+    int start(GstDevices::Kind kind, const char *description, GstElement *device, const char *joint);
+
+    const std::shared_ptr<DeviceChoice> m_choice;
+    const Reports                       m_reports;
+    QMutex                              m_lock;
+    GstElement                         *m_running[3] = {nullptr, nullptr, nullptr};   // by kind
+};
+
 // The device managers on GStreamer's devices; changed runs on the caller's
-// thread after a device or a volume was chosen.
+// thread after a device or a volume was chosen; tests run the device tests.
 std::unique_ptr<AudioDeviceManager> gstAudioDevices(std::shared_ptr<DeviceChoice> choice,
+                                                    std::shared_ptr<DeviceTests> tests,
                                                     std::function<void()> changed);
 std::unique_ptr<VideoDeviceManager> gstVideoDevices(std::shared_ptr<DeviceChoice> choice,
+                                                    std::shared_ptr<DeviceTests> tests,
                                                     std::function<void()> changed);
 
 } // namespace media

@@ -51,6 +51,10 @@ JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
     , m_usable(JanusSession::isAcceptableServer(server.janusUrl) && !server.tokenSecret.isEmpty())
     , m_loopbackOnly(JanusSession::isOnLoopback(server.janusUrl))
     , m_devices(std::make_shared<DeviceChoice>())
+    , m_tests(std::make_shared<DeviceTests>(m_devices, DeviceTests::Reports{
+          [this](int level) { post([level](MediaEventHandler *handler) { handler->onAudioVolumeIndication(level); }); },
+          [this](void *view) { return setupCameraTest(view); },
+          [this](const VideoFrame &frame) { deliverCameraTest(frame); }}))
 {
     if (!m_usable)
         qCCritical(lcJanusEngine) << "JanusMediaEngine: the settings name no usable media server"
@@ -59,6 +63,8 @@ JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
 
 void JanusMediaEngine::release(bool)
 {
+    for (GstDevices::Kind kind : {GstDevices::Camera, GstDevices::Microphone, GstDevices::Speaker})
+        m_tests->stop(kind);
     // The peer connection stops before anything it calls goes, and what lives
     // on the event thread ends there.
     QMetaObject::invokeMethod(eventReceiver(), [this] {
@@ -71,18 +77,19 @@ void JanusMediaEngine::release(bool)
 
 std::unique_ptr<AudioDeviceManager> JanusMediaEngine::queryAudioDeviceManager()
 {
-    return gstAudioDevices(m_devices, levelsChanged());
+    return gstAudioDevices(m_devices, m_tests, levelsChanged());
 }
 
 std::unique_ptr<VideoDeviceManager> JanusMediaEngine::queryVideoDeviceManager()
 {
-    return gstVideoDevices(m_devices, levelsChanged());
+    return gstVideoDevices(m_devices, m_tests, levelsChanged());
 }
 
 std::function<void()> JanusMediaEngine::levelsChanged()
 {
     return [this] {
         QMetaObject::invokeMethod(eventReceiver(), [this] {
+            applyDevices();
             applyLevels();
             applyPlayback();
         });
@@ -99,7 +106,7 @@ void JanusMediaEngine::peerAudioChanged()
 
 void JanusMediaEngine::sendingChanged()
 {
-    QMetaObject::invokeMethod(eventReceiver(), [this, audio = !audioMuted(), video = !videoMuted()] {
+    QMetaObject::invokeMethod(eventReceiver(), [this, audio = !audioMuted(), video = sendsVideo()] {
         m_sendAudio = audio;
         m_sendVideo = video;
         updatePublishing();
@@ -379,8 +386,10 @@ void JanusMediaEngine::updatePublishing()
         applyLevels();
         return;
     }
-    GstElement *camera = GstDevices::makeElement(GstDevices::Camera, m_devices->id(GstDevices::Camera));
-    GstElement *microphone = GstDevices::makeElement(GstDevices::Microphone, m_devices->id(GstDevices::Microphone));
+    m_sent[GstDevices::Camera] = m_devices->id(GstDevices::Camera);
+    m_sent[GstDevices::Microphone] = m_devices->id(GstDevices::Microphone);
+    GstElement *camera = GstDevices::makeElement(GstDevices::Camera, m_sent[GstDevices::Camera]);
+    GstElement *microphone = GstDevices::makeElement(GstDevices::Microphone, m_sent[GstDevices::Microphone]);
     if (!camera && !microphone) {
         qCInfo(lcJanusEngine) << "no camera and no microphone: nothing is sent";
         return;
@@ -393,6 +402,8 @@ void JanusMediaEngine::updatePublishing()
         return;
     }
     applyLevels();
+    // The pipeline stops before the sender goes: no picture comes after.
+    m_sender->setFrameSink([this](const QByteArray &, const VideoFrame &frame) { deliverLocal(frame); });
     const QPointer<WebRtcPeer> sender = m_sender;
     QObject::connect(m_sender, &WebRtcPeer::localDescription, m_sender,
                      [this, sender](const QString &type, const QByteArray &sdp) {
@@ -433,12 +444,29 @@ void JanusMediaEngine::applyLevels()
         m_sender->setSending(m_sendAudio, m_sendVideo, m_devices->volume(GstDevices::Microphone) / 255.0);
 }
 
+// A camera or microphone chosen during a call takes over in it, without a
+// new negotiation: the robot sees no departure.
+void JanusMediaEngine::applyDevices()
+{
+    if (!m_sender)
+        return;
+    for (GstDevices::Kind kind : {GstDevices::Camera, GstDevices::Microphone}) {
+        const QByteArray id = m_devices->id(kind);
+        if (id == m_sent[kind])
+            continue;
+        m_sent[kind] = id;
+        m_sender->replaceDevice(GstDevices::makeElement(kind, id), kind == GstDevices::Camera ? "camera" : "sound");
+    }
+}
+
 void JanusMediaEngine::applyPlayback()
 {
     const double level = m_devices->volume(GstDevices::Speaker) / 255.0;
+    const QByteArray speaker = m_devices->id(GstDevices::Speaker);
     for (auto feed = m_feeds.cbegin(); feed != m_feeds.cend(); ++feed) {
         if (feed->peer)
-            feed->peer->setPlayback(level, m_silentFeeds.contains(feed.key()) ? feed->sounds : QSet<QByteArray>());
+            feed->peer->setPlayback(level, m_silentFeeds.contains(feed.key()) ? feed->sounds : QSet<QByteArray>(),
+                                    speaker);
     }
 }
 

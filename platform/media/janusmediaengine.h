@@ -25,7 +25,8 @@ class WebRtcPeer;
 // a peer connection of the robot's own: robots that arrive together negotiate
 // side by side, and one that leaves ends only its own subscription. The
 // publisher handle sends this machine's camera and microphone while the local
-// mutes are off (a call).
+// mutes are off (a call), the camera only while video is on, and the local
+// renderer shows the camera as it is sent.
 //
 // Threads: calls on the owner's thread; the session, the peer connections and
 // the handler's events on the event thread; frames on GStreamer's streaming
@@ -49,7 +50,8 @@ private:
     ~JanusMediaEngine() override = default;
     void sendingChanged() override;
     void peerAudioChanged() override;
-    // What the device managers call back: runs the levels again on the event thread.
+    // What the device managers call back: the devices, levels and speaker of
+    // a call follow the choice, on the event thread.
     std::function<void()> levelsChanged();
 
     // Event thread.
@@ -78,6 +80,7 @@ private:
     void updatePublishing();
     void stopPublishing();
     void applyLevels();
+    void applyDevices();
     void applyPlayback();
     void checkStalls();
     void requestStats();
@@ -91,6 +94,7 @@ private:
     const bool        m_usable;
     const bool        m_loopbackOnly;
     const std::shared_ptr<DeviceChoice> m_devices;
+    const std::shared_ptr<DeviceTests>  m_tests;
 
     // Owner's thread.
     QString           m_channel;
@@ -98,6 +102,7 @@ private:
     // Event thread.
     JanusSession     *m_session = nullptr;
     WebRtcPeer       *m_sender = nullptr;    // the camera and microphone, in a call
+    QByteArray        m_sent[2];             // the ids of the camera and the microphone it sends
     bool              m_inRoom = false;
     bool              m_sendAudio = true;    // the local mutes
     bool              m_sendVideo = true;

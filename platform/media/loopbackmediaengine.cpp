@@ -104,7 +104,7 @@ int LoopbackMediaEngine::joinChannel(const QByteArray &channelKey, const QByteAr
         return ErrNotReady; // leave first, as with the real service
     markJoined();
     const QString channel = QString::fromUtf8(channelName);
-    const int result = hub()->join(this, channelKey, channel, uid, !audioMuted(), !videoMuted());
+    const int result = hub()->join(this, channelKey, channel, uid, !audioMuted(), sendsVideo());
     if (result != Ok)
         return result;
     m_channel = channel;
@@ -131,7 +131,7 @@ int LoopbackMediaEngine::leaveChannel()
 
 void LoopbackMediaEngine::sendingChanged()
 {
-    hub()->setSending(this, !audioMuted(), !videoMuted());
+    hub()->setSending(this, !audioMuted(), sendsVideo());
 }
 
 } // namespace media

@@ -16,6 +16,7 @@ void MediaEventHandler::onWarning(int, const char *) {}
 void MediaEventHandler::onError(int, const char *) {}
 void MediaEventHandler::onAudioQuality(quint32, int, int, int) {}
 void MediaEventHandler::onNetworkQuality(quint32, int, int) {}
+void MediaEventHandler::onAudioVolumeIndication(int) {}
 void MediaEventHandler::onFirstLocalVideoFrame(int, int, int) {}
 void MediaEventHandler::onFirstRemoteVideoDecoded(quint32, int, int, int) {}
 void MediaEventHandler::onFirstRemoteVideoFrame(quint32, int, int, int) {}

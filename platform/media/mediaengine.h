@@ -36,6 +36,8 @@ public:
     virtual void onError(int err, const char *msg);
     virtual void onAudioQuality(quint32 uid, int quality, int delay, int lost);
     virtual void onNetworkQuality(quint32 uid, int txQuality, int rxQuality);
+    // The microphone's level (0–255) during its test, each interval.
+    virtual void onAudioVolumeIndication(int totalVolume);
     virtual void onFirstLocalVideoFrame(int width, int height, int elapsed);
     virtual void onFirstRemoteVideoDecoded(quint32 uid, int width, int height, int elapsed);
     virtual void onFirstRemoteVideoFrame(quint32 uid, int width, int height, int elapsed);

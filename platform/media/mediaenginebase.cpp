@@ -14,8 +14,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The camera's renderer shares the table with remote users; no remote user has uid 0.
-constexpr quint32 localKey = 0;
+// The camera's renderers share the table with remote users; no remote user
+// has uid 0, none a negative one.
+constexpr qint64 localKey = 0;
+constexpr qint64 cameraTestKey = -1;
 
 // Parameters as the engines understand them: the local mutes and the mute of
 // one remote user's video; other keys are accepted and have no effect here.
@@ -175,19 +177,29 @@ void MediaEngineBase::forgetDecoded()
 
 int MediaEngineBase::enableVideo()
 {
-    QMutexLocker locker(&m_renderLock);
-    m_videoEnabled = true;
+    setVideoEnabled(true);
     return Ok;
 }
 
 int MediaEngineBase::disableVideo()
 {
-    QMutexLocker locker(&m_renderLock);
-    const bool wasEnabled = m_videoEnabled;
-    m_videoEnabled = false;
-    if (wasEnabled)
-        post([](MediaEventHandler *handler) { handler->onVideoStopped(); });
+    setVideoEnabled(false);
     return Ok;
+}
+
+// Video off stops the camera going out as well as the pictures coming in.
+void MediaEngineBase::setVideoEnabled(bool enabled)
+{
+    if (m_videoOn == enabled)
+        return;
+    m_videoOn = enabled;
+    {
+        QMutexLocker locker(&m_renderLock);
+        m_videoEnabled = enabled;
+        if (!enabled)
+            post([](MediaEventHandler *handler) { handler->onVideoStopped(); });
+    }
+    sendingChanged();
 }
 
 void MediaEngineBase::endRenderer(Renderer &renderer)
@@ -198,7 +210,7 @@ void MediaEngineBase::endRenderer(Renderer &renderer)
 
 // The renderer is made here, inside the caller's set-up call, while the view it
 // draws into is certainly alive; later the view's own notice ends it.
-int MediaEngineBase::setupVideo(const VideoCanvas &canvas, quint32 key)
+int MediaEngineBase::setupVideo(const VideoCanvas &canvas, qint64 key)
 {
     QMutexLocker locker(&m_renderLock);
     auto old = m_renderers.find(key);
@@ -233,6 +245,19 @@ int MediaEngineBase::setupRemoteVideo(const VideoCanvas &canvas)
 int MediaEngineBase::setupLocalVideo(const VideoCanvas &canvas)
 {
     return setupVideo(canvas, localKey);
+}
+
+int MediaEngineBase::setupCameraTest(void *view)
+{
+    VideoCanvas canvas;
+    canvas.view = view;
+    return setupVideo(canvas, cameraTestKey);
+}
+
+void MediaEngineBase::deliverCameraTest(const VideoFrame &frame)
+{
+    QMutexLocker locker(&m_renderLock);
+    draw(cameraTestKey, frame, 0);
 }
 
 void MediaEngineBase::dropRenderer(quint64 serial)
@@ -293,15 +318,31 @@ void MediaEngineBase::deliverRemote(quint32 uid, const VideoFrame &frame, int ro
             handler->onFirstRemoteVideoDecoded(uid, width, height, elapsed);
         });
     }
-    auto renderer = m_renderers.find(uid);
-    if (renderer == m_renderers.end() || uid == localKey)
-        return;
-    if (renderer->render->deliverFrame(frame, rotation, false) == Ok && !renderer->drawn) {
-        renderer->drawn = true;
+    if (uid != localKey && draw(uid, frame, rotation)) {
         post([=, elapsed = elapsed()](MediaEventHandler *handler) {
             handler->onFirstRemoteVideoFrame(uid, width, height, elapsed);
         });
     }
+}
+
+void MediaEngineBase::deliverLocal(const VideoFrame &frame)
+{
+    QMutexLocker locker(&m_renderLock);
+    if (m_videoEnabled && draw(localKey, frame, 0)) {
+        post([width = frame.width(), height = frame.height(), elapsed = elapsed()](MediaEventHandler *handler) {
+            handler->onFirstLocalVideoFrame(width, height, elapsed);
+        });
+    }
+}
+
+bool MediaEngineBase::draw(qint64 key, const VideoFrame &frame, int rotation)
+{
+    auto renderer = m_renderers.find(key);
+    if (renderer == m_renderers.end() || renderer->render->deliverFrame(frame, rotation, false) != Ok
+        || renderer->drawn)
+        return false;
+    renderer->drawn = true;
+    return true;
 }
 
 } // namespace media

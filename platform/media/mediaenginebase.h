@@ -45,6 +45,12 @@ public:
     // A remote user's frame, on a frame thread: the first one is reported, and
     // it goes to the user's renderer unless video is off or the user muted.
     void deliverRemote(quint32 uid, const VideoFrame &frame, int rotation);
+    // A picture of this machine's camera as it is sent, on a frame thread: to
+    // the local renderer unless video is off; the first one drawn is reported.
+    void deliverLocal(const VideoFrame &frame);
+    // The camera test's view (null: none) and its pictures, on a frame thread.
+    int setupCameraTest(void *view);
+    void deliverCameraTest(const VideoFrame &frame);
     // Owner's thread; -1 leaves one as it is.
     void muteLocal(int audio, int video);
 
@@ -61,7 +67,8 @@ protected:
     void forgetDecoded();
     bool initialized() const { return m_initialized; }
     bool audioMuted() const { return m_audioMuted; }
-    bool videoMuted() const { return m_videoMuted; }
+    // The camera goes out: not muted, and video on (off is a voice call).
+    bool sendsVideo() const { return !m_videoMuted && m_videoOn; }
     QSet<quint32> mutedAudioPeers() const { return m_mutedAudio; }
     // The local mutes changed (owner's thread).
     virtual void sendingChanged() = 0;
@@ -77,7 +84,10 @@ private:
     };
     // Under m_renderLock.
     void endRenderer(Renderer &renderer);
-    int setupVideo(const VideoCanvas &canvas, quint32 key);
+    // Gives the frame to the renderer of key; true for the first it drew.
+    bool draw(qint64 key, const VideoFrame &frame, int rotation);
+    int setupVideo(const VideoCanvas &canvas, qint64 key);
+    void setVideoEnabled(bool enabled);
 
     // The event thread and its receiver; post() refuses once m_stopped.
     QThread            *m_events = nullptr;
@@ -91,7 +101,7 @@ private:
     QMutex                            m_renderLock;
     ExternalVideoRenderFactory       *m_factory = nullptr;
     quint64                           m_nextSerial = 0;
-    QHash<quint32, Renderer>          m_renderers;   // remote uid -> renderer; localKey for the camera
+    QHash<qint64, Renderer>           m_renderers;   // remote uid -> renderer; localKey, cameraTestKey
     QSet<quint32>                     m_decoded;     // remote users whose first frame was reported
     QSet<quint32>                     m_mutedPeers;
     bool                              m_videoEnabled = false;
@@ -99,6 +109,7 @@ private:
     // Owner's thread only.
     bool     m_audioMuted = false;
     bool     m_videoMuted = false;
+    bool     m_videoOn = false;       // m_videoEnabled as the owner set it
     QSet<quint32> m_mutedAudio;
     bool     m_initialized = false;
 

@@ -11,6 +11,9 @@
 
 #include "webrtcpeer.h"
 
+#include "gstdevices.h"
+#include "gstframes.h"
+
 #include <QLoggingCategory>
 #include <QMetaObject>
 
@@ -49,17 +52,9 @@ const std::shared_ptr<G> &guardOf(gpointer data)
     return *static_cast<std::shared_ptr<G> *>(data);
 }
 
-// One decoding branch behind a receiving pad: its frame, reused for every picture.
-struct Branch
-{
-    GstPad            *pad = nullptr;    // webrtcbin's pad: its transceiver names the mid
-    VideoFrame         frame;
-    std::function<void(const QByteArray &, const VideoFrame &)> deliver;
-};
-
 QByteArray midOf(GstPad *pad)
 {
-    if (!g_object_class_find_property(G_OBJECT_GET_CLASS(pad), "transceiver"))
+    if (!pad || !g_object_class_find_property(G_OBJECT_GET_CLASS(pad), "transceiver"))
         return QByteArray();
     GstWebRTCRTPTransceiver *transceiver = nullptr;
     g_object_get(pad, "transceiver", &transceiver, nullptr);
@@ -71,38 +66,6 @@ QByteArray midOf(GstPad *pad)
     g_free(mid);
     gst_object_unref(transceiver);
     return result;
-}
-
-GstFlowReturn onSample(GstAppSink *sink, gpointer data)
-{
-    auto *branch = static_cast<Branch *>(data);
-    GstSample *sample = gst_app_sink_pull_sample(sink);
-    if (!sample)
-        return GST_FLOW_OK;
-    GstVideoInfo info;
-    GstVideoFrame mapped;
-    if (gst_video_info_from_caps(&info, gst_sample_get_caps(sample))
-        && gst_video_frame_map(&mapped, &info, gst_sample_get_buffer(sample), GST_MAP_READ)) {
-        const int width = GST_VIDEO_FRAME_WIDTH(&mapped);
-        const int height = GST_VIDEO_FRAME_HEIGHT(&mapped);
-        branch->frame.allocate(width, height, GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 0),
-                               GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 1), GST_VIDEO_FRAME_PLANE_STRIDE(&mapped, 2));
-        for (int plane = 0; plane < 3; ++plane) {
-            const size_t bytes = size_t(branch->frame.stride(plane)) * size_t(branch->frame.planeHeight(plane));
-            std::memcpy(branch->frame.buffer(plane), GST_VIDEO_FRAME_PLANE_DATA(&mapped, plane), bytes);
-        }
-        gst_video_frame_unmap(&mapped);
-        branch->deliver(midOf(branch->pad), branch->frame);
-    }
-    gst_sample_unref(sample);
-    return GST_FLOW_OK;
-}
-
-void endBranch(gpointer data)
-{
-    auto *branch = static_cast<Branch *>(data);
-    gst_object_unref(branch->pad);
-    delete branch;
 }
 
 QByteArray sdpText(GstWebRTCSessionDescription *description)
@@ -202,10 +165,7 @@ WebRtcPeer::~WebRtcPeer()
     if (!m_pipeline)
         return;
     // Every streaming thread ends here, so no frame reaches the sink afterwards.
-    gst_element_set_state(m_pipeline, GST_STATE_NULL);
-    GstBus *bus = gst_element_get_bus(m_pipeline);
-    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
-    gst_object_unref(bus);
+    endPipeline(m_pipeline);
     for (const auto &player : qAsConst(m_players)) {
         gst_object_unref(player.first);
         gst_object_unref(player.second);
@@ -213,7 +173,6 @@ WebRtcPeer::~WebRtcPeer()
     if (m_source)
         gst_object_unref(m_source);
     gst_object_unref(m_webrtc);
-    gst_object_unref(m_pipeline);
 }
 
 void WebRtcPeer::queue(const std::shared_ptr<Guard> &guard, std::function<void(WebRtcPeer *)> f)
@@ -242,10 +201,14 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo *synthetic, Gst
                                       " caps=video/x-raw,format=I420,width=%1,height=%2,framerate=%3/1")
                            .arg(synthetic->width).arg(synthetic->height).arg(synthetic->fps)
                        + encode;
-    // A camera's pictures at the size and rate of a robot's, whatever it gives.
+    // A camera's pictures at the size and rate of a robot's, whatever it gives;
+    // the operator sees them as they are sent, also while they are held back.
     if (camera)
-        description += QStringLiteral(" valve name=camera ! videorate max-rate=30 ! videoconvert ! videoscale"
-                                      " ! video/x-raw,format=I420,width=640,height=480")
+        description += QStringLiteral(" videorate name=camera max-rate=30 ! videoconvert ! videoscale"
+                                      " ! video/x-raw,format=I420,width=640,height=480 ! tee name=captured"
+                                      " captured. ! queue max-size-buffers=2 leaky=downstream"
+                                      " ! appsink name=preview sync=false max-buffers=2 drop=true"
+                                      " captured. ! valve name=sendvideo")
                        + encode;
     if (synthetic || microphone)
         description += QStringLiteral(" audioconvert name=sound ! audioresample ! volume name=level ! opusenc"
@@ -281,6 +244,10 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo *synthetic, Gst
         gst_object_unref(m_pipeline);
         m_source = m_webrtc = m_pipeline = nullptr;
         return;
+    }
+    if (GstElement *preview = gst_bin_get_by_name(GST_BIN(m_pipeline), "preview")) {
+        takeFrames(preview, nullptr);
+        gst_object_unref(preview);
     }
 
     const auto connectGuarded = [this](const char *signal, GCallback callback) {
@@ -335,7 +302,7 @@ void WebRtcPeer::setSending(bool audio, bool video, double level)
 {
     if (!m_pipeline)
         return;
-    if (GstElement *camera = gst_bin_get_by_name(GST_BIN(m_pipeline), "camera")) {
+    if (GstElement *camera = gst_bin_get_by_name(GST_BIN(m_pipeline), "sendvideo")) {
         g_object_set(camera, "drop", gboolean(!video), nullptr);
         gst_object_unref(camera);
     }
@@ -343,6 +310,31 @@ void WebRtcPeer::setSending(bool audio, bool video, double level)
         g_object_set(volume, "mute", gboolean(!audio), "volume", level, nullptr);
         gst_object_unref(volume);
     }
+}
+
+void WebRtcPeer::replaceDevice(GstElement *device, const char *to)
+{
+    if (!device)
+        return;
+    gst_object_ref_sink(device);
+    GstElement *target = m_pipeline ? gst_bin_get_by_name(GST_BIN(m_pipeline), to) : nullptr;
+    GstPad *input = target ? gst_element_get_static_pad(target, "sink") : nullptr;
+    GstPad *peer = input ? gst_pad_get_peer(input) : nullptr;
+    if (peer) {
+        GstElement *old = gst_pad_get_parent_element(peer);
+        gst_element_set_state(old, GST_STATE_NULL);
+        gst_element_unlink(old, target);
+        gst_bin_remove(GST_BIN(m_pipeline), old);
+        gst_object_unref(old);
+        gst_object_unref(peer);
+        if (attachSource(device, to))
+            gst_element_sync_state_with_parent(device);
+    }
+    if (input)
+        gst_object_unref(input);
+    if (target)
+        gst_object_unref(target);
+    gst_object_unref(device);
 }
 
 // A server on loopback: candidates on 127.0.0.1 only, none by UPnP or TCP.
@@ -422,21 +414,14 @@ void WebRtcPeer::decode(void *padPointer)
         return;
     }
     if (GstElement *appsink = gst_bin_get_by_name(GST_BIN(bin), "frames")) {
-        auto *branch = new Branch;
-        branch->pad = GST_PAD(gst_object_ref(pad));
-        branch->deliver = [this](const QByteArray &mid, const VideoFrame &frame) {
-            QMutexLocker locker(&m_sinkLock);
-            if (m_sink)
-                m_sink(mid, frame);
-        };
-        GstAppSinkCallbacks callbacks{};
-        callbacks.new_sample = onSample;
-        gst_app_sink_set_callbacks(GST_APP_SINK(appsink), &callbacks, branch, endBranch);
+        takeFrames(appsink, pad);
         gst_object_unref(appsink);
     }
     if (GstElement *volume = gst_bin_get_by_name(GST_BIN(bin), "level")) {
         m_players.append({GST_PAD(gst_object_ref(pad)), volume});
         applyPlayback();
+        if (!m_speaker.isEmpty())
+            playOn(volume, m_speaker);
     }
     gst_bin_add(GST_BIN(m_pipeline), bin);
     gst_element_sync_state_with_parent(bin);
@@ -446,11 +431,59 @@ void WebRtcPeer::decode(void *padPointer)
     gst_object_unref(sinkPad);
 }
 
-void WebRtcPeer::setPlayback(double level, const QSet<QByteArray> &silentMids)
+// The appsink's pictures go to the frame sink, under the mid of pad (none: empty).
+void WebRtcPeer::takeFrames(GstElement *appsink, GstPad *pad)
+{
+    const std::shared_ptr<GstPad> held(pad ? GST_PAD(gst_object_ref(pad)) : nullptr,
+                                       [](GstPad *p) { if (p) gst_object_unref(p); });
+    media::takeFrames(appsink, [this, held](const VideoFrame &frame) {
+        QMutexLocker locker(&m_sinkLock);
+        if (m_sink)
+            m_sink(midOf(held.get()), frame);
+    });
+}
+
+void WebRtcPeer::setPlayback(double level, const QSet<QByteArray> &silentMids, const QByteArray &speaker)
 {
     m_playbackLevel = level;
     m_silentMids = silentMids;
     applyPlayback();
+    if (speaker == m_speaker)
+        return;
+    m_speaker = speaker;
+    for (const auto &player : qAsConst(m_players))
+        playOn(player.second, speaker);
+}
+
+// The sink behind the volume gives way to the speaker's, between two buffers.
+void WebRtcPeer::playOn(GstElement *volume, const QByteArray &speaker)
+{
+    GstElement *sink = speaker.isEmpty() ? gst_element_factory_make("autoaudiosink", nullptr)
+                                         : GstDevices::makeElement(GstDevices::Speaker, speaker);
+    if (!sink)
+        return;
+    gst_object_ref_sink(sink);
+    GstPad *out = gst_element_get_static_pad(volume, "src");
+    gst_pad_add_probe(out, GST_PAD_PROBE_TYPE_IDLE, [](GstPad *pad, GstPadProbeInfo *, gpointer data) {
+        auto *sink = static_cast<GstElement *>(data);
+        GstElement *volume = gst_pad_get_parent_element(pad);
+        auto *bin = GST_BIN(gst_object_get_parent(GST_OBJECT(volume)));
+        if (GstPad *peer = gst_pad_get_peer(pad)) {
+            GstElement *old = gst_pad_get_parent_element(peer);
+            gst_pad_unlink(pad, peer);
+            gst_element_set_state(old, GST_STATE_NULL);
+            gst_bin_remove(bin, old);
+            gst_object_unref(old);
+            gst_object_unref(peer);
+        }
+        gst_bin_add(bin, GST_ELEMENT(gst_object_ref(sink)));
+        gst_element_link(volume, sink);
+        gst_element_sync_state_with_parent(sink);
+        gst_object_unref(bin);
+        gst_object_unref(volume);
+        return GST_PAD_PROBE_REMOVE;
+    }, sink, [](gpointer data) { gst_object_unref(data); });
+    gst_object_unref(out);
 }
 
 // By the mid a pad has now: the server gives a departed robot's to the next.

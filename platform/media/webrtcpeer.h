@@ -22,7 +22,7 @@ namespace media {
 // answers the server's offer, decodes every video stream it brings into I420
 // frames, handed on by the stream's mid, and plays every sound stream; a sending peer offers the
 // frames pushed into it (VP8) and a test tone (Opus), or this machine's camera
-// and microphone. webrtcbin calls back on
+// and microphone, whose pictures it hands on as sent (with an empty mid). webrtcbin calls back on
 // its own threads: everything but the frames is queued to this object's
 // thread, and the pipeline stops before this object goes.
 class WebRtcPeer : public QObject
@@ -56,15 +56,20 @@ public:
     void setRemoteAnswer(const QByteArray &sdp);
     // Send: one picture, from any thread.
     void pushFrame(const VideoFrame &frame);
-    // Receive: the level of the sound played (1 as received), and the mids
-    // of the streams that are silent.
-    void setPlayback(double level, const QSet<QByteArray> &silentMids);
+    // Receive: the level of the sound played (1 as received), the mids of
+    // the streams that are silent, and the speaker that plays them (its
+    // device id; empty: the system's default), also for the streams playing.
+    void setPlayback(double level, const QSet<QByteArray> &silentMids, const QByteArray &speaker);
     // Receive: asks for the packets received and lost so far over every
     // stream; receivedStats follows.
     void requestStats();
     // Send: whether the camera's pictures and the sound go out, and the
     // sound's level (1 as captured).
     void setSending(bool audio, bool video, double level);
+    // Send: a camera ("camera") or microphone ("sound") in place of the one
+    // sending, which it takes over; the stream goes on. Nothing changes
+    // without one or when the call sends no such device.
+    void replaceDevice(GstElement *device, const char *to);
 
 signals:
     void localDescription(const QString &type, const QByteArray &sdp);
@@ -88,7 +93,9 @@ private:
     bool attachSource(GstElement *source, const char *to);
     void pinToLoopback();
     void decode(void *pad);
+    void takeFrames(GstElement *appsink, GstPad *pad);
     void applyPlayback();
+    static void playOn(GstElement *volume, const QByteArray &speaker);
     void createAndSet(bool offer);
 
     GstElement              *m_pipeline = nullptr;
@@ -101,6 +108,7 @@ private:
     QList<QPair<GstPad *, GstElement *>> m_players;
     double                   m_playbackLevel = 1.0;
     QSet<QByteArray>         m_silentMids;
+    QByteArray               m_speaker;
 };
 
 } // namespace media

@@ -2,6 +2,8 @@
 
 #include "fakedevices.h"
 
+#include <QByteArray>
+
 #include <atomic>
 
 namespace {
@@ -9,17 +11,29 @@ namespace {
 std::atomic<bool> present{true};
 std::atomic<int> loud{0};
 std::atomic<int> silent{0};
+std::atomic<int> loudOn[2];
 
-void onPlayed(GstElement *, GstBuffer *buffer, GstPad *, gpointer)
+bool hasSound(GstBuffer *buffer)
 {
     GstMapInfo map;
     if (!gst_buffer_map(buffer, &map, GST_MAP_READ))
-        return;
+        return false;
     bool sound = false;
     for (gsize i = 0; i < map.size && !sound; ++i)
         sound = map.data[i] != 0;
     gst_buffer_unmap(buffer, &map);
-    ++(sound ? loud : silent);
+    return sound;
+}
+
+void onPlayed(GstElement *, GstBuffer *buffer, GstPad *, gpointer)
+{
+    ++(hasSound(buffer) ? loud : silent);
+}
+
+void onPlayedOn(GstElement *, GstBuffer *buffer, GstPad *, gpointer speaker)
+{
+    if (hasSound(buffer))
+        ++loudOn[GPOINTER_TO_INT(speaker)];
 }
 
 void speakerClassInit(gpointer klass, gpointer)
@@ -46,9 +60,21 @@ G_DEFINE_TYPE(FakeDevice, fake_device, GST_TYPE_DEVICE)
 
 GstElement *fakeDeviceElement(GstDevice *device, const gchar *name)
 {
+    gchar *display = gst_device_get_display_name(device);
+    const QByteArray shown(display);
+    g_free(display);
+    if (gst_device_has_classes(device, "Audio/Sink")) {
+        GstElement *speaker = gst_element_factory_make("fakesink", name);
+        g_object_set(speaker, "signal-handoffs", TRUE, "sync", TRUE, nullptr);
+        g_signal_connect(speaker, "handoff", G_CALLBACK(onPlayedOn),
+                         GINT_TO_POINTER(shown == FakeDevices::speakerName(1) ? 1 : 0));
+        return speaker;
+    }
     const bool camera = gst_device_has_classes(device, "Video/Source");
     GstElement *element = gst_element_factory_make(camera ? "videotestsrc" : "audiotestsrc", name);
     g_object_set(element, "is-live", TRUE, nullptr);
+    if (shown == FakeDevices::blueCameraName())
+        g_object_set(element, "pattern", 6, nullptr);   // blue
     return element;
 }
 
@@ -84,7 +110,10 @@ GList *fakeProbe(GstDeviceProvider *)
         return nullptr;
     GList *devices = nullptr;
     devices = g_list_append(devices, newDevice(FakeDevices::cameraName(), "Video/Source", "video/x-raw"));
+    devices = g_list_append(devices, newDevice(FakeDevices::blueCameraName(), "Video/Source", "video/x-raw"));
     devices = g_list_append(devices, newDevice(FakeDevices::microphoneName(), "Audio/Source", "audio/x-raw"));
+    for (int speaker = 0; speaker < 2; ++speaker)
+        devices = g_list_append(devices, newDevice(FakeDevices::speakerName(speaker), "Audio/Sink", "audio/x-raw"));
     return devices;
 }
 
@@ -92,7 +121,7 @@ void fake_provider_class_init(FakeProviderClass *klass)
 {
     GST_DEVICE_PROVIDER_CLASS(klass)->probe = fakeProbe;
     gst_device_provider_class_set_static_metadata(GST_DEVICE_PROVIDER_CLASS(klass), "Test devices",
-                                                  "Audio/Video/Source", "A test camera and microphone", "Movra");
+                                                  "Audio/Video/Source/Sink", "Test cameras, microphone and speakers", "Movra");
 }
 
 void fake_provider_init(FakeProvider *) {}
@@ -140,7 +169,22 @@ const char *FakeDevices::cameraName()
     return "Test camera";
 }
 
+const char *FakeDevices::blueCameraName()
+{
+    return "Test camera, blue";
+}
+
 const char *FakeDevices::microphoneName()
 {
     return "Test microphone";
+}
+
+const char *FakeDevices::speakerName(int speaker)
+{
+    return speaker == 0 ? "Test speaker" : "Test headphones";
+}
+
+int FakeDevices::loudBuffersOn(int speaker)
+{
+    return loudOn[speaker];
 }

@@ -97,12 +97,15 @@ private slots:
     void sameSizeIsNoChange();
     void goneViewTakesNoFrames();
     void robotStreamShowsAndSurvivesItsItem();
+    void oneRenderServesEveryNewFrame();
+    void repaintWithoutNewFrameKeepsThePicture();
 
 private:
     AVideoWidget *newItem(QRectF geometry, bool local);
     QRgb pixel(AVideoWidget *item, qreal fx, qreal fy);
 
     std::unique_ptr<QQuickWindow> m_window;
+    std::atomic<int>              m_renders{0};
 };
 
 void TestAVideoWidget::init()
@@ -278,6 +281,70 @@ void TestAVideoWidget::robotStreamShowsAndSurvivesItsItem()
     delete item;
     const quint64 sent = robot.framesSent();
     QTRY_VERIFY(robot.framesSent() > sent + 10);
+}
+
+// Nine streams at nine rates, so never in step: the window renders at most
+// once per frame interval (40 a second at most), not once per frame of every
+// stream.
+void TestAVideoWidget::oneRenderServesEveryNewFrame()
+{
+    constexpr int streams = 9;
+    constexpr double fastestRenderMs = 1000.0 / 40.0;
+    std::atomic<int> delivered{0};
+    QObject counting;   // the frames' counter is connected until the streams stopped
+    AgoraRtcEngine engine;
+    QSignalSpy decoded(&engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    std::vector<std::unique_ptr<LoopbackPublisher>> robots;
+    QList<AVideoWidget *> items;
+    for (int i = 0; i < streams; ++i) {
+        robots.push_back(std::make_unique<LoopbackPublisher>(QStringLiteral("many-streams"), quint32(30 + i),
+                                                             media::SyntheticVideo{64, 48, 40 + 3 * i, 0, 0}));
+        robots.back()->start();
+        items.append(newItem(QRectF((i % 3) * 110, (i / 3) * 90, 100, 80), false));
+        connect(items.last(), &AVideoWidget::frameDelivered, &counting, [&delivered] { ++delivered; },
+                Qt::DirectConnection);
+    }
+    QCOMPARE(engine.joinChannel(QStringLiteral("many-streams")), 0);
+    QTRY_COMPARE(decoded.count(), streams);
+    QSignalSpy drawn(&engine, &AgoraRtcEngine::firstRemoteVideoFrameDrawn);
+    for (int i = 0; i < streams; ++i)
+        QCOMPARE(engine.setupRemoteVideo(quint32(30 + i), items[i]), 0);
+    QTRY_COMPARE(drawn.count(), streams);
+
+    // Counted on the rendering thread for as long as the window lives.
+    connect(m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [this] { ++m_renders; },
+            Qt::DirectConnection);
+    const int rendersBefore = m_renders;
+    QElapsedTimer span;
+    span.start();
+    const int deliveredBefore = delivered;
+    // About two seconds of frames, however long the machine takes for them.
+    QTRY_VERIFY_WITH_TIMEOUT(delivered - deliveredBefore >= 1000, 60000);
+    const qint64 elapsedMs = span.elapsed();
+    const int rendered = m_renders - rendersBefore;
+    QVERIFY2(rendered <= int(double(elapsedMs) / fastestRenderMs) + 3,
+             qPrintable(QStringLiteral("%1 renders in %2 ms for %3 frames").arg(rendered).arg(elapsedMs)
+                            .arg(delivered - deliveredBefore)));
+}
+
+// A repaint with no new frame (a resize) draws the frame the item holds, not
+// what another item uploaded last.
+void TestAVideoWidget::repaintWithoutNewFrameKeepsThePicture()
+{
+    AVideoWidget *first = newItem(QRectF(0, 0, 160, 120), false);
+    AVideoWidget *second = newItem(QRectF(200, 0, 160, 120), false);
+    VideoFrame frame;
+    frame.allocate(32, 24, 32, 16, 16);
+    fill(frame, 0, 0, 32, 24, red);
+    QCOMPARE(first->deliverFrame(frame, 0, false), 0);
+    QTRY_VERIFY(near(pixel(first, 0.5, 0.5), rgbOf(red)));
+    fill(frame, 0, 0, 32, 24, blue);
+    QCOMPARE(second->deliverFrame(frame, 0, false), 0);
+    QTRY_VERIFY(near(pixel(second, 0.5, 0.5), rgbOf(blue)));
+    first->setSize(QSizeF(150, 110));
+    QSignalSpy rendered(m_window.get(), &QQuickWindow::frameSwapped);
+    QVERIFY(rendered.wait(10000));
+    QVERIFY2(near(pixel(first, 0.5, 0.5), rgbOf(red)), qPrintable(QColor(pixel(first, 0.5, 0.5)).name()));
 }
 
 QTEST_MAIN(TestAVideoWidget)

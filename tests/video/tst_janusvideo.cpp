@@ -68,10 +68,30 @@ using OwnEngine = std::unique_ptr<MediaEngine, ReleaseEngine>;
 struct RobotSideLog : MediaEventHandler
 {
     std::atomic<quint32> joined{0}, decoded{0}, offline{0};
-    std::atomic<int>     width{0}, offlineReason{-1};
+    std::atomic<int>     width{0}, offlineReason{-1}, gradings{0};
     void onUserJoined(quint32 uid, int) override { joined = uid; }
     void onFirstRemoteVideoDecoded(quint32 uid, int w, int, int) override { decoded = uid; width = w; }
     void onUserOffline(quint32 uid, int reason) override { offlineReason = reason; offline = uid; }
+    void onNetworkQuality(quint32, int, int) override { ++gradings; }
+};
+
+// The pictures a robot's side is given of the application, counted, and
+// whether one was blue in the middle.
+struct FrameCounter : ExternalVideoRenderFactory, ExternalVideoRender
+{
+    std::atomic<int>  frames{0};
+    std::atomic<bool> blue{false};
+    ExternalVideoRender *createRenderInstance(const ExternalVideoRenderContext &) override { return this; }
+    void release() override {}
+    int initialize() override { return Ok; }
+    int deliverFrame(const VideoFrame &frame, int, bool) override
+    {
+        const int at = frame.planeHeight(1) / 2 * frame.stride(1) + frame.planeWidth(1) / 2;
+        if (frame.buffer(VideoFrame::UPlane)[at] > 200 && frame.buffer(VideoFrame::VPlane)[at] < 150)
+            blue = true;
+        ++frames;
+        return Ok;
+    }
 };
 
 int runRobot(int argc, char **argv)
@@ -112,6 +132,14 @@ private slots:
     void callSendsTheOperatorsCamera_data();
     void callSendsTheOperatorsCamera();
     void callWithoutDevicesSendsNothing();
+    void voiceModeStopsSendingTheCamera();
+    void callShowsTheOperatorsOwnCamera();
+    void cameraChosenDuringACallIsSentInIt();
+    void robotSoundPlaysOnTheChosenSpeaker();
+    void speakerTestPlaysOnTheChosenSpeaker();
+    void microphoneTestReportsTheLevel_data();
+    void microphoneTestReportsTheLevel();
+    void cameraTestShowsAPreview();
     void noLogHeldTheSecretOrAToken();
 
 private:
@@ -121,6 +149,10 @@ private:
     void useSecret(const QByteArray &secret);
     // An engine in the channel as a robot would be, sending nothing.
     OwnEngine joinRobotSide(RobotSideLog *log, quint32 uid);
+    // A call with the test camera, and the robot's side of it: the operator's
+    // pictures go to seen.
+    OwnEngine callWithCamera(RobotSideLog *log, FrameCounter *seen, quint32 uid);
+    OwnEngine seeOperator(RobotSideLog *log, FrameCounter *seen, quint32 uid);
 
     QTemporaryDir                 m_home;
     JanusFixture                  m_janus;
@@ -506,6 +538,153 @@ void TestJanusVideo::callWithoutDevicesSendsNothing()
     QCOMPARE(log.joined.load(), 72u);
     QCOMPARE(warned.size(), 0);
     QCOMPARE(failed.size(), 0);
+}
+
+OwnEngine TestJanusVideo::callWithCamera(RobotSideLog *log, FrameCounter *seen, quint32 uid)
+{
+    m_engine->setVideoDevice(QLatin1String(FakeDevices::cameraName()));
+    m_engine->muteLocalVideoStream(false);
+    m_engine->joinChannel(m_channel);
+    return seeOperator(log, seen, uid);
+}
+
+OwnEngine TestJanusVideo::seeOperator(RobotSideLog *log, FrameCounter *seen, quint32 uid)
+{
+    OwnEngine robotSide = joinRobotSide(log, uid);
+    robotSide->queryMediaEngine()->registerVideoRenderFactory(seen);
+    const quint32 operatorUid = m_engine->getUId();
+    if (!QTest::qWaitFor([&] { return log->decoded == operatorUid; }, 30000))
+        return robotSide;
+    robotSide->setupRemoteVideo(VideoCanvas{seen, 1, operatorUid, nullptr});
+    return robotSide;
+}
+
+// Voice mode: the robot gets no picture of the operator; back to video, the
+// camera goes out again (a robot that joins then sees it).
+void TestJanusVideo::voiceModeStopsSendingTheCamera()
+{
+    // The operator's reception is graded every few seconds: the test's clock.
+    QueuedSpy gradings(m_engine, &AgoraRtcEngine::networkQuality);
+    auto robot = newRobot(76);
+    RobotSideLog log;
+    FrameCounter seen;
+    OwnEngine robotSide = callWithCamera(&log, &seen, 74);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.frames > 0, 10000);
+
+    m_engine->enableVideo(false);
+    // Pictures still on their way at the switch are in by the second grading
+    // after it, and none comes during the two after that.
+    const int switched = gradings.size();
+    QTRY_VERIFY_WITH_TIMEOUT(gradings.size() >= switched + 2, 15000);
+    const int framesInVoice = seen.frames;
+    const int quiet = gradings.size();
+    QTRY_VERIFY_WITH_TIMEOUT(gradings.size() >= quiet + 2, 15000);
+    QCOMPARE(seen.frames.load(), framesInVoice);
+
+    m_engine->enableVideo(true);
+    RobotSideLog laterLog;
+    FrameCounter seenLater;
+    OwnEngine laterSide = seeOperator(&laterLog, &seenLater, 77);
+    QTRY_VERIFY_WITH_TIMEOUT(seenLater.frames > 0, 30000);
+}
+
+// The operator's camera as it is sent, in the call's small picture.
+void TestJanusVideo::callShowsTheOperatorsOwnCamera()
+{
+    QCOMPARE(m_engine->setVideoDevice(QLatin1String(FakeDevices::cameraName())), 0);
+    QueuedSpy local(m_engine, &AgoraRtcEngine::firstLocalVideoFrame);
+    m_engine->muteLocalVideoStream(false);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    auto *inset = new AVideoWidget(m_window->contentItem());
+    inset->setLocalVideo(true);
+    inset->setSize(QSizeF(200, 120));
+    QCOMPARE(m_engine->setupLocalVideo(inset), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(local.size(), 1, 10000);
+    QCOMPARE(local.at(0).at(0).toInt(), 640);
+    QCOMPARE(local.at(0).at(1).toInt(), 480);
+    // The test camera's colour bars: green in the middle of the upper part,
+    // mirrored or not.
+    QTRY_VERIFY2(near(pixel(inset, 0.5, 0.3), qRgb(0, 255, 0)), qPrintable(QColor(pixel(inset, 0.5, 0.3)).name()));
+}
+
+// Another camera chosen in a call goes out in its place, and the robot sees
+// no departure.
+void TestJanusVideo::cameraChosenDuringACallIsSentInIt()
+{
+    RobotSideLog log;
+    FrameCounter seen;
+    OwnEngine robotSide = callWithCamera(&log, &seen, 75);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.frames > 0, 10000);
+    QVERIFY(!seen.blue);
+    QCOMPARE(m_engine->setVideoDevice(QLatin1String(FakeDevices::blueCameraName())), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.blue, 10000);
+    QCOMPARE(log.offline.load(), 0u);
+}
+
+// The robots' sound on the chosen speaker, and on the next one chosen while
+// it plays.
+void TestJanusVideo::robotSoundPlaysOnTheChosenSpeaker()
+{
+    constexpr int enough = 25;
+    QCOMPARE(m_engine->setPlayoutDevice(QLatin1String(FakeDevices::speakerName(1))), 0);
+    const int first = FakeDevices::loudBuffersOn(1);
+    auto robot = newRobot(82);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(FakeDevices::loudBuffersOn(1) - first > enough, 10000);
+    const int second = FakeDevices::loudBuffersOn(0);
+    QCOMPARE(m_engine->setPlayoutDevice(QLatin1String(FakeDevices::speakerName(0))), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(FakeDevices::loudBuffersOn(0) - second > enough, 10000);
+}
+
+void TestJanusVideo::speakerTestPlaysOnTheChosenSpeaker()
+{
+    QCOMPARE(m_engine->setPlayoutDevice(QLatin1String(FakeDevices::speakerName(1))), 0);
+    const int other = FakeDevices::loudBuffersOn(0);
+    const int chosen = FakeDevices::loudBuffersOn(1);
+    QCOMPARE(m_engine->testSpeaker(true), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(FakeDevices::loudBuffersOn(1) - chosen > 25, 10000);
+    QCOMPARE(m_engine->testSpeaker(false), 0);
+    QCOMPARE(FakeDevices::loudBuffersOn(0), other);
+}
+
+void TestJanusVideo::microphoneTestReportsTheLevel_data()
+{
+    QTest::addColumn<int>("volume");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    // The test microphone's tone peaks at 0.8 of full scale.
+    QTest::newRow("full volume") << 255 << 150 << 255;
+    QTest::newRow("volume at zero") << 0 << 0 << 0;
+}
+
+// Heard through the engine's events, as the kit reports the level.
+void TestJanusVideo::microphoneTestReportsTheLevel()
+{
+    QFETCH(int, volume);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    struct Levels : MediaEventHandler {
+        std::atomic<int> count{0}, last{-1};
+        void onAudioVolumeIndication(int totalVolume) override { last = totalVolume; ++count; }
+    } levels;
+    OwnEngine engine(createMediaEngine(MediaServer{QStringLiteral("janus"), m_janus.url(), JanusFixture::tokenSecret()}));
+    engine->initialize(&levels, QStringLiteral("0123456789abcdef0123456789abcdef"));
+    auto microphone = engine->queryAudioDeviceManager();
+    QCOMPARE(microphone->setRecordingDevice(FakeDevices::microphoneName()), 0);
+    QCOMPARE(microphone->setRecordingDeviceVolume(volume), 0);
+    QCOMPARE(microphone->startRecordingDeviceTest(100), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(levels.count >= 3, 10000);
+    QVERIFY2(levels.last >= lowest && levels.last <= highest, qPrintable(QString::number(levels.last)));
+    QCOMPARE(microphone->stopRecordingDeviceTest(), 0);
+}
+
+void TestJanusVideo::cameraTestShowsAPreview()
+{
+    QCOMPARE(m_engine->setVideoDevice(QLatin1String(FakeDevices::blueCameraName())), 0);
+    AVideoWidget *view = newItem(0);
+    QCOMPARE(m_engine->testCamera(true, view), 0);
+    QTRY_VERIFY2(near(pixel(view, 0.5, 0.5), qRgb(0, 0, 255)), qPrintable(QColor(pixel(view, 0.5, 0.5)).name()));
+    QCOMPARE(m_engine->testCamera(false, view), 0);
 }
 
 // Runs last: every case before it has logged what it logs.

@@ -276,6 +276,11 @@ void TestLoopbackMedia::mutedEngineSendsNothing()
     engine->queryParameters()->setParameters(R"({"rtc.video.mute_me":false,"che.video.local.send":true})");
     QVERIFY(hub->sendsVideo(m_channel, 4));
     QVERIFY(!hub->sendsAudio(m_channel, 4));
+    // A voice call: the camera stops going out, and comes back with video.
+    engine->disableVideo();
+    QVERIFY(!hub->sendsVideo(m_channel, 4));
+    engine->enableVideo();
+    QVERIFY(hub->sendsVideo(m_channel, 4));
 }
 
 void TestLoopbackMedia::releaseStopsEveryCallback()
