@@ -21,8 +21,9 @@ namespace media {
 namespace {
 
 // The server drops a session it has not heard of for its session time-out
-// (10 s in ours); a pending long poll does not count.
-constexpr int keepaliveMs = 4000;
+// (10 s in ours); a pending long poll does not count. Often enough that a
+// robot whose network pauses for some seconds keeps its session.
+constexpr int keepaliveMs = 2000;
 // The server answers a long poll within 30 s, with a keepalive at worst.
 constexpr int pollTimeoutMs = 45000;
 constexpr int requestTimeoutMs = 10000;

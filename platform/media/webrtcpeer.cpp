@@ -289,6 +289,7 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo *synthetic, Gst
     };
     connectGuarded("on-ice-candidate", G_CALLBACK(onIceCandidate));
     connectGuarded("notify::ice-gathering-state", G_CALLBACK(onGatheringState));
+    connectGuarded("notify::connection-state", G_CALLBACK(onConnectionState));
     if (direction == Send) {
         connectGuarded("on-negotiation-needed", G_CALLBACK(onNegotiationNeeded));
         GArray *transceivers = nullptr;
@@ -563,6 +564,14 @@ void WebRtcPeer::onGatheringState(GstElement *webrtc, void *, void *data)
     g_object_get(webrtc, "ice-gathering-state", &state, nullptr);
     if (state == GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE)
         queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { emit peer->gatheringDone(); });
+}
+
+void WebRtcPeer::onConnectionState(GstElement *webrtc, void *, void *data)
+{
+    GstWebRTCPeerConnectionState state = GST_WEBRTC_PEER_CONNECTION_STATE_NEW;
+    g_object_get(webrtc, "connection-state", &state, nullptr);
+    if (state == GST_WEBRTC_PEER_CONNECTION_STATE_FAILED)
+        queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { emit peer->connectionFailed(); });
 }
 
 void WebRtcPeer::pushFrame(const VideoFrame &frame)

@@ -71,6 +71,8 @@ signals:
     void localCandidate(int mline, const QString &candidate);
     void gatheringDone();
     void failed(const QString &why);
+    // The connection's ICE or DTLS state failed: nothing passes any more.
+    void connectionFailed();
     void receivedStats(qint64 received, qint64 lost);
 
 private:
@@ -79,6 +81,7 @@ private:
     static void onNegotiationNeeded(GstElement *webrtc, void *data);
     static void onIceCandidate(GstElement *webrtc, unsigned mline, char *candidate, void *data);
     static void onGatheringState(GstElement *webrtc, void *spec, void *data);
+    static void onConnectionState(GstElement *webrtc, void *spec, void *data);
     // Runs f on this object's thread, unless it is gone by then.
     static void queue(const std::shared_ptr<Guard> &guard, std::function<void(WebRtcPeer *)> f);
 

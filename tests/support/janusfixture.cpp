@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QThread>
@@ -29,6 +30,16 @@ QUrl JanusFixture::url() const
 QByteArray JanusFixture::tokenSecret()
 {
     return QByteArrayLiteral("movra-test-janus-secret");
+}
+
+int JanusFixture::sessionTimeoutS()
+{
+    QFile config(QStringLiteral(MOVRA_JANUS_TOOLS "/janus.jcfg"));
+    if (!config.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\bsession_timeout\\s*=\\s*(\\d+)")).match(QString::fromUtf8(config.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 bool JanusFixture::start()

@@ -25,6 +25,8 @@ public:
     QUrl url() const;
     // The token secret the server checks (a test value, not a secret).
     static QByteArray tokenSecret();
+    // How long the server keeps a session it hears nothing of, in seconds.
+    static int sessionTimeoutS();
     // An installation settings file that points the application at this server.
     bool writeInstallationSettings(const QString &path, const QByteArray &secret = tokenSecret()) const;
 
