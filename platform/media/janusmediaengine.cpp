@@ -40,7 +40,7 @@ JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
     : m_server(server.janusUrl)
     , m_secret(server.tokenSecret)
     , m_usable(JanusSession::isAcceptableServer(server.janusUrl) && !server.tokenSecret.isEmpty())
-    , m_loopbackOnly(JanusSession::isOnLoopback(server.janusUrl))
+    , m_localAddress(JanusSession::localAddressOf(server.janusUrl))
     , m_devices(std::make_shared<DeviceChoice>())
 {
     if (!m_usable)
@@ -321,7 +321,7 @@ void JanusMediaEngine::applyOffer(quint32 uid, Feed &feed, const QJsonObject &of
             feed.sounds.insert(text(stream, "mid").toUtf8());
     }
     if (!feed.peer) {
-        auto *peer = new WebRtcPeer(WebRtcPeer::Receive, m_loopbackOnly, SyntheticVideo(), eventReceiver());
+        auto *peer = new WebRtcPeer(WebRtcPeer::Receive, m_localAddress, SyntheticVideo(), eventReceiver());
         if (!peer->isValid()) {
             delete peer;
             post([](MediaEventHandler *handler) { handler->onError(ErrNotInitialized, "no WebRTC support"); });
@@ -395,7 +395,7 @@ void JanusMediaEngine::updatePublishing()
         qCInfo(lcJanusEngine) << "no camera and no microphone: nothing is sent";
         return;
     }
-    m_sender = new WebRtcPeer(camera, microphone, m_loopbackOnly, eventReceiver());
+    m_sender = new WebRtcPeer(camera, microphone, m_localAddress, eventReceiver());
     if (!m_sender->isValid()) {
         delete m_sender;
         m_sender = nullptr;

@@ -94,7 +94,7 @@ private:
     const QUrl        m_server;
     const QByteArray  m_secret;
     const bool        m_usable;
-    const bool        m_loopbackOnly;
+    const QString     m_localAddress;   // where our ICE candidates are, for a server on this machine
     const std::shared_ptr<DeviceChoice> m_devices;
 
     // Owner's thread.

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -46,12 +47,19 @@ bool JanusSession::isAcceptableServer(const QUrl &server)
         return false;
     if (server.scheme() == QLatin1String("https"))
         return true;
-    return server.scheme() == QLatin1String("http") && isOnLoopback(server);
+    return server.scheme() == QLatin1String("http") && !localAddressOf(server).isEmpty();
 }
 
-bool JanusSession::isOnLoopback(const QUrl &server)
+QString JanusSession::localAddressOf(const QUrl &server)
 {
-    return server.host() == QLatin1String("localhost") || QHostAddress(server.host()).isLoopback();
+    const QHostAddress host(server.host());
+    if (server.host() == QLatin1String("localhost") || host.isLoopback())
+        return QStringLiteral("127.0.0.1");
+    // Where user namespaces are refused, the tests' and the try-out's Janus
+    // offers media on an interface of this machine.
+    if (!host.isNull() && QNetworkInterface::allAddresses().contains(host))
+        return host.toString();
+    return QString();
 }
 
 QJsonObject JanusSession::pluginData(const QJsonObject &message)

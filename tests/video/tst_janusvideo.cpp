@@ -1,8 +1,9 @@
-// The media wrapper on a real Janus VideoRoom server, in a private network
-// namespace (tools/janus/private-network.sh): simulated robots publish their
-// synthetic camera over WebRTC, the application's video items show it.
-// "tst_janusvideo --robot <channel> <uid>" is a simulated robot in a process
-// of its own, for the case of a robot that is killed.
+// The media wrapper on a real Janus VideoRoom server, under
+// tools/janus/private-network.sh: simulated robots publish their synthetic
+// camera over WebRTC, the application's video items show it. Where Janus can
+// offer no media, the program reports itself skipped (exit code 77).
+// "tst_janusvideo --robot <url> <channel> <uid>" is a simulated robot in a
+// process of its own, for the cases of a robot that pauses or is killed.
 #include "agorartcengine.h"
 #include "avideowidget.h"
 #include "channelkey.h"
@@ -17,6 +18,7 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -75,12 +77,14 @@ struct RobotSideLog : MediaEventHandler
     void onUserOffline(quint32 uid, int reason) override { offlineReason = reason; offline = uid; }
 };
 
+// What CTest takes for a skipped test.
+constexpr int skippedExitCode = 77;
+
 int runRobot(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    JanusFixture settingsOnly;
-    JanusPublisher robot(settingsOnly.url(), JanusFixture::tokenSecret(), QString::fromUtf8(argv[2]),
-                         QByteArray(argv[3]).toUInt(), smallVideo);
+    JanusPublisher robot(QUrl(QString::fromUtf8(argv[2])), JanusFixture::tokenSecret(), QString::fromUtf8(argv[3]),
+                         QByteArray(argv[4]).toUInt(), smallVideo);
     QObject::connect(&robot, &JanusPublisher::publishing, [] { QTextStream(stdout) << "publishing" << Qt::endl; });
     QObject::connect(&robot, &JanusPublisher::failed, &app, [] { QCoreApplication::exit(1); });
     robot.start();
@@ -93,12 +97,15 @@ class TestJanusVideo : public QObject
 {
     Q_OBJECT
 
+public:
+    bool skipped = false;
+
 private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void plainHttpOnlyOnLoopback_data();
-    void plainHttpOnlyOnLoopback();
+    void plainHttpOnlyOnThisMachine_data();
+    void plainHttpOnlyOnThisMachine();
     void robotStreamReachesVideoItem();
     void badTokenIsRefused_data();
     void badTokenIsRefused();
@@ -140,6 +147,11 @@ private:
 
 void TestJanusVideo::initTestCase()
 {
+    const QString unavailable = JanusFixture::mediaUnavailable();
+    if (!unavailable.isEmpty()) {
+        skipped = true;
+        QSKIP(qPrintable(unavailable));
+    }
     // Every line the media layer can write, so that none of them gives a secret
     // away; watched in front of the test log's own handler.
     QLoggingCategory::setFilterRules(QStringLiteral("movra.*=true"));
@@ -203,7 +215,7 @@ std::unique_ptr<JanusPublisher> TestJanusVideo::newRobot(quint32 uid)
     return robot;
 }
 
-void TestJanusVideo::plainHttpOnlyOnLoopback_data()
+void TestJanusVideo::plainHttpOnlyOnThisMachine_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("accepted");
@@ -213,10 +225,18 @@ void TestJanusVideo::plainHttpOnlyOnLoopback_data()
     QTest::newRow("http on ::1") << "http://[::1]:8188/janus" << true;
     QTest::newRow("http elsewhere") << "http://media.example/janus" << false;
     QTest::newRow("http on a private address") << "http://10.0.0.5:8188/janus" << false;
+    // An address of this machine's own, as where there is no network namespace.
+    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+    const auto outward = std::find_if(own.cbegin(), own.cend(), [](const QHostAddress &address) {
+        return address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback();
+    });
+    if (outward != own.cend())
+        QTest::newRow("http on this machine's interface")
+            << QStringLiteral("http://%1:8188/janus").arg(outward->toString()) << true;
     QTest::newRow("no scheme") << "media.example/janus" << false;
 }
 
-void TestJanusVideo::plainHttpOnlyOnLoopback()
+void TestJanusVideo::plainHttpOnlyOnThisMachine()
 {
     QFETCH(QString, url);
     QFETCH(bool, accepted);
@@ -330,7 +350,7 @@ void TestJanusVideo::departedRobotsSlotGoesToTheNext()
 void TestJanusVideo::startRobotProcess(QProcess *robot, quint32 uid)
 {
     robot->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--robot"), m_channel, QString::number(uid)});
+                 {QStringLiteral("--robot"), m_janus.url().toString(), m_channel, QString::number(uid)});
     QVERIFY(robot->waitForStarted());
 }
 
@@ -627,11 +647,12 @@ void TestJanusVideo::noLogHeldTheSecretOrAToken()
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--robot") == 0)
+    if (argc == 5 && qstrcmp(argv[1], "--robot") == 0)
         return runRobot(argc, argv);
     QGuiApplication app(argc, argv);
     TestJanusVideo test;
-    return QTest::qExec(&test, argc, argv);
+    const int failures = QTest::qExec(&test, argc, argv);
+    return failures == 0 && test.skipped ? skippedExitCode : failures;
 }
 
 #include "tst_janusvideo.moc"
