@@ -1,8 +1,8 @@
 #!/bin/sh
 # private-network.sh <command> [args...]
 # Runs the command where a Janus on this machine can offer media to clients
-# on 127.0.0.1, and tells it in MOVRA_MEDIA_ADDRESS the address on which Janus
-# gathers its ICE candidates (start-janus.sh reads it):
+# on this machine, and tells it in MOVRA_MEDIA_ADDRESS the address for Janus
+# and its clients (start-janus.sh's <address>, the host of the Janus URL):
 # - in a network namespace of its own (user namespace mapped to root, so any
 #   user may), where only "lo" and a veth pair exist and the veth end holds
 #   127.0.0.1 too: Janus gathers no candidates on a loopback interface, and
@@ -10,7 +10,7 @@
 #   reach beyond this namespace. MOVRA_MEDIA_ADDRESS is 127.0.0.1.
 # - where user namespaces are refused (a chroot, a container with the default
 #   seccomp profile): here, with MOVRA_MEDIA_ADDRESS a non-loopback IPv4
-#   address of this machine; the HTTP API stays on 127.0.0.1.
+#   address of this machine.
 # - with no such address either: here, with MOVRA_MEDIA_ADDRESS empty. Janus
 #   cannot offer media; the command decides what to do without it.
 # MOVRA_NO_USERNS=1 acts as if the namespace were refused, and

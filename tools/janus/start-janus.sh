@@ -7,11 +7,9 @@
 # secret of the installation (the application's media/janusTokenSecret); the
 # rooms' admin key is derived from it. Stop it with SIGTERM.
 #
-# Janus gathers its ICE candidates on MOVRA_MEDIA_ADDRESS when that is set
-# (private-network.sh sets it), else on <address>. It gathers none on a
-# loopback interface: on one machine that address must be on an interface
-# that is not one (as private-network.sh arranges), else it offers the
-# machine's other addresses.
+# Janus gathers no ICE candidates on a loopback interface: on one machine it
+# needs <address> on an interface that is not one (as the tests' private
+# network namespace sets up), else it offers the machine's other addresses.
 set -eu
 if [ $# -lt 2 ]; then
     echo "usage: $0 <dir> <port> [rtp-ports [address]]" >&2
@@ -37,7 +35,7 @@ print(base64.b64encode(hmac.new(os.environ["MOVRA_JANUS_SECRET"].encode(), b"jan
                                 hashlib.sha1).digest()).decode())')
 for file in janus.jcfg janus.transport.http.jcfg janus.plugin.videoroom.jcfg; do
     sed -e "s|@DIR@|$dir|g" -e "s|@PORT@|$2|g" -e "s|@RTP_PORTS@|${3:-20000-20999}|g" \
-        -e "s|@ADDRESS@|${4:-127.0.0.1}|g" -e "s|@MEDIA_ADDRESS@|${MOVRA_MEDIA_ADDRESS:-${4:-127.0.0.1}}|g" -e "s|@SECRET@|$MOVRA_JANUS_SECRET|g" \
+        -e "s|@ADDRESS@|${4:-127.0.0.1}|g" -e "s|@SECRET@|$MOVRA_JANUS_SECRET|g" \
         -e "s|@ADMIN_KEY@|$admin_key|g" "$here/$file" > "$dir/etc/$file"
 done
 exec janus -F "$dir/etc" -C "$dir/etc/janus.jcfg"
