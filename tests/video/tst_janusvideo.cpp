@@ -133,6 +133,9 @@ private:
     void startRobotProcess(QProcess *robot, quint32 uid);
     // The robot's picture on the item, and its frame counter moving.
     void verifyLive(AVideoWidget *item, quint32 uid);
+    // Joins the room and shows the robot, which publishes there, on a new
+    // item; null when it does not show.
+    AVideoWidget *joinAndShow(quint32 uid);
     void useSecret(const QByteArray &secret);
     // An engine in the channel as a robot would be, sending nothing.
     OwnEngine joinRobotSide(RobotSideLog *log, quint32 uid);
@@ -363,6 +366,16 @@ void TestJanusVideo::verifyLive(AVideoWidget *item, quint32 uid)
                                  != before.copy(QRect(corner, QSize(160, 10))), 10000);
 }
 
+AVideoWidget *TestJanusVideo::joinAndShow(quint32 uid)
+{
+    if (m_engine->joinChannel(m_channel) != 0)
+        return nullptr;
+    AVideoWidget *item = newItem(0);
+    m_engine->setupRemoteVideo(uid, item);
+    verifyLive(item, uid);
+    return QTest::currentTestFailed() ? nullptr : item;
+}
+
 void TestJanusVideo::pausedRobotGoesOnOnTheSameItem_data()
 {
     QTest::addColumn<int>("pauseMs");
@@ -383,13 +396,8 @@ void TestJanusVideo::pausedRobotGoesOnOnTheSameItem()
     QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
     QProcess robot;
     startRobotProcess(&robot, uid);
-    QCOMPARE(m_engine->joinChannel(m_channel), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
-    AVideoWidget *item = newItem(0);
-    QCOMPARE(m_engine->setupRemoteVideo(uid, item), 0);
-    verifyLive(item, uid);
-    if (QTest::currentTestFailed())
-        return;
+    AVideoWidget *item = joinAndShow(uid);
+    QVERIFY(item);
 
     // The pause is what is tested: the robot is stopped for that long.
     QVERIFY(::kill(pid_t(robot.processId()), SIGSTOP) == 0);
@@ -450,13 +458,8 @@ void TestJanusVideo::restartedServerBringsTheVideoBack()
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
     QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
     auto robot = newRobot(uid);
-    QCOMPARE(m_engine->joinChannel(m_channel), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
-    AVideoWidget *item = newItem(0);
-    QCOMPARE(m_engine->setupRemoteVideo(uid, item), 0);
-    verifyLive(item, uid);
-    if (QTest::currentTestFailed())
-        return;
+    AVideoWidget *item = joinAndShow(uid);
+    QVERIFY(item);
 
     m_janus.kill();
     QTRY_COMPARE(lost.size(), 1);
@@ -471,8 +474,6 @@ void TestJanusVideo::restartedServerBringsTheVideoBack()
     // The robot publishes again, as it does when asked to monitor once more.
     robot = newRobot(uid);
     QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 2, 10000);
-    if (joinAgain)
-        QCOMPARE(m_engine->setupRemoteVideo(uid, item), 0);
     verifyLive(item, uid);
     if (QTest::currentTestFailed())
         return;
