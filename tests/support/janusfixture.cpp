@@ -11,7 +11,9 @@
 
 namespace {
 
-constexpr int startTimeoutMs = 10000;
+// Janus answers some tens of milliseconds after its launch on a quiet
+// machine; its start script takes seconds on one loaded by parallel tests.
+constexpr int startTimeoutMs = 60000;
 
 } // namespace
 
