@@ -31,15 +31,17 @@ load_credentials() {
     JANUS_SECRET=$(sed -n 3p "$1")
 }
 
-# write_settings FILE XMPP_PORT [REST_URL [JANUS_URL]]: an owner-only
+# write_settings FILE XMPP_PORT [REST_URL [MEDIA]]: an owner-only
 # installation settings file for the local messaging server (and REST
-# service, and media server).
+# service, and media: a Janus URL, or "in-process" for the in-process backend).
 write_settings() {
     (umask 077; {
         printf '[media]\nappId=%s\nappCertificate=%s\n' "$APP_ID" "$APP_CERTIFICATE"
-        if [ -n "${4:-}" ]; then
-            printf 'backend=janus\njanusUrl=%s\njanusTokenSecret=%s\n' "$4" "$JANUS_SECRET"
-        fi
+        case ${4:-} in
+            "") ;;
+            in-process) printf 'backend=loopback\n' ;;
+            *) printf 'backend=janus\njanusUrl=%s\njanusTokenSecret=%s\n' "$4" "$JANUS_SECRET" ;;
+        esac
         printf '\n'
         printf '[messaging]\nbackend=xmpp\nhost=127.0.0.1\nport=%s\ndomain=movra.test\nroomService=channels.movra.test\n\n' "$2"
         if [ -n "${3:-}" ]; then

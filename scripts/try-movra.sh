@@ -12,13 +12,16 @@
 # the simulated robots (see movra-robot-sim --help), e.g. "--call-after 10";
 # SIGUSR1 to the pid in run/robots.pid makes the robots call the operator.
 #
-# It all runs in a network namespace of its own (tools/janus/private-network.sh):
-# Janus offers no media on a loopback interface, and there it finds 127.0.0.1
-# on one that is not. The window still opens on your display.
+# It all runs under tools/janus/private-network.sh: Janus offers no media on a
+# loopback interface. In a network namespace of its own it finds 127.0.0.1 on
+# one that is not; where user namespaces are refused, Janus, the robots and the
+# application use an interface of this machine; with neither, there is no
+# Janus and the application uses its in-process media backend (no live video).
+# The window still opens on your display.
 set -eu
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
 cd "$(dirname "$0")/.."
-if [ "${MOVRA_PRIVATE_NETWORK:-}" != 1 ]; then
+if [ -z "${MOVRA_MEDIA_ADDRESS+set}" ]; then
     exec tools/janus/private-network.sh "$self" "$@"
 fi
 . scripts/local-services.sh
@@ -59,10 +62,16 @@ MOVRA_APP_ID=$APP_ID MOVRA_APP_CERTIFICATE=$APP_CERTIFICATE \
     tools/prosody/start-prosody.sh "$TRY_HOME/prosody" "$XMPP_PORT" > "$TRY_HOME/run/prosody.log" 2>&1 &
 pids="$pids $!"
 
-JANUS_PORT=$(free_port)
-MOVRA_JANUS_SECRET=$JANUS_SECRET \
-    tools/janus/start-janus.sh "$TRY_HOME/janus" "$JANUS_PORT" > "$TRY_HOME/run/janus.log" 2>&1 &
-pids="$pids $!"
+if [ -n "$MOVRA_MEDIA_ADDRESS" ]; then
+    JANUS_PORT=$(free_port)
+    MEDIA=http://$MOVRA_MEDIA_ADDRESS:$JANUS_PORT/janus
+    MOVRA_JANUS_SECRET=$JANUS_SECRET tools/janus/start-janus.sh "$TRY_HOME/janus" "$JANUS_PORT" 20000-20999 \
+        "$MOVRA_MEDIA_ADDRESS" > "$TRY_HOME/run/janus.log" 2>&1 &
+    pids="$pids $!"
+else
+    MEDIA=in-process
+    echo "No network namespace and no network interface but loopback: Janus cannot run here, so the application uses its in-process media backend and shows no live video." >&2
+fi
 
 "$BIN/movra-rest-sim" --port 0 --company "$COMPANY" > "$TRY_HOME/run/rest.log" 2>&1 &
 pids="$pids $!"
@@ -70,12 +79,12 @@ REST_URL=$(wait_ready "$TRY_HOME/run/rest.log" "The REST service" | cut -d' ' -f
 
 # The local object store takes its keys from the settings; then the
 # settings point the uploads and the robots' downloads at it.
-write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "http://127.0.0.1:$JANUS_PORT/janus"
+write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "$MEDIA"
 write_storage_settings "$SETTINGS" "$TRY_HOME/storage-credentials"
 MOVRA_SETTINGS="$SETTINGS" "$BIN/movra-objstore-sim" --port 0 > "$TRY_HOME/run/objstore.log" 2>&1 &
 pids="$pids $!"
 STORE_URL=$(wait_ready "$TRY_HOME/run/objstore.log" "The object store" "^http")
-write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "http://127.0.0.1:$JANUS_PORT/janus"
+write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "$MEDIA"
 write_storage_settings "$SETTINGS" "$TRY_HOME/storage-credentials" "$STORE_URL"
 export MOVRA_SETTINGS="$SETTINGS"
 

@@ -5,7 +5,6 @@
 #include "webrtcpeer.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -22,21 +21,13 @@ namespace {
 // A room token outlives the channel key it was derived from by this much: a
 // join follows the key at once, a key kept for later is refused.
 constexpr qint64 roomTokenLifetimeS = 600;
-// A robot whose pictures stopped for this long is gone, whatever the server
-// says (it notices a vanished robot only at its session time-out).
-constexpr qint64 stallMs = 1000;
-constexpr int stallCheckMs = 200;
+// After the server went away, it is asked this often whether it is back.
+constexpr int reconnectMs = 1000;
 // How often the reception is graded.
 constexpr int qualityMs = 2000;
 // Janus's answers that mean our token was not good.
 constexpr int unauthorized = 403;
 constexpr int unauthorizedRoom = 433;
-
-qint64 steadyMs()
-{
-    static QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
-    return clock.elapsed();
-}
 
 QString text(const QJsonObject &object, const char *key)
 {
@@ -49,7 +40,7 @@ JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
     : m_server(server.janusUrl)
     , m_secret(server.tokenSecret)
     , m_usable(JanusSession::isAcceptableServer(server.janusUrl) && !server.tokenSecret.isEmpty())
-    , m_loopbackOnly(JanusSession::isOnLoopback(server.janusUrl))
+    , m_localAddress(JanusSession::localAddressOf(server.janusUrl))
     , m_devices(std::make_shared<DeviceChoice>())
     , m_tests(std::make_shared<DeviceTests>(m_devices, DeviceTests::Reports{
           [this](int level) { post([level](MediaEventHandler *handler) { handler->onAudioVolumeIndication(level); }); },
@@ -162,6 +153,21 @@ void JanusMediaEngine::startJoin(const QByteArray &channel, quint32 uid, qint64 
     }
     m_room = JanusToken::roomOf(channel);
     m_roomToken = JanusToken::room(m_secret, keyTime + roomTokenLifetimeS, m_room);
+    m_joinedBefore = false;
+    openSession();
+}
+
+// The application is still in the room the lost server held: a session of
+// the same uid joins it again, with a token of now, as soon as the server
+// answers. The pages heard of the loss once; the robots come back as new.
+void JanusMediaEngine::reconnect()
+{
+    m_roomToken = JanusToken::room(m_secret, QDateTime::currentSecsSinceEpoch() + roomTokenLifetimeS, m_room);
+    openSession();
+}
+
+void JanusMediaEngine::openSession()
+{
     // A child of the event thread's receiver, so it ends with the thread.
     m_session = new JanusSession(m_server, m_secret, eventReceiver());
     QObject::connect(m_session, &JanusSession::lost, m_session, [this] { lose(); });
@@ -207,17 +213,19 @@ void JanusMediaEngine::onJoinAnswer(const QJsonObject &answer)
         lose();
         return;
     }
-    m_stallTimer = new QTimer(m_session);
-    QObject::connect(m_stallTimer, &QTimer::timeout, m_session, [this] { checkStalls(); });
-    m_stallTimer->start(stallCheckMs);
     m_qualityTimer = new QTimer(m_session);
     QObject::connect(m_qualityTimer, &QTimer::timeout, m_session, [this] { requestStats(); });
     m_qualityTimer->start(qualityMs);
     m_inRoom = true;
+    m_lost = false;
     updatePublishing();
-    post([name = m_channelName, uid = m_uid, elapsed = elapsed()](MediaEventHandler *handler) {
-        handler->onJoinChannelSuccess(name.constData(), uid, elapsed);
+    post([name = m_channelName, uid = m_uid, elapsed = elapsed(), again = m_joinedBefore](MediaEventHandler *handler) {
+        if (again)
+            handler->onRejoinChannelSuccess(name.constData(), uid, elapsed);
+        else
+            handler->onJoinChannelSuccess(name.constData(), uid, elapsed);
     });
+    m_joinedBefore = true;
     addPublishers(data.value(QLatin1String("publishers")).toArray());
 }
 
@@ -320,7 +328,7 @@ void JanusMediaEngine::applyOffer(quint32 uid, Feed &feed, const QJsonObject &of
             feed.sounds.insert(text(stream, "mid").toUtf8());
     }
     if (!feed.peer) {
-        auto *peer = new WebRtcPeer(WebRtcPeer::Receive, m_loopbackOnly, SyntheticVideo(), eventReceiver());
+        auto *peer = new WebRtcPeer(WebRtcPeer::Receive, m_localAddress, SyntheticVideo(), eventReceiver());
         if (!peer->isValid()) {
             delete peer;
             post([](MediaEventHandler *handler) { handler->onError(ErrNotInitialized, "no WebRTC support"); });
@@ -328,12 +336,11 @@ void JanusMediaEngine::applyOffer(quint32 uid, Feed &feed, const QJsonObject &of
         }
         feed.peer = peer;
         // The peer stops before its robot's entry goes: no frame comes after.
+        // Frames that pause leave the last picture where it is.
         peer->setFrameSink([this, uid](const QByteArray &, const VideoFrame &frame) {
             QMutexLocker locker(&m_frameLock);
-            if (!m_showing)
-                return;
-            m_lastFrame.insert(uid, steadyMs());
-            deliverRemote(uid, frame, 0);
+            if (m_showing)
+                deliverRemote(uid, frame, 0);
         });
         QObject::connect(peer, &WebRtcPeer::localDescription, peer,
                          [this, handle = feed.handle](const QString &type, const QByteArray &sdp) {
@@ -351,6 +358,13 @@ void JanusMediaEngine::applyOffer(quint32 uid, Feed &feed, const QJsonObject &of
         QObject::connect(peer, &WebRtcPeer::failed, peer, [](const QString &why) {
             qCWarning(lcJanusEngine) << "peer connection failed:" << why;
         });
+        // The server still holds the robot, but nothing of it reaches us any more.
+        QObject::connect(peer, &WebRtcPeer::connectionFailed, peer, [this, uid, serial = feed.serial] {
+            if (subscription(uid, serial)) {
+                qCWarning(lcJanusEngine) << "a robot's peer connection failed";
+                feedGone(uid, UserOfflineDropped);
+            }
+        });
     }
     applyPlayback();
     feed.peer->setRemoteOffer(offer.value(QLatin1String("jsep")).toObject().value(QLatin1String("sdp")).toString().toUtf8());
@@ -365,10 +379,6 @@ void JanusMediaEngine::feedGone(quint32 uid, int reason)
     if (feed->handle)
         m_session->detach(feed->handle);
     m_feeds.erase(feed);
-    {
-        QMutexLocker locker(&m_frameLock);
-        m_lastFrame.remove(uid);
-    }
     if (m_feeds.isEmpty())
         m_receiving = false;
     post([uid, reason](MediaEventHandler *handler) { handler->onUserOffline(uid, reason); });
@@ -394,7 +404,7 @@ void JanusMediaEngine::updatePublishing()
         qCInfo(lcJanusEngine) << "no camera and no microphone: nothing is sent";
         return;
     }
-    m_sender = new WebRtcPeer(camera, microphone, m_loopbackOnly, eventReceiver());
+    m_sender = new WebRtcPeer(camera, microphone, m_localAddress, eventReceiver());
     if (!m_sender->isValid()) {
         delete m_sender;
         m_sender = nullptr;
@@ -514,21 +524,6 @@ void JanusMediaEngine::gradeReception()
     post([grade](MediaEventHandler *handler) { handler->onNetworkQuality(0, 0, grade); });
 }
 
-void JanusMediaEngine::checkStalls()
-{
-    QList<quint32> stalled;
-    {
-        QMutexLocker locker(&m_frameLock);
-        const qint64 now = steadyMs();
-        for (auto last = m_lastFrame.cbegin(); last != m_lastFrame.cend(); ++last) {
-            if (now - last.value() > stallMs)
-                stalled.append(last.key());
-        }
-    }
-    for (quint32 feed : stalled)
-        feedGone(feed, UserOfflineDropped);
-}
-
 void JanusMediaEngine::refuse(int code)
 {
     const bool token = code == unauthorized || code == unauthorizedRoom;
@@ -540,16 +535,38 @@ void JanusMediaEngine::refuse(int code)
     endRoom(false);
 }
 
+// Told once for each loss; the room is asked for again until the server
+// answers or the application leaves.
 void JanusMediaEngine::lose()
 {
     if (!m_session)
         return;
-    qCWarning(lcJanusEngine) << "the media server cannot be reached";
-    post([](MediaEventHandler *handler) { handler->onConnectionLost(); });
-    endRoom(false);
+    if (!m_lost) {
+        qCWarning(lcJanusEngine) << "the media server cannot be reached";
+        post([](MediaEventHandler *handler) { handler->onConnectionLost(); });
+        m_lost = true;
+    }
+    closeSession(false);
+    // The robots' first frames after the return are told again.
+    forgetDecoded();
+    if (!m_reconnectTimer) {
+        m_reconnectTimer = new QTimer(eventReceiver());
+        m_reconnectTimer->setSingleShot(true);
+        m_reconnectTimer->setInterval(reconnectMs);
+        QObject::connect(m_reconnectTimer, &QTimer::timeout, eventReceiver(), [this] { reconnect(); });
+    }
+    m_reconnectTimer->start();
 }
 
 void JanusMediaEngine::endRoom(bool clean)
+{
+    if (m_reconnectTimer)
+        m_reconnectTimer->stop();
+    m_lost = false;
+    closeSession(clean);
+}
+
+void JanusMediaEngine::closeSession(bool clean)
 {
     // Frames stop before the robots' entries and the session go; leaving ends the publishing.
     delete m_sender;
@@ -558,18 +575,12 @@ void JanusMediaEngine::endRoom(bool clean)
     for (const Feed &feed : qAsConst(m_feeds))
         delete feed.peer;
     m_feeds.clear();
-    {
-        QMutexLocker locker(&m_frameLock);
-        m_lastFrame.clear();
-    }
     m_statsAwaited = 0;
     m_receiving = false;
     m_watcher = 0;
-    for (QTimer *timer : {m_stallTimer, m_qualityTimer}) {
-        if (timer)
-            timer->stop();
-    }
-    m_stallTimer = m_qualityTimer = nullptr;   // children of the session
+    if (m_qualityTimer)
+        m_qualityTimer->stop();
+    m_qualityTimer = nullptr;   // a child of the session
     JanusSession *session = m_session;
     m_session = nullptr;
     if (!session)

@@ -30,8 +30,10 @@ class WebRtcPeer;
 //
 // Threads: calls on the owner's thread; the session, the peer connections and
 // the handler's events on the event thread; frames on GStreamer's streaming
-// threads. The last frame times, and whether frames are shown at all, are
-// shared under m_frameLock.
+// threads. Whether frames are shown at all is shared under m_frameLock.
+//
+// A robot is gone when the server says so (it left, or its session ended) or
+// when its peer connection fails; pictures that pause are no departure.
 class JanusMediaEngine : public MediaEngineBase
 {
 public:
@@ -56,6 +58,8 @@ private:
 
     // Event thread.
     void startJoin(const QByteArray &channel, quint32 uid, qint64 keyTime);
+    void reconnect();
+    void openSession();
     void joinAsWatcher();
     void onJoinAnswer(const QJsonObject &answer);
     void onEvent(quint64 handle, const QJsonObject &message);
@@ -82,17 +86,18 @@ private:
     void applyLevels();
     void applyDevices();
     void applyPlayback();
-    void checkStalls();
     void requestStats();
     void gradeReception();
     void refuse(int code);
     void lose();
+    // Leaves the room for good: no reconnecting.
     void endRoom(bool clean);
+    void closeSession(bool clean);
 
     const QUrl        m_server;
     const QByteArray  m_secret;
     const bool        m_usable;
-    const bool        m_loopbackOnly;
+    const QString     m_localAddress;   // where our ICE candidates are, for a server on this machine
     const std::shared_ptr<DeviceChoice> m_devices;
     const std::shared_ptr<DeviceTests>  m_tests;
 
@@ -104,10 +109,12 @@ private:
     WebRtcPeer       *m_sender = nullptr;    // the camera and microphone, in a call
     QByteArray        m_sent[2];             // the ids of the camera and the microphone it sends
     bool              m_inRoom = false;
+    bool              m_joinedBefore = false; // a join of this room now is a rejoin
+    bool              m_lost = false;        // the loss was told; the room is asked for again
+    QTimer           *m_reconnectTimer = nullptr;
     bool              m_sendAudio = true;    // the local mutes
     bool              m_sendVideo = true;
     QSet<quint32>     m_silentFeeds;         // robots whose sound is muted
-    QTimer           *m_stallTimer = nullptr;
     QTimer           *m_qualityTimer = nullptr;
     int               m_statsAwaited = 0;    // peers yet to report in this grading
     qint64            m_newReceived = 0;     // packets since the last grading, over every peer
@@ -123,7 +130,6 @@ private:
 
     QMutex                 m_frameLock;
     bool                   m_showing = false;  // from the start of a join to its leave
-    QHash<quint32, qint64> m_lastFrame;      // feed -> steady ms of its last decoded frame
 };
 
 } // namespace media

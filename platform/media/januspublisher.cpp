@@ -80,7 +80,7 @@ void JanusPublisher::start()
 // The camera runs once the peer connection exists; the offer goes with "configure".
 void JanusPublisher::publish()
 {
-    m_peer = new WebRtcPeer(WebRtcPeer::Send, JanusSession::isOnLoopback(m_server), m_video, this);
+    m_peer = new WebRtcPeer(WebRtcPeer::Send, JanusSession::localAddressOf(m_server), m_video, this);
     if (!m_peer->isValid()) {
         fail(0);
         return;

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QNetworkInterface>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,8 +22,9 @@ namespace media {
 namespace {
 
 // The server drops a session it has not heard of for its session time-out
-// (10 s in ours); a pending long poll does not count.
-constexpr int keepaliveMs = 4000;
+// (10 s in ours); a pending long poll does not count. Often enough that a
+// robot whose network pauses for some seconds keeps its session.
+constexpr int keepaliveMs = 2000;
 // The server answers a long poll within 30 s, with a keepalive at worst.
 constexpr int pollTimeoutMs = 45000;
 constexpr int requestTimeoutMs = 10000;
@@ -45,12 +47,19 @@ bool JanusSession::isAcceptableServer(const QUrl &server)
         return false;
     if (server.scheme() == QLatin1String("https"))
         return true;
-    return server.scheme() == QLatin1String("http") && isOnLoopback(server);
+    return server.scheme() == QLatin1String("http") && !localAddressOf(server).isEmpty();
 }
 
-bool JanusSession::isOnLoopback(const QUrl &server)
+QString JanusSession::localAddressOf(const QUrl &server)
 {
-    return server.host() == QLatin1String("localhost") || QHostAddress(server.host()).isLoopback();
+    const QHostAddress host(server.host());
+    if (server.host() == QLatin1String("localhost") || host.isLoopback())
+        return QStringLiteral("127.0.0.1");
+    // Where user namespaces are refused, the tests' and the try-out's Janus
+    // offers media on an interface of this machine.
+    if (!host.isNull() && QNetworkInterface::allAddresses().contains(host))
+        return host.toString();
+    return QString();
 }
 
 QJsonObject JanusSession::pluginData(const QJsonObject &message)

@@ -30,9 +30,12 @@ public:
     // "success" or its "event" with the same transaction) or an "error".
     using Reply = std::function<void(const QJsonObject &message)>;
 
-    // TLS, unless the server is on this machine's loopback.
+    // TLS, unless the server is on this machine: what goes to one of its own
+    // addresses never leaves it.
     static bool isAcceptableServer(const QUrl &server);
-    static bool isOnLoopback(const QUrl &server);
+    // For a server on this machine, the address our ICE candidates must be
+    // on (127.0.0.1 for its loopback); empty for a server elsewhere.
+    static QString localAddressOf(const QUrl &server);
     // The plugin's answer inside a message, and its error code (0 for none).
     static QJsonObject pluginData(const QJsonObject &message);
     static int errorOf(const QJsonObject &message);

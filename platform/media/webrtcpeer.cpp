@@ -120,22 +120,22 @@ bool WebRtcPeer::initialize()
     return ready;
 }
 
-WebRtcPeer::WebRtcPeer(Direction direction, bool loopbackOnly, const SyntheticVideo &video, QObject *parent)
+WebRtcPeer::WebRtcPeer(Direction direction, const QString &localAddress, const SyntheticVideo &video, QObject *parent)
     : QObject(parent)
     , m_guard(std::make_shared<Guard>())
 {
-    setUp(direction, direction == Send ? &video : nullptr, nullptr, nullptr, loopbackOnly);
+    setUp(direction, direction == Send ? &video : nullptr, nullptr, nullptr, localAddress);
 }
 
-WebRtcPeer::WebRtcPeer(GstElement *camera, GstElement *microphone, bool loopbackOnly, QObject *parent)
+WebRtcPeer::WebRtcPeer(GstElement *camera, GstElement *microphone, const QString &localAddress, QObject *parent)
     : QObject(parent)
     , m_guard(std::make_shared<Guard>())
 {
-    setUp(Send, nullptr, camera, microphone, loopbackOnly);
+    setUp(Send, nullptr, camera, microphone, localAddress);
 }
 
 void WebRtcPeer::setUp(Direction direction, const SyntheticVideo *synthetic, GstElement *camera,
-                       GstElement *microphone, bool loopbackOnly)
+                       GstElement *microphone, const QString &localAddress)
 {
     m_guard->peer = this;
     // Ours until the pipeline holds them.
@@ -151,8 +151,8 @@ void WebRtcPeer::setUp(Direction direction, const SyntheticVideo *synthetic, Gst
     }
     if (!m_pipeline)
         return;
-    if (loopbackOnly)
-        pinToLoopback();
+    if (!localAddress.isEmpty())
+        pinTo(localAddress);
     gst_element_set_state(m_pipeline, GST_STATE_PLAYING);
 }
 
@@ -256,6 +256,7 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo *synthetic, Gst
     };
     connectGuarded("on-ice-candidate", G_CALLBACK(onIceCandidate));
     connectGuarded("notify::ice-gathering-state", G_CALLBACK(onGatheringState));
+    connectGuarded("notify::connection-state", G_CALLBACK(onConnectionState));
     if (direction == Send) {
         connectGuarded("on-negotiation-needed", G_CALLBACK(onNegotiationNeeded));
         GArray *transceivers = nullptr;
@@ -337,8 +338,9 @@ void WebRtcPeer::replaceDevice(GstElement *device, const char *to)
     gst_object_unref(device);
 }
 
-// A server on loopback: candidates on 127.0.0.1 only, none by UPnP or TCP.
-void WebRtcPeer::pinToLoopback()
+// A server on this machine: candidates on the one address it is reached on,
+// none by UPnP or TCP.
+void WebRtcPeer::pinTo(const QString &localAddress)
 {
     GObject *ice = nullptr;
     g_object_get(m_webrtc, "ice-agent", &ice, nullptr);
@@ -350,7 +352,7 @@ void WebRtcPeer::pinToLoopback()
         if (agent) {
             NiceAddress address;
             nice_address_init(&address);
-            nice_address_set_from_string(&address, "127.0.0.1");
+            nice_address_set_from_string(&address, localAddress.toLatin1().constData());
             nice_agent_add_local_address(agent, &address);
             g_object_set(agent, "upnp", FALSE, "ice-tcp", FALSE, nullptr);
             g_object_unref(agent);
@@ -596,6 +598,14 @@ void WebRtcPeer::onGatheringState(GstElement *webrtc, void *, void *data)
     g_object_get(webrtc, "ice-gathering-state", &state, nullptr);
     if (state == GST_WEBRTC_ICE_GATHERING_STATE_COMPLETE)
         queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { emit peer->gatheringDone(); });
+}
+
+void WebRtcPeer::onConnectionState(GstElement *webrtc, void *, void *data)
+{
+    GstWebRTCPeerConnectionState state = GST_WEBRTC_PEER_CONNECTION_STATE_NEW;
+    g_object_get(webrtc, "connection-state", &state, nullptr);
+    if (state == GST_WEBRTC_PEER_CONNECTION_STATE_FAILED)
+        queue(guardOf<Guard>(data), [](WebRtcPeer *peer) { emit peer->connectionFailed(); });
 }
 
 void WebRtcPeer::pushFrame(const VideoFrame &frame)

@@ -38,13 +38,13 @@ public:
     // codecs are missing.
     static bool initialize();
 
-    // loopbackOnly: gather ICE candidates on 127.0.0.1 alone (a server on this
+    // localAddress: gather ICE candidates on this address alone (a server on this
     // machine's loopback). video: what a sending peer sends.
-    WebRtcPeer(Direction direction, bool loopbackOnly, const SyntheticVideo &video = SyntheticVideo(),
+    WebRtcPeer(Direction direction, const QString &localAddress, const SyntheticVideo &video = SyntheticVideo(),
                QObject *parent = nullptr);
     // Sends a camera's and a microphone's elements, which it takes over;
     // either may be null.
-    WebRtcPeer(GstElement *camera, GstElement *microphone, bool loopbackOnly, QObject *parent = nullptr);
+    WebRtcPeer(GstElement *camera, GstElement *microphone, const QString &localAddress, QObject *parent = nullptr);
     ~WebRtcPeer() override;
 
     bool isValid() const { return m_pipeline != nullptr; }
@@ -76,6 +76,8 @@ signals:
     void localCandidate(int mline, const QString &candidate);
     void gatheringDone();
     void failed(const QString &why);
+    // The connection's ICE or DTLS state failed: nothing passes any more.
+    void connectionFailed();
     void receivedStats(qint64 received, qint64 lost);
 
 private:
@@ -84,14 +86,15 @@ private:
     static void onNegotiationNeeded(GstElement *webrtc, void *data);
     static void onIceCandidate(GstElement *webrtc, unsigned mline, char *candidate, void *data);
     static void onGatheringState(GstElement *webrtc, void *spec, void *data);
+    static void onConnectionState(GstElement *webrtc, void *spec, void *data);
     // Runs f on this object's thread, unless it is gone by then.
     static void queue(const std::shared_ptr<Guard> &guard, std::function<void(WebRtcPeer *)> f);
 
     void setUp(Direction direction, const SyntheticVideo *synthetic, GstElement *camera, GstElement *microphone,
-               bool loopbackOnly);
+               const QString &localAddress);
     void build(Direction direction, const SyntheticVideo *synthetic, GstElement *camera, GstElement *microphone);
     bool attachSource(GstElement *source, const char *to);
-    void pinToLoopback();
+    void pinTo(const QString &localAddress);
     void decode(void *pad);
     void takeFrames(GstElement *appsink, GstPad *pad);
     void applyPlayback();

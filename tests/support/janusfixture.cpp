@@ -3,18 +3,37 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkProxy>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
 namespace {
 
-constexpr quint16 port = 8188;
-constexpr int startTimeoutMs = 10000;
+// Janus answers some tens of milliseconds after its launch on a quiet
+// machine; its start script takes seconds on one loaded by parallel tests.
+constexpr int startTimeoutMs = 60000;
 
 } // namespace
 
-JanusFixture::JanusFixture() = default;
+// The server takes the port again after a restart: it is chosen once.
+JanusFixture::JanusFixture()
+    : m_address(qEnvironmentVariableIsEmpty("MOVRA_MEDIA_ADDRESS") ? QStringLiteral("127.0.0.1")
+                                                                 : qEnvironmentVariable("MOVRA_MEDIA_ADDRESS"))
+{
+    QTcpServer probe;
+    probe.setProxy(QNetworkProxy::NoProxy);
+    if (probe.listen(QHostAddress(m_address)))
+        m_port = probe.serverPort();
+}
+
+QString JanusFixture::mediaUnavailable()
+{
+    if (!qEnvironmentVariableIsSet("MOVRA_MEDIA_ADDRESS") || !qEnvironmentVariableIsEmpty("MOVRA_MEDIA_ADDRESS"))
+        return QString();
+    return QStringLiteral("no network namespace and no network interface but loopback: Janus offers no media here");
+}
 
 JanusFixture::~JanusFixture()
 {
@@ -23,7 +42,7 @@ JanusFixture::~JanusFixture()
 
 QUrl JanusFixture::url() const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/janus").arg(port));
+    return QUrl(QStringLiteral("http://%1:%2/janus").arg(m_address).arg(m_port));
 }
 
 QByteArray JanusFixture::tokenSecret()
@@ -31,10 +50,20 @@ QByteArray JanusFixture::tokenSecret()
     return QByteArrayLiteral("movra-test-janus-secret");
 }
 
+int JanusFixture::sessionTimeoutS()
+{
+    QFile config(QStringLiteral(MOVRA_JANUS_TOOLS "/janus.jcfg"));
+    if (!config.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("\\bsession_timeout\\s*=\\s*(\\d+)")).match(QString::fromUtf8(config.readAll()));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 bool JanusFixture::start()
 {
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary folder");
+    if (!m_dir.isValid() || m_port == 0) {
+        m_error = QStringLiteral("no temporary folder or no free port");
         return false;
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -45,7 +74,7 @@ bool JanusFixture::start()
     m_process.start(QStringLiteral("setpriv"),
                     {QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
                      QStringLiteral(MOVRA_JANUS_TOOLS "/start-janus.sh"), m_dir.filePath(QStringLiteral("janus")),
-                     QString::number(port), QStringLiteral("20000-20999")});
+                     QString::number(m_port), QStringLiteral("20000-20999"), m_address});
     if (!m_process.waitForStarted()) {
         m_error = QStringLiteral("the start script did not run");
         return false;
@@ -56,7 +85,7 @@ bool JanusFixture::start()
     while (waited.elapsed() < startTimeoutMs && m_process.state() == QProcess::Running) {
         QTcpSocket probe;
         probe.setProxy(QNetworkProxy::NoProxy);
-        probe.connectToHost(QStringLiteral("127.0.0.1"), port);
+        probe.connectToHost(m_address, m_port);
         if (probe.waitForConnected(200))
             return true;
         QThread::msleep(20);

@@ -1,8 +1,9 @@
-// The media wrapper on a real Janus VideoRoom server, in a private network
-// namespace (tools/janus/private-network.sh): simulated robots publish their
-// synthetic camera over WebRTC, the application's video items show it.
-// "tst_janusvideo --robot <channel> <uid>" is a simulated robot in a process
-// of its own, for the case of a robot that is killed.
+// The media wrapper on a real Janus VideoRoom server, under
+// tools/janus/private-network.sh: simulated robots publish their synthetic
+// camera over WebRTC, the application's video items show it. Where Janus can
+// offer no media, the program reports itself skipped (exit code 77).
+// "tst_janusvideo --robot <url> <channel> <uid>" is a simulated robot in a
+// process of its own, for the cases of a robot that pauses or is killed.
 #include "agorartcengine.h"
 #include "avideowidget.h"
 #include "channelkey.h"
@@ -17,12 +18,14 @@
 
 #include <QDateTime>
 #include <QLoggingCategory>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <atomic>
+#include <csignal>
 #include <memory>
 
 using namespace media;
@@ -94,12 +97,14 @@ struct FrameCounter : ExternalVideoRenderFactory, ExternalVideoRender
     }
 };
 
+// What CTest takes for a skipped test.
+constexpr int skippedExitCode = 77;
+
 int runRobot(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    JanusFixture settingsOnly;
-    JanusPublisher robot(settingsOnly.url(), JanusFixture::tokenSecret(), QString::fromUtf8(argv[2]),
-                         QByteArray(argv[3]).toUInt(), smallVideo);
+    JanusPublisher robot(QUrl(QString::fromUtf8(argv[2])), JanusFixture::tokenSecret(), QString::fromUtf8(argv[3]),
+                         QByteArray(argv[4]).toUInt(), smallVideo);
     QObject::connect(&robot, &JanusPublisher::publishing, [] { QTextStream(stdout) << "publishing" << Qt::endl; });
     QObject::connect(&robot, &JanusPublisher::failed, &app, [] { QCoreApplication::exit(1); });
     robot.start();
@@ -112,18 +117,24 @@ class TestJanusVideo : public QObject
 {
     Q_OBJECT
 
+public:
+    bool skipped = false;
+
 private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void plainHttpOnlyOnLoopback_data();
-    void plainHttpOnlyOnLoopback();
+    void plainHttpOnlyOnThisMachine_data();
+    void plainHttpOnlyOnThisMachine();
     void robotStreamReachesVideoItem();
     void badTokenIsRefused_data();
     void badTokenIsRefused();
     void departedRobotsSlotGoesToTheNext();
-    void killedRobotIsDroppedByTheStallTimer();
-    void killedServerLosesTheConnection();
+    void pausedRobotGoesOnOnTheSameItem_data();
+    void pausedRobotGoesOnOnTheSameItem();
+    void killedRobotIsDroppedAtItsSessionTimeout();
+    void restartedServerBringsTheVideoBack_data();
+    void restartedServerBringsTheVideoBack();
     void nineRobotsAtOnce_data();
     void nineRobotsAtOnce();
     void robotSoundIsPlayed_data();
@@ -146,6 +157,13 @@ private:
     AVideoWidget *newItem(int index);
     QRgb pixel(AVideoWidget *item, qreal fx, qreal fy);
     std::unique_ptr<JanusPublisher> newRobot(quint32 uid);
+    // A robot in a process of its own, publishing once it answers.
+    void startRobotProcess(QProcess *robot, quint32 uid);
+    // The robot's picture on the item, and its frame counter moving.
+    void verifyLive(AVideoWidget *item, quint32 uid);
+    // Joins the room and shows the robot, which publishes there, on a new
+    // item; null when it does not show.
+    AVideoWidget *joinAndShow(quint32 uid);
     void useSecret(const QByteArray &secret);
     // An engine in the channel as a robot would be, sending nothing.
     OwnEngine joinRobotSide(RobotSideLog *log, quint32 uid);
@@ -164,6 +182,11 @@ private:
 
 void TestJanusVideo::initTestCase()
 {
+    const QString unavailable = JanusFixture::mediaUnavailable();
+    if (!unavailable.isEmpty()) {
+        skipped = true;
+        QSKIP(qPrintable(unavailable));
+    }
     // Every line the media layer can write, so that none of them gives a secret
     // away; watched in front of the test log's own handler.
     QLoggingCategory::setFilterRules(QStringLiteral("movra.*=true"));
@@ -227,7 +250,7 @@ std::unique_ptr<JanusPublisher> TestJanusVideo::newRobot(quint32 uid)
     return robot;
 }
 
-void TestJanusVideo::plainHttpOnlyOnLoopback_data()
+void TestJanusVideo::plainHttpOnlyOnThisMachine_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<bool>("accepted");
@@ -237,10 +260,18 @@ void TestJanusVideo::plainHttpOnlyOnLoopback_data()
     QTest::newRow("http on ::1") << "http://[::1]:8188/janus" << true;
     QTest::newRow("http elsewhere") << "http://media.example/janus" << false;
     QTest::newRow("http on a private address") << "http://10.0.0.5:8188/janus" << false;
+    // An address of this machine's own, as where there is no network namespace.
+    const QList<QHostAddress> own = QNetworkInterface::allAddresses();
+    const auto outward = std::find_if(own.cbegin(), own.cend(), [](const QHostAddress &address) {
+        return address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback();
+    });
+    if (outward != own.cend())
+        QTest::newRow("http on this machine's interface")
+            << QStringLiteral("http://%1:8188/janus").arg(outward->toString()) << true;
     QTest::newRow("no scheme") << "media.example/janus" << false;
 }
 
-void TestJanusVideo::plainHttpOnlyOnLoopback()
+void TestJanusVideo::plainHttpOnlyOnThisMachine()
 {
     QFETCH(QString, url);
     QFETCH(bool, accepted);
@@ -351,36 +382,137 @@ void TestJanusVideo::departedRobotsSlotGoesToTheNext()
     QVERIFY(near(pixel(firstItem, 0.5, 0.8), firstColour));
 }
 
-void TestJanusVideo::killedRobotIsDroppedByTheStallTimer()
+void TestJanusVideo::startRobotProcess(QProcess *robot, quint32 uid)
+{
+    robot->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--robot"), m_janus.url().toString(), m_channel, QString::number(uid)});
+    QVERIFY(robot->waitForStarted());
+}
+
+void TestJanusVideo::verifyLive(AVideoWidget *item, quint32 uid)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(near(pixel(item, 0.5, 0.8), rgbOf(SyntheticCamera::colourOf(uid))), 10000);
+    const QImage before = m_window->grabWindow();
+    const QPoint corner = item->mapToScene(QPointF(0, 0)).toPoint();
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->grabWindow().copy(QRect(corner, QSize(160, 10)))
+                                 != before.copy(QRect(corner, QSize(160, 10))), 10000);
+}
+
+AVideoWidget *TestJanusVideo::joinAndShow(quint32 uid)
+{
+    if (m_engine->joinChannel(m_channel) != 0)
+        return nullptr;
+    AVideoWidget *item = newItem(0);
+    m_engine->setupRemoteVideo(uid, item);
+    verifyLive(item, uid);
+    return QTest::currentTestFailed() ? nullptr : item;
+}
+
+void TestJanusVideo::pausedRobotGoesOnOnTheSameItem_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::newRow("1.6 s") << 1600;
+    QTest::newRow("5 s") << 5000;
+}
+
+// A robot whose pictures pause (a network hiccup, here a stopped process) is
+// still there: the item keeps its last picture and goes on when they resume,
+// and the pages hear of nothing.
+void TestJanusVideo::pausedRobotGoesOnOnTheSameItem()
+{
+    QFETCH(int, pauseMs);
+    constexpr quint32 uid = 42;
+    QueuedSpy userJoined(m_engine, &AgoraRtcEngine::userJoined);
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
+    QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
+    QProcess robot;
+    startRobotProcess(&robot, uid);
+    AVideoWidget *item = joinAndShow(uid);
+    QVERIFY(item);
+
+    // The pause is what is tested: the robot is stopped for that long.
+    QVERIFY(::kill(pid_t(robot.processId()), SIGSTOP) == 0);
+    bool resumed = false;
+    QRgb duringPause = 0;
+    QTimer::singleShot(pauseMs, this, [&] {
+        duringPause = pixel(item, 0.5, 0.8);
+        ::kill(pid_t(robot.processId()), SIGCONT);
+        resumed = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(resumed, pauseMs + 10000);
+    QVERIFY2(near(duringPause, rgbOf(SyntheticCamera::colourOf(uid))), qPrintable(QColor(duringPause).name()));
+    verifyLive(item, uid);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(offline.size(), 0);
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(userJoined.size(), 1);
+    QCOMPARE(decoded.size(), 1);
+    robot.kill();
+    robot.waitForFinished();
+}
+
+// A robot that dies without a word goes when the server ends its session.
+void TestJanusVideo::killedRobotIsDroppedAtItsSessionTimeout()
 {
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
     QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
     QProcess robot;
-    robot.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--robot"), m_channel, QStringLiteral("41")});
-    QVERIFY(robot.waitForStarted());
+    startRobotProcess(&robot, 41);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
     QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
     robot.kill();
     robot.waitForFinished();
     QElapsedTimer noticed;
     noticed.start();
-    QTRY_COMPARE_WITH_TIMEOUT(offline.size(), 1, 5000);
-    QVERIFY2(noticed.elapsed() < 3000, qPrintable(QString::number(noticed.elapsed())));
+    const int boundMs = (JanusFixture::sessionTimeoutS() + 6) * 1000;
+    QTRY_COMPARE_WITH_TIMEOUT(offline.size(), 1, 2 * boundMs);
+    QVERIFY2(noticed.elapsed() < boundMs, qPrintable(QString::number(noticed.elapsed())));
     QCOMPARE(offline.at(0).at(0).toUInt(), 41u);
-    QCOMPARE(offline.at(0).at(1).toInt(), int(UserOfflineDropped));
 }
 
-void TestJanusVideo::killedServerLosesTheConnection()
+void TestJanusVideo::restartedServerBringsTheVideoBack_data()
 {
+    QTest::addColumn<bool>("joinAgain");
+    QTest::newRow("the room is joined again") << false;
+    QTest::newRow("the next join makes a new session") << true;
+}
+
+// The media server goes away and comes back: the engine is in the room again
+// and the robot's video returns, without leaving the page.
+void TestJanusVideo::restartedServerBringsTheVideoBack()
+{
+    QFETCH(bool, joinAgain);
+    constexpr quint32 uid = 51;
+    QueuedSpy joined(m_engine, &AgoraRtcEngine::joinedChannelSuccess);
+    QueuedSpy rejoined(m_engine, &AgoraRtcEngine::rejoinChannelSuccess);
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
     QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
-    auto robot = newRobot(51);
-    QCOMPARE(m_engine->joinChannel(m_channel), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    auto robot = newRobot(uid);
+    AVideoWidget *item = joinAndShow(uid);
+    QVERIFY(item);
+
     m_janus.kill();
     QTRY_COMPARE(lost.size(), 1);
     robot.reset();
+    if (joinAgain)
+        QCOMPARE(m_engine->joinChannel(m_channel), 0);   // while the server is still away
     QVERIFY2(m_janus.start(), qPrintable(m_janus.errorString()));
+    if (joinAgain)
+        QTRY_COMPARE_WITH_TIMEOUT(joined.size(), 2, 15000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(rejoined.size(), 1, 15000);
+    // The robot publishes again, as it does when asked to monitor once more.
+    robot = newRobot(uid);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 2, 10000);
+    verifyLive(item, uid);
+    if (QTest::currentTestFailed())
+        return;
+    // Told once, however often the engine asked for the room meanwhile (a
+    // join of the page's own, while the server was away, is a loss of its own).
+    if (!joinAgain)
+        QCOMPARE(lost.size(), 1);
 }
 
 void TestJanusVideo::nineRobotsAtOnce_data()
@@ -517,7 +649,7 @@ void TestJanusVideo::callSendsTheOperatorsCamera()
     else
         m_engine->muteLocalVideoStream(true);
     QTRY_COMPARE(log.offline.load(), quint32(m_engine->getUId()));
-    // Told by the server, not noticed by the stall timer.
+    // Told by the server at once, not at the session time-out.
     QCOMPARE(log.offlineReason.load(), int(UserOfflineQuit));
 }
 
@@ -695,11 +827,12 @@ void TestJanusVideo::noLogHeldTheSecretOrAToken()
 
 int main(int argc, char **argv)
 {
-    if (argc == 4 && qstrcmp(argv[1], "--robot") == 0)
+    if (argc == 5 && qstrcmp(argv[1], "--robot") == 0)
         return runRobot(argc, argv);
     QGuiApplication app(argc, argv);
     TestJanusVideo test;
-    return QTest::qExec(&test, argc, argv);
+    const int failures = QTest::qExec(&test, argc, argv);
+    return failures == 0 && test.skipped ? skippedExitCode : failures;
 }
 
 #include "tst_janusvideo.moc"
