@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$work/build/bin"
-for tool in movra-rest-sim movra-objstore-sim movra-robot-sim; do
+for tool in movra-rest-sim movra-objstore-sim movra-robot-sim movra-try-samples; do
     ln -s "$bin/$tool" "$work/build/bin/$tool"
 done
 cat > "$work/build/bin/movra" <<'APP'
