@@ -71,8 +71,15 @@ TestCase {
         return view.robotNode(sn || robot.sn)
     }
 
+    // A robot that answers its map query is shown "online" at once, while its
+    // three subscriptions still count as troubles until each is confirmed; it is
+    // online for good only once no trouble is left.
     function waitStatus(status) {
-        tryVerify(function () { var r = record(); return r && r.robotStatus === status }, 5000, status)
+        tryVerify(function () {
+            var r = record()
+            return r && r.robotStatus === status
+                    && (status !== "online" || view.getTroubleList(robot.sn) === null)
+        }, 5000, status)
     }
 
     function cardTexts() {
@@ -174,7 +181,13 @@ TestCase {
         open()
         waitStatus("online")
         var asked = 0
-        var count = function (from, key) { if (key === "get_curr_map") ++asked }
+        var subscribed = []
+        var count = function (from, key) {
+            if (key === "get_curr_map")
+                ++asked
+            else if (asked > 0 && key.indexOf("subscribe_") === 0 && subscribed.indexOf(key) < 0)
+                subscribed.push(key)
+        }
         robot.commandReceived.connect(count)
         editor.onSyncClicked()
         var warn = fixture.find(editor.contentItem, "mapWarnBox")
@@ -184,8 +197,11 @@ TestCase {
         compare(asked, 0)
         mouseClick(fixture.find(warn.body, "okButton"))
         tryVerify(function () { return asked >= 1 }, 5000)
-        tryCompare(record(), "updated", true, 5000)
-        compare(record().robotStatus, "online")
+        // The answer makes the view subscribe again; the robot is online once
+        // those subscriptions are confirmed, not at the moment it was asked.
+        tryVerify(function () { return subscribed.length === 3 }, 5000, "subscribed again")
+        waitStatus("online")
+        verify(record().updated)
         robot.commandReceived.disconnect(count)
     }
 
