@@ -344,9 +344,9 @@ TestCase {
     // --- Charge docks -------------------------------------------------------------------
 
     function test_lockedDockFreezesDocksUntilReleased() {
-        var now = Number(movraApp.timestamp())
+        var modified = Number(movraApp.timestamp()) - 3723000
         rest.setDocks(digest(), [{ name: "Dock", x: 0.5, y: -0.5, orientate: 0, status: 1, deviceId: "Robot-7",
-                                   gmtModified: now - 3723000 }])
+                                   gmtModified: modified }])
         open([fixture.point("Dock", "charge_position", "0.5000", "-0.5", 40, 50),
               fixture.point("Hall", "normal_position", 1.5, -2, 20, 10)])
         tryCompare(editor, "hasLockedChargingPos", true, 5000)
@@ -354,7 +354,13 @@ TestCase {
         verify(dock.locked)
         verify(dock.frozen)
         verify(!fixture.marker("Hall").frozen)
-        compare(dock.tipText, "Dock\nRobot-7\nOccupied:1 hour 2 min 3 sec")
+        // The time counts from the answer's arrival, which a loaded machine may
+        // delay by seconds: any second from 1 h 2 min 3 s to now is right.
+        var tips = []
+        for (var second = 3723; second <= Math.floor((Number(movraApp.timestamp()) - modified) / 1000); ++second)
+            tips.push("Dock\nRobot-7\nOccupied:" + Math.floor(second / 3600) + " hour "
+                      + Math.floor(second % 3600 / 60) + " min " + second % 60 + " sec")
+        verify(tips.indexOf(dock.tipText) >= 0, dock.tipText + " is one of " + JSON.stringify(tips))
 
         editor.setEditMode(true)
         var area = fixture.find(dock, "markArea")
