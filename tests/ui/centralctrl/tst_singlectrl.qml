@@ -14,6 +14,7 @@ TestCase {
 
     RobotPageFixture { id: fixture }
     ActiveWindowFocus { id: keys; testCase: testCase }
+    LayoutWait { id: layout; testCase: testCase }
 
     RobotSim { id: viewed; sn: "Movra.01.00000000d0"; name: "Hall A" }
     RobotSim { id: other; sn: "Movra.01.00000000d1"; name: "Hall B" }
@@ -78,7 +79,7 @@ TestCase {
         view = page.singleCtrlPageLoader.item
         verify(view !== null)
         // Clicks find the bars laid out as a user sees them.
-        waitForRendering(view)
+        layout.placed([view], true)
         return view
     }
 
