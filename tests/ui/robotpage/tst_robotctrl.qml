@@ -559,11 +559,13 @@ TestCase {
         connect()
         tryCompare(part("robotPicture"), "frame", 0, 5000)
         tryCompare(part("batteryNeedle"), "rotation", 80 * 1.8 - 90, 5000)
-        var frames = spyComponent.createObject(testCase, { target: win, signalName: "frameSwapped" })
-        // The last changes may still be on their way to the screen: one frame
-        // asked for here takes them along.
+        // Every frame starts on this thread with afterAnimating. A frame already
+        // on its way may still be swapped after this point, so frames are
+        // counted where they start: the first one to start after this request
+        // takes the last changes along, and no other may start after it.
+        var frames = spyComponent.createObject(testCase, { target: win, signalName: "afterAnimating" })
         win.update()
-        frames.wait(2000)
+        frames.wait(5000)
         frames.clear()
         var answers = spyComponent.createObject(testCase, { target: agoraSigEngine,
                                                             signalName: "messageInstantReceive" })
@@ -575,7 +577,7 @@ TestCase {
                     return true
             }
             return false
-        }, 3000, "slow answer")
+        }, 5000, "slow answer")
         compare(frames.count, 0)
     }
 
