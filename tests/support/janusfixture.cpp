@@ -10,7 +10,8 @@
 namespace {
 
 constexpr quint16 port = 8188;
-constexpr int startTimeoutMs = 10000;
+// The end of a start that hangs: on a loaded machine a start took over 10 s.
+constexpr int startTimeoutMs = 60000;
 
 } // namespace
 
