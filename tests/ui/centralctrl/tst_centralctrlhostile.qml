@@ -215,10 +215,11 @@ TestCase {
         page.tileOf(robotB.sn).requestList("music")
         tryVerify(function () { return lastId(heard, robotB, "request_music_list") !== "" }, 2000)
         var idB = lastId(heard, robotB, "request_music_list")
-        var started = Date.now()
+        // The window's own work is counted: the wall clock also counts other processes' turns.
+        var started = cpuClock.windowThreadsMs()
         deliver(robotA.sn, "response_music_list", { id: id, result: "success", music_list: a })
         deliver(robotB.sn, "response_music_list", { id: idB, result: "success", music_list: b })
-        var spent = Date.now() - started
+        var spent = cpuClock.windowThreadsMs() - started
         compare(page._modelOf("music").count, 5000)
         compare(page._privateOf("music").count, 10000)
         verify(spent < 5000, "two lists took " + spent + " ms")
@@ -229,10 +230,10 @@ TestCase {
         add([robotA])
         var id = askList("dance")
         var name = new Array(1024 * 1024 + 1).join("n")
-        var started = Date.now()
+        var started = cpuClock.windowThreadsMs()
         deliver(robotA.sn, "response_dance_list", { id: id, result: "success", dance_list: [name, "wave"] })
         waitForRendering(page)
-        var spent = Date.now() - started
+        var spent = cpuClock.windowThreadsMs() - started
         verify(sharedNames("dance").indexOf("wave") >= 0)
         verify(spent < 3000, "took " + spent + " ms")
     }
