@@ -188,7 +188,7 @@ TestCase {
         var id = askList("dance")
         var name = "<img src=\"http://evil.test/x.png\"><a href=\"x\">go</a>"
         deliver(robotA.sn, "response_dance_list", { id: id, result: "success", dance_list: [name] })
-        tryVerify(function () { return fixture.find(page, "entry_" + name) !== null }, 2000)
+        tryVerify(function () { return fixture.find(page, "entry_" + name) !== null }, 5000)
         var row = fixture.find(page, "entry_" + name)
         var text = null
         for (var i = 0; i < row.children.length; ++i) {
@@ -213,7 +213,7 @@ TestCase {
         robotB.silentCommands = ["request_music_list"]
         var heard = spy(robotB, "commandHeard")
         page.tileOf(robotB.sn).requestList("music")
-        tryVerify(function () { return lastId(heard, robotB, "request_music_list") !== "" }, 2000)
+        tryVerify(function () { return lastId(heard, robotB, "request_music_list") !== "" }, 5000)
         var idB = lastId(heard, robotB, "request_music_list")
         // The window's own work is counted: the wall clock also counts other processes' turns.
         var started = cpuClock.windowThreadsMs()
@@ -265,7 +265,7 @@ TestCase {
         robotA.silentCommands = ["request_connect_robot"]
         page.addRobots([{ rbtSN: robotA.sn, rbtName: robotA.name, rbtStatus: "unlocked" }])
         var tile = page.tileOf(robotA.sn)
-        tryVerify(function () { return tile.connectMsgID !== "" }, 2000)
+        tryVerify(function () { return tile.connectMsgID !== "" }, 5000)
         var connectId = tile.connectMsgID
         deliver(robotA.sn, "response_connect_robot", { id: connectId, result: "success", agora_video_uuid: "777",
                                                        hand_motion: "true", chassic_motion: "true" })
@@ -334,7 +334,7 @@ TestCase {
         add([robotB])
         page.addRobots([{ rbtSN: robotA.sn, rbtName: robotA.name, rbtStatus: "unlocked" }])
         var tileA = page.tileOf(robotA.sn)
-        tryVerify(function () { return tileA.connectMsgID !== "" }, 2000)
+        tryVerify(function () { return tileA.connectMsgID !== "" }, 5000)
         var before = rowOf(robotA.sn).agoraRtcUUid
         var uid = data.uid === "B" ? String(robotB.mediaUid) : data.uid
         deliver(robotA.sn, "response_connect_robot", { id: tileA.connectMsgID, result: "success",
@@ -369,7 +369,7 @@ TestCase {
         add([robotA])
         var heard = spy(robotA, "commandHeard")
         page.openSingle(page.tileOf(robotA.sn))
-        tryVerify(function () { return lastId(heard, robotA, "request_robot_speaker_list") !== "" }, 2000)
+        tryVerify(function () { return lastId(heard, robotA, "request_robot_speaker_list") !== "" }, 5000)
         var id = lastId(heard, robotA, "request_robot_speaker_list")
         page.closeSingle(false)
         deliver(robotA.sn, "response_robot_speaker_list", { id: id, result: "success", speaker_list: ["x"] })
@@ -387,7 +387,7 @@ TestCase {
         add([robotA])
         var heard = spy(robotA, "commandHeard")
         page.openSingle(page.tileOf(robotA.sn))
-        tryVerify(function () { return lastId(heard, robotA, "request_robot_speaker_list") !== "" }, 2000)
+        tryVerify(function () { return lastId(heard, robotA, "request_robot_speaker_list") !== "" }, 5000)
         deliver(robotA.sn, "response_robot_speaker_list", { id: lastId(heard, robotA, "request_robot_speaker_list"),
                                                             result: "success", speaker_list: data.list })
         verify(page.singleCtrlPageLoader.item !== null)

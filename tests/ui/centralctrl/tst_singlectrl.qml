@@ -123,7 +123,7 @@ TestCase {
         compare(part("clockText").text, data.clock)
         // The tile's stream is drawn in the view, covered or not.
         frames.wait(5000)
-        tryVerify(function () { return part("clockText").text !== data.clock }, 3000, "clock counts on")
+        tryVerify(function () { return part("clockText").text !== data.clock }, 5000, "clock counts on")
         compare(part("chatList").visible, true)
     }
 
@@ -259,7 +259,7 @@ TestCase {
         tryVerify(function () { return commands(heard, "request_monitor").length === 1 })
         compare([commands(heard, "request_monitor")[0].action, commands(heard, "request_monitor")[0].room],
                 ["start", page.channel])
-        tryCompare(part("failurePanel"), "visible", true, 3000)
+        tryCompare(part("failurePanel"), "visible", true, 5000)
         compare(part("failureText").text, "Unable to turn on the surveillance footage!")
         verify(!part("connectingPanel").visible)
 

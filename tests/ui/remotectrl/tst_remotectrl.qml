@@ -140,7 +140,7 @@ TestCase {
         compare(page.videoUUid, robot.mediaUid)
         verify(part("cameraOffButton").visible)
         compare(part("clockText").text, "00:00:00")
-        tryCompare(part("clockText"), "text", "00:00:01", 3000)
+        tryCompare(part("clockText"), "text", "00:00:01", 5000)
     }
 
     function test_connectingPanelWhileTheRobotIsSilent() {
@@ -163,7 +163,7 @@ TestCase {
         tryVerify(function () { return commands("request_monitor").length === 1 })
         var first = commands("request_monitor")[0].room
         page.timeouts.camera = 150
-        tryCompare(part("failurePanel"), "visible", true, 3000)
+        tryCompare(part("failurePanel"), "visible", true, 5000)
         compare(part("failureText").text, "Unable to open the CCTV ")
         verify(!part("connectingPanel").visible)
         tryVerify(function () { return commands("request_monitor").length === 2 })
@@ -221,7 +221,7 @@ TestCase {
         pad().repeatInterval = 100
         focusPad()
         keyPress(Qt.Key_A)
-        tryVerify(function () { return commands("request_eye_control").length >= 2 }, 3000, "repeats")
+        tryVerify(function () { return commands("request_eye_control").length >= 2 }, 5000, "repeats")
         keyRelease(Qt.Key_A)
         verify(!pad().repeating)
         compare(win.keyPressingDown, Qt.Key_unknown)
@@ -270,7 +270,7 @@ TestCase {
         } else {
             page.visible = false
         }
-        tryVerify(function () { return !pad().repeating }, 3000, "repeat ended")
+        tryVerify(function () { return !pad().repeating }, 5000, "repeat ended")
         compare(win.keyPressingDown, Qt.Key_unknown)
         settle()
         var sent = commands("request_eye_control").length

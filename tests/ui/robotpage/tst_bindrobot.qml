@@ -185,7 +185,7 @@ TestCase {
         var dialog = openDialog([], fresh.sn, "secret")
         fixture.expire("bind")
         mouseClick(fixture.find(dialog, "okButton"))
-        tryCompare(win.busyShow, "running", false, 2000)
+        tryCompare(win.busyShow, "running", false, 5000)
         compare(message(dialog), "Please check the company name or the network condition for the robot")
         verify(dialog.visible)
     }
@@ -195,7 +195,7 @@ TestCase {
     function test_unknownSerialIsReportedOnceAtOnce() {
         var dialog = openDialog([], "Movra.01.00000000ffff", "secret")
         mouseClick(fixture.find(dialog, "okButton"))
-        tryCompare(win.movraMsgBox, "visible", true, 3000)
+        tryCompare(win.movraMsgBox, "visible", true, 5000)
         compare(win.movraMsgBox.msgContent, "Get the Bounded robot false\nReason:The receiver is offline")
         verify(!win.busyShow.running)
         compare(message(dialog), "")

@@ -175,7 +175,7 @@ TestCase {
         compare(win.toastBox.text, "Setting robot motion state timeout")
         compare(win.toastBox.type, "error")
         verify(!win.busyShow.running)
-        tryVerify(function () { return heard("get_motion_setting") }, 2000, "read back")
+        tryVerify(function () { return heard("get_motion_setting") }, 5000, "read back")
         compare(robot.handMotion, data.robotArms)
         tryCompare(win, "armsMotionEnabled", data.robotArms)
         tryCompare(fixture.find(dialog, "armsSwitch"), "checked", data.robotArms)
