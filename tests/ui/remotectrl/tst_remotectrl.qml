@@ -26,6 +26,7 @@ TestCase {
     property var win: null
     property var page: null
     property var closing: null
+    property var clockTexts: []
 
     Component {
         id: spyComponent
@@ -79,6 +80,11 @@ TestCase {
         mouseClick(fixture.find(ctrl, "remoteCtrlButton"))
         tryVerify(function () { return win.remoteCtrlLoader.item !== null }, 5000, "remote control open")
         page = win.remoteCtrlLoader.item
+        // The clock starts with the page: its readings are taken from there on,
+        // as a loaded machine may let seconds pass before the test looks.
+        var clock = fixture.find(page, "clockText")
+        clockTexts = [clock.text]
+        clock.textChanged.connect(function () { clockTexts.push(clock.text) })
         return page
     }
 
@@ -139,8 +145,9 @@ TestCase {
         waitForVideo()
         compare(page.videoUUid, robot.mediaUid)
         verify(part("cameraOffButton").visible)
-        compare(part("clockText").text, "00:00:00")
-        tryCompare(part("clockText"), "text", "00:00:01", 5000)
+        compare(clockTexts[0], "00:00:00")
+        tryVerify(function () { return clockTexts.length >= 2 }, 5000, "clock counts")
+        compare(clockTexts[1], "00:00:01")
     }
 
     function test_connectingPanelWhileTheRobotIsSilent() {
