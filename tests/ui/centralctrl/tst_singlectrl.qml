@@ -28,6 +28,7 @@ TestCase {
     property var page: null
     property var tile: null
     property var view: null
+    property string openedClock
 
     function spy(target, signalName) {
         return spyComponent.createObject(testCase, { target: target, signalName: signalName })
@@ -78,6 +79,8 @@ TestCase {
         page.openSingle(tile)
         view = page.singleCtrlPageLoader.item
         verify(view !== null)
+        // The clock's reading at the opening, before a wait lets it count on.
+        openedClock = fixture.find(view, "clockText").text
         // Clicks find the bars laid out as a user sees them.
         layout.placed([view], true)
         return view
@@ -120,7 +123,7 @@ TestCase {
         if (data.notice !== "")
             compare(part("failureText").text, data.notice)
         compare(part("titleText").text, "Remotely controlling the robot " + viewed.sn)
-        compare(part("clockText").text, data.clock)
+        compare(openedClock, data.clock)
         // The tile's stream is drawn in the view, covered or not.
         frames.wait(5000)
         tryVerify(function () { return part("clockText").text !== data.clock }, 5000, "clock counts on")
@@ -247,6 +250,11 @@ TestCase {
 
     function test_turnOnAfterTheTilesTimeOut() {
         viewed.silentCommands = ["request_monitor"]
+        // The robot's status after the connection shows the tile's "off" notice;
+        // the short camera wait starts once it is in, or a status that a loaded
+        // machine delayed would replace the time-out's notice.
+        tryVerify(function () { return tile.connedted && win.getRobotStatus(viewed.sn) === "locked_by_you" },
+                  5000, "connected")
         page.timeouts.camera = 300
         spy(tile, "onRequestMonitorTimeout").wait(5000)
         open()
