@@ -109,7 +109,8 @@ bool ProsodyFixture::launch()
 
     const QByteArray ready = "Activated service 'c2s' on [127.0.0.1]:" + QByteArray::number(m_port);
     QFile log(dir + QStringLiteral("/prosody.log"));
-    QDeadlineTimer deadline(10000);
+    // The end of a start that hangs; the loop ends as soon as the server says it is ready.
+    QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
         if (log.isOpen() || log.open(QIODevice::ReadOnly)) {
             log.seek(0);

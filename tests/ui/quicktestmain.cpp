@@ -11,6 +11,9 @@
 #include "qmovractrlapp.h"
 #include "servicepublisher.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlContext>
@@ -19,6 +22,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QtQuickTest>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -96,6 +101,38 @@ void install(QQmlEngine *engine)
 
 } // namespace ThreadLines
 
+// cpuClock.windowThreadsMs(): the CPU time that the GUI thread and the scene
+// graph's render thread have used, in ms. Tests that bound the work of a step
+// read it instead of the wall clock, which other processes' load stretches.
+class CpuClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE double windowThreadsMs() const
+    {
+        const QString tasks = QStringLiteral("/proc/self/task");
+        const QString gui = QString::number(QCoreApplication::applicationPid());
+        double ticks = 0;
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // pid (comm) state ...: utime and stime are the 12th and 13th fields after comm.
+            const QString line = QString::fromUtf8(stat.readAll());
+            const int open = line.indexOf(QLatin1Char('('));
+            const int close = line.lastIndexOf(QLatin1Char(')'));
+            const QString comm = line.mid(open + 1, close - open - 1);
+            if (task != gui && comm != QLatin1String("QSGRenderThread"))
+                continue;
+            const QStringList fields = line.mid(close + 2).split(QLatin1Char(' '));
+            if (fields.size() > 12)
+                ticks += fields.at(11).toDouble() + fields.at(12).toDouble();
+        }
+        return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
+};
+
 // Gives every test document's engine the service objects that the pages see.
 class QmlTestSetup : public QObject
 {
@@ -112,12 +149,14 @@ public slots:
         ServicePublisher::publish(engine, m_app);
         engine->rootContext()->setContextProperty(QStringLiteral("mapPackages"), &m_packages);
         engine->rootContext()->setContextProperty(QStringLiteral("qaWorkbooks"), &m_workbooks);
+        engine->rootContext()->setContextProperty(QStringLiteral("cpuClock"), &m_cpuClock);
     }
 
 private:
     QMovraCtrlApp *m_app = nullptr;
     QmlMapPackages m_packages;
     QmlQaWorkbooks m_workbooks;
+    CpuClock m_cpuClock;
 };
 
 // Written out instead of QUICK_TEST_MAIN_WITH_SETUP: the services need the

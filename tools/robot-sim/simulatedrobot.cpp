@@ -108,6 +108,11 @@ void SimulatedRobot::start(const SignalingServer &server, const QString &appId, 
         return;
     }
     connect(m_client, &SignalingClient::loginSuccess, this, [this] {
+        // Powered off while the login was on its way: the robot stays off.
+        if (!m_poweredOn) {
+            m_client->logout();
+            return;
+        }
         m_loggedIn = true;
         m_retryDelay = 0;
         if (!m_company.isEmpty())

@@ -13,6 +13,8 @@ Item {
     id: view
 
     property alias mapImage: mapImage
+    // Tests hold the next tick while they count what one tick asked.
+    property alias joinTimer: joinTimer
     property ListModel chargeStatusListModel: ListModel {}
     // Serial numbers that joined the channel and wait for their map query.
     property var newJoinedRobots: []

@@ -65,7 +65,7 @@ void TestMovraTaskManager::test_jobsRunInOrderOnOneThread()
     m_tasks->startCheckNameProcess();
     m_tasks->startCheckContentProcess();
 
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
     disconnect(seen);
     QCOMPARE(spy.at(0), status(2, 0, {"Alpha"}));
     QCOMPARE(spy.at(1), status(3, 3, {"Same command was found in different emotions."}));
@@ -82,14 +82,14 @@ void TestMovraTaskManager::test_stopLetsTheJobInHandFinish()
         QMutexLocker hold(&YoxEmotion::mutex);
         m_tasks->startCheckContentProcess();
         m_tasks->startCheckNameProcess();
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
         m_tasks->stopTask();
     }
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
     QCOMPARE(spy.at(1), status(2, 0, {"Alpha"}));
 
     m_tasks->startCheckContentProcess();
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 3, 10000);
     QCOMPARE(spy.at(2), status(3, 0));
 }
 
@@ -97,12 +97,12 @@ void TestMovraTaskManager::test_startRightAfterStopRunsTheJob()
 {
     QSignalSpy spy(m_emotion, &YoxEmotion::onEmotionOperationStatus);
     m_tasks->startCheckContentProcess();
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
 
     m_tasks->stopTask();
     m_tasks->startCheckNameProcess();
 
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
     QCOMPARE(spy.at(1), status(2, 0, {"Alpha"}));
 }
 
@@ -112,7 +112,7 @@ void TestMovraTaskManager::test_stopWhileIdleDoesNothing()
     m_tasks->stopTask();
     m_tasks->stopTask();
     m_tasks->startCheckContentProcess();
-    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
 }
 
 void TestMovraTaskManager::test_shutdownWaitsForTheJobInHand()
@@ -124,7 +124,7 @@ void TestMovraTaskManager::test_shutdownWaitsForTheJobInHand()
         QMutexLocker hold(&YoxEmotion::mutex);
         m_tasks->startCheckContentProcess();
         m_tasks->startSaveDataProcess();
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
     }
     m_tasks->shutdown();
 

@@ -746,11 +746,11 @@ void TestAgoraSigEngine::descriptionEndsAfterItsLifetime()
     engine.setDescriptionLifetime(100);
     engine.mapMsg(QStringLiteral("A"), QStringLiteral("get robot status "));
     QCOMPARE(engine.msgMapSize(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(engine.msgMapSize(), 0, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.msgMapSize(), 0, 5000);
     // And again for one recorded after the first had gone.
     engine.mapMsg(QStringLiteral("B"), QStringLiteral("Start dancing "));
     QCOMPARE(engine.getMsgType(QStringLiteral("B")), QStringLiteral("Start dancing "));
-    QTRY_COMPARE_WITH_TIMEOUT(engine.msgMapSize(), 0, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.msgMapSize(), 0, 5000);
 }
 
 void TestAgoraSigEngine::interfaceForPages()

@@ -278,7 +278,8 @@ void TestSyncCommandThread::test_quittingEndsTheWait()
     quitting.start();
     m_words.reset();
     m_transfer.reset();
-    QVERIFY2(quitting.elapsed() < 3000, "quitting waited for the robot's reply");
+    // Waiting for the reply would take the whole 60 s reply wait.
+    QVERIFY2(quitting.elapsed() < 30000, "quitting waited for the robot's reply");
     QVERIFY(isFree(SyncMapThread::mutex));
 }
 

@@ -312,14 +312,15 @@ void TestTransferFile::test_statTellsPresentAbsentAndError()
 
 void TestTransferFile::test_quittingCancelsTheRunningUpload()
 {
-    // Slow answers: the job is still uploading when the application quits.
-    (*m_server)->setDelay(300);
+    // Slow answers: the job is still uploading when the application quits. The
+    // whole upload takes 16 s, far more than a loaded machine adds to quitting.
+    (*m_server)->setDelay(2000);
     upload({{8 * chunk}});
-    QTRY_VERIFY(!m_progress->isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_progress->isEmpty(), 30000);
     QElapsedTimer quitting;
     quitting.start();
     m_transfer.reset();
-    QVERIFY2(quitting.elapsed() < 3000, "quitting waited for the whole upload");
+    QVERIFY2(quitting.elapsed() < 8000, "quitting waited for the whole upload");
     QVERIFY(!(*m_server)->hasObject(m_keys.first().toUtf8()));
     // The lock is free again for the next job.
     QVERIFY(TThread::mutex.tryLock());

@@ -256,12 +256,17 @@ void TestRobotSimProgram::robotsLogInAgainAfterServerRestart()
     QueuedSpy loggedOut(engine, &AgoraSigEngine::logouted);
     QueuedSpy loggedIn(engine, &AgoraSigEngine::loginSuccess);
     QueuedSpy joined(engine, &AgoraSigEngine::channelUserJoined);
+    QueuedSpy members(engine, &AgoraSigEngine::channelUserList);
     QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
     // The application hears the logout and logs in again, as its root window does.
     QVERIFY(SignalingPeer::waitFor(loggedOut));
     engine->login(operatorAccount, company);
     QVERIFY(SignalingPeer::waitFor(loggedIn));
-    QTRY_VERIFY_WITH_TIMEOUT(!joined.isEmpty() && joined.last().at(0).toString() == robotAccount, 10000);
+    // The robot may be back in the channel before the application or after it:
+    // it is either in the member list of the join or joins later.
+    QTRY_VERIFY_WITH_TIMEOUT((!members.isEmpty() && members.last().at(0).toStringList().contains(robotAccount))
+                                 || (!joined.isEmpty() && joined.last().at(0).toString() == robotAccount),
+                             10000);
     const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
 }

@@ -159,6 +159,7 @@ private slots:
     void olderRobotLeavesMotionToItsOwnQuestion();
     void disconnectRules_data();
     void disconnectRules();
+    void powerOffDuringLoginStaysOffline();
     void bindRules_data();
     void bindRules();
     void unbindLeavesCompany();
@@ -1075,6 +1076,26 @@ void TestSimulatedRobot::powerOffGoesOfflineUntilOn()
     m_robot->goOnline();
     QVERIFY(waitPast(op().peer().channelUserJoined, joined));
     QCOMPARE(op().result(op().send(QStringLiteral("request_robot_status"), {})), QStringLiteral("unlocked"));
+}
+
+// Powered off while its login is still on its way: the robot does not come
+// online when the login goes through.
+void TestSimulatedRobot::powerOffDuringLoginStaysOffline()
+{
+    m_robot->start(hubServer(), appId, appCertificate);
+    auto *client = m_robot->findChild<SignalingClient *>();
+    QVERIFY(client);
+    QSignalSpy loggedIn(client, &SignalingClient::loginSuccess);
+    QSignalSpy loggedOut(client, &SignalingClient::logouted);
+    m_robot->goOffline();
+    QVERIFY(loggedIn.wait(10000));
+    QVERIFY(loggedOut.count() > 0 || loggedOut.wait(10000));
+    QVERIFY(!m_robot->isOnline());
+
+    const int errors = op().peer().messageSendError.count();
+    op().send(QStringLiteral("request_robot_status"), {});
+    QVERIFY(waitPast(op().peer().messageSendError, errors));
+    QCOMPARE(op().peer().messageSendError.last().at(1).toInt(), int(SignalingClient::PeerOffline));
 }
 
 QTEST_GUILESS_MAIN(TestSimulatedRobot)

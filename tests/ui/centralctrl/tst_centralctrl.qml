@@ -55,7 +55,8 @@ TestCase {
         }, 5000, "every robot free")
         win.onSwitchPage(4)
         page = win.ctrlCtrlLoader.item
-        page.timeouts.send = 500
+        // Long enough that on a loaded machine only a robot that keeps silent runs it out.
+        page.timeouts.send = 30000
     }
 
     function cleanup() {
@@ -135,8 +136,11 @@ TestCase {
 
     function test_silentRobotsTileSaysTheCameraDidNotTurnOn() {
         robots[1].silentCommands = ["request_monitor"]
+        // The robot that answers has its camera before the short wait starts.
+        add([0])
+        waitForVideo(page.tileOf(robots[0].sn))
         page.timeouts.camera = 1500
-        add([0, 1])
+        add([1])
         var silent = page.tileOf(robots[1].sn)
         var timedOut = spy(silent, "onRequestMonitorTimeout")
         timedOut.wait(5000)
@@ -262,6 +266,8 @@ TestCase {
         add([0, 1])
         page.videoNodes.forEach(waitForVideo)
         robots[0].silentCommands = ["request_play_dance"]
+        // The other robot answers within this wait even on a loaded machine.
+        page.timeouts.send = 3000
         page.playDance("swing")
         tryVerify(function () { return win.movraToast.toastText.indexOf("Time out!") === 0 }, 5000)
         verify(win.movraToast.toastText.indexOf(robots[0].name) > 0)
@@ -325,7 +331,7 @@ TestCase {
         page.openSingle(page.videoNodes[0])
         var clock = fixture.find(page.singleCtrlPageLoader.item, "clockText")
         compare(clock.text, "01:02:05")
-        tryCompare(clock, "text", "01:02:06", 3000)
+        tryCompare(clock, "text", "01:02:06", 5000)
         page.closeSingle(false)
     }
 

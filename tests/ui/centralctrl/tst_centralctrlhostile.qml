@@ -188,7 +188,7 @@ TestCase {
         var id = askList("dance")
         var name = "<img src=\"http://evil.test/x.png\"><a href=\"x\">go</a>"
         deliver(robotA.sn, "response_dance_list", { id: id, result: "success", dance_list: [name] })
-        tryVerify(function () { return fixture.find(page, "entry_" + name) !== null }, 2000)
+        tryVerify(function () { return fixture.find(page, "entry_" + name) !== null }, 5000)
         var row = fixture.find(page, "entry_" + name)
         var text = null
         for (var i = 0; i < row.children.length; ++i) {
@@ -213,12 +213,13 @@ TestCase {
         robotB.silentCommands = ["request_music_list"]
         var heard = spy(robotB, "commandHeard")
         page.tileOf(robotB.sn).requestList("music")
-        tryVerify(function () { return lastId(heard, robotB, "request_music_list") !== "" }, 2000)
+        tryVerify(function () { return lastId(heard, robotB, "request_music_list") !== "" }, 5000)
         var idB = lastId(heard, robotB, "request_music_list")
-        var started = Date.now()
+        // The window's own work is counted: the wall clock also counts other processes' turns.
+        var started = cpuClock.windowThreadsMs()
         deliver(robotA.sn, "response_music_list", { id: id, result: "success", music_list: a })
         deliver(robotB.sn, "response_music_list", { id: idB, result: "success", music_list: b })
-        var spent = Date.now() - started
+        var spent = cpuClock.windowThreadsMs() - started
         compare(page._modelOf("music").count, 5000)
         compare(page._privateOf("music").count, 10000)
         verify(spent < 5000, "two lists took " + spent + " ms")
@@ -229,10 +230,10 @@ TestCase {
         add([robotA])
         var id = askList("dance")
         var name = new Array(1024 * 1024 + 1).join("n")
-        var started = Date.now()
+        var started = cpuClock.windowThreadsMs()
         deliver(robotA.sn, "response_dance_list", { id: id, result: "success", dance_list: [name, "wave"] })
         waitForRendering(page)
-        var spent = Date.now() - started
+        var spent = cpuClock.windowThreadsMs() - started
         verify(sharedNames("dance").indexOf("wave") >= 0)
         verify(spent < 3000, "took " + spent + " ms")
     }
@@ -264,7 +265,7 @@ TestCase {
         robotA.silentCommands = ["request_connect_robot"]
         page.addRobots([{ rbtSN: robotA.sn, rbtName: robotA.name, rbtStatus: "unlocked" }])
         var tile = page.tileOf(robotA.sn)
-        tryVerify(function () { return tile.connectMsgID !== "" }, 2000)
+        tryVerify(function () { return tile.connectMsgID !== "" }, 5000)
         var connectId = tile.connectMsgID
         deliver(robotA.sn, "response_connect_robot", { id: connectId, result: "success", agora_video_uuid: "777",
                                                        hand_motion: "true", chassic_motion: "true" })
@@ -333,7 +334,7 @@ TestCase {
         add([robotB])
         page.addRobots([{ rbtSN: robotA.sn, rbtName: robotA.name, rbtStatus: "unlocked" }])
         var tileA = page.tileOf(robotA.sn)
-        tryVerify(function () { return tileA.connectMsgID !== "" }, 2000)
+        tryVerify(function () { return tileA.connectMsgID !== "" }, 5000)
         var before = rowOf(robotA.sn).agoraRtcUUid
         var uid = data.uid === "B" ? String(robotB.mediaUid) : data.uid
         deliver(robotA.sn, "response_connect_robot", { id: tileA.connectMsgID, result: "success",
@@ -368,7 +369,7 @@ TestCase {
         add([robotA])
         var heard = spy(robotA, "commandHeard")
         page.openSingle(page.tileOf(robotA.sn))
-        tryVerify(function () { return lastId(heard, robotA, "request_robot_speaker_list") !== "" }, 2000)
+        tryVerify(function () { return lastId(heard, robotA, "request_robot_speaker_list") !== "" }, 5000)
         var id = lastId(heard, robotA, "request_robot_speaker_list")
         page.closeSingle(false)
         deliver(robotA.sn, "response_robot_speaker_list", { id: id, result: "success", speaker_list: ["x"] })
@@ -386,7 +387,7 @@ TestCase {
         add([robotA])
         var heard = spy(robotA, "commandHeard")
         page.openSingle(page.tileOf(robotA.sn))
-        tryVerify(function () { return lastId(heard, robotA, "request_robot_speaker_list") !== "" }, 2000)
+        tryVerify(function () { return lastId(heard, robotA, "request_robot_speaker_list") !== "" }, 5000)
         deliver(robotA.sn, "response_robot_speaker_list", { id: lastId(heard, robotA, "request_robot_speaker_list"),
                                                             result: "success", speaker_list: data.list })
         verify(page.singleCtrlPageLoader.item !== null)

@@ -196,7 +196,7 @@ TestCase {
         showTab("music")
         tryVerify(function () { return privateEntry("x.mp3") !== null }, 5000)
         verify(win.busyShow.running)
-        tryCompare(win.busyShow, "running", false, 3000)
+        tryCompare(win.busyShow, "running", false, 5000)
     }
 
     // A holds x, B does not; x is in cloud storage under its key (made up

@@ -61,7 +61,8 @@ TestCase {
         }, 5000, "every robot free")
         win.onSwitchPage(4)
         page = win.ctrlCtrlLoader.item
-        page.timeouts.send = 2000
+        // Long enough that on a loaded machine only a robot that keeps silent runs it out.
+        page.timeouts.send = 30000
         heard.forEach(function (h) { h.clear() })
     }
 
@@ -357,7 +358,8 @@ TestCase {
     }
 
     function test_talkAnswers(data) {
-        page.timeouts.behavior = 1500
+        // Short only when the wait is what the row is about.
+        page.timeouts.behavior = data.silent ? 1500 : 30000
         control([0, 1])
         robots[1].failures = data.failures || {}
         robots[1].failureDetails = data.details || {}
@@ -486,7 +488,7 @@ TestCase {
     }
 
     function test_motionSettingsOfOlderRobots(data) {
-        page.timeouts.motion = 1500
+        page.timeouts.motion = data.silent ? 1500 : 30000
         robots[0].motionOnConnect = false
         robots[0].handMotion = data.hand
         robots[0].failures = data.failures || {}
@@ -516,9 +518,12 @@ TestCase {
 
     function test_cameraWaitStopsOnlyThatRobot() {
         robots[1].silentCommands = ["request_monitor"]
-        page.timeouts.camera = 1500
         var leaving = spy(agoraRtcEngine, "leavingChannel")
-        add([0, 1, 2])
+        // The robots that answer have their cameras before the short wait starts.
+        add([0, 2])
+        ;[0, 2].forEach(function (i) { tryCompare(tile(i), "rtcUserUid", robots[i].mediaUid, 5000) })
+        page.timeouts.camera = 1500
+        add([1])
         var silent = tile(1)
         spy(silent, "onRequestMonitorTimeout").wait(5000)
         compare(silent.monitorMsgID, "")

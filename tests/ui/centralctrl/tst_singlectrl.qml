@@ -14,6 +14,7 @@ TestCase {
 
     RobotPageFixture { id: fixture }
     ActiveWindowFocus { id: keys; testCase: testCase }
+    LayoutWait { id: layout; testCase: testCase }
 
     RobotSim { id: viewed; sn: "Movra.01.00000000d0"; name: "Hall A" }
     RobotSim { id: other; sn: "Movra.01.00000000d1"; name: "Hall B" }
@@ -27,6 +28,7 @@ TestCase {
     property var page: null
     property var tile: null
     property var view: null
+    property string openedClock
 
     function spy(target, signalName) {
         return spyComponent.createObject(testCase, { target: target, signalName: signalName })
@@ -77,8 +79,10 @@ TestCase {
         page.openSingle(tile)
         view = page.singleCtrlPageLoader.item
         verify(view !== null)
+        // The clock's reading at the opening, before a wait lets it count on.
+        openedClock = fixture.find(view, "clockText").text
         // Clicks find the bars laid out as a user sees them.
-        waitForRendering(view)
+        layout.placed([view], true)
         return view
     }
 
@@ -119,10 +123,10 @@ TestCase {
         if (data.notice !== "")
             compare(part("failureText").text, data.notice)
         compare(part("titleText").text, "Remotely controlling the robot " + viewed.sn)
-        compare(part("clockText").text, data.clock)
+        compare(openedClock, data.clock)
         // The tile's stream is drawn in the view, covered or not.
         frames.wait(5000)
-        tryVerify(function () { return part("clockText").text !== data.clock }, 3000, "clock counts on")
+        tryVerify(function () { return part("clockText").text !== data.clock }, 5000, "clock counts on")
         compare(part("chatList").visible, true)
     }
 
@@ -246,6 +250,11 @@ TestCase {
 
     function test_turnOnAfterTheTilesTimeOut() {
         viewed.silentCommands = ["request_monitor"]
+        // The robot's status after the connection shows the tile's "off" notice;
+        // the short camera wait starts once it is in, or a status that a loaded
+        // machine delayed would replace the time-out's notice.
+        tryVerify(function () { return tile.connedted && win.getRobotStatus(viewed.sn) === "locked_by_you" },
+                  5000, "connected")
         page.timeouts.camera = 300
         spy(tile, "onRequestMonitorTimeout").wait(5000)
         open()
@@ -258,7 +267,7 @@ TestCase {
         tryVerify(function () { return commands(heard, "request_monitor").length === 1 })
         compare([commands(heard, "request_monitor")[0].action, commands(heard, "request_monitor")[0].room],
                 ["start", page.channel])
-        tryCompare(part("failurePanel"), "visible", true, 3000)
+        tryCompare(part("failurePanel"), "visible", true, 5000)
         compare(part("failureText").text, "Unable to turn on the surveillance footage!")
         verify(!part("connectingPanel").visible)
 

@@ -165,7 +165,7 @@ MainWindowFixture {
             verify(busy.running)
             compare(child(busy, "busyTips").text, "Connect to network")
             var first = busy.frame
-            tryVerify(function () { return busy.frame !== first }, 1000)
+            tryVerify(function () { return busy.frame !== first }, 5000)
             busy.hide()
             verify(!busy.running)
         }

@@ -31,7 +31,7 @@ MainWindowFixture {
 
         function waitForClock() {
             clock.show("Info", "clock")
-            tryCompare(clock, "visible", false, 2000)
+            tryCompare(clock, "visible", false, 5000)
         }
 
         function test_toastKindsShowTheirIconAndHideOrStay_data() {
@@ -73,7 +73,7 @@ MainWindowFixture {
             toastItem.toastText = "Copied"
             toastItem.show()
             toastItem.startTimer(50)
-            tryCompare(toastItem, "visible", false, 2000)
+            tryCompare(toastItem, "visible", false, 5000)
         }
 
         function test_toastItemStaysWhenItsTimerIsStopped() {

@@ -18,6 +18,7 @@ TestCase {
     RobotSim { id: robot; sn: "Movra.01.0000000000d1"; name: "Lobby" }
 
     SignalSpy { id: warnCancels; signalName: "cancel" }
+    LayoutWait { id: layout; testCase: testCase }
 
     property var win: null
     property var view: null
@@ -218,10 +219,15 @@ TestCase {
     function test_barLabelsAreWholeInEveryLanguage(data) {
         setMaximized(false)
         movraTranslator.installTranslator(data.language)
-        // Rows place their items when the window is drawn next.
-        waitForRendering(win.contentItem)
         var buttons = ["connectButton", "remoteCtrlButton", "customServiceButton", "locationButton",
                        "motionButton", "chargeButton", "powerOffButton"]
+        var nav = win.mainNavBar
+        var placed = buttons.map(function (name) {
+            var button = fixture.find(view, name)
+            return textWith(button, button.text) || button
+        }).concat([fixture.find(view, "volumeItem"), fixture.find(view, "voiceText"),
+                   fixture.find(nav, "navCenterControl"), fixture.find(nav, "syncItem")])
+        layout.placed(placed)
         var last = null
         buttons.forEach(function (name) {
             var button = fixture.find(view, name)
@@ -236,13 +242,12 @@ TestCase {
         var voice = rectOf(fixture.find(view, "voiceText"))
         verifyInside(voice, rectOf(view), "voice name")
 
-        var nav = win.mainNavBar
         var lastItem = rectOf(fixture.find(nav, "navCenterControl"))
         verify(lastItem.x + lastItem.width <= rectOf(fixture.find(nav, "syncItem")).x,
                "the navigation items end before the sync counter")
         // The current item is drawn bold; the others keep their places.
         win.currentPageIndex = 5
-        waitForRendering(nav)
+        layout.placed(placed)
         compare(JSON.stringify(rectOf(fixture.find(nav, "navCenterControl"))), JSON.stringify(lastItem))
         win.currentPageIndex = 0
     }

@@ -268,7 +268,7 @@ MainWindowFixture {
             var body = open(false)
             var id = save(body, "NewCo")
             tryCompare(findChild(company, "companyMessage"), "text",
-                       "Timeout! Please check the network connection.", 2000)
+                       "Timeout! Please check the network connection.", 5000)
             verify(!verifying().running)
             compare(body.httpRequestId, "")
             movraApp.onReceivedHttpMessage(id, accepted)

@@ -236,13 +236,12 @@ TestCase {
         mouseClick(find("addMove"))
         var box = find("actionBox")
         tryCompare(box, "visible", true)
-        var entries = childrenNamed(fixture.find(box, "pickGrid"), "pickEntry")
-        mouseClick(entries[0])
+        mouseClick(madeChildren(fixture.find(box, "pickGrid"), "pickEntry")[0])
         tryVerify(function () { return find("moveCounter").text === "1/10" })
         mouseClick(find("chooseFace"))
         var faces = find("faceBox")
         tryCompare(faces, "visible", true)
-        mouseClick(childrenNamed(fixture.find(faces, "pickGrid"), "pickEntry")[0])
+        mouseClick(madeChildren(fixture.find(faces, "pickGrid"), "pickEntry")[0])
         tryVerify(function () { return find("removeFace").visible })
         mouseClick(find("saveEmotion"))
         tryCompare(win.userEmotionsList, "count", 1)
@@ -254,10 +253,15 @@ TestCase {
         compare(stored.text, "")
     }
 
+    // A grid makes the delegates of new rows in its next polish, after its model has them.
+    function madeChildren(grid, name) {
+        var made = []
+        tryVerify(function () { made = childrenNamed(grid, name); return made.length > 0 }, 5000, name)
+        return made
+    }
+
     function openFirstEmotion() {
-        var grid = find("userEmotionGrid")
-        var cards = childrenNamed(grid, "emotionCard")
-        mouseClick(cards[0])
+        mouseClick(madeChildren(find("userEmotionGrid"), "emotionCard")[0])
         tryCompare(find("emotionInfo"), "visible", true)
     }
 
@@ -292,10 +296,7 @@ TestCase {
     function test_systemEmotionsCannotBeEdited() {
         openEmotions()
         mouseClick(find("systemTab"))
-        var grid = find("systemEmotions")
-        var cards = childrenNamed(grid, "emotionCard")
-        verify(cards.length > 0)
-        mouseClick(cards[0])
+        mouseClick(madeChildren(find("systemEmotions"), "emotionCard")[0])
         tryCompare(find("emotionInfo"), "visible", true)
         verify(!find("editEmotion").visible)
     }

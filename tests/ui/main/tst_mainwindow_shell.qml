@@ -148,10 +148,12 @@ TestCase {
     function test_answerValidatorRejectsLongNearMatchesQuickly() {
         var input = Qt.createQmlObject("import QtQuick 2.12; TextInput {}", testCase)
         input.validator = win.talkRegExpEnTts
-        var started = Date.now()
+        // The window's own work is counted: the wall clock also counts other processes' turns.
+        var started = cpuClock.windowThreadsMs()
         input.text = new Array(41).join("ab ") + "#"
         verify(!input.acceptableInput)
-        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        var spent = cpuClock.windowThreadsMs() - started
+        verify(spent < 2000, "took " + spent + " ms")
         input.destroy()
     }
 

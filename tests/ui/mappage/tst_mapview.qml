@@ -71,8 +71,15 @@ TestCase {
         return view.robotNode(sn || robot.sn)
     }
 
+    // A robot that answers its map query is shown "online" at once, while its
+    // three subscriptions still count as troubles until each is confirmed; it is
+    // online for good only once no trouble is left.
     function waitStatus(status) {
-        tryVerify(function () { var r = record(); return r && r.robotStatus === status }, 5000, status)
+        tryVerify(function () {
+            var r = record()
+            return r && r.robotStatus === status
+                    && (status !== "online" || view.getTroubleList(robot.sn) === null)
+        }, 5000, status)
     }
 
     function cardTexts() {
@@ -174,7 +181,13 @@ TestCase {
         open()
         waitStatus("online")
         var asked = 0
-        var count = function (from, key) { if (key === "get_curr_map") ++asked }
+        var subscribed = []
+        var count = function (from, key) {
+            if (key === "get_curr_map")
+                ++asked
+            else if (asked > 0 && key.indexOf("subscribe_") === 0 && subscribed.indexOf(key) < 0)
+                subscribed.push(key)
+        }
         robot.commandReceived.connect(count)
         editor.onSyncClicked()
         var warn = fixture.find(editor.contentItem, "mapWarnBox")
@@ -184,8 +197,11 @@ TestCase {
         compare(asked, 0)
         mouseClick(fixture.find(warn.body, "okButton"))
         tryVerify(function () { return asked >= 1 }, 5000)
-        tryCompare(record(), "updated", true, 5000)
-        compare(record().robotStatus, "online")
+        // The answer makes the view subscribe again; the robot is online once
+        // those subscriptions are confirmed, not at the moment it was asked.
+        tryVerify(function () { return subscribed.length === 3 }, 5000, "subscribed again")
+        waitStatus("online")
+        verify(record().updated)
         robot.commandReceived.disconnect(count)
     }
 
@@ -328,9 +344,9 @@ TestCase {
     // --- Charge docks -------------------------------------------------------------------
 
     function test_lockedDockFreezesDocksUntilReleased() {
-        var now = Number(movraApp.timestamp())
+        var modified = Number(movraApp.timestamp()) - 3723000
         rest.setDocks(digest(), [{ name: "Dock", x: 0.5, y: -0.5, orientate: 0, status: 1, deviceId: "Robot-7",
-                                   gmtModified: now - 3723000 }])
+                                   gmtModified: modified }])
         open([fixture.point("Dock", "charge_position", "0.5000", "-0.5", 40, 50),
               fixture.point("Hall", "normal_position", 1.5, -2, 20, 10)])
         tryCompare(editor, "hasLockedChargingPos", true, 5000)
@@ -338,7 +354,13 @@ TestCase {
         verify(dock.locked)
         verify(dock.frozen)
         verify(!fixture.marker("Hall").frozen)
-        compare(dock.tipText, "Dock\nRobot-7\nOccupied:1 hour 2 min 3 sec")
+        // The time counts from the answer's arrival, which a loaded machine may
+        // delay by seconds: any second from 1 h 2 min 3 s to now is right.
+        var tips = []
+        for (var second = 3723; second <= Math.floor((Number(movraApp.timestamp()) - modified) / 1000); ++second)
+            tips.push("Dock\nRobot-7\nOccupied:" + Math.floor(second / 3600) + " hour "
+                      + Math.floor(second % 3600 / 60) + " min " + second % 60 + " sec")
+        verify(tips.indexOf(dock.tipText) >= 0, dock.tipText + " is one of " + JSON.stringify(tips))
 
         editor.setEditMode(true)
         var area = fixture.find(dock, "markArea")

@@ -51,11 +51,23 @@ TestCase {
         robots().forEach(function (robot) { robot.goOnline() })
         tryVerify(function () { return view.newJoinedRobots.length === 8 }, 5000, "joined")
         compare(askedCount(), 0)
+        // The first tick holds the second one back, so that what it asked is
+        // counted by the robots' answers and not by a race with the next tick.
+        var ticks = 0
+        var hold = function () {
+            if (++ticks === 1)
+                view.joinInterval = 60000
+        }
+        view.joinTimer.triggered.connect(hold)
         view.joinInterval = 1000
         tryVerify(function () { return askedCount() >= 6 }, 5000, "first six")
+        compare(ticks, 1)
         compare(askedCount(), 6)
         compare(view.newJoinedRobots.length, 2)
+        view.joinInterval = 1000
         tryVerify(function () { return askedCount() === 8 }, 5000, "the other two")
+        view.joinTimer.triggered.disconnect(hold)
+        compare(ticks, 2)
         compare(view.newJoinedRobots.length, 0)
         tryCompare(editor.mapRobotList, "count", 8, 5000)
         fixture.closeEditor()

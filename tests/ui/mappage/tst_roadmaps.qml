@@ -146,7 +146,7 @@ TestCase {
         var routine = createRoadmap("Morning", ["Hall", "Gate", "Desk"])
         editor.sendRouteAction(data.action, data.value)
         var points = routine.routineModel
-        tryVerify(function () { return names(points).join() === data.order.join() }, 2000, names(points).join())
+        tryVerify(function () { return names(points).join() === data.order.join() }, 5000, names(points).join())
         // The badges follow the order.
         var last = data.order[data.order.length - 1].split("@")[0]
         compare(fixture.marker(last).tourIndex, data.order.length)

@@ -152,6 +152,14 @@ TestCase {
         start()
         var sent = ring(hall)
         ring(lobby)
+        // The call's clock is read when its window shows: a loaded machine may let
+        // a second pass before the test looks.
+        var clockAtShow = ""
+        var shown = function () {
+            if (win.csVideo.visible && clockAtShow === "")
+                clockAtShow = fixture.child("csClock").text
+        }
+        win.csVideo.visibleChanged.connect(shown)
         accept()
         tryVerify(function () { return commands(hallHeard, "request_control_video").length === 1 }, 5000)
         var answer = commands(hallHeard, "request_control_video")[0]
@@ -164,7 +172,8 @@ TestCase {
 
         tryCompare(hall, "cameraRoom", sent.room)
         expectCallWindow(hall)
-        compare(fixture.child("csClock").text, "00:00:00")
+        win.csVideo.visibleChanged.disconnect(shown)
+        compare(clockAtShow, "00:00:00")
 
         mouseClick(fixture.child("csHangupButton"))
         var quit = fixture.child("csQuitBox")

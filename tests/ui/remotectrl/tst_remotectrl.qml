@@ -29,6 +29,7 @@ TestCase {
     property var closing: null
     // The sender the protocol library names when the test itself sends a command.
     property var mainWindow: null
+    property var clockTexts: []
 
     Component {
         id: spyComponent
@@ -82,6 +83,11 @@ TestCase {
         mouseClick(fixture.find(ctrl, "remoteCtrlButton"))
         tryVerify(function () { return win.remoteCtrlLoader.item !== null }, 5000, "remote control open")
         page = win.remoteCtrlLoader.item
+        // The clock starts with the page: its readings are taken from there on,
+        // as a loaded machine may let seconds pass before the test looks.
+        var clock = fixture.find(page, "clockText")
+        clockTexts = [clock.text]
+        clock.textChanged.connect(function () { clockTexts.push(clock.text) })
         return page
     }
 
@@ -142,8 +148,9 @@ TestCase {
         waitForVideo()
         compare(page.videoUUid, robot.mediaUid)
         verify(part("cameraOffButton").visible)
-        compare(part("clockText").text, "00:00:00")
-        tryCompare(part("clockText"), "text", "00:00:01", 3000)
+        compare(clockTexts[0], "00:00:00")
+        tryVerify(function () { return clockTexts.length >= 2 }, 5000, "clock counts")
+        compare(clockTexts[1], "00:00:01")
     }
 
     function test_connectingPanelWhileTheRobotIsSilent() {
@@ -166,7 +173,7 @@ TestCase {
         tryVerify(function () { return commands("request_monitor").length === 1 })
         var first = commands("request_monitor")[0].room
         page.timeouts.camera = 150
-        tryCompare(part("failurePanel"), "visible", true, 3000)
+        tryCompare(part("failurePanel"), "visible", true, 5000)
         compare(part("failureText").text, "Unable to open the CCTV ")
         verify(!part("connectingPanel").visible)
         tryVerify(function () { return commands("request_monitor").length === 2 })
@@ -224,7 +231,7 @@ TestCase {
         pad().repeatInterval = 100
         focusPad()
         keyPress(Qt.Key_A)
-        tryVerify(function () { return commands("request_eye_control").length >= 2 }, 3000, "repeats")
+        tryVerify(function () { return commands("request_eye_control").length >= 2 }, 5000, "repeats")
         keyRelease(Qt.Key_A)
         verify(!pad().repeating)
         compare(win.keyPressingDown, Qt.Key_unknown)
@@ -273,7 +280,7 @@ TestCase {
         } else {
             page.visible = false
         }
-        tryVerify(function () { return !pad().repeating }, 3000, "repeat ended")
+        tryVerify(function () { return !pad().repeating }, 5000, "repeat ended")
         compare(win.keyPressingDown, Qt.Key_unknown)
         settle()
         var sent = commands("request_eye_control").length

@@ -160,13 +160,22 @@ TestCase {
         fresh.replyDelay = 900
         var dialog = openDialog([], fresh.sn, "secret")
         fixture.expire("bind")
+        // What the time-out left is taken when it happens: on a loaded machine
+        // the late reply may follow before the test looks again.
+        var atTimeout = null
+        var capture = function () {
+            if (atTimeout === null && dialog.message !== "")
+                atTimeout = { busy: win.busyShow.running, message: message(dialog), visible: dialog.visible,
+                              robots: win.gRbts.count }
+        }
+        dialog.messageChanged.connect(capture)
         mouseClick(fixture.find(dialog, "okButton"))
-        tryCompare(win.busyShow, "running", false, 700)
-        compare(message(dialog), "Please check the company name or the network condition for the robot")
-        verify(dialog.visible)
-        compare(win.gRbts.count, 0)
+        tryVerify(function () { return atTimeout !== null }, 5000, "timed out")
+        dialog.messageChanged.disconnect(capture)
+        compare(atTimeout, { busy: false, visible: true, robots: 0,
+                             message: "Please check the company name or the network condition for the robot" })
 
-        tryCompare(dialog, "visible", false, 2000)
+        tryCompare(dialog, "visible", false, 5000)
         compare(win.gRbts.count, 1)
         compare(win.gRbts.get(0).sn, fresh.sn)
     }
@@ -176,7 +185,7 @@ TestCase {
         var dialog = openDialog([], fresh.sn, "secret")
         fixture.expire("bind")
         mouseClick(fixture.find(dialog, "okButton"))
-        tryCompare(win.busyShow, "running", false, 2000)
+        tryCompare(win.busyShow, "running", false, 5000)
         compare(message(dialog), "Please check the company name or the network condition for the robot")
         verify(dialog.visible)
     }
@@ -186,7 +195,7 @@ TestCase {
     function test_unknownSerialIsReportedOnceAtOnce() {
         var dialog = openDialog([], "Movra.01.00000000ffff", "secret")
         mouseClick(fixture.find(dialog, "okButton"))
-        tryCompare(win.movraMsgBox, "visible", true, 3000)
+        tryCompare(win.movraMsgBox, "visible", true, 5000)
         compare(win.movraMsgBox.msgContent, "Get the Bounded robot false\nReason:The receiver is offline")
         verify(!win.busyShow.running)
         compare(message(dialog), "")

@@ -175,7 +175,7 @@ TestCase {
         compare(win.toastBox.text, "Setting robot motion state timeout")
         compare(win.toastBox.type, "error")
         verify(!win.busyShow.running)
-        tryVerify(function () { return heard("get_motion_setting") }, 2000, "read back")
+        tryVerify(function () { return heard("get_motion_setting") }, 5000, "read back")
         compare(robot.handMotion, data.robotArms)
         tryCompare(win, "armsMotionEnabled", data.robotArms)
         tryCompare(fixture.find(dialog, "armsSwitch"), "checked", data.robotArms)
@@ -185,8 +185,10 @@ TestCase {
     // Remote navigation ----------------------------------------------------------
 
     function openNavigation() {
-        fixture.page.timeouts.navigationStart = 1000
-        fixture.page.timeouts.navigationStop = 1000
+        // Answered waits are long enough for a loaded machine; a test of the
+        // time-out shortens the one it waits for before the step that starts it.
+        fixture.page.timeouts.navigationStart = 30000
+        fixture.page.timeouts.navigationStop = 30000
         mouseClick(fixture.find(view, "locationButton"))
         var nav = null
         tryVerify(function () { nav = findNav(); return nav !== null },
@@ -258,6 +260,8 @@ TestCase {
         if (data.silent)
             robot.silentCommands = ["start_navigate"]
         var nav = openNavigation()
+        if (data.silent)
+            fixture.page.timeouts.navigationStart = 1000
         verify(fixture.find(nav.contentItem, "robotNode") !== null)
         verify(!fixture.find(nav.contentItem, "noLocationTip").visible)
         nav.showMarks(marksText())
@@ -312,8 +316,10 @@ TestCase {
         tryVerify(function () { return heard("start_navigate") })
         if (data.failure)
             robot.failures = { "stop_navigate": data.failure }
-        if (data.silent)
+        if (data.silent) {
             robot.silentCommands = ["stop_navigate"]
+            fixture.page.timeouts.navigationStop = 1000
+        }
         mouseClick(fixture.find(nav.contentItem, "cancelNavigation"))
         var toast = fixture.find(nav.contentItem, "navToast")
         tryCompare(toast, "text", data.toast)
@@ -340,6 +346,7 @@ TestCase {
         fixture.page.timeouts.navigationMap = 100
         robot.silentCommands = ["start_navigate"]
         var nav = openNavigation()
+        fixture.page.timeouts.navigationStart = 1000
         var toast = fixture.find(nav.contentItem, "navToast")
         var recorder = textRecorder.createObject(testCase, { target: toast })
         verify(fixture.find(nav.contentItem, "noMapText").visible)

@@ -255,7 +255,7 @@ TestCase {
                   speaker_list: ["xiaoyan"], cur_speaker: "xiaoyan", country: "CN", cur_volume: 8,
                   hand_motion: "true", chassic_motion: "true" })
         if (data.released)
-            tryVerify(function () { return heard(robotCommands, "request_disconnect_robot") }, 2000)
+            tryVerify(function () { return heard(robotCommands, "request_disconnect_robot") }, 5000)
         else
             wait(200)
         compare(heard(robotCommands, "request_disconnect_robot"), data.released)
@@ -407,7 +407,7 @@ TestCase {
             verify(part("chargeDialog").visible)
             return
         }
-        tryVerify(function () { return notice.texts.indexOf(data.notice) >= 0 }, 2000, "notice")
+        tryVerify(function () { return notice.texts.indexOf(data.notice) >= 0 }, 5000, "notice")
         if (data.offline) {
             tryVerify(function () { return fixture.central().objectName === "robotPageOffline" })
             verify(statuses(robot.sn).indexOf("offline") >= 0)
@@ -559,11 +559,13 @@ TestCase {
         connect()
         tryCompare(part("robotPicture"), "frame", 0, 5000)
         tryCompare(part("batteryNeedle"), "rotation", 80 * 1.8 - 90, 5000)
-        var frames = spyComponent.createObject(testCase, { target: win, signalName: "frameSwapped" })
-        // The last changes may still be on their way to the screen: one frame
-        // asked for here takes them along.
+        // Every frame starts on this thread with afterAnimating. A frame already
+        // on its way may still be swapped after this point, so frames are
+        // counted where they start: the first one to start after this request
+        // takes the last changes along, and no other may start after it.
+        var frames = spyComponent.createObject(testCase, { target: win, signalName: "afterAnimating" })
         win.update()
-        frames.wait(2000)
+        frames.wait(5000)
         frames.clear()
         var answers = spyComponent.createObject(testCase, { target: agoraSigEngine,
                                                             signalName: "messageInstantReceive" })
@@ -575,7 +577,7 @@ TestCase {
                     return true
             }
             return false
-        }, 3000, "slow answer")
+        }, 5000, "slow answer")
         compare(frames.count, 0)
     }
 
@@ -596,7 +598,7 @@ TestCase {
         openCtrl()
         connect()
         var notice = powerOff()
-        tryVerify(function () { return !robot.online }, 2000)
+        tryVerify(function () { return !robot.online }, 5000)
         tryVerify(function () { return fixture.central().objectName === "robotPageOffline" })
         compare(notice.texts.slice(0, 2), ["Powering off", "The robot has powered off"])
         verify(statuses(robot.sn).indexOf("offline") >= 0)
@@ -609,15 +611,15 @@ TestCase {
         openCtrl()
         connect()
         var notice = powerOff()
-        tryVerify(function () { return notice.texts.length === 2 }, 2000)
+        tryVerify(function () { return notice.texts.length === 2 }, 5000)
         compare(notice.texts[1], "The robot has powered off")
         win.quitApplication()
         compare(fixture.exits, 1)
-        tryVerify(function () { return !robot.online }, 2000)
+        tryVerify(function () { return !robot.online }, 5000)
         // The other robot hears a command sent after anything sent before.
         secondCommands.clear()
         win.requestRobotStatus(second.sn)
-        tryVerify(function () { return heard(secondCommands, "request_robot_status") }, 2000)
+        tryVerify(function () { return heard(secondCommands, "request_robot_status") }, 5000)
         compare(sendErrors.count, 0)
         verify(!win.movraMsgBox.visible)
     }
@@ -640,7 +642,7 @@ TestCase {
         robot.silentCommands = ["request_power_control"]
         fixture.expire("powerOff")
         var notice = powerOff()
-        tryVerify(function () { return notice.texts.length === 2 }, 2000)
+        tryVerify(function () { return notice.texts.length === 2 }, 5000)
         compare(notice.texts, ["Powering off", "Power off timed out"])
         tryCompare(part("powerNotice"), "visible", false)
         compare(win.getRobotStatus(robot.sn), "locked_by_you")

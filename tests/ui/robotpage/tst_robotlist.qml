@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import "../common"
 
 // The robot list of the real root window: order by status, selection,
 // robots that stay silent, robots to link again, and removal.
@@ -9,6 +10,7 @@ TestCase {
     when: windowShown
 
     RobotPageFixture { id: fixture }
+    LayoutWait { id: layout; testCase: testCase }
 
     readonly property var robots: [
         { sn: "Movra.01.00000000000a", name: "Alpha" },
@@ -26,6 +28,8 @@ TestCase {
     function row(serial) {
         var found = null
         tryVerify(function () { found = fixture.findRow(serial); return found !== null })
+        // A new status moves rows in the list's next polish: a click goes where the row then stands.
+        layout.placed([found])
         return found
     }
 

@@ -19,16 +19,24 @@ MainWindowHarness {
         if (statements)
             run(statements)
         var win = start({})
-        win.syncPage.connectWait = 1500
-        win.syncPage.connectReplyWait = 1500
-        win.syncPage.commandWait = 1500
-        // Long enough that only a robot that never answers the dock request meets it.
-        win.syncPage.chargeWait = 5000
+        // Waits for answers that come are long, so that on a loaded machine only
+        // a missing answer ends them; a test of a time-out shortens the one it
+        // waits for (shortenWaits) before the step that starts it.
+        win.syncPage.connectWait = 30000
+        win.syncPage.connectReplyWait = 30000
+        win.syncPage.commandWait = 30000
+        win.syncPage.chargeWait = 30000
         if (restBase)
             win.yoxHostRoot = restBase
         folder = movraApp.filePath(movraPathAdm.getDirTempData(), movraApp.createUuid())
         movraApp.createDir(movraPathAdm.getDirTempData(), movraApp.fileName(folder))
         return win
+    }
+
+    // names: of the sync page's waits ("connectWait", "commandWait"...); each
+    // applies to the waits that start after this.
+    function shortenWaits(names) {
+        names.forEach(function (name) { window.syncPage[name] = name === "chargeWait" ? 400 : 1500 })
     }
 
     function robotStatus(sn) {

@@ -77,7 +77,7 @@ TestCase {
     }
 
     function waitStatus(sn, type, status, timeout) {
-        tryVerify(function () { return fixture.statusOf(sn, type) === status }, timeout || 6000,
+        tryVerify(function () { return fixture.statusOf(sn, type) === status }, timeout || 20000,
                   type + " of " + sn + " should be " + status + ", is " + fixture.statusOf(sn, type))
     }
 
@@ -115,15 +115,19 @@ TestCase {
 
     function test_timeOuts_data() {
         return [
-            { tag: "command", silent: ["request_transport"], seeded: true },
-            { tag: "connection after the upload", silent: ["request_connect_robot"], seeded: false },
+            { tag: "command", silent: ["request_transport"], seeded: true, waits: ["commandWait"] },
+            { tag: "connection after the upload", silent: ["request_connect_robot"], seeded: false,
+              waits: connectionWaits },
             { tag: "connection at queue time", silent: ["request_connect_robot"], seeded: true,
-              toast: "\nFailed to connect the robot" }
+              toast: "\nFailed to connect the robot", waits: connectionWaits }
         ]
     }
 
+    readonly property var connectionWaits: ["connectWait", "connectReplyWait"]
+
     function test_timeOuts(data) {
         robotA.silentCommands = data.silent
+        fixture.shortenWaits(data.waits)
         var path = fixture.file("t.mp3", "tt" + data.tag)
         if (data.seeded)
             store.seedObject(movraApp.remoteFileName(path), "tt" + data.tag)
@@ -137,6 +141,7 @@ TestCase {
     function test_eachRobotHasItsOwnConnectionTimeOut() {
         robotA.silentCommands = ["request_connect_robot"]
         robotB.silentCommands = ["request_connect_robot"]
+        fixture.shortenWaits(connectionWaits)
         queueUser(robotA.sn, 1)
         queueUser(robotB.sn, 2)
         waitStatus(robotA.sn, "Users", "status_sync_failed")
@@ -225,8 +230,15 @@ TestCase {
         fixture.run([["INSERT INTO timer_settings (uuid, type, start_time, end_time, play_event, play_mode) "
                       + "VALUES ('t1', 2, 3600, 7200, 'Noon', '1')"]])
         robotA.silentCommands = ["set_timer"]
+        // The advert's command is answered; the timer's, sent after that answer, waits briefly.
+        var shorten = function (from, key) {
+            if (key === "set_ad")
+                fixture.shortenWaits(["commandWait"])
+        }
+        robotA.commandHeard.connect(shorten)
         fixture.queue(win.movraConstant.sync_type_timer, [robotA.sn])
         tryVerify(function () { return robotA.packages.set_ad !== undefined }, 8000, "set_ad answered")
+        robotA.commandHeard.disconnect(shorten)
         settle(robotA)
         compare(fixture.statusOf(robotA.sn, "Timer"), "status_syncing")
         verify(transferFile.getSyncStatus(robotA.sn))

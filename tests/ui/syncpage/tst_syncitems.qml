@@ -50,7 +50,7 @@ TestCase {
     }
 
     function waitFinished(sn, type, status) {
-        tryVerify(function () { return fixture.finished(sn, type) !== undefined }, 8000,
+        tryVerify(function () { return fixture.finished(sn, type) !== undefined }, 20000,
                   type + " of " + sn + " should finish, is " + fixture.statusOf(sn, type))
         compare(fixture.finished(sn, type).status, status || "status_sync_ok")
     }
@@ -126,7 +126,9 @@ TestCase {
         compare(robotA.fetched[robotA.map.map_original_url], 4000)
         verify(robotA.fetched[robotA.map.map_data_url] > 0)
         compare(win.syncPage.syncedChargePosMapList, ["Lobby"])
-        // The second robot's docks are not stored again: it ends partly.
+        // The second robot's docks are not stored again: it ends partly, when
+        // the wait for the docks ends.
+        fixture.shortenWaits(["chargeWait"])
         win.rbtsBox.maps.append(map)
         fixture.queue(movraConstant().sync_type_map, [robotB.sn])
         waitFinished(robotB.sn, "Maps", "status_sync_partial_ok")

@@ -62,7 +62,7 @@ TestCase {
     }
 
     function waitStatus(sn, type, status) {
-        tryVerify(function () { return fixture.statusOf(sn, type) === status }, 8000,
+        tryVerify(function () { return fixture.statusOf(sn, type) === status }, 20000,
                   type + " of " + sn + " should become " + status)
     }
 
@@ -106,6 +106,7 @@ TestCase {
         page.initSyncPage()
         page.visible = true
         robotA.silentCommands = ["request_connect_robot"]
+        fixture.shortenWaits(["connectWait", "connectReplyWait"])
         var key = page.syncingList.get(0).key
         page.resumeItem(key)
         compare(page.syncingList.get(0).status, "status_sync_wait")
@@ -120,6 +121,7 @@ TestCase {
         robotA.silentCommands = []
         // Unanswered, it fails; resumed again, it goes through.
         waitStatus(robotA.sn, "Users", "status_sync_failed")
+        win.syncPage.connectWait = win.syncPage.connectReplyWait = 30000
         page.resumeItem(page.syncingList.get(0).key)
         waitStatus(robotA.sn, "Users", "status_sync_ok")
         compare(robotA.users.filter(function (u) { return u.id === "9" }).length, 1)

@@ -171,12 +171,13 @@ TestCase {
         robot.usersPageOrder = data.order
         openPage([{ sn: robot.sn, key: "old", name: "Old", status: 3 },
                   { sn: other.sn, key: "1", name: "Other robot's", status: 3 }])
-        page.timeouts.load = data.timeout ? 400 : 5000
+        // The pages that come are in long before either wait ends, also on a loaded machine.
+        page.timeouts.load = data.timeout ? 3000 : 30000
         load()
         compare(win.busyShow.tips, "Loading users' profile")
         if (data.timeout) {
             var question = fixture.find(content(), "reloadQuestion")
-            tryCompare(question, "visible", true)
+            tryCompare(question, "visible", true, 10000)
             compare(question.warnContent, "Timeout! Are you sure you want to re-load?")
             verify(!fixture.find(page, "hideListButton").enabled)
         }
@@ -205,6 +206,8 @@ TestCase {
         var question = fixture.find(content(), "reloadQuestion")
         tryCompare(question, "visible", true)
         robot.silentCommands = []
+        // The load asked again is answered: its wait is not what is tested.
+        page.timeouts.load = 30000
         mouseClick(fixture.find(question, "okButton") || fixture.find(win.contentItem, "okButton"))
         tryCompare(content().userList, "count", 3)
         compare(storedRows(robot.sn).length, 3)
@@ -406,7 +409,8 @@ TestCase {
     function test_save(data) {
         robot.users = [user(1, "Ann", 3, { title: "Host", face_info: [{ face_url: deadFace, face_feature: "f1" }] })]
         openPage([{ sn: other.sn, key: "1", name: "Ann on the other robot", status: 3 }])
-        page.timeouts.save = 300
+        // Short only when the wait is what the row is about.
+        page.timeouts.save = data.silent ? 300 : 30000
         load()
         tryCompare(content().userList, "count", 1)
         var editor = openEditor("Ann")
