@@ -246,10 +246,17 @@ Rectangle {
                                                           display_content: "", display_time: -1 })
                         }
                         BoxButton {
+                            id: videoButton
+                            objectName: "performVideoButton" + index
                             width: 64
                             primary: false
                             text: qsTr("Video") + movraTranslator.emptyString
                             onClicked: { root._pickFor = index; videoDialog.open() }
+                            QQC2.ToolTip {
+                                objectName: "performVideoTip" + index
+                                visible: videoButton.hovered
+                                text: qsTr("Video documents is recommeded to be less than 30M") + movraTranslator.emptyString
+                            }
                         }
                         BoxButton {
                             width: 64
