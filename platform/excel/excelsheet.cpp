@@ -25,7 +25,9 @@ ExcelSheetBuilder::ExcelSheetBuilder(const ExcelLimits &limits, ExcelSheet *shee
 
 qint64 ExcelSheetBuilder::stringCost(const QString &text)
 {
-    return 2 * qint64(text.size()) + 40;
+    // UTF-16 data and terminator, Qt's header, the allocator's rounding and
+    // the list slot with room for growth.
+    return 2 * qint64(text.size()) + 64;
 }
 
 bool ExcelSheetBuilder::charge(qint64 bytes, QString *error)

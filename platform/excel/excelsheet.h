@@ -30,6 +30,7 @@ struct ExcelLimits
     qint64 maxTotalBytes = 128 * 1024 * 1024;  // all parts read from one workbook
     qint64 ratioFloor    = 1024 * 1024;        // smaller parts may compress well
     int    maxRatio      = 100;                // uncompressed / compressed
+    int    maxParts      = 10000;              // entries of an .xlsx archive
     int    maxRows       = 200000;
     int    maxColumns    = 1024;
     qint64 maxCells      = 4 * 1000 * 1000;    // rows x columns of the used range (of all sheets in an .xls)

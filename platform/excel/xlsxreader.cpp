@@ -78,12 +78,11 @@ bool parseReference(const QStringRef &ref, int *column, int *row)
     return true;
 }
 
-// Rich and plain string items: the <t> texts, without phonetic runs.
-QString readStringItem(QXmlStreamReader &xml)
+// Rich and plain string items (<si> or <is>): the <t> texts, without phonetic runs.
+QString readStringItem(QXmlStreamReader &xml, QLatin1String end)
 {
     QString text;
     int phonetic = 0;
-    const QString end = xml.name().toString();
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -172,7 +171,17 @@ bool XlsxReader::walkPart(const QString &name, QString *error, OnToken onToken)
 bool XlsxReader::open(const QString &path, QString *error)
 {
     int code = 0;
-    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    const QByteArray file = QFile::encodeName(path);
+    // The consistency check reads every entry: count them first.
+    zip *index = zip_open(file.constData(), ZIP_RDONLY, &code);
+    const zip_int64_t entries = index ? zip_get_num_entries(index, 0) : 0;
+    if (index)
+        zip_discard(index);
+    if (entries > m_limits.maxParts) {
+        *error = QStringLiteral("too many parts in the archive");
+        return false;
+    }
+    m_zip = zip_open(file.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!m_zip) {
         *error = QStringLiteral("not a readable zip archive");
         return false;
@@ -220,7 +229,7 @@ bool XlsxReader::open(const QString &path, QString *error)
     return walkPart(sharedStringsPart, error, [&](QXmlStreamReader &xml) {
         if (!xml.isStartElement() || xml.name() != QLatin1String("si"))
             return true;
-        m_sharedStrings.append(readStringItem(xml));
+        m_sharedStrings.append(readStringItem(xml, QLatin1String("si")));
         return budget.charge(ExcelSheetBuilder::stringCost(m_sharedStrings.constLast()), error);
     });
 }
@@ -286,7 +295,7 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
             if (xml.isStartElement() && xml.name() == QLatin1String("v"))
                 value = xml.readElementText();
             else if (xml.isStartElement() && xml.name() == QLatin1String("is"))
-                inlineText = readStringItem(xml);
+                inlineText = readStringItem(xml, QLatin1String("is"));
             else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
                 break;
         }

@@ -30,6 +30,7 @@ private slots:
     void test_textsBeyondTheMemoryBoundAreRefused_data();
     void test_textsBeyondTheMemoryBoundAreRefused();
     void test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists();
+    void test_archiveOfTooManyPartsIsRefusedAtOpen();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
@@ -318,6 +319,23 @@ void TestExcelWorkbook::test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists(
     QVERIFY(!workbook.open(file));
     QCOMPARE(workbook.errorString(), QStringLiteral("sheet exceeds the cell bound"));
     QVERIFY2(peakKb() - peakBefore < 100 * 1024, "refusing the workbook raised the peak memory by 100 MB or more");
+}
+
+void TestExcelWorkbook::test_archiveOfTooManyPartsIsRefusedAtOpen()
+{
+    XlsxParts::Parts parts = XlsxParts::workbook("<sheetData/>");
+    for (int i = 0; i < 20; ++i)
+        parts.insert(QStringLiteral("xl/media/m%1.xml").arg(i), "<x/>");
+    const QString file = path("parts.xlsx");
+    QVERIFY(XlsxParts::write(file, parts));
+    ExcelLimits limits;
+    limits.maxParts = 20;
+    ExcelWorkbook workbook(limits);
+    QVERIFY(!workbook.open(file));
+    QCOMPARE(workbook.errorString(), QStringLiteral("too many parts in the archive"));
+    limits.maxParts = 30;
+    ExcelWorkbook roomy(limits);
+    QVERIFY2(roomy.open(file), qPrintable(roomy.errorString()));
 }
 
 QTEST_GUILESS_MAIN(TestExcelWorkbook)
