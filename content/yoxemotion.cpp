@@ -149,11 +149,11 @@ QString YoxEmotion::templateResource() const
     return QStringLiteral(":/ui/data/localTalk_en.xlsx");
 }
 
-QString YoxEmotion::chooseTemplateFolder()
+QString YoxEmotion::chooseTemplateFolder(const QString &title)
 {
     const QString start = m_templateFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
                                                      : m_templateFolder;
-    QFileDialog dialog(nullptr, tr("Please set the template path"), start);
+    QFileDialog dialog(nullptr, title, start);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -53,11 +53,11 @@ public:
     // The template workbook of the UI language (zh_HK shares zh_TW's).
     Q_INVOKABLE QString templateResource() const;
     // Template export. Only the folder picked in chooseTemplateFolder() (empty
-    // when the operator cancelled) is written: exportTemplate() puts the
+    // when the operator cancelled; the page gives the dialog's title) is written: exportTemplate() puts the
     // workbook there atomically and replaces a file of its name only when
     // told to. Gives {"success", file}, {"fail_exists", file},
     // {"fail_export_path"} or {"fail_write", file}.
-    Q_INVOKABLE QString chooseTemplateFolder();
+    Q_INVOKABLE QString chooseTemplateFolder(const QString &title);
     Q_INVOKABLE QStringList exportTemplate(const QString &folder, bool replace);
 
     // Jobs, run by the content task thread

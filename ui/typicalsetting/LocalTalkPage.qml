@@ -48,7 +48,7 @@ Item {
                 objectName: "templateButton"
                 primary: false
                 text: qsTr("Template") + movraTranslator.emptyString
-                onClicked: talkMainPage.chooseTemplateFolder()
+                onClicked: talkMainPage.chooseTemplateFolder(qsTr("Please set the template path") + movraTranslator.emptyString)
             }
         }
     }

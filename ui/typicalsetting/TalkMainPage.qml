@@ -263,8 +263,8 @@ Item {
     }
 
     // The folder is asked for, and written, by the native side only.
-    function chooseTemplateFolder() {
-        var folder = yoxEmotion.chooseTemplateFolder()
+    function chooseTemplateFolder(title) {
+        var folder = yoxEmotion.chooseTemplateFolder(title)
         if (folder !== "")
             exportTemplate(folder, false)
     }
