@@ -153,13 +153,10 @@ QString YoxEmotion::chooseTemplateFolder(const QString &title)
 {
     const QString start = m_templateFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
                                                      : m_templateFolder;
-    QFileDialog dialog(nullptr, title, start);
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    m_templateFolder = dialog.selectedFiles().constFirst();
-    return m_templateFolder;
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, title, start);
+    if (!folder.isEmpty())
+        m_templateFolder = folder;
+    return folder;
 }
 
 QStringList YoxEmotion::exportTemplate(const QString &folder, bool replace)
