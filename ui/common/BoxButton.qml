@@ -8,7 +8,6 @@ Rectangle {
     property alias text: label.text
     property bool primary: true
     property real disabledOpacity: 0.7
-    readonly property alias hovered: mouseArea.containsMouse
 
     signal clicked()
 
@@ -32,7 +31,6 @@ Rectangle {
         id: mouseArea
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        hoverEnabled: true
         onClicked: root.clicked()
     }
 }
