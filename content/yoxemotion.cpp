@@ -6,12 +6,15 @@
 #include "localfiles.h"
 #include "localqarules.h"
 #include "movratranslator.h"
+#include "ownerfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMutexLocker>
+#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcEmotion, "movra.content.emotion")
 
@@ -144,6 +147,35 @@ QString YoxEmotion::templateResource() const
     if (translator->isTraditionCN())
         return QStringLiteral(":/ui/data/localTalk_zh_TW.xlsx");
     return QStringLiteral(":/ui/data/localTalk_en.xlsx");
+}
+
+QString YoxEmotion::chooseTemplateFolder(const QString &title)
+{
+    const QString start = m_templateFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
+                                                     : m_templateFolder;
+    const QString folder = QFileDialog::getExistingDirectory(nullptr, title, start);
+    if (!folder.isEmpty())
+        m_templateFolder = folder;
+    return folder;
+}
+
+QStringList YoxEmotion::exportTemplate(const QString &folder, bool replace)
+{
+    const QString real = LocalFiles::realPath(LocalFiles::canonicalFilePath(folder));
+    if (m_templateFolder.isEmpty() || real.isEmpty() || real != LocalFiles::realPath(m_templateFolder)) {
+        qCWarning(lcEmotion) << "exportTemplate: refused, not the chosen folder";
+        return {QStringLiteral("fail_export_path")};
+    }
+    const QString resource = templateResource();
+    const QString target = real + QLatin1Char('/') + QFileInfo(resource).fileName();
+    const QFileInfo existing(target);
+    if (!replace && (existing.exists() || existing.isSymLink()))
+        return {QStringLiteral("fail_exists"), target};
+    if (existing.isDir() || !OwnerFile::copy(resource, target)) {
+        qCWarning(lcEmotion) << "exportTemplate: cannot write the template";
+        return {QStringLiteral("fail_write"), target};
+    }
+    return {QStringLiteral("success"), target};
 }
 
 void YoxEmotion::report(int type, const LocalQaImport::Result &result)

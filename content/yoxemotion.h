@@ -52,6 +52,13 @@ public:
     Q_INVOKABLE QVariantMap lastImportReport() const;
     // The template workbook of the UI language (zh_HK shares zh_TW's).
     Q_INVOKABLE QString templateResource() const;
+    // Template export. Only the folder picked in chooseTemplateFolder() (empty
+    // when the operator cancelled; the page gives the dialog's title) is written: exportTemplate() puts the
+    // workbook there atomically and replaces a file of its name only when
+    // told to. Gives {"success", file}, {"fail_exists", file},
+    // {"fail_export_path"} or {"fail_write", file}.
+    Q_INVOKABLE QString chooseTemplateFolder(const QString &title);
+    Q_INVOKABLE QStringList exportTemplate(const QString &folder, bool replace);
 
     // Jobs, run by the content task thread
     void parseExcelFile();
@@ -83,4 +90,6 @@ private:
     const QString m_localSysActionEn    = QStringLiteral(":/ui/data/sys_action_en.json");
     const QString m_userEmotionPath;
     LocalQaImport m_import;
+    QString       m_templateFolder;   // the folder last picked for the template
+
 };

@@ -3341,6 +3341,10 @@ Occupied:%1 hour %2 min %3 sec</source>
         <source>Please select a picture</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Video documents is recommeded to be less than 30M</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SelectUserPage</name>
@@ -4103,6 +4107,26 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>Sync</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already exists, replace it or not?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save the template</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3384,6 +3384,10 @@ Occupied:%1 hour %2 min %3 sec</source>
         <source>Wrong picture data</source>
         <translation>图片数据错误</translation>
     </message>
+    <message>
+        <source>Video documents is recommeded to be less than 30M</source>
+        <translation>视频文件建议小于30M</translation>
+    </message>
 </context>
 <context>
     <name>SelectUserPage</name>
@@ -4150,6 +4154,26 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Sync</source>
         <translation>同步</translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>复制失败</translation>
+    </message>
+    <message>
+        <source>Template saved: %1</source>
+        <translation>模板已保存：%1</translation>
+    </message>
+    <message>
+        <source>%1 already exists, replace it or not?</source>
+        <translation>%1 已存在，是否替换？</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Failed to save the template</source>
+        <translation>模板保存失败</translation>
     </message>
 </context>
 <context>

@@ -3384,6 +3384,10 @@ Occupied:%1 hour %2 min %3 sec</source>
         <source>Wrong picture data</source>
         <translation>圖片數據錯誤</translation>
     </message>
+    <message>
+        <source>Video documents is recommeded to be less than 30M</source>
+        <translation>視頻文件建議小於30M</translation>
+    </message>
 </context>
 <context>
     <name>SelectUserPage</name>
@@ -4150,6 +4154,26 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Sync</source>
         <translation>同步</translation>
+    </message>
+    <message>
+        <source>Copy failed</source>
+        <translation>複製失敗</translation>
+    </message>
+    <message>
+        <source>Template saved: %1</source>
+        <translation>範本已儲存：%1</translation>
+    </message>
+    <message>
+        <source>%1 already exists, replace it or not?</source>
+        <translation>%1 已存在，是否取代？</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>範本</translation>
+    </message>
+    <message>
+        <source>Failed to save the template</source>
+        <translation>範本儲存失敗</translation>
     </message>
 </context>
 <context>

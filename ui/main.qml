@@ -535,8 +535,8 @@ Window {
 
     RegExpValidator {
         id: languageRegExp
-        regExp: movraTranslator.language === "zh_CN" || movraTranslator.language === "zh_TW"
-                ? /^[A-Za-z0-9\x4e00-\x9fa5]+$/ : /^[A-Za-z0-9\s]*$/
+        // The import's name rule: English in "en", Chinese in every other language.
+        regExp: movraTranslator.language === "en" ? /^[A-Za-z0-9\s]*$/ : /^[A-Za-z0-9\x4e00-\x9fa5]+$/
     }
     RegExpValidator {
         id: talkRegExpEnCmd

@@ -22,13 +22,13 @@ public:
 protected:
     QVariant data(int index) override
     {
-        const QString text = m_sheet.rows.at(at() + 1).value(index);
+        const QString text = m_sheet.cell(at() + 1, index);
         return text.isEmpty() ? QVariant(QVariant::String) : QVariant(text);
     }
 
     bool isNull(int index) override
     {
-        return m_sheet.rows.at(at() + 1).value(index).isEmpty();
+        return m_sheet.cell(at() + 1, index).isEmpty();
     }
 
     bool reset(const QString &query) override
@@ -73,9 +73,8 @@ protected:
     QSqlRecord record() const override
     {
         QSqlRecord record;
-        const QStringList header = m_sheet.rows.value(0);
         for (int i = 0; i < m_sheet.columnCount; ++i) {
-            const QString name = header.value(i);
+            const QString name = m_sheet.cell(0, i);
             record.append(QSqlField(name.isEmpty() ? QStringLiteral("F%1").arg(i + 1) : name, QVariant::String));
         }
         return record;

@@ -1,6 +1,7 @@
 #include "xlsreader.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <freexl.h>
 
@@ -15,8 +16,145 @@ XlsReader::~XlsReader()
         freexl_close(m_handle);
 }
 
+namespace {
+
+const quint32 endOfChain = 0xFFFFFFFE;
+
+quint32 u32(const QByteArray &data, qint64 at)
+{
+    return at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.constData() + at) : endOfChain;
+}
+
+quint16 u16(const QByteArray &data, qint64 at)
+{
+    return at + 2 <= data.size() ? qFromLittleEndian<quint16>(data.constData() + at) : 0;
+}
+
+// Just enough of the OLE compound file format to read one stream: the
+// workbook's, whose records declare each sheet's dimensions.
+class CompoundFile
+{
+public:
+    bool open(const QString &path)
+    {
+        m_file.setFileName(path);
+        if (!m_file.open(QIODevice::ReadOnly))
+            return false;
+        m_header = m_file.read(512);
+        const quint16 shift = u16(m_header, 0x1E);
+        if (m_header.size() < 512 || (shift != 9 && shift != 12) || u16(m_header, 0x20) != 6)
+            return false;
+        m_sectorSize = 1 << shift;
+        m_sectors = (m_file.size() - 512 + m_sectorSize - 1) / m_sectorSize;
+        // The FAT: its sectors are listed in the header, then in a DIFAT chain.
+        QList<quint32> fatSectors;
+        for (int i = 0; i < 109; ++i)
+            fatSectors << u32(m_header, 0x4C + 4 * i);
+        quint32 difat = u32(m_header, 0x44);
+        for (qint64 hops = 0; difat < m_sectors && hops < m_sectors; ++hops) {
+            const QByteArray sector = read(difat);
+            for (int i = 0; i + 1 < m_sectorSize / 4; ++i)
+                fatSectors << u32(sector, 4 * i);
+            difat = u32(sector, m_sectorSize - 4);
+        }
+        for (const quint32 sector : qAsConst(fatSectors)) {
+            if (sector < m_sectors)
+                m_fat += read(sector);
+        }
+        return true;
+    }
+
+    // The stream of that name (case-insensitive), empty when missing or broken.
+    QByteArray stream(const QStringList &names)
+    {
+        const QByteArray directory = chain(u32(m_header, 0x30), m_fat, m_sectorSize,
+                                           [this](quint32 s) { return read(s); });
+        for (qint64 at = 0; at + 128 <= directory.size(); at += 128) {
+            const int length = qBound(0, u16(directory, at + 64) / 2 - 1, 31);
+            const QString name = QString::fromUtf16(reinterpret_cast<const char16_t *>(directory.constData() + at), length);
+            if (directory.at(at + 66) != 2 || !names.contains(name, Qt::CaseInsensitive))
+                continue;
+            const quint32 start = u32(directory, at + 116);
+            const qint64 size = u32(directory, at + 120);
+            if (size >= u32(m_header, 0x38))
+                return chain(start, m_fat, m_sectorSize, [this](quint32 s) { return read(s); }).left(size);
+            // Small streams live in the mini stream, itself a stream of the root entry.
+            const QByteArray miniFat = chain(u32(m_header, 0x3C), m_fat, m_sectorSize, [this](quint32 s) { return read(s); });
+            const QByteArray ministream = chain(u32(directory, 116), m_fat, m_sectorSize, [this](quint32 s) { return read(s); });
+            return chain(start, miniFat, 64, [&](quint32 s) { return ministream.mid(qint64(s) * 64, 64); }).left(size);
+        }
+        return QByteArray();
+    }
+
+private:
+    QByteArray read(quint32 sector)
+    {
+        if (sector >= m_sectors || !m_file.seek(512 + qint64(sector) * m_sectorSize))
+            return QByteArray();
+        return m_file.read(m_sectorSize);
+    }
+
+    // A chain of sectors; a loop or a chain longer than the file ends it.
+    template<typename Read>
+    QByteArray chain(quint32 sector, const QByteArray &fat, int sectorSize, Read readSector) const
+    {
+        QByteArray data;
+        for (qint64 hops = 0; sector != endOfChain && hops <= fat.size() / 4 && data.size() <= m_file.size(); ++hops) {
+            const QByteArray block = readSector(sector);
+            if (block.size() != sectorSize)
+                return QByteArray();
+            data += block;
+            sector = u32(fat, qint64(sector) * 4);
+        }
+        return data;
+    }
+
+    QFile      m_file;
+    QByteArray m_header;
+    QByteArray m_fat;
+    int        m_sectorSize = 512;
+    qint64     m_sectors = 0;
+};
+
+// FreeXL sizes a sheet's cell grid from its DIMENSIONS record when it opens
+// the file: read those records first, as FreeXL walks them, and refuse a
+// workbook whose grids would be too large before any of them exists.
+bool declaredRangesWithinBounds(const QString &path, const ExcelLimits &limits, QString *error)
+{
+    CompoundFile file;
+    const QByteArray workbook = file.open(path) ? file.stream({QStringLiteral("Workbook"), QStringLiteral("Book")})
+                                                : QByteArray();
+    if (workbook.isEmpty()) {
+        *error = QStringLiteral("not a readable .xls workbook");
+        return false;
+    }
+    qint64 cells = 0;
+    for (qint64 at = 0; at + 4 <= workbook.size(); at += 4 + u16(workbook, at + 2)) {
+        if (u16(workbook, at) != 0x0200)
+            continue;
+        // BIFF8 gives 32-bit row numbers, BIFF5 16-bit ones.
+        const bool biff8 = u16(workbook, at + 2) >= 14;
+        const qint64 rows = biff8 ? u32(workbook, at + 8) : u16(workbook, at + 6);
+        const qint64 columns = biff8 ? u16(workbook, at + 14) : u16(workbook, at + 10);
+        if (rows > limits.maxRows || columns > limits.maxColumns) {
+            *error = QStringLiteral("sheet exceeds the row or column bound");
+            return false;
+        }
+        cells += rows * columns;
+    }
+    if (cells > limits.maxCells) {
+        *error = QStringLiteral("sheet exceeds the cell bound");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool XlsReader::open(const QString &path, QString *error)
 {
+    if (!declaredRangesWithinBounds(path, m_limits, error))
+        return false;
     if (freexl_open(QFile::encodeName(path).constData(), &m_handle) != FREEXL_OK) {
         *error = QStringLiteral("not a readable .xls workbook");
         return false;
@@ -54,42 +192,43 @@ bool XlsReader::readSheet(int index, ExcelSheet *sheet, QString *error)
         *error = QStringLiteral("unreadable sheet");
         return false;
     }
-    if (rows > static_cast<unsigned int>(m_limits.maxRows) || columns > m_limits.maxColumns
-        || qint64(rows) * columns > m_limits.maxCells) {
-        *error = QStringLiteral("sheet exceeds the row or column bound");
-        return false;
-    }
-    sheet->columnCount = columns;
-    sheet->rows.clear();
-    sheet->rows.reserve(static_cast<int>(rows));
-    for (unsigned int r = 0; r < rows; ++r) {
-        QStringList cells;
-        cells.reserve(columns);
-        for (unsigned short c = 0; c < columns; ++c) {
+    qint64 textBytes = 0;
+    ExcelSheetBuilder builder(m_limits, sheet, &textBytes);
+    // The declared range is the used range, as the drivers give it.
+    bool ok = rows == 0 || columns == 0 || builder.widen(int(rows) - 1, columns - 1, error);
+    for (unsigned int r = 0; ok && r < rows; ++r) {
+        for (unsigned short c = 0; ok && c < columns; ++c) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(m_handle, r, c, &value) != FREEXL_OK) {
                 *error = QStringLiteral("unreadable cell");
-                return false;
+                ok = false;
+                continue;
             }
+            QString text;
             switch (value.type) {
             case FREEXL_CELL_INT:
-                cells.append(QString::number(value.value.int_value));
+                text = QString::number(value.value.int_value);
                 break;
             case FREEXL_CELL_DOUBLE:
-                cells.append(numberText(value.value.double_value));
+                text = numberText(value.value.double_value);
                 break;
             case FREEXL_CELL_TEXT:
             case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME:
-                cells.append(QString::fromUtf8(value.value.text_value));
+                text = QString::fromUtf8(value.value.text_value);
                 break;
             default:
-                cells.append(QString());
+                break;
             }
+            ok = builder.place(int(r), c, text, false, error);
         }
-        sheet->rows.append(cells);
     }
+    if (!ok) {
+        *sheet = ExcelSheet();
+        return false;
+    }
+    builder.finish();
     return true;
 }

@@ -10,26 +10,45 @@ namespace {
 const QString workbookPart = QStringLiteral("xl/workbook.xml");
 const QString workbookRels = QStringLiteral("xl/_rels/workbook.xml.rels");
 
-// Walks a part's XML; false (with the reason) on malformed XML or any DTD.
-template<typename OnToken>
-bool walkXml(const QByteArray &data, QString *error, OnToken onToken)
+// One part inflated as the XML reader asks for it. It never gives more than
+// the declared size (a lying header is a corrupt part, not a bigger one).
+class ZipPartDevice : public QIODevice
 {
-    QXmlStreamReader xml(data);
-    while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD) {
-            *error = QStringLiteral("document type declarations are refused");
-            return false;
+public:
+    ZipPartDevice(zip_file_t *file, qint64 size)
+        : m_file(file)
+        , m_size(size)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    ~ZipPartDevice() override { zip_fclose(m_file); }
+
+    bool isSequential() const override { return true; }
+    bool intact() const { return !m_failed && m_got == m_size; }
+    qint64 inflated() const { return m_got; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_failed)
+            return -1;
+        // Ask for one byte past the declared size, to notice a lie.
+        const zip_int64_t n = zip_fread(m_file, data, zip_uint64_t(qMin(maxSize, m_size + 1 - m_got)));
+        if (n < 0 || m_got + n > m_size) {
+            m_failed = true;
+            return -1;
         }
-        if (!onToken(xml))
-            return false;
+        m_got += n;
+        return n;
     }
-    if (xml.hasError()) {
-        *error = QStringLiteral("malformed XML: ") + xml.errorString();
-        return false;
-    }
-    return true;
-}
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    zip_file_t *m_file;
+    qint64      m_size;
+    qint64      m_got = 0;
+    bool        m_failed = false;
+};
 
 // Part names inside the zip from a relationship target (relative to xl/).
 QString partName(const QString &target)
@@ -59,12 +78,11 @@ bool parseReference(const QStringRef &ref, int *column, int *row)
     return true;
 }
 
-// Rich and plain string items: the <t> texts, without phonetic runs.
-QString readStringItem(QXmlStreamReader &xml)
+// Rich and plain string items (<si> or <is>): the <t> texts, without phonetic runs.
+QString readStringItem(QXmlStreamReader &xml, QLatin1String end)
 {
     QString text;
     int phonetic = 0;
-    const QString end = xml.name().toString();
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
@@ -100,7 +118,10 @@ bool XlsxReader::hasPart(const QString &name) const
     return zip_name_locate(m_zip, name.toUtf8().constData(), 0) >= 0;
 }
 
-bool XlsxReader::readPart(const QString &name, QByteArray *data, QString *error)
+// Walks a part's XML as it inflates; false (with the reason) on a part too
+// large or too highly compressed, a corrupt part, malformed XML or any DTD.
+template<typename OnToken>
+bool XlsxReader::walkPart(const QString &name, QString *error, OnToken onToken)
 {
     const QByteArray utf8 = name.toUtf8();
     zip_stat_t st;
@@ -121,26 +142,46 @@ bool XlsxReader::readPart(const QString &name, QByteArray *data, QString *error)
         *error = QStringLiteral("cannot read part ") + name;
         return false;
     }
-    // The declared size may lie: never read a byte past it.
-    data->resize(static_cast<int>(size) + 1);
-    zip_int64_t got = 0;
-    zip_int64_t n = 0;
-    while (got <= size && (n = zip_fread(file, data->data() + got, size + 1 - got)) > 0)
-        got += n;
-    zip_fclose(file);
-    if (n < 0 || got != size) {
+    ZipPartDevice part(file, size);
+    QXmlStreamReader xml(&part);
+    bool ok = true;
+    while (ok && !xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::DTD) {
+            *error = QStringLiteral("document type declarations are refused");
+            ok = false;
+        } else {
+            ok = onToken(xml);
+        }
+    }
+    m_bytesRead += part.inflated();
+    if (!ok)
+        return false;
+    if (!part.intact()) {
         *error = QStringLiteral("corrupt part ") + name;
         return false;
     }
-    data->resize(static_cast<int>(got));
-    m_bytesRead += got;
+    if (xml.hasError()) {
+        *error = QStringLiteral("malformed XML: ") + xml.errorString();
+        return false;
+    }
     return true;
 }
 
 bool XlsxReader::open(const QString &path, QString *error)
 {
     int code = 0;
-    m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    const QByteArray file = QFile::encodeName(path);
+    // The consistency check reads every entry: count them first.
+    zip *index = zip_open(file.constData(), ZIP_RDONLY, &code);
+    const zip_int64_t entries = index ? zip_get_num_entries(index, 0) : 0;
+    if (index)
+        zip_discard(index);
+    if (entries > m_limits.maxParts) {
+        *error = QStringLiteral("too many parts in the archive");
+        return false;
+    }
+    m_zip = zip_open(file.constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!m_zip) {
         *error = QStringLiteral("not a readable zip archive");
         return false;
@@ -151,12 +192,9 @@ bool XlsxReader::open(const QString &path, QString *error)
         return false;
     }
 
-    QByteArray data;
     QHash<QString, QString> targets;
     QString sharedStringsPart;
-    if (!readPart(workbookRels, &data, error))
-        return false;
-    const bool relsOk = walkXml(data, error, [&](QXmlStreamReader &xml) {
+    const bool relsOk = walkPart(workbookRels, error, [&](QXmlStreamReader &xml) {
         if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
             const QXmlStreamAttributes a = xml.attributes();
             const QString target = partName(a.value(QLatin1String("Target")).toString());
@@ -166,9 +204,9 @@ bool XlsxReader::open(const QString &path, QString *error)
         }
         return true;
     });
-    if (!relsOk || !readPart(workbookPart, &data, error))
+    if (!relsOk)
         return false;
-    const bool workbookOk = walkXml(data, error, [&](QXmlStreamReader &xml) {
+    const bool workbookOk = walkPart(workbookPart, error, [&](QXmlStreamReader &xml) {
         if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
             const QXmlStreamAttributes a = xml.attributes();
             QString id;
@@ -186,12 +224,13 @@ bool XlsxReader::open(const QString &path, QString *error)
 
     if (sharedStringsPart.isEmpty())
         return true;
-    if (!readPart(sharedStringsPart, &data, error))
-        return false;
-    return walkXml(data, error, [&](QXmlStreamReader &xml) {
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-            m_sharedStrings.append(readStringItem(xml));
-        return true;
+    ExcelSheet none;
+    ExcelSheetBuilder budget(m_limits, &none, &m_sharedBytes);
+    return walkPart(sharedStringsPart, error, [&](QXmlStreamReader &xml) {
+        if (!xml.isStartElement() || xml.name() != QLatin1String("si"))
+            return true;
+        m_sharedStrings.append(readStringItem(xml, QLatin1String("si")));
+        return budget.charge(ExcelSheetBuilder::stringCost(m_sharedStrings.constLast()), error);
     });
 }
 
@@ -202,35 +241,12 @@ QStringList XlsxReader::sheetNames() const
 
 bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
 {
-    QByteArray data;
-    if (!readPart(m_sheetParts.value(index), &data, error))
-        return false;
-
-    sheet->rows.clear();
-    int usedRows = 0;
-    int usedColumns = 0;
+    qint64 textBytes = m_sharedBytes;
+    ExcelSheetBuilder builder(m_limits, sheet, &textBytes);
     int row = -1;
     int column = -1;
     // Only cells with a value (and merged ranges) widen the used range.
-    const auto place = [&](int r, int c, const QString &text) {
-        if (r >= m_limits.maxRows || c >= m_limits.maxColumns) {
-            *error = QStringLiteral("sheet exceeds the row or column bound");
-            return false;
-        }
-        if (text.isEmpty())
-            return true;
-        if (sheet->rows.size() <= r)
-            sheet->rows.resize(r + 1);
-        QStringList &cells = sheet->rows[r];
-        while (cells.size() <= c)
-            cells.append(QString());
-        cells[c] = text;
-        usedRows = qMax(usedRows, r + 1);
-        usedColumns = qMax(usedColumns, c + 1);
-        return true;
-    };
-
-    const bool ok = walkXml(data, error, [&](QXmlStreamReader &xml) {
+    const bool ok = walkPart(m_sheetParts.value(index), error, [&](QXmlStreamReader &xml) {
         if (!xml.isStartElement())
             return true;
         const QStringRef element = xml.name();
@@ -257,13 +273,7 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
                 *error = QStringLiteral("bad merged range");
                 return false;
             }
-            if (r >= m_limits.maxRows || c >= m_limits.maxColumns) {
-                *error = QStringLiteral("sheet exceeds the row or column bound");
-                return false;
-            }
-            usedRows = qMax(usedRows, r + 1);
-            usedColumns = qMax(usedColumns, c + 1);
-            return true;
+            return builder.widen(r, c, error);
         }
         const QStringRef ref = a.value(QLatin1String("r"));
         int r = row;
@@ -285,11 +295,12 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
             if (xml.isStartElement() && xml.name() == QLatin1String("v"))
                 value = xml.readElementText();
             else if (xml.isStartElement() && xml.name() == QLatin1String("is"))
-                inlineText = readStringItem(xml);
+                inlineText = readStringItem(xml, QLatin1String("is"));
             else if (xml.isEndElement() && xml.name() == QLatin1String("c"))
                 break;
         }
         QString text;
+        bool shared = false;
         if (type == QLatin1String("s")) {
             bool isIndex = false;
             const int i = value.toInt(&isIndex);
@@ -298,6 +309,7 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
                 return false;
             }
             text = value.isEmpty() ? QString() : m_sharedStrings.at(i);
+            shared = true;
         } else if (type == QLatin1String("inlineStr")) {
             text = inlineText;
         } else if (type == QLatin1String("b")) {
@@ -309,24 +321,12 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
             const double number = value.toDouble(&isNumber);
             text = isNumber ? numberText(number) : QString();
         }
-        return place(r, column, text);
+        return builder.place(r, column, text, shared, error);
     });
     if (!ok) {
-        sheet->rows.clear();
+        *sheet = ExcelSheet();
         return false;
     }
-
-    // A lone far cell would otherwise make a huge grid of empty cells.
-    if (qint64(usedRows) * usedColumns > m_limits.maxCells) {
-        *error = QStringLiteral("sheet exceeds the cell bound");
-        sheet->rows.clear();
-        return false;
-    }
-    sheet->columnCount = usedColumns;
-    sheet->rows.resize(usedRows);
-    for (QStringList &cells : sheet->rows) {
-        while (cells.size() < usedColumns)
-            cells.append(QString());
-    }
+    builder.finish();
     return true;
 }

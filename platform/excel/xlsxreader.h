@@ -7,8 +7,9 @@
 struct zip;
 
 // .xlsx and .xlsm: a zip of XML parts. Every part is size- and ratio-checked
-// before it is inflated, and any DTD is refused, so entity tricks never reach
-// the XML reader. .xlsb (binary parts) is refused.
+// before it is inflated and is parsed as it inflates, never held whole; any
+// DTD is refused, so entity tricks never reach the XML reader. .xlsb (binary
+// parts) is refused.
 class XlsxReader : public ExcelReader
 {
 public:
@@ -20,7 +21,8 @@ public:
     bool readSheet(int index, ExcelSheet *sheet, QString *error) override;
 
 private:
-    bool readPart(const QString &name, QByteArray *data, QString *error);
+    template<typename OnToken>
+    bool walkPart(const QString &name, QString *error, OnToken onToken);
     bool hasPart(const QString &name) const;
 
     ExcelLimits m_limits;
@@ -29,4 +31,5 @@ private:
     QStringList m_sheetNames;
     QStringList m_sheetParts;
     QStringList m_sharedStrings;
+    qint64      m_sharedBytes = 0;  // the shared strings' share of ExcelLimits::maxTextBytes
 };

@@ -3,7 +3,11 @@
 #include "qaworkbook.h"
 
 #include <QObject>
+#include <QTemporaryDir>
 #include <QVariantList>
+
+#include <memory>
+#include <vector>
 
 // qaWorkbooks: question-and-answer workbooks in the template's layout for
 // the page tests; rows are arrays of cell texts (name, face, movements,
@@ -20,4 +24,14 @@ public:
             cells.append(row.toStringList());
         return QaWorkbook::write(path, language, cells);
     }
+
+    // A new empty folder outside the data root, removed when the tests end.
+    Q_INVOKABLE QString outsideFolder()
+    {
+        m_folders.push_back(std::make_unique<QTemporaryDir>());
+        return m_folders.back()->path();
+    }
+
+private:
+    std::vector<std::unique_ptr<QTemporaryDir>> m_folders;
 };

@@ -48,7 +48,7 @@ Item {
                 objectName: "templateButton"
                 primary: false
                 text: qsTr("Template") + movraTranslator.emptyString
-                onClicked: templateDialog.open()
+                onClicked: talkMainPage.chooseTemplateFolder(qsTr("Please set the template path") + movraTranslator.emptyString)
             }
         }
     }
@@ -86,14 +86,5 @@ Item {
         selectExisting: true
         selectMultiple: false
         onAccepted: talkMainPage.importWorkbook(fileUrl.toString())
-    }
-
-    FileDialog {
-        id: templateDialog
-        title: qsTr("Please set the template path") + movraTranslator.emptyString
-        nameFilters: [qsTr("Excel files(*.xls *.xlsx *.xlsm *.xlsb)") + movraTranslator.emptyString]
-        folder: shortcuts.desktop
-        selectExisting: false
-        onAccepted: talkMainPage.exportTemplate(fileUrl.toString())
     }
 }

@@ -246,10 +246,23 @@ Rectangle {
                                                           display_content: "", display_time: -1 })
                         }
                         BoxButton {
+                            objectName: "performVideoButton" + index
                             width: 64
                             primary: false
                             text: qsTr("Video") + movraTranslator.emptyString
                             onClicked: { root._pickFor = index; videoDialog.open() }
+                            // Hover only: the button keeps its clicks.
+                            MouseArea {
+                                id: videoHover
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                acceptedButtons: Qt.NoButton
+                            }
+                            QQC2.ToolTip {
+                                objectName: "performVideoTip" + index
+                                visible: videoHover.containsMouse
+                                text: qsTr("Video documents is recommeded to be less than 30M") + movraTranslator.emptyString
+                            }
                         }
                         BoxButton {
                             width: 64

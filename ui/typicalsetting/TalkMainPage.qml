@@ -190,14 +190,31 @@ Item {
         _copy(entry)
     }
 
+    // Copies first: a custom entry of the same name is replaced only once the
+    // copy is there, so a failed copy leaves the custom list as it was.
     function _copy(entry) {
         currentCopyModel = TalkPage.plainEntry(entry)
         pictureCopy.start(entry.face_image, movraPathAdm.getDirTalkMedia("userDefined", entry.name))
         fileCopyId = pictureCopy.taskId
     }
 
+    // The custom entry the copy replaces goes, with its picture unless the
+    // copy took that very file; the folder stays, it holds the copy.
+    function _removeReplaced(name, target) {
+        for (var i = localTalkListModel.count - 1; i >= 0; --i) {
+            var old = localTalkListModel.get(i)
+            if (old.name !== name)
+                continue
+            TalkPage.deleteEmotionFromDatabase(_table(), name)
+            if (old.face_image !== "" && old.face_image !== target)
+                movraApp.removeFile(old.face_image)
+            localTalkListModel.remove(i)
+        }
+    }
+
     function _copied(target) {
         var entry = currentCopyModel
+        _removeReplaced(entry.name, target)
         entry.face_image = target
         entry.talkChecked = false
         entry.downloadPercent = 100
@@ -229,7 +246,10 @@ Item {
         id: pictureCopy
         progressDelay: talkMainPage.copyProgressDelay
         onCopied: talkMainPage._copied(target)
-        onFailed: busyShow.hide()
+        onFailed: {
+            busyShow.hide()
+            talkMainPage._message(talkMainPage._tr(qsTr("Copy to custom area")), talkMainPage._tr(qsTr("Copy failed")))
+        }
     }
 
     // --- Import and template -----------------------------------------------------
@@ -242,10 +262,25 @@ Item {
         movraTaskMg.startParseExcelProcess()
     }
 
-    function exportTemplate(url) {
-        var path = movraApp.canonicalFilePath(url)
-        if (movraApp.copyFile(yoxEmotion.templateResource(), path))
-            movraApp.setFileWritable(path)
+    // The folder is asked for, and written, by the native side only.
+    function chooseTemplateFolder(title) {
+        var folder = yoxEmotion.chooseTemplateFolder(title)
+        if (folder !== "")
+            exportTemplate(folder, false)
+    }
+
+    function exportTemplate(folder, replace) {
+        var result = yoxEmotion.exportTemplate(folder, replace)
+        if (result[0] === "success") {
+            toastBox.show(movraConstant.type_info, _tr(qsTr("Template saved: %1")).arg(result[1]))
+        } else if (result[0] === "fail_exists") {
+            warnBox.userData = { action: "replaceTemplate", folder: folder }
+            warnBox.warnTitle = _tr(qsTr("Notice"))
+            warnBox.warnContent = _tr(qsTr("%1 already exists, replace it or not?")).arg(result[1])
+            warnBox.visible = true
+        } else {
+            _message(_tr(qsTr("Template")), _tr(qsTr("Failed to save the template")))
+        }
     }
 
     function _askReplace(index) {
@@ -399,9 +434,10 @@ Item {
         onOk: {
             if (userData.action === "delete") {
                 talkMainPage.deleteEntries(userData.model, userData.names)
+            } else if (userData.action === "replaceTemplate") {
+                talkMainPage.exportTemplate(userData.folder, true)
             } else if (userData.action === "replaceCopy") {
                 busyShow.show(talkMainPage._tr(qsTr("Copying")))
-                talkMainPage.deleteEntries(localTalkListModel, [userData.entry.name])
                 talkMainPage._copy(userData.entry)
             }
         }

@@ -13,6 +13,8 @@ Item {
     // The copy task of the last start; empty when nothing had to be copied.
     property string taskId
     property bool _copying: false
+    // The service ends every batch with errCode 0; a file that failed is told by sigError.
+    property bool _copyFailed: false
 
     signal copied(string target)
     signal failed()
@@ -34,6 +36,7 @@ Item {
             return
         }
         _copying = true
+        _copyFailed = false
         progressTimer.restart()
     }
 
@@ -56,13 +59,17 @@ Item {
             if (taskId === root.taskId)
                 progress.progress = value
         }
+        function onSigError(taskId, errCode) {
+            if (root._copying && taskId === root.taskId)
+                root._copyFailed = true
+        }
         function onSigFinished(taskId, errCode) {
             if (!root._copying || taskId !== root.taskId)
                 return
             root._copying = false
             progressTimer.stop()
             progress.visible = false
-            if (errCode === 0)
+            if (errCode === 0 && !root._copyFailed)
                 root.copied(root._target)
             else
                 root.failed()

@@ -12,9 +12,10 @@ function _english(language) {
     return language === "en"
 }
 
-// Names as the edit dialog's name validator takes them for the language.
+// Names as the import takes them: English in "en", the Chinese rule in every
+// other language (zh_HK too), as the edit dialog's name validator does.
 function _namePattern(language) {
-    return language === "zh_CN" || language === "zh_TW" ? /^[A-Za-z0-9\u4e00-\u9fa5]+$/ : /^[A-Za-z0-9\s]*$/
+    return _english(language) ? /^[A-Za-z0-9\s]*$/ : /^[A-Za-z0-9\u4e00-\u9fa5]+$/
 }
 
 function nameLimit(language) {

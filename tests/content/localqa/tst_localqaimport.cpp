@@ -29,6 +29,7 @@ private slots:
     void test_malformedWorkbooks();
     void test_cellsAreCheckedAndLeftOutsCounted();
     void test_chineseCommandsRefuseLowerCase();
+    void test_zhHkNamesFollowTheChineseRule();
     void test_newImportForgetsCoverChoices();
     void test_nameCheckFindsStoredNames();
     void test_saveReplacesOrKeepsStoredEntries();
@@ -205,6 +206,14 @@ void TestLocalQaImport::test_chineseCommandsRefuseLowerCase()
     QCOMPARE(result.status, 0);
     const QStringList stored = m_import.sourceRows().value(QStringLiteral("打招呼"));
     QCOMPARE(stored.mid(13, 2), (QStringList{"", QStringLiteral("你好ABC")}));
+}
+
+void TestLocalQaImport::test_zhHkNamesFollowTheChineseRule()
+{
+    const LocalQaImport::Result result = parse({row(QStringLiteral("營業"), "", {}, {QStringLiteral("營業時間")}, {QStringLiteral("九點開門")}),
+                                                row("a b", "", {}, {"AB"}, {"No"})}, "zh_HK");
+    QCOMPARE(result.status, 0);
+    QCOMPARE(m_import.sourceRows().keys(), QStringList{QStringLiteral("營業")});
 }
 
 void TestLocalQaImport::test_newImportForgetsCoverChoices()

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <malloc.h>
+
 using XlsxParts::Parts;
 Q_DECLARE_METATYPE(XlsxParts::Parts)
 
@@ -22,6 +24,13 @@ private slots:
     void test_xlsIsReadByItsMagicBytes();
     void test_hostileOrBrokenFilesAreRefused_data();
     void test_hostileOrBrokenFilesAreRefused();
+    void test_farCellsAreRefusedBeforeTheRestOfTheSheet_data();
+    void test_farCellsAreRefusedBeforeTheRestOfTheSheet();
+    void test_rowsHoldOnlyTheirCellsWithValues();
+    void test_textsBeyondTheMemoryBoundAreRefused_data();
+    void test_textsBeyondTheMemoryBoundAreRefused();
+    void test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists();
+    void test_archiveOfTooManyPartsIsRefusedAtOpen();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
@@ -33,6 +42,53 @@ private:
 
     QTemporaryDir m_dir;
 };
+
+namespace {
+
+// The sheet as a full grid, for comparing small sheets.
+QVector<QStringList> grid(const ExcelSheet &sheet)
+{
+    QVector<QStringList> rows;
+    for (int r = 0; r < sheet.rows.size(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < sheet.columnCount; ++c)
+            cells << sheet.cell(r, c);
+        rows << cells;
+    }
+    return rows;
+}
+
+// Bytes the process has allocated on the heap right now.
+qint64 heapBytes()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+// The peak resident size of this process so far (VmHWM), in kilobytes.
+qint64 peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// A cell with a number in each of `rows` rows from `first`, in the column `letters`.
+QByteArray columnOfCells(const char *letters, int first, int rows)
+{
+    QByteArray xml;
+    for (int r = first; r < first + rows; ++r)
+        xml += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"" + letters + QByteArray::number(r) + "\"><v>"
+               + QByteArray::number(r) + "</v></c></row>";
+    return xml;
+}
+
+} // namespace
 
 void TestExcelWorkbook::test_cellTextsAsDriversGiveThem_data()
 {
@@ -68,7 +124,7 @@ void TestExcelWorkbook::test_cellTextsAsDriversGiveThem()
     ExcelSheet sheet;
     QVERIFY2(workbook.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(workbook.errorString()));
     QCOMPARE(sheet.rows.size(), 2);
-    QCOMPARE(sheet.rows.at(1).value(1), expected);
+    QCOMPARE(sheet.cell(1, 1), expected);
 }
 
 void TestExcelWorkbook::test_usedRangeCountsValuesAndMergedCells()
@@ -83,7 +139,7 @@ void TestExcelWorkbook::test_usedRangeCountsValuesAndMergedCells()
     ExcelSheet sheet;
     QVERIFY(workbook.readSheet(QStringLiteral("SHEET1"), &sheet));
     QCOMPARE(sheet.columnCount, 4);
-    QCOMPARE(sheet.rows, (QVector<QStringList>{{"rules", "", "", ""}, {"", "", "", ""}, {"5", "6", "", ""}}));
+    QCOMPARE(grid(sheet), (QVector<QStringList>{{"rules", "", "", ""}, {"", "", "", ""}, {"5", "6", "", ""}}));
     QVERIFY(!workbook.readSheet(QStringLiteral("sheet2"), &sheet));
 }
 
@@ -100,7 +156,7 @@ void TestExcelWorkbook::test_xlsIsReadByItsMagicBytes()
     ExcelSheet sheet;
     QVERIFY2(workbook.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(workbook.errorString()));
     QCOMPARE(sheet.columnCount, 2);
-    QCOMPARE(sheet.rows, (QVector<QStringList>{{"Name", "Count"}, {QStringLiteral("问答"), "3"}, {"", "2.5"}}));
+    QCOMPARE(grid(sheet), (QVector<QStringList>{{"Name", "Count"}, {QStringLiteral("问答"), "3"}, {"", "2.5"}}));
 }
 
 void TestExcelWorkbook::test_hostileOrBrokenFilesAreRefused_data()
@@ -166,6 +222,120 @@ void TestExcelWorkbook::test_hostileOrBrokenFilesAreRefused()
     QVERIFY(!workbook.readSheet(QStringLiteral("sheet1"), &sheet));
     QVERIFY(!workbook.errorString().isEmpty());
     QVERIFY(sheet.rows.isEmpty());
+}
+
+void TestExcelWorkbook::test_farCellsAreRefusedBeforeTheRestOfTheSheet_data()
+{
+    QTest::addColumn<QByteArray>("body");
+
+    // Each sheet ends in broken XML: a reader that refuses early never sees it.
+    const QByteArray broken = "<row r=\"9000\"><c r=\"A9000\"><v>1</v></row>";
+    QTest::newRow("a cell in the last column of every row") << columnOfCells("AMJ", 1, 5000) + broken;
+    QTest::newRow("a far row below a wide row")
+        << "<row r=\"1\"><c r=\"AMJ1\"><v>1</v></c></row>" + columnOfCells("A", 4000, 10) + broken;
+    QTest::newRow("a far merged range") << QByteArray("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"
+                                                      "</sheetData><mergeCells><mergeCell ref=\"A1:AMJ5000\"/>")
+                                               + broken;
+}
+
+void TestExcelWorkbook::test_farCellsAreRefusedBeforeTheRestOfTheSheet()
+{
+    QFETCH(QByteArray, body);
+
+    const QString file = path("far.xlsx");
+    QVERIFY(XlsxParts::write(file, XlsxParts::workbook("<sheetData>" + body + "</sheetData>")));
+    ExcelWorkbook workbook;
+    QVERIFY(workbook.open(file));
+    ExcelSheet sheet;
+    QVERIFY(!workbook.readSheet(QStringLiteral("sheet1"), &sheet));
+    QCOMPARE(workbook.errorString(), QStringLiteral("sheet exceeds the cell bound"));
+    QVERIFY(sheet.rows.isEmpty());
+}
+
+void TestExcelWorkbook::test_rowsHoldOnlyTheirCellsWithValues()
+{
+    // 20,000 rows x 200 columns is within the cell bound; held as a grid it
+    // would take over 30 MB for 20,000 values.
+    const QString file = path("sparse.xlsx");
+    QVERIFY(XlsxParts::write(file, XlsxParts::workbook("<sheetData>" + columnOfCells("GR", 1, 20000) + "</sheetData>")));
+    ExcelWorkbook workbook;
+    QVERIFY(workbook.open(file));
+    ExcelSheet sheet;
+    const qint64 before = heapBytes();
+    QVERIFY2(workbook.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(workbook.errorString()));
+    const qint64 held = heapBytes() - before;
+    QCOMPARE(sheet.columnCount, 200);
+    QCOMPARE(sheet.rows.size(), 20000);
+    QCOMPARE(sheet.cell(19999, 199), QStringLiteral("20000"));
+    QCOMPARE(sheet.cell(19999, 198), QString());
+    QVERIFY2(held < 4 * 1024 * 1024, qPrintable(QStringLiteral("sheet holds %1 bytes").arg(held)));
+}
+
+void TestExcelWorkbook::test_textsBeyondTheMemoryBoundAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("shared");
+    QTest::addColumn<bool>("opens");
+
+    const QByteArray text(40, 'x');
+    QByteArray items;
+    QByteArray inlineRows;
+    for (int i = 1; i <= 2000; ++i) {
+        items += "<si><t>" + text + QByteArray::number(i) + "</t></si>";
+        inlineRows += "<row r=\"" + QByteArray::number(i) + "\"><c r=\"A" + QByteArray::number(i)
+                      + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
+    }
+    QTest::newRow("shared strings") << QByteArray("<sheetData/>") << items << false;
+    QTest::newRow("inline strings") << "<sheetData>" + inlineRows + "</sheetData>" << QByteArray() << true;
+}
+
+void TestExcelWorkbook::test_textsBeyondTheMemoryBoundAreRefused()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, shared);
+    QFETCH(bool, opens);
+
+    const QString file = path("texts.xlsx");
+    QVERIFY(XlsxParts::write(file, XlsxParts::workbook(body, shared)));
+    ExcelLimits limits;
+    limits.maxTextBytes = 64 * 1024;
+    ExcelWorkbook workbook(limits);
+    QCOMPARE(workbook.open(file), opens);
+    ExcelSheet sheet;
+    if (opens)
+        QVERIFY(!workbook.readSheet(QStringLiteral("sheet1"), &sheet));
+    QCOMPARE(workbook.errorString(), QStringLiteral("workbook texts exceed the memory bound"));
+    QVERIFY(sheet.rows.isEmpty());
+}
+
+void TestExcelWorkbook::test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists()
+{
+    // One cell in a sheet that declares 65,536 x 256: a grid of that size
+    // would take hundreds of megabytes.
+    const QString file = path("declared.xls");
+    QVERIFY(XlsBiff::write(file, QStringLiteral("Sheet1"), {{QStringLiteral("Name")}}, 65536, 256));
+    const qint64 peakBefore = peakKb();
+    ExcelWorkbook workbook;
+    QVERIFY(!workbook.open(file));
+    QCOMPARE(workbook.errorString(), QStringLiteral("sheet exceeds the cell bound"));
+    QVERIFY2(peakKb() - peakBefore < 100 * 1024, "refusing the workbook raised the peak memory by 100 MB or more");
+}
+
+void TestExcelWorkbook::test_archiveOfTooManyPartsIsRefusedAtOpen()
+{
+    XlsxParts::Parts parts = XlsxParts::workbook("<sheetData/>");
+    for (int i = 0; i < 20; ++i)
+        parts.insert(QStringLiteral("xl/media/m%1.xml").arg(i), "<x/>");
+    const QString file = path("parts.xlsx");
+    QVERIFY(XlsxParts::write(file, parts));
+    ExcelLimits limits;
+    limits.maxParts = 20;
+    ExcelWorkbook workbook(limits);
+    QVERIFY(!workbook.open(file));
+    QCOMPARE(workbook.errorString(), QStringLiteral("too many parts in the archive"));
+    limits.maxParts = 30;
+    ExcelWorkbook roomy(limits);
+    QVERIFY2(roomy.open(file), qPrintable(roomy.errorString()));
 }
 
 QTEST_GUILESS_MAIN(TestExcelWorkbook)

@@ -171,8 +171,8 @@ TestCase {
     function test_importMessages(data) {
         var url
         if (data.file === "template") {
+            verify(movraApp.copyFile(":/ui/data/localTalk_en.xlsx", work + "/template.xlsx"))
             url = movraApp.localUrlFilePath(work + "/template.xlsx")
-            page.exportTemplate(url)
         } else if (data.file === "corrupt") {
             verify(movraApp.writeFile(work + "/corrupt.xlsx", "PK not a workbook"))
             url = movraApp.localUrlFilePath(work + "/corrupt.xlsx")
@@ -187,11 +187,37 @@ TestCase {
         compare(stored().length, data.names.length)
     }
 
+    // Exported into the folder chosen in the native dialog, outside the data
+    // root; a second export there asks before it replaces the file.
     function test_templateIsTheLanguagesWorkbook() {
-        var url = movraApp.localUrlFilePath(work + "/t.xlsx")
-        page.exportTemplate(url)
-        compare(movraApp.fileSize(work + "/t.xlsx"), movraApp.fileSize(":/ui/data/localTalk_en.xlsx"))
-        verify(movraApp.setFileWritable(work + "/t.xlsx"))
+        var folder = qaWorkbooks.outsideFolder()
+        var file = folder + "/localTalk_en.xlsx"
+        mapPackages.answerFolderChooser(folder)
+        page.chooseTemplateFolder("Template")
+        compare(movraApp.fileSize(file), movraApp.fileSize(":/ui/data/localTalk_en.xlsx"))
+        compare(win.toastBox.text, "Template saved: " + file)
+        verify(mapPackages.sparseFile(file, 10))
+
+        mapPackages.answerFolderChooser(folder)
+        page.chooseTemplateFolder("Template")
+        verify(page.warnBox.visible)
+        compare(page.warnBox.warnContent, file + " already exists, replace it or not?")
+        compare(movraApp.fileSize(file), 10)
+        mouseClick(harness.find(page.warnBox, "okButton"))
+        compare(movraApp.fileSize(file), movraApp.fileSize(":/ui/data/localTalk_en.xlsx"))
+    }
+
+    function test_templateGoesOnlyIntoTheChosenFolder() {
+        var chosen = qaWorkbooks.outsideFolder()
+        var other = qaWorkbooks.outsideFolder()
+        mapPackages.answerFolderChooser("")
+        page.chooseTemplateFolder("Template")
+        mapPackages.answerFolderChooser(chosen)
+        compare(yoxEmotion.chooseTemplateFolder("Template"), chosen)
+        page.exportTemplate(other, true)
+        verify(!movraApp.fileExist(other + "/localTalk_en.xlsx"))
+        verify(win.movraMsgBox.visible)
+        compare(win.movraMsgBox.msgContent, "Failed to save the template")
     }
 
     function test_replaceQuestionsAnsweredForAll() {
@@ -360,6 +386,18 @@ TestCase {
         compare(names(win.localTalkListModel).sort(), ["Greeting", "Plain"])
     }
 
+    // zh_HK names follow the Chinese rule here as in the import and the edit dialog.
+    function test_fetchUnderZhHkKeepsChineseNames() {
+        movraTranslator.installTranslator("zh_HK")
+        robot.emotions = { "zh_HK": files.put("qa.json", JSON.stringify([
+            { name: "營業", face: "", image_name: "", image_url: "", action_list: [], command_list: ["營業時間"],
+              tts_list: ["九點開門"] },
+            { name: "a b", face: "", image_name: "", image_url: "", action_list: [], command_list: ["AB"],
+              tts_list: ["No"] }])) }
+        fetchFromRobot()
+        compare(names(win.robotTalkListModel), ["營業"])
+    }
+
     function test_copyOneOverAnExistingEntryAsks() {
         storeEntries([["Plain", "OLD", "Old"]])
         robotFile([{ name: "Plain", face: "", image_name: "", image_url: "", action_list: [],
@@ -371,6 +409,24 @@ TestCase {
         mouseClick(harness.find(page.warnBox, "okButton"))
         tryVerify(function () { return stored().length === 1 && stored()[0].command1 === "NEW" }, 5000)
         compare(names(win.localTalkListModel), ["Plain"])
+    }
+
+    // The existing entry goes only once its replacement's picture is there.
+    function test_failedCopyOverAnExistingEntryKeepsIt() {
+        storeEntries([["Greeting", "OLD", "Old"]])
+        robotFile([{ name: "Greeting", face: "", image_name: "hall.png", image_url: files.put("hall.png", "PICTURE"),
+                     action_list: [], command_list: ["NEW"], tts_list: ["New answer"] }])
+        fetchFromRobot()
+        verify(movraApp.removeFile(win.robotTalkListModel.get(0).face_image))
+        page.copyOne(0)
+        mouseClick(harness.find(page.warnBox, "okButton"))
+        tryVerify(function () { return win.movraMsgBox.visible }, 5000)
+        compare(win.movraMsgBox.msgTitle, "Copy to custom area")
+        compare(win.movraMsgBox.msgContent, "Copy failed")
+        verify(!win.busyShow.running)
+        compare(stored().map(function (row) { return row.name + "|" + row.command1 }), ["Greeting|OLD"])
+        compare(names(win.localTalkListModel), ["Greeting"])
+        compare(win.localTalkListModel.get(0).commandList.get(0).command, "OLD")
     }
 
     function test_fetchEndsWithTheRobotsWord_data() {

@@ -21,7 +21,8 @@ TestCase {
             { tag: "ideographs in zh_TW", name: "營業時間", language: "zh_TW", ok: true },
             { tag: "chinese over the limit", name: "营业时间营业时间营业时", language: "zh_CN", ok: false },
             { tag: "space in chinese", name: "a b", language: "zh_CN", ok: false },
-            { tag: "ideographs in zh_HK", name: "營業", language: "zh_HK", ok: false },
+            { tag: "ideographs in zh_HK", name: "營業", language: "zh_HK", ok: true },
+            { tag: "space in zh_HK", name: "a b", language: "zh_HK", ok: false },
             { tag: "not a text", name: 12, language: "en", ok: false }
         ]
     }

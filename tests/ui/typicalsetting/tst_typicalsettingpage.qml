@@ -407,6 +407,22 @@ MainWindowFixture {
             }
         }
 
+        function test_videoButtonTellsTheSizeLimitOnHover() {
+            page().popupPageLoader.source = "qrc:/ui/typicalsetting/SchemeEditPage.qml"
+            popup().initModel(null, 35, "mode_add")
+            waitForRendering(popup())
+            var button = findChild(popup(), "performVideoButton0")
+            var tip = null
+            for (var i = 0; i < button.data.length; ++i) {
+                if (button.data[i].objectName === "performVideoTip0")
+                    tip = button.data[i]
+            }
+            verify(!tip.visible)
+            mouseMove(button, button.width / 2, button.height / 2)
+            tryVerify(function () { return tip.visible })
+            compare(tip.text, "Video documents is recommeded to be less than 30M")
+        }
+
         function test_picturePreviewDeletesTheDisplay() {
             page().popupPageLoader.source = "qrc:/ui/typicalsetting/SchemeEditPage.qml"
             popup().initModel(null, 35, "mode_add")

@@ -52,14 +52,16 @@ QByteArray bof(quint16 kind)
 
 } // namespace
 
-bool write(const QString &path, const QString &sheetName, const QVector<QVector<QVariant>> &rows)
+bool write(const QString &path, const QString &sheetName, const QVector<QVector<QVariant>> &rows,
+           quint32 declaredRows, quint16 declaredColumns)
 {
     quint16 columns = 0;
     for (const auto &row : rows)
         columns = qMax(columns, quint16(row.size()));
 
     QByteArray sheet = bof(0x0010);
-    sheet += record(0x0200, le(quint32(0), quint32(rows.size()), quint16(0), columns, quint16(0)));
+    sheet += record(0x0200, le(quint32(0), declaredRows ? declaredRows : quint32(rows.size()), quint16(0),
+                               declaredColumns ? declaredColumns : columns, quint16(0)));
     for (int r = 0; r < rows.size(); ++r) {
         for (int c = 0; c < rows.at(r).size(); ++c) {
             const QVariant &v = rows.at(r).at(c);
