@@ -372,6 +372,8 @@ TestCase {
         ] }] })
         robotA.duplicateReplies = true
         robotA.silentCommands = data.silent
+        if (data.silent.length > 0)
+            fixture.shortenWaits(["commandWait"])
         fixture.queue(win.movraConstant.sync_type_greet, [robotA.sn])
         waitStatus(robotA.sn, "Greets", data.status, 10000)
         verify(!transferFile.getSyncStatus(robotA.sn))
