@@ -304,8 +304,11 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
     if (isUrl(shown) || !isFileIn(packageDir, shown))
         return bitmapShown ? fail("fail_bmp", "no display image.") : fail("fail_input_map", "no display image.");
     const QSize declared = bitmapShown ? QSize(m_cfg.bmpW, m_cfg.bmpH) : QSize(m_cfg.beautifyW, m_cfg.beautifyH);
-    if (QImageReader(packageDir + QLatin1Char('/') + shown).size() != declared)
+    QImageReader image(packageDir + QLatin1Char('/') + shown);
+    if (image.size() != declared)
         return fail("fail_input_map", "display image size differs from its declaration.");
+    if (image.read().isNull())
+        return fail("fail_input_map", "display image does not load.");
 
     const bool hasMarks = !m_cfg.data.isEmpty() && !isUrl(m_cfg.data);
     QString marksSource, localSource, marksText, localText;

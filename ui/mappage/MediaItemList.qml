@@ -76,7 +76,7 @@ Item {
         _chooserKind = kind
         _choosingFor = index
         var choosers = {
-            picture: [qsTr("Select a picture"), "files(*.jpg *.png *.bmp *.jpeg)"],
+            picture: [tour ? qsTr("Choose images") : qsTr("Select a picture"), "files(*.jpg *.png *.bmp *.jpeg)"],
             media: [tour ? qsTr("Select a video") : qsTr("Choose audio/video"),
                     tour ? "files(*.mp4 *.avi *.wmv *.mov)" : "files(*.mp4 *.avi *.wmv *.mov *.mp3)"],
             video: [qsTr("Select a video"), "files(*.mp4 *.avi *.wmv *.mov)"],

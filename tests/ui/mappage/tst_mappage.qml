@@ -133,7 +133,8 @@ TestCase {
         var words = { missingRaw: "Failed. Missing the original map", dotDotRaw: "Failed. Missing the original map",
                       httpsRaw: "Failed. Missing the original map", urlRaw: "Failed. Missing the original map",
                       linkOut: "Failed. Missing the original map", missingBitmap: "Failed. Missing the exported map",
-                      absoluteBitmap: "Failed. Missing the exported map", httpsBitmap: "Failed. Missing the exported map" }
+                      absoluteBitmap: "Failed. Missing the exported map", httpsBitmap: "Failed. Missing the exported map",
+                      urlBitmapNoBeautify: "Failed. Missing the exported map" }
         return mapPackages.malformedKinds().map(function (kind) {
             return { tag: kind, kind: kind, message: words[kind] || failedCheck }
         })
@@ -275,6 +276,61 @@ TestCase {
         compare(box.msgTitle, "Export Map")
         verify(box.msgContent.indexOf("Export map failed.Directory ") === 0)
         compare(mapPackages.snapshot(exportRoot), [])
+    }
+
+    // Save waits while the display image is drawn; the import then ends
+    // once, and Save is back for the next one.
+    function test_saveWaitsForTheRunningImport() {
+        var page = fixture.page
+        var url = fixture.packageUrl("plain", 19)
+        page.openImportBox(url)
+        var saveButton = fixture.find(page.inputMapBox, "inputMapSave")
+        compare(page.saveImport("office", url), "")
+        verify(!saveButton.enabled)
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
+        verify(!page.inputMapBox.visible)
+        compare(page.inputMapBox.message, "")
+        page.openImportBox(fixture.packageUrl("plain", 20))
+        verify(fixture.find(page.inputMapBox, "inputMapSave").enabled)
+    }
+
+    // Retry writes the tour media rows again instead of adding them twice.
+    function test_retryKeepsOneTourMediaRowEach() {
+        fixture.page.importDelay = 60000
+        var url = fixture.packageUrl("withLocal", 23)
+        compare(save(url, "office"), "")
+        tryVerify(function () { return fixture.record("office") !== null })
+        // A media file missing in the package fails the copy, after the rows.
+        var video = movraApp.path(url) + "/mediaFiles/intro.mp4"
+        verify(movraApp.removeFile(video))
+        fixture.page.importMap("office")
+        tryVerify(function () { return fixture.record("office").status === "status_upload_failed" }, 5000)
+        compare(rows("map_node_media", "office").length, 2)
+        fixture.packageUrl("withLocal", 23)
+        fixture.page.importDelay = 0
+        fixture.page.retryImport("office")
+        tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 5000)
+        compare(rows("map_node_media", "office").length, 2)
+    }
+
+    // An import cut short before its rows leaves copies that the next start
+    // removes; the same package then imports.
+    function test_importCutShortIsGoneAfterRestart() {
+        var kept = importReady("plain", 24, "kept")
+        var keptFiles = fixture.mapsTree()
+        var url = fixture.packageUrl("plain", 25)
+        var result = movraMap.inputMap("office", url)
+        compare(result[0], "success")
+        verify(movraMap.commitImport()[0] === "success")
+        verify(fixture.mapsTree().length > keptFiles.length)
+        fixture.stop()
+        tryCompare(fixture, "window", null)
+        fixture.start({})
+        fixture.page = fixture.child("mapPage")
+        fixture.page.importDelay = 0
+        compare(fixture.mapsTree(), keptFiles)
+        compare(fixture.page.saveImport("office", url), "")
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
     }
 
     function test_interruptedImportShowsFailedAfterRestart() {
