@@ -294,6 +294,49 @@ TestCase {
         verify(fixture.find(page.inputMapBox, "inputMapSave").enabled)
     }
 
+    // A display image that cannot be drawn fails the import in the box: its
+    // copies go, nothing is registered, and the same package imports later.
+    function test_undrawnDisplayImageFailsTheImport_data() {
+        return [{ tag: "the drawing cannot be saved", hidden: false },
+                { tag: "nothing is drawn in time", hidden: true }]
+    }
+
+    function test_undrawnDisplayImageFailsTheImport(data) {
+        var page = fixture.page
+        var box = page.inputMapBox
+        var before = fixture.mapsTree()
+        var url = fixture.packageUrl("plain", 26)
+        page.openImportBox(url)
+        var saveButton = fixture.find(box, "inputMapSave")
+        if (data.hidden)
+            box.grabTimeout = 50
+        compare(page.saveImport("office", url), "")
+        var staged = movraMap.stagedFile(movraMap.grapFilePath())
+        var stagedCfg = movraMap.stagedFile(movraMap.mapCfg)
+        verify(movraApp.fileExist(stagedCfg))
+        if (data.hidden) {
+            // An unexposed window draws nothing.
+            fixture.window.visible = false
+        } else {
+            // A folder where the drawing is to be saved.
+            verify(movraApp.removeFile(staged))
+            verify(movraApp.createDir(movraApp.path(staged), movraApp.fileName(staged)))
+        }
+        tryCompare(box, "message", failedCheck, 15000)
+        fixture.window.visible = true
+        box.grabTimeout = 10000
+        verify(!box.importing)
+        verify(saveButton.enabled)
+        compare(fixture.record("office"), null)
+        compare(rows("map", "office").length, 0)
+        compare(rows("mapExtraInfo", "office").length, 0)
+        verify(!movraApp.fileExist(stagedCfg))
+        verify(!movraApp.fileExist(movraApp.path(stagedCfg)))
+        compare(fixture.mapsTree(), before)
+        compare(save(url, "office"), "")
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
+    }
+
     // Retry writes the tour media rows again instead of adding them twice.
     function test_retryKeepsOneTourMediaRowEach() {
         fixture.page.importDelay = 60000
