@@ -299,16 +299,15 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
     // The page draws the display image, or the bitmap standing in for it, at
     // its declared size: it must be a local image of that size (a size
     // declared far larger than the image would stall the window for nothing).
+    // Only its header is read here; the page loads it, and fails the import
+    // when it does not load.
     const bool bitmapShown = m_cfg.beautify.isEmpty();
     const QString shown = bitmapShown ? m_cfg.bmp : m_cfg.beautify;
     if (isUrl(shown) || !isFileIn(packageDir, shown))
         return bitmapShown ? fail("fail_bmp", "no display image.") : fail("fail_input_map", "no display image.");
     const QSize declared = bitmapShown ? QSize(m_cfg.bmpW, m_cfg.bmpH) : QSize(m_cfg.beautifyW, m_cfg.beautifyH);
-    QImageReader image(packageDir + QLatin1Char('/') + shown);
-    if (image.size() != declared)
-        return fail("fail_input_map", "display image size differs from its declaration.");
-    if (image.read().isNull())
-        return fail("fail_input_map", "display image does not load.");
+    if (QImageReader(packageDir + QLatin1Char('/') + shown).size() != declared)
+        return fail("fail_input_map", "display image is not an image of its declared size.");
 
     const bool hasMarks = !m_cfg.data.isEmpty() && !isUrl(m_cfg.data);
     QString marksSource, localSource, marksText, localText;

@@ -316,8 +316,7 @@ void TestMap::refusesMalformedPackages_data()
         {"badSegments", "fail_input_map"}, {"invalidMarks", "fail_json"},    {"invalidLocalMarks", "fail_json"},
         {"duplicateNames", "fail_json"},   {"wrappedSize", "fail_input_map"},   {"missingMedia", "fail_json"},    {"mediaDotDot", "fail_json"},
         {"linkOut", "fail_original"},      {"urlBitmapNoBeautify", "fail_bmp"}, {"urlBeautify", "fail_input_map"},
-        {"missingBeautify", "fail_input_map"}, {"declaredHuge", "fail_input_map"},
-        {"brokenBeautify", "fail_input_map"}};
+        {"missingBeautify", "fail_input_map"}, {"declaredHuge", "fail_input_map"}};
     QCOMPARE(cases.size(), MapPackages::malformedKinds().size());
     for (const auto &c : cases)
         QTest::newRow(c.first) << QString::fromLatin1(c.first) << "Office" << QString::fromLatin1(c.second);
