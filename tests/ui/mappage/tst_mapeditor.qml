@@ -409,20 +409,19 @@ TestCase {
 
     // --- Choosers --------------------------------------------------------------------
 
-    function test_chooserTitles_data() {
-        return [{ tag: "add box", box: "markAddBox", picture: "Select a picture", media: "Choose audio/video" },
-                { tag: "location box", box: "markEditorBox", picture: "Select a picture",
-                  media: "Select a audio/video" },
-                { tag: "tour introduction", box: "tourNodeEditor", picture: "Choose images", media: "Select a video" }]
-    }
-
-    function test_chooserTitles(data) {
+    function test_chooserTitles() {
         open([])
-        var box = child(data.box)
-        box.visible = true
-        var list = box.fields.mediaList
-        compare(list.chooser("picture")[0], data.picture)
-        compare(list.chooser("media")[0], data.media)
+        var boxes = [{ box: "markAddBox", picture: "Select a picture", media: "Choose audio/video" },
+                     { box: "markEditorBox", picture: "Select a picture", media: "Select a audio/video" },
+                     { box: "tourNodeEditor", picture: "Choose images", media: "Select a video" }]
+        boxes.forEach(function (data) {
+            var box = child(data.box)
+            box.visible = true
+            var list = box.fields.mediaList
+            compare(list.chooser("picture")[0], data.picture, data.box)
+            compare(list.chooser("media")[0], data.media, data.box)
+            box.visible = false
+        })
     }
 
     // --- Tips ------------------------------------------------------------------------
@@ -458,18 +457,16 @@ TestCase {
         tryCompare(tip, "shown", false, 5000)
     }
 
-    function test_syncButtonTip_data() {
-        return [{ tag: "viewing", editing: false, tip: "Refresh robot status" },
-                { tag: "editing", editing: true, tip: "Sync to robots " }]
-    }
-
-    function test_syncButtonTip(data) {
+    function test_syncButtonTip() {
         open([])
-        editor.setEditMode(data.editing)
-        // An icon: neither tip is its label.
-        verify(shownText(child("syncButton"), "Refresh robot status") === null)
-        verify(shownText(child("syncButton"), "Sync to robots ") === null)
-        verifyTipAfterRest(child("syncButton"), child("syncButtonTip"), data.tip)
+        var modes = [{ editing: false, tip: "Refresh robot status" }, { editing: true, tip: "Sync to robots " }]
+        modes.forEach(function (data) {
+            editor.setEditMode(data.editing)
+            // An icon: neither tip is its label.
+            verify(shownText(child("syncButton"), "Refresh robot status") === null)
+            verify(shownText(child("syncButton"), "Sync to robots ") === null)
+            verifyTipAfterRest(child("syncButton"), child("syncButtonTip"), data.tip)
+        })
     }
 
     function test_cutMapNameTip() {

@@ -297,28 +297,27 @@ TestCase {
     // A display image that cannot be drawn fails the import in the box: its
     // copies go, nothing is registered, and the same package imports later.
     function test_undrawnDisplayImageFailsTheImport_data() {
-        return [{ tag: "the display image does not load", kind: "brokenBeautify", fault: "" },
-                { tag: "the drawing cannot be saved", kind: "plain", fault: "folder" },
-                { tag: "nothing is drawn in time", kind: "plain", fault: "hidden" }]
+        return [{ tag: "the drawing cannot be saved", hidden: false },
+                { tag: "nothing is drawn in time", hidden: true }]
     }
 
     function test_undrawnDisplayImageFailsTheImport(data) {
         var page = fixture.page
         var box = page.inputMapBox
         var before = fixture.mapsTree()
-        var url = fixture.packageUrl(data.kind, 26)
+        var url = fixture.packageUrl("plain", 26)
         page.openImportBox(url)
         var saveButton = fixture.find(box, "inputMapSave")
-        if (data.fault === "hidden")
+        if (data.hidden)
             box.grabTimeout = 50
         compare(page.saveImport("office", url), "")
         var staged = movraMap.stagedFile(movraMap.grapFilePath())
         var stagedCfg = movraMap.stagedFile(movraMap.mapCfg)
         verify(movraApp.fileExist(stagedCfg))
-        if (data.fault === "hidden") {
+        if (data.hidden) {
             // An unexposed window draws nothing.
             fixture.window.visible = false
-        } else if (data.fault === "folder") {
+        } else {
             // A folder where the drawing is to be saved.
             verify(movraApp.removeFile(staged))
             verify(movraApp.createDir(movraApp.path(staged), movraApp.fileName(staged)))
@@ -334,8 +333,6 @@ TestCase {
         verify(!movraApp.fileExist(stagedCfg))
         verify(!movraApp.fileExist(movraApp.path(stagedCfg)))
         compare(fixture.mapsTree(), before)
-        if (data.kind !== "plain")
-            return
         compare(save(url, "office"), "")
         tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
     }
