@@ -129,25 +129,22 @@ TestCase {
         })
     }
 
-    function test_malformedPackageIsRefused_data() {
+    // Every malformed kind in turn, on one page: a refusal leaves it as it was.
+    function test_malformedPackageIsRefused() {
         var words = { missingRaw: "Failed. Missing the original map", dotDotRaw: "Failed. Missing the original map",
                       httpsRaw: "Failed. Missing the original map", urlRaw: "Failed. Missing the original map",
                       linkOut: "Failed. Missing the original map", missingBitmap: "Failed. Missing the exported map",
                       absoluteBitmap: "Failed. Missing the exported map", httpsBitmap: "Failed. Missing the exported map",
                       urlBitmapNoBeautify: "Failed. Missing the exported map" }
-        return mapPackages.malformedKinds().map(function (kind) {
-            return { tag: kind, kind: kind, message: words[kind] || failedCheck }
-        })
-    }
-
-    function test_malformedPackageIsRefused(data) {
         importReady("withLocal", 5, "first")
         var before = fixture.mapsTree()
-        compare(save(fixture.packageUrl(data.kind, 6), "second"), data.message)
-        verify(fixture.page.inputMapBox.visible)
-        compare(fixture.mapsTree(), before)
-        compare(rows("map", "second").length, 0)
-        compare(fixture.page.gMapsModel.count, 1)
+        mapPackages.malformedKinds().forEach(function (kind) {
+            compare(save(fixture.packageUrl(kind, 6), "second"), words[kind] || failedCheck, kind)
+            verify(fixture.page.inputMapBox.visible, kind)
+            compare(fixture.mapsTree(), before, kind)
+            compare(rows("map", "second").length, 0, kind)
+            compare(fixture.page.gMapsModel.count, 1, kind)
+        })
     }
 
     function test_nameChecks_data() {
