@@ -71,6 +71,7 @@ QString DataRoot::log() { return folder(QStringLiteral("Log")); }
 QString DataRoot::tempData() { return folder(QStringLiteral("TempData")); }
 QString DataRoot::maps() { return folder(QStringLiteral("maps")); }
 QString DataRoot::mapMedia() { return folder(QStringLiteral("maps/tempData")); }
+QString DataRoot::mapStaging() { return folder(QStringLiteral("mapImport")); }
 QString DataRoot::typicalSetting() { return folder(QStringLiteral("TypicalSetting")); }
 QString DataRoot::localTalk() { return folder(QStringLiteral("TypicalSetting/LocalTalk")); }
 QString DataRoot::privateDir() { return folder(QStringLiteral("private/") + versionDirName()); }

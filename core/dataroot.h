@@ -36,6 +36,8 @@ public:
     static QString typicalSetting();
     static QString maps();
     static QString mapMedia();
+    // Where a map import gathers its copies before they move into maps().
+    static QString mapStaging();
     static QString localTalk();
     static QString privateDir();
     static QString versionEditor();

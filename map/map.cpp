@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,7 +18,10 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cmath>
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 
 Q_LOGGING_CATEGORY(lcMap, "movra.map")
@@ -154,6 +158,42 @@ bool parseMarks(const QString &text, QJsonObject *marks)
     return true;
 }
 
+// A marks text as the pages write it: four-blank indentation and every
+// object's members in their written order (JSON objects here sort them).
+QByteArray marksText(const QJsonValue &value, int depth = 0)
+{
+    static const QStringList order {
+        "version", "map_name", "resolution", "bmp_x", "bmp_y", "bmp_w", "bmp_h", "display_w", "display_h",
+        "travel_path", "travel_routine", "points", "path_name", "return_point", "path_points", "point_name",
+        "point_type", "map_x", "map_y", "theta", "display_x", "display_y", "description", "media_type", "tts",
+        "image_url", "image_play_time", "video_url", "image_extra_time", "file_url", "play_media"};
+    const auto scalar = [](const QJsonValue &v) {
+        const QByteArray array = QJsonDocument(QJsonArray {v}).toJson(QJsonDocument::Compact);
+        return array.mid(1, array.size() - 2);
+    };
+    const QByteArray pad((depth + 1) * 4, ' ');
+    const QByteArray end(depth * 4, ' ');
+    QByteArrayList items;
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QStringList keys = object.keys();
+        const auto rank = [](const QString &key) {
+            const int index = order.indexOf(key);
+            return index < 0 ? order.size() : index;
+        };
+        std::stable_sort(keys.begin(), keys.end(), [&rank](const QString &a, const QString &b) { return rank(a) < rank(b); });
+        for (const QString &key : keys)
+            items << pad + scalar(key) + ": " + marksText(object.value(key), depth + 1);
+        return items.isEmpty() ? QByteArray("{}") : "{\n" + items.join(",\n") + "\n" + end + "}";
+    }
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            items << pad + marksText(item, depth + 1);
+        return items.isEmpty() ? QByteArray("[]") : "[\n" + items.join(",\n") + "\n" + end + "]";
+    }
+    return scalar(value);
+}
+
 QString general(double value)
 {
     return QString::number(value, 'g', 6);
@@ -162,6 +202,13 @@ QString general(double value)
 bool inSide(int value)
 {
     return value > 0 && value <= maxSide;
+}
+
+// The names of every map's copies, all in the maps folder.
+const QRegularExpression &copyName()
+{
+    static const QRegularExpression name(QStringLiteral("^([0-9a-f]{32})(_local)?\\."));
+    return name;
 }
 }
 
@@ -175,7 +222,7 @@ Map *Map::getInstance()
     return m_map;
 }
 
-Map::Map() : m_mapsDir(DataRoot::maps()), m_mediaRoot(DataRoot::mapMedia())
+Map::Map() : m_mapsDir(DataRoot::maps()), m_mediaRoot(DataRoot::mapMedia()), m_stagingDir(DataRoot::mapStaging())
 {
     init();
 }
@@ -201,16 +248,17 @@ void Map::parseMapJsonCfg(const QString &text)
 QStringList Map::inputMap(const QString &mapName, const QString &filePath)
 {
     init();
-    QStringList created;
-    const QStringList result = importInto(mapName, LocalFiles::canonicalFilePath(filePath), &created);
-    if (result.size() == 1) {
-        for (const QString &file : created)
-            QFile::remove(file);
-    }
+    // One import at a time: one that was never committed is given up.
+    discardImport();
+    const QStringList result = importInto(mapName, LocalFiles::canonicalFilePath(filePath));
+    if (result.constFirst() == QLatin1String("success"))
+        m_stagedDigest = result.at(19);
+    else
+        discardImport();
     return result;
 }
 
-QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStringList *created)
+QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
 {
     const auto fail = [](const char *word, const char *message) {
         qCCritical(lcMap) << "inputMap" << message;
@@ -232,7 +280,7 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStr
         || !std::isfinite(m_cfg.bmpY) || !inSide(m_cfg.bmpW) || !inSide(m_cfg.bmpH) || !m_cfg.segmentsValid
         || (!m_cfg.beautify.isEmpty() && (!inSide(m_cfg.beautifyW) || !inSide(m_cfg.beautifyH))))
         return fail("fail_input_map", "bad map geometry.");
-    if (!DataRoot::makePath(m_mediaRoot) || !DataRoot::allowsChange(m_mapsDir + QStringLiteral("/x")))
+    if (!DataRoot::allowsChange(m_mapsDir + QStringLiteral("/x")))
         return fail("fail_input_map", "no maps folder.");
 
     // Check everything the package names before anything is copied.
@@ -248,6 +296,18 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStr
             || (QFileInfo::exists(packageDir + QLatin1Char('/') + m_cfg.beautify)
                 && !isFileIn(packageDir, m_cfg.beautify))))
         return fail("fail_input_map", "bad beautify map.");
+    // The page draws the display image, or the bitmap standing in for it, at
+    // its declared size: it must be a local image of that size (a size
+    // declared far larger than the image would stall the window for nothing).
+    // Only its header is read here; the page loads it, and fails the import
+    // when it does not load.
+    const bool bitmapShown = m_cfg.beautify.isEmpty();
+    const QString shown = bitmapShown ? m_cfg.bmp : m_cfg.beautify;
+    if (isUrl(shown) || !isFileIn(packageDir, shown))
+        return bitmapShown ? fail("fail_bmp", "no display image.") : fail("fail_input_map", "no display image.");
+    const QSize declared = bitmapShown ? QSize(m_cfg.bmpW, m_cfg.bmpH) : QSize(m_cfg.beautifyW, m_cfg.beautifyH);
+    if (QImageReader(packageDir + QLatin1Char('/') + shown).size() != declared)
+        return fail("fail_input_map", "display image is not an image of its declared size.");
 
     const bool hasMarks = !m_cfg.data.isEmpty() && !isUrl(m_cfg.data);
     QString marksSource, localSource, marksText, localText;
@@ -278,18 +338,32 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStr
     if (!sameDigest.isEmpty())
         return fail("fail_same_map", "same map exists.");
 
+    // Copies go to the staging folder; their paths are those they will have
+    // in the maps folder. Whatever the package holds was checked above, so a
+    // copy that fails is the data root's fault (full, read-only).
+    QString reason;
+    errno = 0;
+    if (!DataRoot::makePath(m_mediaRoot) || !DataRoot::makePath(m_stagingDir)
+        || !DataRoot::allowsChange(m_stagingDir + QStringLiteral("/x")))
+        reason = errno != 0 ? qt_error_string(errno) : QStringLiteral("no staging folder");
+    const auto copyFailed = [&reason](const QString &what) {
+        qCCritical(lcMap) << "inputMap" << "Failed to copy file " << what << reason;
+        return QStringList {QStringLiteral("fail_copy"), reason};
+    };
+    if (!reason.isEmpty())
+        return copyFailed(m_stagingDir);
+    const auto stage = [&](const QString &targetName, const std::function<bool(const QString &)> &write) {
+        return write(m_stagingDir + QLatin1Char('/') + targetName) ? m_mapsDir + QLatin1Char('/') + targetName
+                                                                   : QString();
+    };
     const auto copyTo = [&](const QString &source, const QString &targetName) {
-        const QString target = m_mapsDir + QLatin1Char('/') + targetName;
-        if (!OwnerFile::copy(source, target))
-            return QString();
-        created->append(target);
-        return target;
+        return stage(targetName, [&](const QString &target) { return OwnerFile::copy(source, target, &reason); });
     };
 
     const QString original = copyTo(packageDir + QLatin1Char('/') + m_cfg.original,
                                     digest + QStringLiteral(".0.") + QFileInfo(m_cfg.original).completeSuffix());
     if (original.isEmpty())
-        return fail("fail_original", "no original map.");
+        return copyFailed(m_cfg.original);
     m_cfg.original = original;
     m_mapOriginalUrl = downloadUrl(original);
 
@@ -299,7 +373,7 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStr
         const QString bmp = copyTo(packageDir + QLatin1Char('/') + m_cfg.bmp,
                                    digest + QStringLiteral(".1.") + QFileInfo(m_cfg.bmp).suffix());
         if (bmp.isEmpty())
-            return fail("fail_bmp", "no bmp map.");
+            return copyFailed(m_cfg.bmp);
         m_cfg.bmp = bmp;
         m_mapBmpUrl = downloadUrl(bmp);
     }
@@ -312,28 +386,28 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStr
     } else if (isUrl(m_cfg.beautify)) {
         m_mapBeautifyUrl = m_cfg.beautify;
     } else {
-        const QString source = packageDir + QLatin1Char('/') + m_cfg.beautify;
-        const QString target = digest + QStringLiteral(".2.") + QFileInfo(m_cfg.beautify).suffix();
-        const QString beautify = QFileInfo::exists(source) ? copyTo(source, target) : QString();
+        const QString beautify = copyTo(packageDir + QLatin1Char('/') + m_cfg.beautify,
+                                        digest + QStringLiteral(".2.") + QFileInfo(m_cfg.beautify).suffix());
         if (beautify.isEmpty())
-            qCCritical(lcMap) << "inputMap" << "Failed to copy file " << source << " to " << target;
-        else
-            m_cfg.beautify = beautify;
+            return copyFailed(m_cfg.beautify);
+        m_cfg.beautify = beautify;
         m_mapBeautifyUrl = downloadUrl(m_cfg.beautify);
     }
 
     const QString marksTarget = m_mapsDir + QLatin1Char('/') + digest + QStringLiteral(".3.json");
     m_cfg.data = marksTarget;
     m_mapJsonURL = downloadUrl(marksTarget);
+    const auto writeTo = [&](const QString &targetName, const QByteArray &bytes) {
+        return stage(targetName, [&](const QString &target) { return OwnerFile::write(target, bytes, &reason); });
+    };
     if (!hasMarks) {
-        if (!OwnerFile::write(marksTarget, QByteArray()))
-            return fail("fail_json", "create mapJson fail.");
-        created->append(marksTarget);
+        if (writeTo(QFileInfo(marksTarget).fileName(), QByteArray()).isEmpty())
+            return copyFailed(QStringLiteral("mapJson"));
     } else {
         if (copyTo(marksSource, QFileInfo(marksTarget).fileName()).isEmpty())
-            return fail("fail_json", "create copyJson fail.");
+            return copyFailed(m_cfg.data);
         if (copyTo(localSource, QFileInfo(getLocalSaveMapJsonFile(marksTarget)).fileName()).isEmpty())
-            return fail("fail_json", "create copyLocalJson fail.");
+            return copyFailed(QFileInfo(localSource).fileName());
     }
 
     m_mapCfg = m_mapsDir + QLatin1Char('/') + digest + QStringLiteral(".map");
@@ -342,15 +416,74 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile, QStr
         if (!isUrl(*name))
             *name = QFileInfo(*name).fileName();
     }
-    if (!OwnerFile::write(m_mapCfg, copy.toCopyText()))
-        return fail("fail_input_map", "write mapCfg fail.");
-    created->append(m_mapCfg);
+    if (writeTo(QFileInfo(m_mapCfg).fileName(), copy.toCopyText()).isEmpty())
+        return copyFailed(QStringLiteral("mapCfg"));
 
     return {QStringLiteral("success"), mapName, QString::number(m_cfg.mapType), m_cfg.original, m_mapOriginalUrl,
             m_cfg.bmp, m_mapBmpUrl, general(m_cfg.resolution), QString::number(m_cfg.bmpW),
             QString::number(m_cfg.bmpH), general(m_cfg.bmpX), general(m_cfg.bmpY), m_cfg.beautify,
             QString::number(m_cfg.beautifyW), QString::number(m_cfg.beautifyH), m_mapBeautifyUrl, m_cfg.data,
             m_mapJsonURL, m_mapCfg, digest, QString::number(m_cfg.modifiedTime)};
+}
+
+QString Map::stagedFile(const QString &mapsFile) const
+{
+    const QString name = QFileInfo(LocalFiles::canonicalFilePath(mapsFile)).fileName();
+    const QRegularExpressionMatch match = copyName().match(name);
+    if (m_stagedDigest.isEmpty() || !match.hasMatch() || match.captured(1) != m_stagedDigest)
+        return QString();
+    return m_stagingDir + QLatin1Char('/') + name;
+}
+
+QStringList Map::commitImport()
+{
+    if (m_stagedDigest.isEmpty()) {
+        qCCritical(lcMap) << "commitImport refused: no import waits";
+        return {QStringLiteral("fail_input_map")};
+    }
+    // Everything staged, the display image drawn by the page included.
+    const QStringList names = QDir(m_stagingDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList moved;
+    for (const QString &name : names) {
+        // A rename in the one data root: the file is in one place or the other.
+        const QString target = m_mapsDir + QLatin1Char('/') + name;
+        errno = 0;
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()
+            || std::rename(QFile::encodeName(m_stagingDir + QLatin1Char('/') + name).constData(),
+                           QFile::encodeName(target).constData()) != 0) {
+            const QString reason = errno != 0 ? qt_error_string(errno) : QStringLiteral("a copy of this map exists");
+            qCCritical(lcMap) << "commitImport" << "Failed to copy file " << name << reason;
+            for (const QString &done : moved)
+                QFile::remove(m_mapsDir + QLatin1Char('/') + done);
+            discardImport();
+            return {QStringLiteral("fail_copy"), reason};
+        }
+        moved << name;
+    }
+    discardImport();
+    return {QStringLiteral("success")};
+}
+
+void Map::discardImport()
+{
+    m_stagedDigest.clear();
+    if (QFileInfo::exists(m_stagingDir) && DataRoot::allowsChange(m_stagingDir))
+        QDir(m_stagingDir).removeRecursively();
+}
+
+void Map::removeUnregisteredCopies(const QStringList &registered)
+{
+    discardImport();
+    QSet<QString> kept;
+    for (const QString &file : registered)
+        kept.insert(QFileInfo(LocalFiles::canonicalFilePath(file)).fileName());
+    const QStringList names = QDir(m_mapsDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        if (kept.contains(name) || !copyName().match(name).hasMatch())
+            continue;
+        qCWarning(lcMap) << "removeUnregisteredCopies: no map names" << name;
+        QFile::remove(m_mapsDir + QLatin1Char('/') + name);
+    }
 }
 
 bool Map::removeMap(const QString &mapName, const QStringList &files)
@@ -360,12 +493,11 @@ bool Map::removeMap(const QString &mapName, const QStringList &files)
         return false;
     }
     // Only copies in the maps folder, and all of one map (one digest).
-    static const QRegularExpression copyName(QStringLiteral("^([0-9a-f]{32})(_local)?\\."));
     QString digest;
     for (const QString &entry : files) {
         const QString file = LocalFiles::canonicalFilePath(entry);
         const QFileInfo info(file);
-        const QRegularExpressionMatch match = copyName.match(info.fileName());
+        const QRegularExpressionMatch match = copyName().match(info.fileName());
         const bool own = match.hasMatch() && (digest.isEmpty() || match.captured(1) == digest)
                          && DataRoot::allowsChangeIn(file, m_mapsDir);
         if (!own) {
@@ -590,7 +722,7 @@ QStringList Map::exportInto(const QString &exportDir, const QString &mapName, co
     const QString cfgTarget = exportDir + QLatin1Char('/') + mapName + QLatin1Char('.') + cfgInfo.completeSuffix();
     const QString localTarget = getLocalSaveMapJsonFile(exportDir + QLatin1Char('/') + cfg.data);
     if (!OwnerFile::write(cfgTarget, cfg.toCopyText())
-        || !OwnerFile::write(localTarget, localText.isEmpty() ? QByteArray() : QJsonDocument(marks).toJson()))
+        || !OwnerFile::write(localTarget, localText.isEmpty() ? QByteArray() : marksText(marks)))
         return fail("fail_write");
     return QStringList {QStringLiteral("success"), exportDir, mediaDir} + sources;
 }

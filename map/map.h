@@ -16,8 +16,15 @@
 // Everything a package names must be one path component inside the package
 // (or its media folder); the import refuses the rest with its failure words:
 // "fail_input_map", "fail_original", "fail_bmp", "fail_json", and
-// "fail_same_map" when a map with the same package digest exists already.
-// A failed import leaves no copy behind.
+// "fail_same_map" when a map with the same package digest exists already;
+// ["fail_copy", reason] when the data root would not take a copy.
+//
+// An import is all or nothing, also across a crash: inputMap() gathers the
+// copies in a staging folder (their paths in its result are where they will
+// be), the page draws its display image there and registers the map in the
+// transaction that calls commitImport(), which moves them into the maps
+// folder. At start the page hands removeUnregisteredCopies() the files its
+// rows name; staged left-overs and unnamed copies go.
 class Map : public QObject
 {
     Q_OBJECT
@@ -52,6 +59,14 @@ public:
     Q_INVOKABLE bool writeMarkJson(const QString &jsonUrl, const QString &data);
     Q_INVOKABLE QString readMarkJson(const QString &jsonUrl);
     Q_INVOKABLE int getMapTypeBeforeInput(const QString &filePath);
+
+    // The staged import: where a copy of the result lies until the commit,
+    // the move into the maps folder (["success"] or ["fail_copy", reason]),
+    // and its removal.
+    Q_INVOKABLE QString stagedFile(const QString &mapsFile) const;
+    Q_INVOKABLE QStringList commitImport();
+    Q_INVOKABLE void discardImport();
+    Q_INVOKABLE void removeUnregisteredCopies(const QStringList &registered);
 
     // Folders of media and exports
     Q_INVOKABLE QString oldMapTempDataDir();
@@ -122,7 +137,7 @@ public:
 private:
     Map();
 
-    QStringList importInto(const QString &mapName, const QString &packageDir, QStringList *created);
+    QStringList importInto(const QString &mapName, const QString &cfgFile);
     QStringList exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath);
     bool isInsideExport(const QString &path) const;
 
@@ -131,6 +146,8 @@ private:
 
     const QString m_mapsDir;
     const QString m_mediaRoot;
+    const QString m_stagingDir;
+    QString       m_stagedDigest;   // of the import waiting for its commit
     QString       m_exportFolder;   // the folder the operator picked last
     QSet<QString> m_exportsMade;    // folders exportMap() made in it
 

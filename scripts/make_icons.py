@@ -504,6 +504,13 @@ def map_mark(color, bolt):
     return mark
 
 
+# The map editor's sync button: pushing the map to robots while editing,
+# asking the robots again while viewing.
+UI_ICONS["icon_sync"] = (20, stroke("M10,13 V3 M6,7 L10,3 L14,7", UI_ACCENT)
+                         + stroke("M3,12 V16 Q3,17.5 4.5,17.5 H15.5 Q17,17.5 17,16 V12", UI_INK))
+UI_ICONS["icon_refresh"] = (20, stroke("M16.5,10 A6.5,6.5 0 1 1 14.6,5.4", UI_INK)
+                            + stroke("M15.5,1.8 L15,5.8 L11,5.3", UI_ACCENT))
+
 UI_ICONS["icon_mark_ordinary"] = (24, map_mark(UI_ACCENT, False))
 UI_ICONS["icon_mark_charging"] = (24, map_mark(UI_OK, True))
 UI_ICONS["icon_mark_charging_locked"] = (24, map_mark(UI_FAIL, True))

@@ -11,6 +11,7 @@
 #   idle CPU and memory            the application, three robots online
 #   start-up to first frame        three robots online, first and warm starts
 #   the map editor                 1,000 locations and 20 roadmaps: opening, zooming
+#   map import                     GUI stalls: a declared size the image does not have, a large image
 #   live video through Janus       nine robots at 640x480@30, in a private network namespace
 #   the sync page                  50 simulated robots, nine items each (in-process)
 #   central control                nine robots added to its page, in-process and through Janus
@@ -145,22 +146,28 @@ stop_fleet() {
     wait_quiet "$PROSODY_PID"
 }
 
-# --- The map editor ------------------------------------------------------------
-# A Qt Quick document run by the QML test runner, which publishes the services,
-# on the in-process messaging hub; it prints "FIGURE what|value|goal" lines.
-echo "== Map editor with 1,000 locations and 20 roadmaps"
+# --- Maps ----------------------------------------------------------------------
+# Qt Quick documents run by the QML test runner, which publishes the services,
+# on the in-process messaging hub; they print "FIGURE what|value|goal" lines.
 MAP_HOME=$WORK/maphome
-mkdir -p "$MAP_HOME/config" "$MAP_HOME/runtime" "$MAP_HOME/data"
-chmod 700 "$MAP_HOME/runtime"
-XDG_CONFIG_HOME=$MAP_HOME/config XDG_RUNTIME_DIR=$MAP_HOME/runtime XDG_DATA_HOME=$MAP_HOME/data \
-    MOVRA_TEST_HOME=$MAP_HOME MOVRA_SETTINGS=$(cd "$BUILD_DIR" && pwd)/tests/ui/installation.ini \
-    QT_LOGGING_RULES="qml.debug=true" headless "$BIN/tst_qml" -input bench/map/tst_mapeditorbench.qml \
-    2> "$LOGS/mapeditor.log" | tee "$LOGS/mapeditor.out" | sed -n 's/.*qml: FIGURE //p' \
-    | while IFS='|' read -r what value goal; do
-        verdict=$(python3 -c "import re,sys; v, g = (re.findall(r'[0-9.]+', t) for t in sys.argv[1:]); \
+map_bench() {
+    rm -rf "$MAP_HOME"
+    mkdir -p "$MAP_HOME/config" "$MAP_HOME/runtime" "$MAP_HOME/data"
+    chmod 700 "$MAP_HOME/runtime"
+    XDG_CONFIG_HOME=$MAP_HOME/config XDG_RUNTIME_DIR=$MAP_HOME/runtime XDG_DATA_HOME=$MAP_HOME/data \
+        MOVRA_TEST_HOME=$MAP_HOME MOVRA_SETTINGS=$(cd "$BUILD_DIR" && pwd)/tests/ui/installation.ini \
+        QT_LOGGING_RULES="qml.debug=true" headless "$BIN/tst_qml" -input "bench/map/$1.qml" \
+        2> "$LOGS/$1.log" | tee "$LOGS/$1.out" | sed -n 's/.*qml: FIGURE //p' \
+        | while IFS='|' read -r what value goal; do
+            verdict=$(python3 -c "import re,sys; v, g = (re.findall(r'[0-9.]+', t) for t in sys.argv[1:]); \
 print('' if not g else 'met' if float(v[0]) <= float(g[0]) else 'MISSED')" "$value" "$goal")
-        figure "$what" "$value" "$goal" "$verdict"
-    done
+            figure "$what" "$value" "$goal" "$verdict"
+        done
+}
+echo "== Map editor with 1,000 locations and 20 roadmaps"
+map_bench tst_mapeditorbench
+echo "== Map import: a 16384 x 16384 display image declared, 80 x 60 given; 4000 x 3000; 80 x 60"
+map_bench tst_mapimportbench
 
 # --- Central control -------------------------------------------------------------
 # The page of the real root window, nine simulated robots added through its

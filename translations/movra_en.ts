@@ -1779,6 +1779,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Select a audio/video</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MarkNode</name>
@@ -1929,6 +1933,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>The video size should be less than 100M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose images</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1787,6 +1787,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Select a audio/video</source>
+        <translation>选择音频/视频</translation>
+    </message>
 </context>
 <context>
     <name>MarkNode</name>
@@ -1939,6 +1943,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>The video size should be less than 100M</source>
         <translation>视频大小应小于100M</translation>
+    </message>
+    <message>
+        <source>Choose images</source>
+        <translation>选择图片</translation>
     </message>
 </context>
 <context>

@@ -13,8 +13,15 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTimer>
 #include <QtTest>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 const char cdn[] = "https://cdn.test/";
@@ -41,6 +48,52 @@ QString md5Of(const QString &path)
 QJsonObject jsonOf(const QString &path)
 {
     return QJsonDocument::fromJson(contents(path)).object();
+}
+
+// Root writes into read-only folders all the same; without this capability
+// it obeys their modes as everybody else. Nothing to do for other users.
+class WithoutDacOverride
+{
+public:
+    WithoutDacOverride() { m_lowered = setOverride(false); }
+    ~WithoutDacOverride()
+    {
+        if (m_lowered)
+            setOverride(true);
+    }
+
+private:
+    static bool setOverride(bool on)
+    {
+        __user_cap_header_struct header {_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] {};
+        if (syscall(SYS_capget, &header, data) != 0)
+            return false;
+        const __u32 bit = 1u << CAP_DAC_OVERRIDE;
+        if (!(data[0].effective & bit) == !on)
+            return false;
+        data[0].effective = on ? data[0].effective | bit : data[0].effective & ~bit;
+        return syscall(SYS_capset, &header, data) == 0;
+    }
+    bool m_lowered = false;
+};
+
+// The import as a process that is killed half-way: MOVRA_IMPORT_CHILD holds
+// the data root, the configuration file and "stage" or "move" (how far it
+// gets); it says "ready" there and waits for its end.
+int importChild()
+{
+    const QStringList args = qEnvironmentVariable("MOVRA_IMPORT_CHILD").split(QLatin1Char('|'));
+    DataRoot::setLocation(args.at(0));
+    Map *map = Map::getInstance();
+    if (map->inputMap(QStringLiteral("Office"), args.at(1)).constFirst() != QLatin1String("success"))
+        return 2;
+    if (args.at(2) == QLatin1String("move") && map->commitImport() != QStringList {"success"})
+        return 3;
+    std::puts("ready");
+    std::fflush(stdout);
+    std::getchar();
+    return 0;
 }
 
 // Every file below dir with its bytes, to prove that nothing changed.
@@ -75,6 +128,11 @@ private slots:
     void refusesMalformedPackages_data();
     void refusesMalformedPackages();
     void sameDigestLeavesFirstMapUntouched();
+    void importIsStagedUntilCommitted();
+    void killedImportLeavesNothingAfterRestart_data();
+    void killedImportLeavesNothingAfterRestart();
+    void failedCopyReportsItsCause_data();
+    void failedCopyReportsItsCause();
 
     void removeMapRemovesOnlyItsOwn_data();
     void removeMapRemovesOnlyItsOwn();
@@ -94,6 +152,7 @@ private slots:
 private:
     QString packageDir(const QString &name) const { return m_outside.filePath(QStringLiteral("packages/") + name); }
     QString mapsDir() const { return g_writableLocation + QStringLiteral("/maps"); }
+    QString stagingDir() const { return g_writableLocation + QStringLiteral("/mapImport"); }
     QStringList importKind(const QString &kind, const QString &mapName, int seed = 1);
     // Answers the folder dialog that chooseExportFolder() opens with folder.
     QString pickExportFolder(const QString &folder);
@@ -121,10 +180,14 @@ void TestMap::init()
     QDir(m_outside.filePath("export")).removeRecursively();
 }
 
+// Imports and, when the import succeeds, registers (commits) the map.
 QStringList TestMap::importKind(const QString &kind, const QString &mapName, int seed)
 {
     const QString dir = packageDir(kind + QString::number(seed));
-    return m_map->inputMap(mapName, QUrl::fromLocalFile(MapPackages::write(dir, kind, seed)).toString());
+    const QStringList result = m_map->inputMap(mapName, QUrl::fromLocalFile(MapPackages::write(dir, kind, seed)).toString());
+    if (result.constFirst() == QLatin1String("success") && m_map->commitImport() != QStringList {"success"})
+        return {QStringLiteral("commit failed")};
+    return result;
 }
 
 void TestMap::commentsAreIgnoredOutsideStrings_data()
@@ -190,6 +253,7 @@ void TestMap::importsValidPackages()
     const QStringList result = m_map->inputMap(QStringLiteral("Office"), cfgFile);
     QCOMPARE(result.size(), 21);
     QCOMPARE(result.at(0), QStringLiteral("success"));
+    QCOMPARE(m_map->commitImport(), QStringList {"success"});
     QCOMPARE(result.at(1), QStringLiteral("Office"));
     QCOMPARE(result.at(2), kind == "type2" ? QStringLiteral("2") : QStringLiteral("1"));
 
@@ -272,7 +336,8 @@ void TestMap::refusesMalformedPackages_data()
         {"urlRaw", "fail_original"},       {"zeroSize", "fail_input_map"},   {"hugeSize", "fail_input_map"},
         {"badSegments", "fail_input_map"}, {"invalidMarks", "fail_json"},    {"invalidLocalMarks", "fail_json"},
         {"duplicateNames", "fail_json"},   {"wrappedSize", "fail_input_map"},   {"missingMedia", "fail_json"},    {"mediaDotDot", "fail_json"},
-        {"linkOut", "fail_original"}};
+        {"linkOut", "fail_original"},      {"urlBitmapNoBeautify", "fail_bmp"}, {"urlBeautify", "fail_input_map"},
+        {"missingBeautify", "fail_input_map"}, {"declaredHuge", "fail_input_map"}};
     QCOMPARE(cases.size(), MapPackages::malformedKinds().size());
     for (const auto &c : cases)
         QTest::newRow(c.first) << QString::fromLatin1(c.first) << "Office" << QString::fromLatin1(c.second);
@@ -286,6 +351,126 @@ void TestMap::refusesMalformedPackages()
     QCOMPARE(importKind(kind, name), QStringList {word});
     // Refused before or after copying, nothing of it stays.
     QCOMPARE(QDir(mapsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QVERIFY(!QFileInfo::exists(stagingDir()));
+}
+
+void TestMap::importIsStagedUntilCommitted()
+{
+    const QString cfgFile = MapPackages::write(packageDir("plain"), "plain", 5);
+    const QStringList result = m_map->inputMap(QStringLiteral("Office"), cfgFile);
+    QCOMPARE(result.at(0), QStringLiteral("success"));
+    // Nothing in the maps folder until the map is registered; the page
+    // draws from the staged copies and saves its drawing beside them.
+    QCOMPARE(QDir(mapsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(contents(m_map->stagedFile(result.at(12))), contents(packageDir("plain") + "/pretty.png"));
+    QVERIFY(QFileInfo::exists(m_map->stagedFile(result.at(18))));
+    putFile(m_map->stagedFile(m_map->grapFilePath()), "drawn");
+    QCOMPARE(m_map->stagedFile(mapsDir() + "/0123456789abcdef0123456789abcdef.map"), QString());
+
+    QCOMPARE(m_map->commitImport(), QStringList {"success"});
+    for (int index : {3, 5, 16, 18})
+        QVERIFY2(QFileInfo::exists(result.at(index)), qPrintable(result.at(index)));
+    QCOMPARE(contents(m_map->grapFilePath()), QByteArray("drawn"));
+    QVERIFY(!QFileInfo::exists(stagingDir()));
+    QCOMPARE(m_map->commitImport(), QStringList {"fail_input_map"});
+
+    // A staged import that is given up leaves nothing.
+    QVERIFY(m_map->removeMap("Office", result.mid(3, 1) + result.mid(5, 1) + result.mid(12, 1) + result.mid(16, 1)
+                                           + result.mid(18, 1)
+                                           + QStringList {m_map->getLocalSaveMapJsonFile(result.at(16))}));
+    QCOMPARE(m_map->inputMap(QStringLiteral("Office"), cfgFile).at(0), QStringLiteral("success"));
+    m_map->discardImport();
+    QVERIFY(!QFileInfo::exists(stagingDir()));
+    QCOMPARE(QDir(mapsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestMap::killedImportLeavesNothingAfterRestart_data()
+{
+    QTest::addColumn<QString>("until");
+    QTest::newRow("killed with the copies staged") << "stage";
+    QTest::newRow("killed with the copies moved, not registered") << "move";
+}
+
+void TestMap::killedImportLeavesNothingAfterRestart()
+{
+    QFETCH(QString, until);
+    // A registered map whose copies must stay, and a file that is no copy.
+    const QStringList kept = importKind(QStringLiteral("withLocal"), QStringLiteral("Kept"), 4);
+    QCOMPARE(kept.at(0), QStringLiteral("success"));
+    const QStringList keptFiles {kept.at(3), kept.at(5), kept.at(12), kept.at(16), kept.at(18)};
+    putFile(mapsDir() + "/notes.txt", "mine");
+
+    const QString cfgFile = MapPackages::write(packageDir("plain"), "plain", 6);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MOVRA_IMPORT_CHILD", g_writableLocation + '|' + cfgFile + '|' + until);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted(30000));
+    while (!child.canReadLine() && child.state() == QProcess::Running)
+        child.waitForReadyRead(30000);
+    QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+    child.kill();
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(!QDir(mapsDir()).entryList({"*.map"}, QDir::Files).filter(QRegularExpression("^[0-9a-f]{32}\\.map$"))
+                 .isEmpty());
+
+    // The next start: the page hands over what its rows name.
+    m_map->removeUnregisteredCopies(keptFiles + QStringList {m_map->getLocalSaveMapJsonFile(kept.at(16))});
+    QStringList left = QDir(mapsDir()).entryList(QDir::Files | QDir::Hidden);
+    QStringList expected {"notes.txt"};
+    for (const QString &file : keptFiles)
+        expected << QFileInfo(file).fileName();
+    expected << QFileInfo(m_map->getLocalSaveMapJsonFile(kept.at(16))).fileName();
+    left.sort();
+    expected.sort();
+    QCOMPARE(left.join(' '), expected.join(' '));
+    QVERIFY(!QFileInfo::exists(stagingDir()));
+
+    // And the same package imports.
+    QCOMPARE(m_map->inputMap(QStringLiteral("Office"), cfgFile).at(0), QStringLiteral("success"));
+    QCOMPARE(m_map->commitImport(), QStringList {"success"});
+}
+
+void TestMap::failedCopyReportsItsCause_data()
+{
+    QTest::addColumn<QString>("readOnly");   // when the folders turn read-only
+    QTest::newRow("before the copies") << "copy";
+    QTest::newRow("before the move into the maps folder") << "commit";
+}
+
+void TestMap::failedCopyReportsItsCause()
+{
+    QFETCH(QString, readOnly);
+    const QString cfgFile = MapPackages::write(packageDir("plain"), "plain", 8);
+    QVERIFY(QDir().mkpath(mapsDir()) && QDir().mkpath(stagingDir()));
+    // Before the copies the whole data root is read-only, later the maps folder.
+    const QStringList folders = readOnly == "copy" ? QStringList {g_writableLocation, mapsDir(), stagingDir()}
+                                                   : QStringList {mapsDir()};
+    const auto setReadOnly = [&folders](bool on) {
+        for (const QString &folder : folders)
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                              | (on ? QFileDevice::Permissions() : QFileDevice::WriteOwner));
+    };
+    WithoutDacOverride obeyModes;
+    QStringList result;
+    QStringList committed;
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Failed to copy file .*Permission denied"));
+    if (readOnly == "copy") {
+        setReadOnly(true);
+        result = m_map->inputMap(QStringLiteral("Office"), cfgFile);
+    } else {
+        result = m_map->inputMap(QStringLiteral("Office"), cfgFile);
+        setReadOnly(true);
+        committed = m_map->commitImport();
+    }
+    setReadOnly(false);
+    // Told as a copy that failed, with the reason; nothing half-made stays.
+    QCOMPARE(readOnly == "copy" ? result : committed, QStringList({"fail_copy", "Permission denied"}));
+    QCOMPARE(QDir(mapsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(stagingDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(m_map->commitImport(), QStringList {"fail_input_map"});
 }
 
 void TestMap::sameDigestLeavesFirstMapUntouched()
@@ -498,6 +683,12 @@ void TestMap::exportWritesAPackageIntoThePickedFolder()
     const QJsonObject hall = local.value("points").toArray().at(0).toObject();
     QCOMPARE(hall.value("play_media").toArray().at(0).toObject().value("file_url").toString(),
              QUrl::fromLocalFile(dir + "/mediaFiles/hall.png").toString());
+    // Members in their written order, not sorted.
+    QVERIFY(QString::fromUtf8(contents(dir + "/Office_local.3.json"))
+                .contains(QRegularExpression("\\{\\s*\"media_type\": 5,\\s*\"tts\": \"Hello\",\\s*"
+                                             "\"image_extra_time\": 3,\\s*\"file_url\": \"")));
+    QVERIFY(QString::fromUtf8(contents(dir + "/Office_local.3.json"))
+                .contains(QRegularExpression("^\\{\\s*\"version\": \"1.0\",\\s*\"map_name\"")));
     const QJsonObject tour = local.value("travel_routine").toArray().at(0).toObject();
     QCOMPARE(tour.value("path_name").toString(), QStringLiteral("Tour \"A\""));
     const QJsonArray tourMedia = tour.value("path_points").toArray().at(0).toObject().value("play_media").toArray();
@@ -511,6 +702,7 @@ void TestMap::exportWritesAPackageIntoThePickedFolder()
                                            + imported.mid(16, 1) + imported.mid(18, 1)
                                            + QStringList {m_map->getLocalSaveMapJsonFile(imported.at(16))}));
     QCOMPARE(m_map->inputMap("Office", dir + "/Office.map").at(0), QStringLiteral("success"));
+    QCOMPARE(m_map->commitImport(), QStringList {"success"});
 
     // A second export finds the folder and changes nothing; a failed media
     // copy takes the export back.
@@ -568,5 +760,13 @@ void TestMap::exportRefusals()
     QCOMPARE(QDir(picked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"inside"});
 }
 
-QTEST_MAIN(TestMap)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("MOVRA_IMPORT_CHILD"))
+        return importChild();
+    TestMap test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_map.moc"

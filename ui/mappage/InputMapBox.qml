@@ -11,20 +11,39 @@ ModalLayer {
     property int mapType: 1
     property string fileUrl
     property string message
+    // Save waits while the page imports the package named last.
+    property bool importing: false
+    // An import whose drawing never comes ends as failed after this.
+    property int grabTimeout: 10000
 
     // The page checks and imports; it sets `message` when it refuses.
     signal saveClicked(string name)
 
     // Draws the display image with the configuration's walls and paths and
-    // saves the drawing as PNG to target; done(ok) follows.
+    // saves the drawing as PNG to target; done(ok) follows once, later: false
+    // when the image does not load, the drawing cannot be grabbed or saved,
+    // or nothing is drawn within grabTimeout.
     function grabDisplayImage(imageUrl, cfgFile, target, done) {
+        var finish = function (ok) {
+            grabTimer.stop()
+            grabLayer._pending = null
+            grabLayer._done = null
+            done(ok)
+        }
+        grabLayer._done = finish
+        grabTimer.restart()
         grabImage.source = ""
         grabImage.source = imageUrl
-        // The display image's size from the configuration, else its own.
+        if (grabImage.status !== Image.Ready) {
+            Qt.callLater(finish, false)
+            return
+        }
+        // The import has checked that the declared size is the image's own.
         grabImage.width = movraMap.mapBeautifyW > 0 ? movraMap.mapBeautifyW : grabImage.implicitWidth
         grabImage.height = movraMap.mapBeautifyH > 0 ? movraMap.mapBeautifyH : grabImage.implicitHeight
         grabLayer._pending = function () {
-            grabLayer.grabToImage(function (result) { done(result.saveToFile(target)) })
+            if (!grabLayer.grabToImage(function (result) { finish(result.saveToFile(target)) }))
+                finish(false)
         }
         wallLayer.drawVirtualPathWall(cfgFile)
     }
@@ -47,6 +66,7 @@ ModalLayer {
     Item {
         id: grabLayer
         property var _pending: null
+        property var _done: null
         x: -width - 100
         width: grabImage.width
         height: grabImage.height
@@ -65,6 +85,12 @@ ModalLayer {
                     pending()
             }
         }
+    }
+
+    Timer {
+        id: grabTimer
+        interval: root.grabTimeout
+        onTriggered: if (grabLayer._done) grabLayer._done(false)
     }
 
     bodyComponent: Component {
@@ -124,6 +150,7 @@ ModalLayer {
                 anchors.rightMargin: 24
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 20
+                enabled: !root.importing
                 text: qsTr("Save") + movraTranslator.emptyString
                 onClicked: root.saveClicked(nameField.text)
             }

@@ -15,6 +15,7 @@ Item {
     property alias nameField: nameField
     property alias descField: descField
     property alias mediaList: mediaList
+    property alias mediaChooserTitle: mediaList.mediaChooserTitle
     // Wording of the location box for a name longer than the limit.
     property string tooLongTip: qsTr("No more than 16 characters") + movraTranslator.emptyString
 

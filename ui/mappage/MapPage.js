@@ -421,20 +421,25 @@ function mapRecord(row, importDir, size, managing, sortIndicator) {
     }
 }
 
-// Fills gMapsModel, newest first; an import that a restart cut short counts as failed.
+// Fills gMapsModel, newest first; an import that a restart cut short counts as
+// failed, and copies that no row names (an import cut short before its rows)
+// go.
 function generateToMapsModel() {
     var records = []
+    var files = []
     LocalDatabase.atomicTransaction(localStorage, function (tx) {
         tx.executeSql("UPDATE map SET status = ? WHERE status IS NULL OR status != ?", [statusFailed, statusOk])
         var rows = tx.executeSql("SELECT * FROM map ORDER BY id").rows
         for (var i = 0; i < rows.length; ++i) {
             var row = rows.item(i)
+            files = files.concat(_copies(row.original, row.bmp, row.beautify, row.json, row.map_cfg))
             var extra = tx.executeSql("SELECT importDir FROM mapExtraInfo WHERE mapName = ? ORDER BY id LIMIT 1",
                                       [row.mapName]).rows
             records.push(mapRecord(row, extra.length > 0 ? extra.item(0).importDir : "",
                                    movraApp.fileSize(row.original), gMngMapsBar.visible, ++gSortIndicator))
         }
     })
+    movraMap.removeUnregisteredCopies(files)
     gMapsModel.clear()
     records.forEach(function (record) { gMapsModel.insert(0, record) })
 }
@@ -454,16 +459,25 @@ function digestExists(tx, digest) {
     return digest !== "" && tx.executeSql("SELECT id FROM mapExtraInfo WHERE mapMd5 = ?", [digest]).rows.length > 0
 }
 
+function _copies(original, bmp, beautify, json, cfg) {
+    return [original, bmp, beautify, json, json ? movraMap.getLocalSaveMapJsonFile(json) : "", cfg]
+        .filter(function (file) { return file })
+}
+
 // The files a map keeps in the maps folder, from its `map` rows.
 function mapFiles(tx, name) {
     var files = []
     var rows = tx.executeSql("SELECT original, bmp, beautify, json, map_cfg FROM map WHERE mapName = ?", [name]).rows
     for (var i = 0; i < rows.length; ++i) {
         var row = rows.item(i)
-        files.push(row.original, row.bmp, row.beautify, row.json, movraMap.getLocalSaveMapJsonFile(row.json),
-                   row.map_cfg)
+        files = files.concat(_copies(row.original, row.bmp, row.beautify, row.json, row.map_cfg))
     }
-    return files.filter(function (file) { return file })
+    return files
+}
+
+// The same files of a map record.
+function recordFiles(record) {
+    return _copies(record.mapOriginal, record.mapBmp, record.mapBeautify, record.mapJson, record.mapCfg)
 }
 
 // Removes a map's rows and returns the files to remove with its media folder.

@@ -105,6 +105,7 @@ Item {
         case "fail_original": return _tr(qsTr("Failed. Missing the original map"))
         case "fail_bmp": return _tr(qsTr("Failed. Missing the exported map"))
         case "fail_same_map": return _tr(qsTr("Failed.A same map already exist"))
+        case "fail_copy": return _copyFailed(result[1])
         default: return _tr(qsTr("Failed. Please check the map file "))
         }
         var record = MapPage.mapRecord({
@@ -115,30 +116,60 @@ Item {
             status: MapPage.statusWait
         }, movraApp.path(fileUrl), movraApp.fileSize(result[3]), mngMapsBar.visible, 0)
         record.mapBeautifyUrl = movraApp.getRemoteUrl(movraApp.fileName(record.mapBeautify))
-        inputMapBox.grabDisplayImage(movraApp.localUrlFilePath(result[12]), result[18], record.mapBeautify,
-                                     function () { _register(record, result[19], result[20]) })
+        // The copies wait in the staging folder until the map is registered.
+        inputMapBox.importing = true
+        inputMapBox.grabDisplayImage(movraApp.localUrlFilePath(movraMap.stagedFile(result[12])),
+                                     movraMap.stagedFile(result[18]), movraMap.stagedFile(record.mapBeautify),
+                                     function (drawn) { _register(drawn, record, result[19], result[20]) })
         return ""
     }
 
-    function _register(record, digest, modifyTime) {
-        movraMap.writeMarkJson(record.mapCfg, Texts.updateJsonField(
-                                   movraMap.readMapJson(record.mapCfg), "beautify_url",
-                                   movraApp.fileName(record.mapBeautify)))
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("INSERT INTO map (mapName, mapType, original, original_url, bmp, bmp_url, resolution, "
-                          + "bmp_w, bmp_h, bmp_x, bmp_y, beautify, beautify_w, beautify_h, beautify_url, json, "
-                          + "json_url, map_cfg, modifyTime, status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                          + "?, ?, ?, ?, ?, ?, ?)",
-                          [record.mapName, record.mapType, record.mapOriginal, record.mapOriginalUrl, record.mapBmp,
-                           record.mapBmpUrl, record.mapResolution, record.mapBmpW, record.mapBmpH, record.mapBmpX,
-                           record.mapBmpY, record.mapBeautify, record.mapBeautifyW, record.mapBeautifyH,
-                           record.mapBeautifyUrl, record.mapJson, record.mapJsonURL, record.mapCfg,
-                           Number(modifyTime), record.status])
-            tx.executeSql("INSERT INTO mapExtraInfo (mapName, importDir, mapMd5) VALUES (?, ?, ?)",
-                          [record.mapName, record.mapImportDir, digest])
-        })
+    function _copyFailed(reason) {
+        return _tr(qsTr("Failed to copy file ")) + reason
+    }
+
+    // Registers the map, or gives the import up when its display image could
+    // not be drawn. The copies move into the maps folder in the transaction
+    // that writes the rows: a crash leaves either both or what the next start
+    // removes.
+    function _register(drawn, record, digest, modifyTime) {
+        var committed = ["fail_input_map"]
+        try {
+            if (!drawn)
+                throw new Error("no display image")
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                committed = movraMap.commitImport()
+                if (committed[0] !== "success")
+                    throw new Error("commitImport")
+                if (!movraMap.writeMarkJson(record.mapCfg, Texts.updateJsonField(
+                                                movraMap.readMapJson(record.mapCfg), "beautify_url",
+                                                movraApp.fileName(record.mapBeautify))))
+                    throw new Error("writeMarkJson")
+                tx.executeSql("INSERT INTO map (mapName, mapType, original, original_url, bmp, bmp_url, resolution, "
+                              + "bmp_w, bmp_h, bmp_x, bmp_y, beautify, beautify_w, beautify_h, beautify_url, json, "
+                              + "json_url, map_cfg, modifyTime, status) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                              + "?, ?, ?, ?, ?, ?, ?)",
+                              [record.mapName, record.mapType, record.mapOriginal, record.mapOriginalUrl, record.mapBmp,
+                               record.mapBmpUrl, record.mapResolution, record.mapBmpW, record.mapBmpH, record.mapBmpX,
+                               record.mapBmpY, record.mapBeautify, record.mapBeautifyW, record.mapBeautifyH,
+                               record.mapBeautifyUrl, record.mapJson, record.mapJsonURL, record.mapCfg,
+                               Number(modifyTime), record.status])
+                tx.executeSql("INSERT INTO mapExtraInfo (mapName, importDir, mapMd5) VALUES (?, ?, ?)",
+                              [record.mapName, record.mapImportDir, digest])
+            })
+        } catch (e) {
+            movraMap.discardImport()
+            // Moved but not registered: nothing may name them, so they go.
+            if (committed[0] === "success")
+                movraMap.removeMap(record.mapName, MapPage.recordFiles(record))
+            inputMapBox.importing = false
+            inputMapBox.message = committed[0] === "fail_copy" ? _copyFailed(committed[1])
+                                                               : _tr(qsTr("Failed. Please check the map file "))
+            return
+        }
         record.sortIndicator = ++gSortIndicator
         gMapsModel.insert(0, record)
+        inputMapBox.importing = false
         inputMapBox.visible = false
     }
 
@@ -177,6 +208,8 @@ Item {
         var mediaDir = movraMap.mapTempDataDir(name)
         local = MapPage.parserMapMediaFiles(movraMap.mapExportMediaPath(record.mapImportDir), mediaDir, local, files)
         LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            // A retried import writes the rows again, not twice.
+            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ?", [name])
             MapPage.tourMediaRows(name, local).forEach(function (row) {
                 tx.executeSql("INSERT INTO map_node_media (mapName, routineName, tourNode, mediaUrl) "
                               + "VALUES (?, ?, ?, ?)", row)

@@ -586,23 +586,53 @@ Window {
         width: 300
         color: "#ffffff"
 
-        Row {
+        // The map's name, then the mode and sync buttons.
+        Item {
             id: actionRow
             x: 14; y: 12
-            spacing: 8
+            width: parent.width - 28
+            height: modeButton.height
+            Text {
+                id: mapNameText
+                objectName: "mapViewName"
+                anchors.left: parent.left
+                anchors.right: modeButton.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+                textFormat: Text.PlainText
+                font.pixelSize: 15
+                font.bold: true
+                color: "#1f2d3d"
+                text: gMapViewModel ? gMapViewModel.mapName : ""
+                HoverTip {
+                    objectName: "mapViewNameTip"
+                    enabled: mapNameText.truncated
+                    delay: 1000
+                    text: mapNameText.text
+                }
+            }
             BoxButton {
+                id: modeButton
                 objectName: "modeButton"
-                width: 100
+                anchors.right: syncButton.left
+                anchors.rightMargin: 8
                 text: root.gEditMode ? root._tr(qsTr("Viewing")) : root._tr(qsTr("Editing"))
                 onClicked: root.setEditMode(!root.gEditMode)
             }
-            BoxButton {
+            IconButton {
                 id: syncButton
                 objectName: "syncButton"
-                width: 164
-                primary: false
-                text: root.gEditMode ? root._tr(qsTr("Sync to robots ")) : root._tr(qsTr("Refresh robot status"))
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                iconSize: 20
+                source: root.gEditMode ? "../images/icon_sync.png" : "../images/icon_refresh.png"
                 onClicked: root.onSyncClicked()
+                HoverTip {
+                    objectName: "syncButtonTip"
+                    delay: 1000
+                    text: root.gEditMode ? root._tr(qsTr("Sync to robots ")) : root._tr(qsTr("Refresh robot status"))
+                }
             }
         }
 

@@ -102,6 +102,7 @@ ModalLayer {
                 editable: root.editing
                 kindEditable: false
                 tooLongTip: qsTr("No more than 16 characters ") + movraTranslator.emptyString
+                mediaChooserTitle: qsTr("Select a audio/video") + movraTranslator.emptyString
             }
             // Viewing: edit, turn, delete.
             Row {

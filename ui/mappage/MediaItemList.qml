@@ -16,6 +16,9 @@ Item {
     property bool editable: true
     // Title of the picture chooser's refusal warning.
     property string refusalTitle: qsTr("Choose Files") + movraTranslator.emptyString
+    // Title of the chooser of "Add Video&Audio" or "Add a video".
+    property string mediaChooserTitle: (tour ? qsTr("Select a video") : qsTr("Choose audio/video"))
+                                       + movraTranslator.emptyString
     property int _choosingFor: -1
     property string _chooserKind
 
@@ -72,18 +75,23 @@ Item {
         return copy !== ""
     }
 
+    // The title and filter of the chooser of a kind of file.
+    function chooser(kind) {
+        var choosers = {
+            picture: [_tr(tour ? qsTr("Choose images") : qsTr("Select a picture")), "files(*.jpg *.png *.bmp *.jpeg)"],
+            media: [mediaChooserTitle,
+                    tour ? "files(*.mp4 *.avi *.wmv *.mov)" : "files(*.mp4 *.avi *.wmv *.mov *.mp3)"],
+            video: [_tr(qsTr("Select a video")), "files(*.mp4 *.avi *.wmv *.mov)"],
+            audio: [_tr(qsTr("Select a audio")), "files(*.mp3)"]
+        }
+        return choosers[kind]
+    }
+
     function choose(kind, index) {
         _chooserKind = kind
         _choosingFor = index
-        var choosers = {
-            picture: [qsTr("Select a picture"), "files(*.jpg *.png *.bmp *.jpeg)"],
-            media: [tour ? qsTr("Select a video") : qsTr("Choose audio/video"),
-                    tour ? "files(*.mp4 *.avi *.wmv *.mov)" : "files(*.mp4 *.avi *.wmv *.mov *.mp3)"],
-            video: [qsTr("Select a video"), "files(*.mp4 *.avi *.wmv *.mov)"],
-            audio: [qsTr("Select a audio"), "files(*.mp3)"]
-        }
-        fileDialog.title = _tr(choosers[kind][0])
-        fileDialog.nameFilters = [choosers[kind][1]]
+        fileDialog.title = chooser(kind)[0]
+        fileDialog.nameFilters = [chooser(kind)[1]]
         fileDialog.open()
     }
 

@@ -34,6 +34,7 @@ TestCase {
         var result = movraMap.inputMap("Office", url)
         compare(result.length, 21)
         compare(result[0], "success")
+        compare(movraMap.commitImport(), ["success"])
         compare(movraMap.mapBmpW, 40)
         compare(movraMap.mapCfg, result[18])
         compare(movraMap.mapVirtualWall.length, 2)
@@ -89,6 +90,7 @@ TestCase {
 
     function test_secondImportOfTheSameMapIsRefused() {
         compare(movraMap.inputMap("First", packageFile("plain", 5))[0], "success")
+        compare(movraMap.commitImport(), ["success"])
         compare(movraMap.inputMap("Second", packageFile("comments", 5)), ["fail_same_map"])
     }
 }

@@ -406,4 +406,86 @@ TestCase {
         verify(row !== null)
         compare(row.children[0].textFormat, Text.PlainText)
     }
+
+    // --- Choosers --------------------------------------------------------------------
+
+    function test_chooserTitles() {
+        open([])
+        var boxes = [{ box: "markAddBox", picture: "Select a picture", media: "Choose audio/video" },
+                     { box: "markEditorBox", picture: "Select a picture", media: "Select a audio/video" },
+                     { box: "tourNodeEditor", picture: "Choose images", media: "Select a video" }]
+        boxes.forEach(function (data) {
+            var box = child(data.box)
+            box.visible = true
+            var list = box.fields.mediaList
+            compare(list.chooser("picture")[0], data.picture, data.box)
+            compare(list.chooser("media")[0], data.media, data.box)
+            box.visible = false
+        })
+    }
+
+    // --- Tips ------------------------------------------------------------------------
+
+    // A visible text item (one with a font) below item, other than except,
+    // that reads text.
+    function shownText(item, text, except) {
+        if (!item || !item.visible)
+            return null
+        if (item.text === text && item.font !== undefined && item !== except)
+            return item
+        var children = item.children || []
+        for (var i = 0; i < children.length; ++i) {
+            var found = shownText(children[i], text, except)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    // Rests the mouse on item: its tip comes once the 1,000 ms are over,
+    // shown in the window with the text.
+    function verifyTipAfterRest(item, tip, text) {
+        compare(tip.delay, 1000)
+        compare(tip.text, text)
+        verify(shownText(editor.contentItem, text, item) === null)
+        mouseMove(item, 1, 1)
+        mouseMove(item, item.width / 2, item.height / 2)
+        verify(!tip.shown)
+        tryCompare(tip, "shown", true, 5000)
+        verify(shownText(editor.contentItem, text, item) !== null)
+        mouseMove(child("mapView"), 10, 10)
+        tryCompare(tip, "shown", false, 5000)
+    }
+
+    function test_syncButtonTip() {
+        open([])
+        var modes = [{ editing: false, tip: "Refresh robot status" }, { editing: true, tip: "Sync to robots " }]
+        modes.forEach(function (data) {
+            editor.setEditMode(data.editing)
+            // An icon: neither tip is its label.
+            verify(shownText(child("syncButton"), "Refresh robot status") === null)
+            verify(shownText(child("syncButton"), "Sync to robots ") === null)
+            verifyTipAfterRest(child("syncButton"), child("syncButtonTip"), data.tip)
+        })
+    }
+
+    function test_cutMapNameTip() {
+        open([])
+        compare(child("mapViewName").text, "office")
+        verify(!child("mapViewNameTip").enabled)
+        fixture.closeEditor()
+
+        var name = "WWWWWWWWWWWWWWWW"
+        compare(fixture.page.saveImport(name, fixture.packageUrl("plain", 31)), "")
+        tryVerify(function () { var r = fixture.record(name); return r && r.status === "status_upload_ok" }, 5000)
+        fixture.page.openEditor(name)
+        editor = fixture.page.gMapViewPage.item
+        fixture.editor = editor
+        tryCompare(editor.mapBusy, "visible", false, 5000)
+        var shown = child("mapViewName")
+        compare(shown.text, name)
+        verify(shown.truncated)
+        verify(child("mapViewNameTip").enabled)
+        verifyTipAfterRest(shown, child("mapViewNameTip"), name)
+    }
 }

@@ -129,24 +129,22 @@ TestCase {
         })
     }
 
-    function test_malformedPackageIsRefused_data() {
+    // Every malformed kind in turn, on one page: a refusal leaves it as it was.
+    function test_malformedPackageIsRefused() {
         var words = { missingRaw: "Failed. Missing the original map", dotDotRaw: "Failed. Missing the original map",
                       httpsRaw: "Failed. Missing the original map", urlRaw: "Failed. Missing the original map",
                       linkOut: "Failed. Missing the original map", missingBitmap: "Failed. Missing the exported map",
-                      absoluteBitmap: "Failed. Missing the exported map", httpsBitmap: "Failed. Missing the exported map" }
-        return mapPackages.malformedKinds().map(function (kind) {
-            return { tag: kind, kind: kind, message: words[kind] || failedCheck }
-        })
-    }
-
-    function test_malformedPackageIsRefused(data) {
+                      absoluteBitmap: "Failed. Missing the exported map", httpsBitmap: "Failed. Missing the exported map",
+                      urlBitmapNoBeautify: "Failed. Missing the exported map" }
         importReady("withLocal", 5, "first")
         var before = fixture.mapsTree()
-        compare(save(fixture.packageUrl(data.kind, 6), "second"), data.message)
-        verify(fixture.page.inputMapBox.visible)
-        compare(fixture.mapsTree(), before)
-        compare(rows("map", "second").length, 0)
-        compare(fixture.page.gMapsModel.count, 1)
+        mapPackages.malformedKinds().forEach(function (kind) {
+            compare(save(fixture.packageUrl(kind, 6), "second"), words[kind] || failedCheck, kind)
+            verify(fixture.page.inputMapBox.visible, kind)
+            compare(fixture.mapsTree(), before, kind)
+            compare(rows("map", "second").length, 0, kind)
+            compare(fixture.page.gMapsModel.count, 1, kind)
+        })
     }
 
     function test_nameChecks_data() {
@@ -275,6 +273,104 @@ TestCase {
         compare(box.msgTitle, "Export Map")
         verify(box.msgContent.indexOf("Export map failed.Directory ") === 0)
         compare(mapPackages.snapshot(exportRoot), [])
+    }
+
+    // Save waits while the display image is drawn; the import then ends
+    // once, and Save is back for the next one.
+    function test_saveWaitsForTheRunningImport() {
+        var page = fixture.page
+        var url = fixture.packageUrl("plain", 19)
+        page.openImportBox(url)
+        var saveButton = fixture.find(page.inputMapBox, "inputMapSave")
+        compare(page.saveImport("office", url), "")
+        verify(!saveButton.enabled)
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
+        verify(!page.inputMapBox.visible)
+        compare(page.inputMapBox.message, "")
+        page.openImportBox(fixture.packageUrl("plain", 20))
+        verify(fixture.find(page.inputMapBox, "inputMapSave").enabled)
+    }
+
+    // A display image that cannot be drawn fails the import in the box: its
+    // copies go, nothing is registered, and the same package imports later.
+    function test_undrawnDisplayImageFailsTheImport_data() {
+        return [{ tag: "the drawing cannot be saved", hidden: false },
+                { tag: "nothing is drawn in time", hidden: true }]
+    }
+
+    function test_undrawnDisplayImageFailsTheImport(data) {
+        var page = fixture.page
+        var box = page.inputMapBox
+        var before = fixture.mapsTree()
+        var url = fixture.packageUrl("plain", 26)
+        page.openImportBox(url)
+        var saveButton = fixture.find(box, "inputMapSave")
+        if (data.hidden)
+            box.grabTimeout = 50
+        compare(page.saveImport("office", url), "")
+        var staged = movraMap.stagedFile(movraMap.grapFilePath())
+        var stagedCfg = movraMap.stagedFile(movraMap.mapCfg)
+        verify(movraApp.fileExist(stagedCfg))
+        if (data.hidden) {
+            // An unexposed window draws nothing.
+            fixture.window.visible = false
+        } else {
+            // A folder where the drawing is to be saved.
+            verify(movraApp.removeFile(staged))
+            verify(movraApp.createDir(movraApp.path(staged), movraApp.fileName(staged)))
+        }
+        tryCompare(box, "message", failedCheck, 15000)
+        fixture.window.visible = true
+        box.grabTimeout = 10000
+        verify(!box.importing)
+        verify(saveButton.enabled)
+        compare(fixture.record("office"), null)
+        compare(rows("map", "office").length, 0)
+        compare(rows("mapExtraInfo", "office").length, 0)
+        verify(!movraApp.fileExist(stagedCfg))
+        verify(!movraApp.fileExist(movraApp.path(stagedCfg)))
+        compare(fixture.mapsTree(), before)
+        compare(save(url, "office"), "")
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
+    }
+
+    // Retry writes the tour media rows again instead of adding them twice.
+    function test_retryKeepsOneTourMediaRowEach() {
+        fixture.page.importDelay = 60000
+        var url = fixture.packageUrl("withLocal", 23)
+        compare(save(url, "office"), "")
+        tryVerify(function () { return fixture.record("office") !== null })
+        // A media file missing in the package fails the copy, after the rows.
+        var video = movraApp.path(url) + "/mediaFiles/intro.mp4"
+        verify(movraApp.removeFile(video))
+        fixture.page.importMap("office")
+        tryVerify(function () { return fixture.record("office").status === "status_upload_failed" }, 5000)
+        compare(rows("map_node_media", "office").length, 2)
+        fixture.packageUrl("withLocal", 23)
+        fixture.page.importDelay = 0
+        fixture.page.retryImport("office")
+        tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 5000)
+        compare(rows("map_node_media", "office").length, 2)
+    }
+
+    // An import cut short before its rows leaves copies that the next start
+    // removes; the same package then imports.
+    function test_importCutShortIsGoneAfterRestart() {
+        var kept = importReady("plain", 24, "kept")
+        var keptFiles = fixture.mapsTree()
+        var url = fixture.packageUrl("plain", 25)
+        var result = movraMap.inputMap("office", url)
+        compare(result[0], "success")
+        verify(movraMap.commitImport()[0] === "success")
+        verify(fixture.mapsTree().length > keptFiles.length)
+        fixture.stop()
+        tryCompare(fixture, "window", null)
+        fixture.start({})
+        fixture.page = fixture.child("mapPage")
+        fixture.page.importDelay = 0
+        compare(fixture.mapsTree(), keptFiles)
+        compare(fixture.page.saveImport("office", url), "")
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
     }
 
     function test_interruptedImportShowsFailedAfterRestart() {
