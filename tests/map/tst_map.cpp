@@ -309,7 +309,7 @@ void TestMap::importsTheSamplePackage()
 {
     const QStringList result = m_map->inputMap(QStringLiteral("office"), MapPackages::writeSample(packageDir("sample")));
     QCOMPARE(result.value(0), QStringLiteral("success"));
-    const QJsonObject marks = jsonOf(result.at(16));
+    const QJsonObject marks = jsonOf(m_map->stagedFile(result.at(16)));
     QStringList types;
     for (const QJsonValue &point : marks.value("points").toArray())
         types << point.toObject().value("point_type").toString();
