@@ -12,6 +12,8 @@ Item {
     property string _task: ""
     property var _done: null
     property var _failed: null
+    // The service ends every batch with errCode 0; a file that failed is told by sigError.
+    property bool _copyFailed: false
 
     // sources: local paths; done() after a copy without errors, failed() otherwise.
     function start(sources, dir, done, failed) {
@@ -20,6 +22,7 @@ Item {
             return
         }
         _task = movraApp.createUuid()
+        _copyFailed = false
         _done = done
         _failed = failed
         if (!fileCopierAdm.copyFiles(_task, sources, dir)) {
@@ -45,9 +48,13 @@ Item {
             if (taskId === root._task)
                 progressDialog.progress = progress
         }
+        function onSigError(taskId, errCode) {
+            if (taskId === root._task)
+                root._copyFailed = true
+        }
         function onSigFinished(taskId, errCode) {
             if (taskId === root._task)
-                root._finish(errCode === 0)
+                root._finish(errCode === 0 && !root._copyFailed)
         }
     }
 

@@ -73,6 +73,21 @@ TestCase {
         compare(queueToRobot(), ["Advertise:Spring"])
     }
 
+    // The copy service ends a batch with code 0 and tells a failed file
+    // apart: an advert whose media could not be copied is not stored.
+    function test_advertWhoseMediaCannotBeCopiedIsNotStored() {
+        // A file where the advert's media folder belongs.
+        movraApp.writeFile(movraApp.filePath(movraPathAdm.getDirAdvertise(), "Blocked"), "not a folder")
+        typical.popupPageLoader.source = "qrc:/ui/typicalsetting/AdEditPage.qml"
+        var edit = typical.popupPageLoader.item
+        edit.init(null)
+        edit.name = "Blocked"
+        edit.addMedia(fixture.file("song.mp3", "SONG"))
+        edit.save()
+        tryCompare(edit, "tip", "The files could not be copied. Please try again.", 10000)
+        compare(win.adListModel.count, 0)
+    }
+
     function test_timersGoToThePicker() {
         typical.showEntry("timerItem")
         typical.switchToPage(win.movraConstant.pageTimerSettings, null)
