@@ -1,32 +1,19 @@
 #include "avideowidget.h"
 
 #include "videoframe.h"
-#include "videorendereropengl.h"
+#include "videonode.h"
 
 #include <QLoggingCategory>
 #include <QMutexLocker>
-#include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
-#include <QRunnable>
+#include <QSGSimpleRectNode>
 #include <QScreen>
 #include <QTimer>
 
 Q_LOGGING_CATEGORY(lcVideoWidget, "movra.video.item")
 
 namespace {
-
-// Ends a renderer on the rendering thread, where its context is current.
-class EndRenderer : public QRunnable
-{
-public:
-    explicit EndRenderer(VideoRendererOpenGL *renderer) : m_renderer(renderer) {}
-    ~EndRenderer() override { delete m_renderer; }
-    void run() override {}
-
-private:
-    VideoRendererOpenGL *m_renderer;
-};
 
 // One per window: the repaints that new frames ask for, gathered so that one
 // render of the window serves every item with a new frame. Streams arrive out
@@ -86,10 +73,9 @@ private:
 } // namespace
 
 AVideoWidget::AVideoWidget(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-    , m_renderer(new VideoRendererOpenGL(int(width()), int(height())))
+    : QQuickItem(parent)
 {
-    setRenderTarget(QQuickPaintedItem::FramebufferObject);
+    setFlag(ItemHasContents);
     connect(this, &AVideoWidget::frameDelivered, this, &AVideoWidget::renderFrame);
     connect(this, &QQuickItem::windowChanged, this, &AVideoWidget::handleWindowChanged);
 }
@@ -97,17 +83,7 @@ AVideoWidget::AVideoWidget(QQuickItem *parent)
 AVideoWidget::~AVideoWidget()
 {
     qCDebug(lcVideoWidget) << "~AVideoWidget";
-    // The GL objects belong to the window's context: they end on its rendering
-    // thread (the job runs and is deleted there, or with the window).
-    VideoRendererOpenGL *renderer = nullptr;
-    {
-        QMutexLocker locker(&m_lock);
-        std::swap(renderer, m_renderer);
-    }
-    if (renderer && window())
-        window()->scheduleRenderJob(new EndRenderer(renderer), QQuickWindow::NoStage);
-    else
-        delete renderer;
+    // The node and its textures are the scene graph's, and end with it.
     cleanup();
 }
 
@@ -119,7 +95,17 @@ void AVideoWidget::setLocalVideo(bool localVideo)
     emit localVideoChanged();
 }
 
-int AVideoWidget::deliverFrame(const media::VideoFrame &frame, int rotation, bool mirrored)
+void AVideoWidget::setFillColor(const QColor &color)
+{
+    if (m_fillColor == color)
+        return;
+    m_fillColor = color;
+    update();
+    emit fillColorChanged();
+}
+
+// The view's side decides the mirroring; the layer sends frames as taken.
+int AVideoWidget::deliverFrame(const media::VideoFrame &frame, int rotation, bool /*mirrored*/)
 {
     if (frame.isEmpty())
         return -1;
@@ -129,7 +115,6 @@ int AVideoWidget::deliverFrame(const media::VideoFrame &frame, int rotation, boo
         if (m_invalidated)
             return -1;
         m_rotation = rotation;
-        m_mirrored = mirrored;
         result = frame.copyFrame(&m_frame);
         m_newFrame = true;
     }
@@ -137,16 +122,16 @@ int AVideoWidget::deliverFrame(const media::VideoFrame &frame, int rotation, boo
     return result;
 }
 
-int AVideoWidget::setViewProperties(int zOrder, float left, float top, float right, float bottom)
+int AVideoWidget::setViewProperties(int /*zOrder*/, float left, float /*top*/, float right, float /*bottom*/)
 {
     // The kit describes the view as seen from the camera; a remote picture is
     // shown the other way round, the local one as in a mirror.
-    const bool local = m_localVideo;
+    const bool mirrored = m_localVideo ? left < right : right < left;
     QMutexLocker locker(&m_lock);
-    if (!m_renderer)
+    if (m_invalidated)
         return -1;
-    return local ? m_renderer->setStreamProperties(zOrder, left, top, right, bottom)
-                 : m_renderer->setStreamProperties(zOrder, right, top, left, bottom);
+    m_mirrored = mirrored;
+    return 0;
 }
 
 void AVideoWidget::renderFrame()
@@ -161,49 +146,59 @@ void AVideoWidget::handleWindowChanged(QQuickWindow *win)
         connect(win, &QQuickWindow::sceneGraphInvalidated, this, &AVideoWidget::cleanup, Qt::DirectConnection);
 }
 
-void AVideoWidget::paint(QPainter *painter)
+QSGNode *AVideoWidget::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
+    auto *node = dynamic_cast<VideoNode *>(oldNode);
     QMutexLocker locker(&m_lock);
-    if (!m_renderer)
-        return;
-    painter->beginNativePainting();
-    if (!m_renderer->hasProgram())
-        m_renderer->initialize(int(width()), int(height()));
-    m_renderer->setFrameInfo(m_rotation, m_mirrored);
-    if (m_frame)
-        m_renderer->renderFrame(*m_frame, std::exchange(m_newFrame, false));
-    painter->endNativePainting();
+    // A new node (the window's scene graph was made again) starts from the
+    // frame held, which was shown a frame or so ago: a paused stream keeps a
+    // picture.
+    if (m_frame && (m_newFrame || !node)) {
+        if (!node) {
+            delete oldNode;
+            node = new VideoNode;
+        }
+        node->swapFrame(&m_frame);
+        m_newFrame = false;
+    }
+    if (!node || !node->hasFrame()) {
+        if (m_fillColor.alpha() == 0) {
+            delete oldNode;
+            return nullptr;
+        }
+        auto *fill = dynamic_cast<QSGSimpleRectNode *>(oldNode);
+        if (!fill) {
+            delete oldNode;
+            fill = new QSGSimpleRectNode;
+        }
+        fill->setRect(boundingRect());
+        fill->setColor(m_fillColor);
+        return fill;
+    }
+    node->layout(size(), m_rotation, m_mirrored);
+    return node;
 }
 
 void AVideoWidget::cleanup()
 {
-    VideoRendererOpenGL *renderer = nullptr;
     media::VideoFrame *frame = nullptr;
     {
         QMutexLocker locker(&m_lock);
         if (m_invalidated)
             return;
         m_invalidated = true;
-        std::swap(renderer, m_renderer);
         std::swap(frame, m_frame);
     }
     if (frame)
         frame->release();
-    delete renderer;
     emit widgetInvalidated();
 }
 
 void AVideoWidget::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     if (newGeometry.size() != oldGeometry.size()) {
-        const int w = int(newGeometry.width());
-        const int h = int(newGeometry.height());
-        {
-            QMutexLocker locker(&m_lock);
-            if (m_renderer)
-                m_renderer->setSize(w, h);
-        }
-        emit viewSizeChanged(w, h);
+        update();
+        emit viewSizeChanged(int(newGeometry.width()), int(newGeometry.height()));
     }
-    QQuickPaintedItem::geometryChanged(newGeometry, oldGeometry);
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
 }

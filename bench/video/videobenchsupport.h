@@ -54,15 +54,19 @@ public:
     {
         connect(this, &AVideoWidget::frameDelivered, this, [this] { ++delivered; }, Qt::DirectConnection);
     }
-    void paint(QPainter *painter) override
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override
     {
-        AVideoWidget::paint(painter);
+        QSGNode *node = AVideoWidget::updatePaintNode(oldNode, data);
         const quint64 now = delivered;
         if (now != m_lastPainted) {
             ++presented;
             m_lastPainted = now;
         }
+        return node;
     }
+
+public:
     std::atomic<quint64> delivered{0};
     std::atomic<quint64> presented{0};
 
