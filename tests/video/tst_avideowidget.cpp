@@ -1,5 +1,5 @@
-// The video item, its frame hand-over and the OpenGL renderer, checked on the
-// pixels of a real window.
+// The video item, its frame hand-over and the scene-graph node that draws it,
+// checked on the pixels of a real window.
 #include "agorartcengine.h"
 #include "avideowidget.h"
 #include "loopbackpublisher.h"
