@@ -53,6 +53,10 @@ Item {
             width: parent.width - 2
             height: 108
             fillMode: Image.PreserveAspectFit
+            // Display images are large: decoded off the GUI thread, at the card's size.
+            asynchronous: true
+            sourceSize.width: width
+            sourceSize.height: height
             source: root.ready && model.mapBeautify !== "" ? movraApp.localUrlFilePath(model.mapBeautify) : ""
             Rectangle {
                 anchors.fill: parent
