@@ -43,7 +43,7 @@ struct Map::DrawingGate
 
 namespace {
 const char exportMediaName[] = "mediaFiles";
-// Larger bitmaps are no map of a building; the import page would grab them whole.
+// Larger bitmaps are no map of a building; the import draws them whole.
 const int maxSide = 16384;
 
 bool isUrl(const QString &value)

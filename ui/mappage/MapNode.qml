@@ -30,7 +30,7 @@ Item {
     on_StatusChanged: _startWhenWaiting()
     Component.onCompleted: _startWhenWaiting()
 
-    // A map just imported waits for its grabbed display image to be saved.
+    // A map just imported waits for its drawn display image to be saved.
     Timer {
         id: importTimer
         interval: root.page.importDelay

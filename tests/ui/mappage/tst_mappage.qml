@@ -69,7 +69,7 @@ TestCase {
         compare(rows("map", "office").length, 1)
         compare(rows("map", "office")[0].status, "status_upload_ok")
         compare(rows("mapExtraInfo", "office")[0].mapMd5.length, 32)
-        // The grabbed display image, named in the configuration copy.
+        // The drawn display image, named in the configuration copy.
         verify(movraApp.imageWidth(record.mapBeautify) > 0)
         compare(JSON.parse(movraMap.readMapJson(record.mapCfg)).beautify_url, movraApp.fileName(record.mapBeautify))
         // Both marks files name the map and parse.
