@@ -13,14 +13,14 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImageReader>
-#include <QPainter>
-#include <QtConcurrent>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QtConcurrentRun>
 
 #include <cerrno>
 #include <cmath>

@@ -13,6 +13,9 @@ ModalLayer {
     property string message
     // Save waits while the page imports the package named last.
     property bool importing: false
+    // The drawing started last, and who waits for it.
+    property int _drawing: 0
+    property var _drawn: null
 
     // The page checks and imports; it sets `message` when it refuses.
     signal saveClicked(string name)
@@ -25,9 +28,6 @@ ModalLayer {
         _drawn = done
         _drawing = movraMap.drawDisplayImage(imageUrl, cfgFile, target)
     }
-
-    property int _drawing: 0
-    property var _drawn: null
 
     Connections {
         target: movraMap
