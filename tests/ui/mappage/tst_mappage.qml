@@ -312,6 +312,7 @@ TestCase {
         verify(!movraApp.fileExist(stagedCfg))
         verify(!movraApp.fileExist(movraApp.path(stagedCfg)))
         compare(fixture.mapsTree(), before)
+        // A package of the same digest (its raw map) imports.
         compare(save(fixture.packageUrl("plain", 26), "office"), "")
         tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
     }
