@@ -6,17 +6,21 @@
 #include "movrapathadm.h"
 #include "ownerfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QtConcurrentRun>
 
 #include <cerrno>
 #include <cmath>
@@ -29,9 +33,17 @@ Q_LOGGING_CATEGORY(lcMap, "movra.map")
 Map *Map::m_map = nullptr;
 QMutex Map::mutex;
 
+// Which drawing may still save: the one started last, until its import is
+// given up.
+struct Map::DrawingGate
+{
+    QMutex lock;
+    int    ticket = 0;
+};
+
 namespace {
 const char exportMediaName[] = "mediaFiles";
-// Larger bitmaps are no map of a building; the import page would grab them whole.
+// Larger bitmaps are no map of a building; the import draws them whole.
 const int maxSide = 16384;
 
 bool isUrl(const QString &value)
@@ -204,6 +216,60 @@ bool inSide(int value)
     return value > 0 && value <= maxSide;
 }
 
+// What a worker needs to draw a display image, all of it copied.
+struct Drawing
+{
+    QString      source;
+    QString      target;
+    QSize        size;        // empty: the picture's own
+    QPointF      origin;      // bmp_x, bmp_y
+    int          mapWidth = 0;
+    QVariantList paths;
+    QVariantList walls;
+};
+
+// Draws the picture with the paths and walls over it as the map pages show
+// them, and encodes it as PNG; empty when the picture does not load. Runs
+// on a worker thread: it touches no object.
+QByteArray drawnPng(const Drawing &d)
+{
+    QImageReader reader(d.source);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        qCCritical(lcMap) << "drawDisplayImage" << d.source << reader.errorString();
+        return QByteArray();
+    }
+    const QSize size = d.size.isEmpty() ? picture.size() : d.size;
+    if (picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage image = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                     : QImage::Format_RGB32);
+    picture = QImage();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Map pixels to display pixels; the map's y axis points up.
+    const double scale = d.mapWidth > 0 ? size.width() / double(d.mapWidth) : 0;
+    const auto at = [&d, scale](double x, double y) {
+        return QPointF((x - d.origin.x()) * scale, (d.origin.y() - y) * scale);
+    };
+    const auto stroke = [&](const QVariantList &segments, QRgb colour, int width, Qt::PenCapStyle cap) {
+        painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, cap));
+        for (const QVariant &segment : segments) {
+            const QVariantList n = segment.toList();
+            if (n.size() == 4)
+                painter.drawLine(at(n.at(0).toDouble(), n.at(1).toDouble()), at(n.at(2).toDouble(), n.at(3).toDouble()));
+        }
+    };
+    stroke(d.paths, 0x1FB608, 2, Qt::FlatCap);
+    stroke(d.walls, 0xED4948, 4, Qt::RoundCap);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        return QByteArray();
+    return png;
+}
+
 // The names of every map's copies, all in the maps folder.
 const QRegularExpression &copyName()
 {
@@ -222,7 +288,9 @@ Map *Map::getInstance()
     return m_map;
 }
 
-Map::Map() : m_mapsDir(DataRoot::maps()), m_mediaRoot(DataRoot::mapMedia()), m_stagingDir(DataRoot::mapStaging())
+Map::Map()
+    : m_mapsDir(DataRoot::maps()), m_mediaRoot(DataRoot::mapMedia()), m_stagingDir(DataRoot::mapStaging()),
+      m_drawingGate(std::make_shared<DrawingGate>())
 {
     init();
 }
@@ -467,8 +535,51 @@ QStringList Map::commitImport()
 void Map::discardImport()
 {
     m_stagedDigest.clear();
+    {
+        // A drawing under way saves nothing from now on.
+        QMutexLocker lock(&m_drawingGate->lock);
+        m_drawingGate->ticket = 0;
+    }
     if (QFileInfo::exists(m_stagingDir) && DataRoot::allowsChange(m_stagingDir))
         QDir(m_stagingDir).removeRecursively();
+}
+
+int Map::drawDisplayImage(const QString &imageFile, const QString &cfgFile, const QString &target)
+{
+    const int ticket = ++m_lastTicket;
+    Drawing drawing;
+    drawing.source = LocalFiles::canonicalFilePath(imageFile);
+    drawing.target = LocalFiles::canonicalFilePath(target);
+    drawing.size = QSize(m_cfg.beautifyW, m_cfg.beautifyH);
+    drawing.origin = QPointF(m_cfg.bmpX, m_cfg.bmpY);
+    drawing.mapWidth = m_cfg.bmpW;
+    const MapConfig cfg = MapConfig::parse(readMapJson(cfgFile));
+    drawing.paths = cfg.virtualPath;
+    drawing.walls = cfg.virtualWall;
+    const bool staged = !drawing.target.isEmpty() && stagedFile(drawing.target) == drawing.target;
+    if (!staged)
+        qCCritical(lcMap) << "drawDisplayImage refused: not a file of the staged import";
+    {
+        QMutexLocker lock(&m_drawingGate->lock);
+        m_drawingGate->ticket = ticket;
+    }
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ticket] {
+        watcher->deleteLater();
+        emit displayImageDrawn(ticket, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([drawing, staged, ticket, gate = m_drawingGate] {
+        const QByteArray png = staged ? drawnPng(drawing) : QByteArray();
+        if (png.isEmpty())
+            return false;
+        QMutexLocker lock(&gate->lock);
+        if (gate->ticket != ticket) {
+            qCWarning(lcMap) << "drawDisplayImage: given up, not saved";
+            return false;
+        }
+        return OwnerFile::write(drawing.target, png);
+    }));
+    return ticket;
 }
 
 void Map::removeUnregisteredCopies(const QStringList &registered)

@@ -6,12 +6,15 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
+
 #include "mapconfig.h"
 
 // The native side of the map pages, published as movraMap: imports map
 // packages into the maps folder of the data root, reads and writes a map's
 // configuration and marks files, names the folders of its media and exports a
-// map into a folder that the operator picked. GUI thread only; no signals.
+// map into a folder that the operator picked. GUI thread only; the display
+// image alone is drawn on a worker thread, and a signal tells its end.
 //
 // Everything a package names must be one path component inside the package
 // (or its media folder); the import refuses the rest with its failure words:
@@ -25,6 +28,14 @@
 // transaction that calls commitImport(), which moves them into the maps
 // folder. At start the page hands removeUnregisteredCopies() the files its
 // rows name; staged left-overs and unnamed copies go.
+//
+// drawDisplayImage() draws the picture imageFile at the map's display size
+// with the virtual paths and walls of the configuration cfgFile over it, off
+// the GUI thread, and saves it as PNG to target, a file of the staged import.
+// It answers the attempt's ticket; displayImageDrawn(ticket, ok) follows once,
+// later, false when the picture does not load or the drawing is not saved.
+// An attempt whose import is given up (discardImport(), the next inputMap(),
+// the next drawing) saves nothing.
 class Map : public QObject
 {
     Q_OBJECT
@@ -67,6 +78,7 @@ public:
     Q_INVOKABLE QStringList commitImport();
     Q_INVOKABLE void discardImport();
     Q_INVOKABLE void removeUnregisteredCopies(const QStringList &registered);
+    Q_INVOKABLE int drawDisplayImage(const QString &imageFile, const QString &cfgFile, const QString &target);
 
     // Folders of media and exports
     Q_INVOKABLE QString oldMapTempDataDir();
@@ -134,7 +146,12 @@ public:
     QVariantList getMapVirtualWall() const { return m_cfg.virtualWall; }
     void setMapVirtualWall(const QVariantList &v) { m_cfg.virtualWall = v; }
 
+signals:
+    void displayImageDrawn(int ticket, bool ok);
+
 private:
+    struct DrawingGate;
+
     Map();
 
     QStringList importInto(const QString &mapName, const QString &cfgFile);
@@ -150,6 +167,8 @@ private:
     QString       m_stagedDigest;   // of the import waiting for its commit
     QString       m_exportFolder;   // the folder the operator picked last
     QSet<QString> m_exportsMade;    // folders exportMap() made in it
+    int           m_lastTicket = 0;
+    const std::shared_ptr<DrawingGate> m_drawingGate;   // shared with the drawings under way
 
     MapConfig m_cfg;                // the configuration values, or the copies after an import
     QString   m_mapName;

@@ -78,16 +78,29 @@ private:
     bool m_lowered = false;
 };
 
+// Starts the drawing of the staged import's display image; its ticket.
+int drawStaged(Map *map, const QStringList &imported, const QString &target)
+{
+    return map->drawDisplayImage(map->stagedFile(imported.at(12)), map->stagedFile(imported.at(18)), target);
+}
+
 // The import as a process that is killed half-way: MOVRA_IMPORT_CHILD holds
 // the data root, the configuration file and "stage" or "move" (how far it
-// gets); it says "ready" there and waits for its end.
+// gets); it says "ready" there and waits for its end. With "draw" it starts
+// drawing the display image, says "ready" and quits at once.
 int importChild()
 {
     const QStringList args = qEnvironmentVariable("MOVRA_IMPORT_CHILD").split(QLatin1Char('|'));
     DataRoot::setLocation(args.at(0));
     Map *map = Map::getInstance();
-    if (map->inputMap(QStringLiteral("Office"), args.at(1)).constFirst() != QLatin1String("success"))
+    const QStringList imported = map->inputMap(QStringLiteral("Office"), args.at(1));
+    if (imported.constFirst() != QLatin1String("success"))
         return 2;
+    if (args.at(2) == QLatin1String("draw")) {
+        drawStaged(map, imported, map->stagedFile(map->grapFilePath()));
+        std::puts("ready");
+        return 0;
+    }
     if (args.at(2) == QLatin1String("move") && map->commitImport() != QStringList {"success"})
         return 3;
     std::puts("ready");
@@ -133,6 +146,11 @@ private slots:
     void killedImportLeavesNothingAfterRestart();
     void failedCopyReportsItsCause_data();
     void failedCopyReportsItsCause();
+    void drawsPathsAndWallsOverTheDisplayImage();
+    void drawingFails_data();
+    void drawingFails();
+    void ticketsTellDrawingsApart();
+    void quitWhileDrawingEndsCleanly();
 
     void removeMapRemovesOnlyItsOwn_data();
     void removeMapRemovesOnlyItsOwn();
@@ -154,6 +172,8 @@ private:
     QString mapsDir() const { return g_writableLocation + QStringLiteral("/maps"); }
     QString stagingDir() const { return g_writableLocation + QStringLiteral("/mapImport"); }
     QStringList importKind(const QString &kind, const QString &mapName, int seed = 1);
+    // Runs this program as an import child (see importChild()) until it says "ready".
+    void startImportChild(QProcess &child, const QString &cfgFile, const QString &until);
     // Answers the folder dialog that chooseExportFolder() opens with folder.
     QString pickExportFolder(const QString &folder);
 
@@ -402,15 +422,9 @@ void TestMap::killedImportLeavesNothingAfterRestart()
 
     const QString cfgFile = MapPackages::write(packageDir("plain"), "plain", 6);
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MOVRA_IMPORT_CHILD", g_writableLocation + '|' + cfgFile + '|' + until);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForStarted(30000));
-    while (!child.canReadLine() && child.state() == QProcess::Running)
-        child.waitForReadyRead(30000);
-    QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+    startImportChild(child, cfgFile, until);
+    if (QTest::currentTestFailed())
+        return;
     child.kill();
     QVERIFY(child.waitForFinished(30000));
     QVERIFY(!QDir(mapsDir()).entryList({"*.map"}, QDir::Files).filter(QRegularExpression("^[0-9a-f]{32}\\.map$"))
@@ -431,6 +445,19 @@ void TestMap::killedImportLeavesNothingAfterRestart()
     // And the same package imports.
     QCOMPARE(m_map->inputMap(QStringLiteral("Office"), cfgFile).at(0), QStringLiteral("success"));
     QCOMPARE(m_map->commitImport(), QStringList {"success"});
+}
+
+void TestMap::startImportChild(QProcess &child, const QString &cfgFile, const QString &until)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MOVRA_IMPORT_CHILD", g_writableLocation + '|' + cfgFile + '|' + until);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted(30000));
+    while (!child.canReadLine() && child.state() == QProcess::Running)
+        child.waitForReadyRead(30000);
+    QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
 }
 
 void TestMap::failedCopyReportsItsCause_data()
@@ -471,6 +498,110 @@ void TestMap::failedCopyReportsItsCause()
     QCOMPARE(QDir(mapsDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(QDir(stagingDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QCOMPARE(m_map->commitImport(), QStringList {"fail_input_map"});
+}
+
+// The display image as the page shows it: the picture at its size, the
+// virtual paths over it, the walls over those.
+void TestMap::drawsPathsAndWallsOverTheDisplayImage()
+{
+    // 80 pixels wide for 40 map pixels from (-10, 12): a map point (x, y) is
+    // drawn at ((x + 10) * 2, (12 - y) * 2).
+    const QString cfgFile = MapPackages::write(packageDir("plain"), "plain", 9);
+    QJsonObject cfg = jsonOf(cfgFile);
+    cfg.insert("virtual_path", QJsonArray {QJsonArray {0, 7, 20, 7}});                  // (20, 10) to (60, 10)
+    cfg.insert("virtual_wall", QJsonArray {QJsonArray {0, -3, 20, -3},                  // (20, 30) to (60, 30)
+                                           QJsonArray {10, 10, 10, 4}});                // (40, 4) to (40, 16)
+    putFile(cfgFile, QJsonDocument(cfg).toJson());
+    const QStringList imported = m_map->inputMap(QStringLiteral("Office"), cfgFile);
+    QCOMPARE(imported.at(0), QStringLiteral("success"));
+    const QString target = m_map->stagedFile(m_map->grapFilePath());
+    QSignalSpy drawn(m_map, &Map::displayImageDrawn);
+    const int ticket = drawStaged(m_map, imported, target);
+    QVERIFY(drawn.wait(60000));
+    QCOMPARE(drawn.takeFirst(), QVariantList({ticket, true}));
+
+    const QImage image(target);
+    QCOMPARE(image.size(), QSize(80, 60));
+    const QRgb path = 0xff1fb608, wall = 0xffed4948, white = 0xffffffff;
+    QCOMPARE(image.pixel(30, 9), path);
+    QCOMPARE(image.pixel(30, 10), path);
+    QCOMPARE(image.pixel(60, 10), white);   // butt caps end at the point
+    QCOMPARE(image.pixel(40, 10), wall);    // where a wall crosses a path
+    QCOMPARE(image.pixel(30, 28), wall);
+    QCOMPARE(image.pixel(30, 31), wall);
+    QCOMPARE(image.pixel(30, 32), white);   // four pixels wide
+    QCOMPARE(image.pixel(60, 29), wall);    // round caps pass the point
+    const QRgb rim = image.pixel(61, 30);   // and blend into the picture at their rim
+    QVERIFY2(rim != wall && rim != white, qPrintable(QString::number(rim, 16)));
+    QCOMPARE(image.pixel(70, 50), white);
+    m_map->discardImport();
+}
+
+void TestMap::drawingFails_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("target");   // "staged", "folder" (a folder in its place), "outside"
+    QTest::newRow("the display image does not decode") << "undecodableBeautify" << "staged";
+    QTest::newRow("a folder where the drawing goes") << "emptyBeautify" << "folder";
+    QTest::newRow("a target outside the staged import") << "plain" << "outside";
+}
+
+void TestMap::drawingFails()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, target);
+    const QStringList imported = m_map->inputMap(QStringLiteral("Office"), MapPackages::write(packageDir(kind), kind, 11));
+    QCOMPARE(imported.at(0), QStringLiteral("success"));
+    const QString staged = m_map->stagedFile(m_map->grapFilePath());
+    const QString path = target == "outside" ? packageDir(kind) + "/drawn.png" : staged;
+    if (target == "folder")
+        QVERIFY(QDir().mkpath(staged));
+    const QByteArray before = contents(path);
+    QSignalSpy drawn(m_map, &Map::displayImageDrawn);
+    const int ticket = drawStaged(m_map, imported, path);
+    QVERIFY(drawn.wait(60000));
+    QCOMPARE(drawn.takeFirst(), QVariantList({ticket, false}));
+    QCOMPARE(contents(path), before);   // nothing was saved
+    m_map->discardImport();
+}
+
+// Each drawing ends once, under the ticket its start answered; one whose
+// import is given up leaves nothing behind.
+void TestMap::ticketsTellDrawingsApart()
+{
+    const QString cfgFile = MapPackages::write(packageDir("plain"), "plain", 12);
+    QSignalSpy drawn(m_map, &Map::displayImageDrawn);
+    const auto start = [this, &cfgFile] {
+        const QStringList imported = m_map->inputMap(QStringLiteral("Office"), cfgFile);
+        return drawStaged(m_map, imported, m_map->stagedFile(m_map->grapFilePath()));
+    };
+    const int first = start();
+    const int second = start();
+    QVERIFY(first != second);
+    QTRY_COMPARE_WITH_TIMEOUT(drawn.count(), 2, 60000);
+    QMap<int, bool> ends;
+    for (const QVariantList &end : drawn)
+        ends.insert(end.at(0).toInt(), end.at(1).toBool());
+    QCOMPARE(ends.keys(), QList<int>({std::min(first, second), std::max(first, second)}));
+    QCOMPARE(ends.value(second), true);
+
+    drawn.clear();
+    const int third = start();
+    m_map->discardImport();
+    QVERIFY(drawn.wait(60000));
+    QCOMPARE(drawn.at(0).at(0).toInt(), third);
+    QVERIFY(!QFileInfo::exists(stagingDir()));
+}
+
+// The application may quit while a drawing runs.
+void TestMap::quitWhileDrawingEndsCleanly()
+{
+    QProcess child;
+    startImportChild(child, MapPackages::write(packageDir("largeBeautify"), "largeBeautify", 13), "draw");
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    m_map->removeUnregisteredCopies({});
 }
 
 void TestMap::sameDigestLeavesFirstMapUntouched()

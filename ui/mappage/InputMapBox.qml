@@ -13,39 +13,31 @@ ModalLayer {
     property string message
     // Save waits while the page imports the package named last.
     property bool importing: false
-    // An import whose drawing never comes ends as failed after this.
-    property int grabTimeout: 10000
+    // The drawing started last, and who waits for it.
+    property int _drawing: 0
+    property var _drawn: null
 
     // The page checks and imports; it sets `message` when it refuses.
     signal saveClicked(string name)
 
     // Draws the display image with the configuration's walls and paths and
     // saves the drawing as PNG to target; done(ok) follows once, later: false
-    // when the image does not load, the drawing cannot be grabbed or saved,
-    // or nothing is drawn within grabTimeout.
-    function grabDisplayImage(imageUrl, cfgFile, target, done) {
-        var finish = function (ok) {
-            grabTimer.stop()
-            grabLayer._pending = null
-            grabLayer._done = null
+    // when the image does not load or the drawing cannot be saved. Only the
+    // drawing started last ends its caller's wait.
+    function drawDisplayImage(imageUrl, cfgFile, target, done) {
+        _drawn = done
+        _drawing = movraMap.drawDisplayImage(imageUrl, cfgFile, target)
+    }
+
+    Connections {
+        target: movraMap
+        function onDisplayImageDrawn(ticket, ok) {
+            if (ticket !== root._drawing || !root._drawn)
+                return
+            var done = root._drawn
+            root._drawn = null
             done(ok)
         }
-        grabLayer._done = finish
-        grabTimer.restart()
-        grabImage.source = ""
-        grabImage.source = imageUrl
-        if (grabImage.status !== Image.Ready) {
-            Qt.callLater(finish, false)
-            return
-        }
-        // The import has checked that the declared size is the image's own.
-        grabImage.width = movraMap.mapBeautifyW > 0 ? movraMap.mapBeautifyW : grabImage.implicitWidth
-        grabImage.height = movraMap.mapBeautifyH > 0 ? movraMap.mapBeautifyH : grabImage.implicitHeight
-        grabLayer._pending = function () {
-            if (!grabLayer.grabToImage(function (result) { finish(result.saveToFile(target)) }))
-                finish(false)
-        }
-        wallLayer.drawVirtualPathWall(cfgFile)
     }
 
     function open(name, type, url) {
@@ -61,37 +53,6 @@ ModalLayer {
     onCloseClicked: visible = false
     container.width: 440
     container.height: 250
-
-    // Drawn outside the box, where nobody sees it, but rendered for the grab.
-    Item {
-        id: grabLayer
-        property var _pending: null
-        property var _done: null
-        x: -width - 100
-        width: grabImage.width
-        height: grabImage.height
-        Image {
-            id: grabImage
-            asynchronous: false
-            cache: false
-        }
-        VirtualPathWall {
-            id: wallLayer
-            anchors.fill: grabImage
-            onCanvasPainted: {
-                var pending = grabLayer._pending
-                grabLayer._pending = null
-                if (pending)
-                    pending()
-            }
-        }
-    }
-
-    Timer {
-        id: grabTimer
-        interval: root.grabTimeout
-        onTriggered: if (grabLayer._done) grabLayer._done(false)
-    }
 
     bodyComponent: Component {
         Item {

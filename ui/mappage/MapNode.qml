@@ -30,7 +30,7 @@ Item {
     on_StatusChanged: _startWhenWaiting()
     Component.onCompleted: _startWhenWaiting()
 
-    // A map just imported waits for its grabbed display image to be saved.
+    // A map just imported waits for its drawn display image to be saved.
     Timer {
         id: importTimer
         interval: root.page.importDelay
@@ -53,6 +53,10 @@ Item {
             width: parent.width - 2
             height: 108
             fillMode: Image.PreserveAspectFit
+            // Display images are large: decoded off the GUI thread, at the card's size.
+            asynchronous: true
+            sourceSize.width: width
+            sourceSize.height: height
             source: root.ready && model.mapBeautify !== "" ? movraApp.localUrlFilePath(model.mapBeautify) : ""
             Rectangle {
                 anchors.fill: parent

@@ -118,7 +118,7 @@ Item {
         record.mapBeautifyUrl = movraApp.getRemoteUrl(movraApp.fileName(record.mapBeautify))
         // The copies wait in the staging folder until the map is registered.
         inputMapBox.importing = true
-        inputMapBox.grabDisplayImage(movraApp.localUrlFilePath(movraMap.stagedFile(result[12])),
+        inputMapBox.drawDisplayImage(movraApp.localUrlFilePath(movraMap.stagedFile(result[12])),
                                      movraMap.stagedFile(result[18]), movraMap.stagedFile(record.mapBeautify),
                                      function (drawn) { _register(drawn, record, result[19], result[20]) })
         return ""

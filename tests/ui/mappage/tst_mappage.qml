@@ -69,7 +69,7 @@ TestCase {
         compare(rows("map", "office").length, 1)
         compare(rows("map", "office")[0].status, "status_upload_ok")
         compare(rows("mapExtraInfo", "office")[0].mapMd5.length, 32)
-        // The grabbed display image, named in the configuration copy.
+        // The drawn display image, named in the configuration copy.
         verify(movraApp.imageWidth(record.mapBeautify) > 0)
         compare(JSON.parse(movraMap.readMapJson(record.mapCfg)).beautify_url, movraApp.fileName(record.mapBeautify))
         // Both marks files name the map and parse.
@@ -293,35 +293,17 @@ TestCase {
 
     // A display image that cannot be drawn fails the import in the box: its
     // copies go, nothing is registered, and the same package imports later.
-    function test_undrawnDisplayImageFailsTheImport_data() {
-        return [{ tag: "the drawing cannot be saved", hidden: false },
-                { tag: "nothing is drawn in time", hidden: true }]
-    }
-
-    function test_undrawnDisplayImageFailsTheImport(data) {
+    function test_undrawnDisplayImageFailsTheImport() {
         var page = fixture.page
         var box = page.inputMapBox
         var before = fixture.mapsTree()
-        var url = fixture.packageUrl("plain", 26)
+        var url = fixture.packageUrl("undecodableBeautify", 26)
         page.openImportBox(url)
         var saveButton = fixture.find(box, "inputMapSave")
-        if (data.hidden)
-            box.grabTimeout = 50
         compare(page.saveImport("office", url), "")
-        var staged = movraMap.stagedFile(movraMap.grapFilePath())
         var stagedCfg = movraMap.stagedFile(movraMap.mapCfg)
         verify(movraApp.fileExist(stagedCfg))
-        if (data.hidden) {
-            // An unexposed window draws nothing.
-            fixture.window.visible = false
-        } else {
-            // A folder where the drawing is to be saved.
-            verify(movraApp.removeFile(staged))
-            verify(movraApp.createDir(movraApp.path(staged), movraApp.fileName(staged)))
-        }
         tryCompare(box, "message", failedCheck, 15000)
-        fixture.window.visible = true
-        box.grabTimeout = 10000
         verify(!box.importing)
         verify(saveButton.enabled)
         compare(fixture.record("office"), null)
@@ -330,8 +312,72 @@ TestCase {
         verify(!movraApp.fileExist(stagedCfg))
         verify(!movraApp.fileExist(movraApp.path(stagedCfg)))
         compare(fixture.mapsTree(), before)
-        compare(save(url, "office"), "")
+        // A package of the same digest (its raw map) imports.
+        compare(save(fixture.packageUrl("plain", 26), "office"), "")
         tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
+    }
+
+    // Ticks of the GUI thread's event loop; the longest gap between two, in
+    // CPU time of the window's threads, is how long the window stood still.
+    Timer {
+        id: turns
+        interval: 10
+        repeat: true
+        property int count: 0
+        property double last: 0
+        property double longest: 0
+        function begin() {
+            count = 0
+            longest = 0
+            last = cpuClock.windowThreadsMs()
+            start()
+        }
+        onTriggered: {
+            var now = cpuClock.windowThreadsMs()
+            longest = Math.max(longest, now - last)
+            last = now
+            ++count
+        }
+    }
+
+    // A large display image is drawn while the window goes on, until the
+    // map is shown.
+    function test_largeDisplayImageKeepsTheWindowGoing() {
+        var page = fixture.page
+        var url = fixture.packageUrl("largeBeautify", 27)
+        page.openImportBox(url)
+        turns.begin()
+        compare(page.saveImport("office", url), "")
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 60000)
+        var seen = turns.count
+        tryVerify(function () { return turns.count > seen + 5 }, 5000)
+        turns.stop()
+        verify(turns.longest < 100, "the window stood still for " + turns.longest + " ms")
+    }
+
+    SignalSpy {
+        id: drawnSpy
+        target: movraMap
+        signalName: "displayImageDrawn"
+    }
+
+    // Leaving while the display image is drawn: the drawing ends without
+    // the page, and the next start imports the package.
+    function test_pageGoneWhileDrawing() {
+        var before = fixture.mapsTree()
+        var url = fixture.packageUrl("largeBeautify", 28)
+        drawnSpy.clear()
+        compare(fixture.page.saveImport("office", url), "")
+        fixture.stop()
+        tryCompare(fixture, "window", null)
+        drawnSpy.wait(60000)
+        fixture.start({})
+        fixture.page = fixture.child("mapPage")
+        fixture.page.importDelay = 0
+        compare(fixture.record("office"), null)
+        compare(fixture.mapsTree(), before)
+        compare(fixture.page.saveImport("office", url), "")
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 60000)
     }
 
     // Retry writes the tour media rows again instead of adding them twice.
