@@ -212,6 +212,14 @@ void VideoNode::layout(const QSizeF &size, int rotation, bool mirrored)
     const VideoFrame *frame = m_material->frame();
     if (!frame)
         return;
+    const QSize frameSize(frame->width(), frame->height());
+    if (size == m_laidOutSize && frameSize == m_laidOutFrame && rotation == m_laidOutRotation
+        && mirrored == m_laidOutMirrored)
+        return;
+    m_laidOutSize = size;
+    m_laidOutFrame = frameSize;
+    m_laidOutRotation = rotation;
+    m_laidOutMirrored = mirrored;
     rotation %= 360;
     if (rotation < 0)
         rotation += 360;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSGGeometryNode>
+#include <QSize>
 #include <QSizeF>
 
 namespace media {
@@ -33,4 +34,8 @@ public:
 private:
     QSGGeometry    m_geometry;
     VideoMaterial *m_material;   // owned by the node
+    QSizeF         m_laidOutSize;  // the layout the geometry has, to keep it when nothing changed
+    QSize          m_laidOutFrame;
+    int            m_laidOutRotation = 0;
+    bool           m_laidOutMirrored = false;
 };
