@@ -13,6 +13,7 @@ TestCase {
 
     RestSim { id: rest }
     MapEditorFixture { id: fixture }
+    SignalSpy { id: sendErrors; target: agoraSigEngine; signalName: "messageSendError" }
 
     Instantiator {
         id: fleet
@@ -44,6 +45,15 @@ TestCase {
         tryCompare(fixture.window.busyShow, "visible", false, 5000)
         var editor = fixture.openEditor(fixture.marksText([]))
         var view = editor.mapView
+        // The view asks every robot for its map as it opens. The asks leave on
+        // the messaging thread, which a loaded machine may hold them in until
+        // the robots are back: a message sent after them is answered only once
+        // they all met the robots offline.
+        sendErrors.clear()
+        agoraSigEngine.messageInstantSend("Movra.01.nobody", "{}", "after-the-open")
+        tryVerify(function () {
+            return sendErrors.signalArguments.some(function (args) { return args[0] === "after-the-open" })
+        }, 5000, "the open's asks sent")
         robots().forEach(function (robot) { robot.asked = 0 })
 
         // All of them are in before the first tick, which then comes soon.
