@@ -44,11 +44,12 @@ private:
     explicit FramePacer(QQuickWindow *window) : QObject(window)
     {
         setObjectName(name());
-        // At most 40 renders a second, fewer on a slower screen: a 30 fps
-        // stream still has every picture drawn when it comes a few
-        // milliseconds late, and nine of them cost 40 renders, not 270.
+        // At most 34 renders a second, fewer on a slower screen: a 30 fps
+        // stream still has every picture drawn when it comes up to 4 ms
+        // late, and nine of them cost 34 renders, not 270. Under software
+        // OpenGL each render of the window is most of the viewer's work.
         const qreal hz = window->screen() ? window->screen()->refreshRate() : 0.0;
-        m_next.setInterval(qRound(1000.0 / qBound(30.0, hz > 0 ? hz : 40.0, 40.0)));
+        m_next.setInterval(qRound(1000.0 / qBound(30.0, hz > 0 ? hz : 34.0, 34.0)));
         m_next.setSingleShot(true);
         m_next.setTimerType(Qt::PreciseTimer);
         connect(&m_next, &QTimer::timeout, this, &FramePacer::flush);

@@ -284,12 +284,12 @@ void TestAVideoWidget::robotStreamShowsAndSurvivesItsItem()
 }
 
 // Nine streams at nine rates, so never in step: the window renders at most
-// once per frame interval (40 a second at most), not once per frame of every
+// once per frame interval (34 a second at most), not once per frame of every
 // stream.
 void TestAVideoWidget::oneRenderServesEveryNewFrame()
 {
     constexpr int streams = 9;
-    constexpr double fastestRenderMs = 1000.0 / 40.0;
+    constexpr double fastestRenderMs = 1000.0 / 34.0;
     std::atomic<int> delivered{0};
     QObject counting;   // the frames' counter is connected until the streams stopped
     AgoraRtcEngine engine;
