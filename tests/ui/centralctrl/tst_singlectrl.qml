@@ -255,8 +255,14 @@ TestCase {
         // machine delayed would replace the time-out's notice.
         tryVerify(function () { return tile.connedted && win.getRobotStatus(viewed.sn) === "locked_by_you" },
                   5000, "connected")
+        var withdrawn = spy(viewed, "commandHeard")
         page.timeouts.camera = 300
         spy(tile, "onRequestMonitorTimeout").wait(5000)
+        // The tile withdraws the request it gave up on; the robot hears that
+        // before the new one is counted.
+        tryVerify(function () {
+            return commands(withdrawn, "request_monitor").some(function (c) { return c.action === "stop" })
+        }, 5000, "the request given up is withdrawn")
         open()
         compare(part("failureText").text, "Unable to turn on the CCTV")
         var heard = spy(viewed, "commandHeard")
