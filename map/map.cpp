@@ -221,7 +221,6 @@ struct Drawing
 {
     QString      source;
     QString      target;
-    QSize        size;        // empty: the picture's own
     QPointF      origin;      // bmp_x, bmp_y
     int          mapWidth = 0;
     QVariantList paths;
@@ -239,16 +238,14 @@ QByteArray drawnPng(const Drawing &d)
         qCCritical(lcMap) << "drawDisplayImage" << d.source << reader.errorString();
         return QByteArray();
     }
-    const QSize size = d.size.isEmpty() ? picture.size() : d.size;
-    if (picture.size() != size)
-        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The import checked that the picture has its declared size.
     QImage image = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                                      : QImage::Format_RGB32);
     picture = QImage();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // Map pixels to display pixels; the map's y axis points up.
-    const double scale = d.mapWidth > 0 ? size.width() / double(d.mapWidth) : 0;
+    const double scale = d.mapWidth > 0 ? image.width() / double(d.mapWidth) : 0;
     const auto at = [&d, scale](double x, double y) {
         return QPointF((x - d.origin.x()) * scale, (d.origin.y() - y) * scale);
     };
@@ -544,18 +541,16 @@ void Map::discardImport()
         QDir(m_stagingDir).removeRecursively();
 }
 
-int Map::drawDisplayImage(const QString &imageFile, const QString &cfgFile, const QString &target)
+int Map::drawDisplayImage(const QString &imageFile, const QString &target)
 {
     const int ticket = ++m_lastTicket;
     Drawing drawing;
     drawing.source = LocalFiles::canonicalFilePath(imageFile);
     drawing.target = LocalFiles::canonicalFilePath(target);
-    drawing.size = QSize(m_cfg.beautifyW, m_cfg.beautifyH);
     drawing.origin = QPointF(m_cfg.bmpX, m_cfg.bmpY);
     drawing.mapWidth = m_cfg.bmpW;
-    const MapConfig cfg = MapConfig::parse(readMapJson(cfgFile));
-    drawing.paths = cfg.virtualPath;
-    drawing.walls = cfg.virtualWall;
+    drawing.paths = m_cfg.virtualPath;
+    drawing.walls = m_cfg.virtualWall;
     const bool staged = !drawing.target.isEmpty() && stagedFile(drawing.target) == drawing.target;
     if (!staged)
         qCCritical(lcMap) << "drawDisplayImage refused: not a file of the staged import";

@@ -29,9 +29,10 @@
 // folder. At start the page hands removeUnregisteredCopies() the files its
 // rows name; staged left-overs and unnamed copies go.
 //
-// drawDisplayImage() draws the picture imageFile at the map's display size
-// with the virtual paths and walls of the configuration cfgFile over it, off
-// the GUI thread, and saves it as PNG to target, a file of the staged import.
+// drawDisplayImage() draws the picture imageFile (the import checked that it
+// has its declared size) with the virtual paths and walls of the imported
+// configuration over it, off the GUI thread, and saves it as PNG to target,
+// a file of the staged import.
 // It answers the attempt's ticket; displayImageDrawn(ticket, ok) follows once,
 // later, false when the picture does not load or the drawing is not saved.
 // An attempt whose import is given up (discardImport(), the next inputMap(),
@@ -78,7 +79,7 @@ public:
     Q_INVOKABLE QStringList commitImport();
     Q_INVOKABLE void discardImport();
     Q_INVOKABLE void removeUnregisteredCopies(const QStringList &registered);
-    Q_INVOKABLE int drawDisplayImage(const QString &imageFile, const QString &cfgFile, const QString &target);
+    Q_INVOKABLE int drawDisplayImage(const QString &imageFile, const QString &target);
 
     // Folders of media and exports
     Q_INVOKABLE QString oldMapTempDataDir();

@@ -81,7 +81,7 @@ private:
 // Starts the drawing of the staged import's display image; its ticket.
 int drawStaged(Map *map, const QStringList &imported, const QString &target)
 {
-    return map->drawDisplayImage(map->stagedFile(imported.at(12)), map->stagedFile(imported.at(18)), target);
+    return map->drawDisplayImage(map->stagedFile(imported.at(12)), target);
 }
 
 // The import as a process that is killed half-way: MOVRA_IMPORT_CHILD holds

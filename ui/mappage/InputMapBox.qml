@@ -24,9 +24,9 @@ ModalLayer {
     // saves the drawing as PNG to target; done(ok) follows once, later: false
     // when the image does not load or the drawing cannot be saved. Only the
     // drawing started last ends its caller's wait.
-    function drawDisplayImage(imageUrl, cfgFile, target, done) {
+    function drawDisplayImage(imageUrl, target, done) {
         _drawn = done
-        _drawing = movraMap.drawDisplayImage(imageUrl, cfgFile, target)
+        _drawing = movraMap.drawDisplayImage(imageUrl, target)
     }
 
     Connections {

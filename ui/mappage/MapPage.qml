@@ -119,7 +119,7 @@ Item {
         // The copies wait in the staging folder until the map is registered.
         inputMapBox.importing = true
         inputMapBox.drawDisplayImage(movraApp.localUrlFilePath(movraMap.stagedFile(result[12])),
-                                     movraMap.stagedFile(result[18]), movraMap.stagedFile(record.mapBeautify),
+                                     movraMap.stagedFile(record.mapBeautify),
                                      function (drawn) { _register(drawn, record, result[19], result[20]) })
         return ""
     }
