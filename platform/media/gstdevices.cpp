@@ -185,11 +185,6 @@ DeviceTests::DeviceTests(std::shared_ptr<DeviceChoice> choice, Reports reports)
 {
 }
 
-DeviceTests::~DeviceTests()
-{
-    for (GstDevices::Kind kind : {GstDevices::Camera, GstDevices::Microphone, GstDevices::Speaker})
-        stop(kind);
-}
 
 // A tone, at the speaker's volume, until it is stopped; on the system's
 // default output while none was chosen.
@@ -307,6 +302,12 @@ void DeviceTests::stop(GstDevices::Kind kind)
     endPipeline(pipeline);
     if (kind == GstDevices::Camera)
         m_reports.showOn(nullptr);
+}
+
+void DeviceTests::stopAll()
+{
+    for (GstDevices::Kind kind : {GstDevices::Camera, GstDevices::Microphone, GstDevices::Speaker})
+        stop(kind);
 }
 
 std::unique_ptr<AudioDeviceManager> gstAudioDevices(std::shared_ptr<DeviceChoice> choice,

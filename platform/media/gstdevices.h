@@ -60,13 +60,14 @@ public:
     };
 
     DeviceTests(std::shared_ptr<DeviceChoice> choice, Reports reports);
-    // Stops them all: no report comes afterwards.
-    ~DeviceTests();
+    ~DeviceTests() { stopAll(); }
 
     int startSpeaker();
     int startMicrophone(int intervalMs);
     int startCamera(void *view);
     void stop(GstDevices::Kind kind);
+    // No report comes afterwards.
+    void stopAll();
 
 private:
     int start(GstDevices::Kind kind, const char *description, GstElement *device, const char *joint);

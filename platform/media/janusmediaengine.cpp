@@ -54,8 +54,7 @@ JanusMediaEngine::JanusMediaEngine(const MediaServer &server)
 
 void JanusMediaEngine::release(bool)
 {
-    for (GstDevices::Kind kind : {GstDevices::Camera, GstDevices::Microphone, GstDevices::Speaker})
-        m_tests->stop(kind);
+    m_tests->stopAll();
     // The peer connection stops before anything it calls goes, and what lives
     // on the event thread ends there.
     QMetaObject::invokeMethod(eventReceiver(), [this] {
