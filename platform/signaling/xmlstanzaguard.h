@@ -5,10 +5,15 @@
 // Stands between the socket and the XMPP library's parser, which builds every
 // stanza into a tree by recursion and parses the whole unfinished buffer again
 // whenever bytes arrive: a peer's deeply nested or huge stanza would exhaust
-// the stack or stall the stream. The guard reads the raw bytes of the stream,
-// counts element depth and stanza size, and hands on only whole stanzas within
-// both bounds; a stanza beyond either is dropped as it streams in, without
-// being held, and the stream goes on with the next one.
+// the stack or stall the stream. Its tree also finds an attribute by walking
+// all of the element's others, and the library copies each stanza's tree
+// several times over, so that one message of 10,000 attributes held the
+// messaging thread half a minute. The guard reads the raw bytes of the stream,
+// counts what makes that cost grow (depth, size, attributes, elements,
+// namespace declarations, attribute value length) and hands on only whole
+// stanzas within every bound; a stanza beyond one is dropped as it streams in,
+// without being held, and the stream goes on with the next one: the operator's
+// session outlives whatever a peer sends.
 //
 // It recognises markup only as far as the bounds need (tags, quoted attribute
 // values, comments, CDATA, processing instructions, references); well-formedness
@@ -25,12 +30,48 @@ public:
     static constexpr int defaultMaxDepth = 32;
     static constexpr int defaultMaxStanzaBytes = 512 * 1024;
 
+    // The stanzas of this system are small in shape however long their text:
+    // a command or report is JSON in one body, and the busiest stanza we meet,
+    // a channel presence or an error bounce, has under a dozen elements and
+    // seven attributes on its top element (to, from, type, id, xml:lang, xmlns
+    // and the nick or code of a child). Each bound leaves several times that,
+    // and keeps the parser's work on a stanza within a few milliseconds.
+    static constexpr int maxAttributesPerElement = 32;
+    // The tree's cost per attribute grows with the attributes before it in
+    // the stanza: 4,000 of them (128 elements of 32) took 30 ms per copy.
+    static constexpr int maxAttributesPerStanza = 128;
+    // Elements, comments, CDATA sections and instructions: each is a node of
+    // the tree, some 10 us apiece per copy of it.
+    static constexpr int maxElementsPerStanza = 128;
+    // "xmlns" and "xmlns:p": ours use one per extension (receipts, channel
+    // user, stanza error), three or four at most.
+    static constexpr int maxNamespaceDeclarations = 32;
+    // As written, references included: the longest value we carry is a full
+    // JID, at most 3,071 bytes, which escaping may double. References in a
+    // value cost the library's copy time that grows faster than their count.
+    static constexpr int maxAttributeValueBytes = 8192;
+
+    // What refused a stanza.
+    enum class Bound {
+        None,
+        Depth,
+        Bytes,
+        AttributesPerElement,
+        AttributesPerStanza,
+        ElementsPerStanza,
+        NamespaceDeclarations,
+        AttributeValueBytes,
+    };
+
     explicit XmlStanzaGuard(int maxDepth = defaultMaxDepth, int maxStanzaBytes = defaultMaxStanzaBytes);
 
     // Bytes as they come from the socket; returns what may reach the parser.
     QByteArray feed(const QByteArray &bytes);
-    // Stanzas dropped so far.
+    // Stanzas dropped so far, and the bound that dropped the last of them.
     int refused() const { return m_refused; }
+    Bound lastRefusal() const { return m_lastRefusal; }
+    // The bound with its value, for the log: "more than 32 attributes on one element".
+    QByteArray describe(Bound bound) const;
 
 private:
     enum class Lex {
@@ -53,7 +94,12 @@ private:
     void endTagDone();
     void otherMarkupDone();
     void release();
-    void refuse();
+    void refuse(Bound bound);
+    bool counting() const { return m_inStanza || m_holding; }
+    bool countingAttributes() const;
+    void countNode();
+    void countAttribute();
+    void attributeNameChar(char c);
 
     const int  m_maxDepth;
     const int  m_maxBytes;
@@ -70,6 +116,15 @@ private:
     QByteArray m_held;               // the current stanza so far
     int        m_heldSize = 0;       // its size with each reference counted once
     int        m_reference = 0;      // bytes of the reference being read, 0: none
+    // Shape of the current stanza.
+    int        m_elements = 0;
+    int        m_attributes = 0;
+    int        m_namespaces = 0;
+    int        m_elementAttributes = 0;
+    int        m_valueBytes = 0;
+    int        m_attributeName = 0;  // bytes of the attribute name so far
+    bool       m_xmlnsName = false;  // that name is "xmlns" or begins with "xmlns:" so far
     QByteArray m_out;
     int        m_refused = 0;
+    Bound      m_lastRefusal = Bound::None;
 };

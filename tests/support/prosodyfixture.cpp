@@ -94,8 +94,8 @@ bool ProsodyFixture::launch()
     env.insert(QStringLiteral("MOVRA_APP_ID"), appId());
     env.insert(QStringLiteral("MOVRA_APP_CERTIFICATE"), appCertificate());
     env.insert(QStringLiteral("MOVRA_XMPP_DOMAIN"), domain());
-    if (m_depthLimit > 0)
-        env.insert(QStringLiteral("MOVRA_PROSODY_MAX_STANZA_DEPTH"), QString::number(m_depthLimit));
+    if (m_lenient)
+        env.insert(QStringLiteral("MOVRA_PROSODY_LENIENT"), QStringLiteral("1"));
     m_process.setProcessEnvironment(env);
     QFile::remove(dir + QStringLiteral("/prosody.log")); // a restart must not read the last run's lines
     m_process.start(QStringLiteral("setpriv"),

@@ -24,9 +24,9 @@ public:
     explicit ProsodyFixture(int readTimeoutSecs = 30);
     ~ProsodyFixture();
 
-    // How deep a client's stanza may nest before the server closes its stream.
-    // Tests of the clients' own defences raise it, as if the server were not ours.
-    void setStanzaDepthLimit(int levels) { m_depthLimit = levels; }
+    // The server passes stanzas of any depth and shape, as one that is not ours
+    // might: for tests of the clients' own defences.
+    void setLenient() { m_lenient = true; }
 
     bool start();            // false: see errorString()
     void stop();
@@ -54,7 +54,7 @@ private:
     bool launch();
 
     int           m_readTimeout;
-    int           m_depthLimit = 0;   // 0: the server's own
+    bool          m_lenient = false;
     QTemporaryDir m_dir;
     QProcess      m_process;
     quint16       m_port = 0;

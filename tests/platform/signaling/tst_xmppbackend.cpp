@@ -1,4 +1,5 @@
 // The XMPP backend against a real Prosody on loopback.
+#include "crowdedstanza.h"
 #include "prosodyfixture.h"
 #include "signalingclient.h"
 #include "signalingpeer.h"
@@ -16,6 +17,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <sys/prctl.h>
 
@@ -61,6 +63,15 @@ QStringList firstArguments(const QSignalSpy &spy)
     return values;
 }
 
+// CPU time of the calling thread, in milliseconds: what a stanza cost us,
+// whatever else the machine is doing.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // A robot in another process: logs in, joins a channel, says "joined" and waits.
 int runPeer(int argc, char **argv)
 {
@@ -89,6 +100,8 @@ int runPeer(int argc, char **argv)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(CrowdedStanza::Shape)
 
 class TestXmppBackend : public QObject
 {
@@ -122,6 +135,8 @@ private slots:
     void nestedStanzas_data();
     void nestedStanzas();
     void quoteDenseMessageJustUnderServerLimit();
+    void crowdedStanzas_data();
+    void crowdedStanzas();
     void uncarriableTextIsReplaced_data();
     void uncarriableTextIsReplaced();
     void answersCountOnlyFromTheRecipient_data();
@@ -133,7 +148,7 @@ private:
 
     // Short read timeout: a silent client is pinged after 1 s and dropped after about 2 s.
     ProsodyFixture m_server{1};
-    // A server that passes any nesting, as one that is not ours might.
+    // A server that passes any stanza, as one that is not ours might.
     ProsodyFixture m_lenient;
 };
 
@@ -141,7 +156,7 @@ void TestXmppBackend::initTestCase()
 {
     qRegisterMetaType<QXmppMessage>();
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    m_lenient.setStanzaDepthLimit(1000000);
+    m_lenient.setLenient();
     QVERIFY2(m_lenient.start(), qPrintable(m_lenient.errorString()));
 }
 
@@ -595,7 +610,7 @@ void TestXmppBackend::nestedStanzas()
     SignalingPeer witness(server.server());
     if (ourServerRefuses) {
         // The sender is cut off; the operator hears the next peer.
-        QVERIFY(SignalingPeer::waitFor(strangerGone));
+        QVERIFY(!strangerGone.isEmpty() || strangerGone.wait(5000));
         QVERIFY(witness.login(otherRobotAccount, server.token(otherRobotAccount)));
         witness->messageInstantSend(operatorAccount, QStringLiteral("after"), QStringLiteral("W1"));
     }
@@ -629,6 +644,90 @@ void TestXmppBackend::quoteDenseMessageJustUnderServerLimit()
     QTRY_COMPARE_WITH_TIMEOUT(op.messageInstantReceive.count(), 2, 10000);
     QCOMPARE(op.messageInstantReceive.at(0).at(1).toString(), body);
     QCOMPARE(op.messageInstantReceive.at(1).at(1).toString(), QStringLiteral("after"));
+    QCOMPARE(op.logouted.count(), 0);
+}
+
+void TestXmppBackend::crowdedStanzas_data()
+{
+    QTest::addColumn<bool>("lenient");
+    QTest::addColumn<CrowdedStanza::Shape>("shape");
+    for (const auto shape : {CrowdedStanza::Shape::Attributes, CrowdedStanza::Shape::Elements,
+                             CrowdedStanza::Shape::Namespaces, CrowdedStanza::Shape::LongValue}) {
+        const QByteArray name = CrowdedStanza::shapeName(shape).toUtf8();
+        QTest::newRow(name + ", our server") << false << shape;
+        QTest::newRow(name + ", past a lenient server") << true << shape;
+    }
+}
+
+// One account sends a burst of messages at the server's size limit, each
+// crowded with what makes parsing them cost more than their bytes (10,000
+// attributes held the operator's messaging thread half a minute). Our server
+// cuts the sender off at once and the operator's commands go on without a
+// hitch; past a server that forwards them, the operator's guard drops each
+// for little work and the session lives on.
+void TestXmppBackend::crowdedStanzas()
+{
+    QFETCH(bool, lenient);
+    QFETCH(CrowdedStanza::Shape, shape);
+    constexpr int burst = 4;
+    constexpr double perStanzaMs = 50;
+    constexpr double roundTripMs = 50;
+    const ProsodyFixture &server = lenient ? m_lenient : m_server;
+
+    SignalingPeer op(server.server());
+    SignalingPeer robot(server.server());
+    QVERIFY(op.login(operatorAccount, server.token(operatorAccount)));
+    QVERIFY(robot.login(robotAccount, server.token(robotAccount)));
+    QObject::connect(robot.client(), &SignalingClient::messageInstantReceive, robot.client(),
+                     [&](const QString &account, const QString &msg) { robot->messageInstantSend(account, msg, msg); });
+    std::unique_ptr<QXmppClient> stranger = server.rawClient(otherRobotAccount, otherRobotAccount);
+    QVERIFY(stranger);
+    QSignalSpy strangerGone(stranger.get(), &QXmppClient::disconnected);
+
+    // Whether the operator heard this body since its `from`-th message.
+    const auto heard = [&op](const QString &body, int from = 0) {
+        for (int i = from; i < op.messageInstantReceive.count(); ++i) {
+            if (op.messageInstantReceive.at(i).at(1).toString() == body)
+                return true;
+        }
+        return false;
+    };
+    QElapsedTimer sent;
+    qint64 cutOffMs = -1;
+    QObject::connect(stranger.get(), &QXmppClient::disconnected, stranger.get(), [&] { cutOffMs = sent.elapsed(); });
+    const QString crowded = CrowdedStanza::chat(shape, bareJid(operatorAccount), QStringLiteral("CROWDED"));
+    sent.start();
+    const double cpuBefore = threadCpuMs();
+    for (int i = 0; i < burst; ++i)
+        sendRaw(stranger.get(), crowded);
+    sendRaw(stranger.get(), chat(operatorAccount, QStringLiteral("AFTER"), QStringLiteral("after")));
+
+    // Commands go on meanwhile: through our server each within the round-trip
+    // goal; a lenient one takes its own time to parse the burst.
+    // (A spy's own event loop wakes at the reply; a polling wait would add its steps.)
+    QSignalSpy replies(op.client(), &SignalingClient::messageInstantReceive);
+    QElapsedTimer roundTrip;
+    for (int i = 0; i < 10; ++i) {
+        const QString command = QStringLiteral("R%1").arg(i);
+        const int from = op.messageInstantReceive.count();
+        roundTrip.start();
+        op->messageInstantSend(robotAccount, command, command);
+        while (!heard(command, from))
+            QVERIFY(replies.wait(60000));
+        QVERIFY2(lenient || roundTrip.elapsed() < roundTripMs,
+                 qPrintable(QStringLiteral("round trip %1 ms").arg(roundTrip.elapsed())));
+    }
+
+    if (lenient) {
+        // Every stanza reaches the operator's guard.
+        QTRY_VERIFY_WITH_TIMEOUT(heard(QStringLiteral("after")), 60000);
+        const double cpuMs = threadCpuMs() - cpuBefore;
+        QVERIFY2(cpuMs < burst * perStanzaMs, qPrintable(QStringLiteral("%1 ms of CPU for the burst").arg(cpuMs)));
+    } else {
+        QVERIFY(!strangerGone.isEmpty() || strangerGone.wait(5000));
+        QVERIFY2(cutOffMs < perStanzaMs, qPrintable(QStringLiteral("cut off after %1 ms").arg(cutOffMs)));
+    }
+    QVERIFY(!heard(QStringLiteral("crowded")));
     QCOMPARE(op.logouted.count(), 0);
 }
 
