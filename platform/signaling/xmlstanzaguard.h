@@ -31,20 +31,20 @@ public:
     static constexpr int defaultMaxStanzaBytes = 512 * 1024;
 
     // The stanzas of this system are small in shape however long their text:
-    // a command or report is JSON in one body, and the busiest stanza we meet,
-    // a channel presence or an error bounce, has under a dozen elements and
-    // seven attributes on its top element (to, from, type, id, xml:lang, xmlns
-    // and the nick or code of a child). Each bound leaves several times that,
-    // and keeps the parser's work on a stanza within a few milliseconds.
+    // a command or report, however large, is JSON in one body. The busiest we
+    // meet is the channel's answer to the discovery query of a join: 30
+    // elements, 42 attributes, 5 namespace declarations; a channel presence
+    // has 8 elements and 15 attributes, and no element carries more than 5.
+    // Each bound leaves three times that or more, and keeps the parser's work
+    // on one stanza within a few milliseconds.
     static constexpr int maxAttributesPerElement = 32;
     // The tree's cost per attribute grows with the attributes before it in
     // the stanza: 4,000 of them (128 elements of 32) took 30 ms per copy.
     static constexpr int maxAttributesPerStanza = 128;
-    // Elements, comments, CDATA sections and instructions: each is a node of
-    // the tree, some 10 us apiece per copy of it.
+    // Elements, comments, CDATA sections and instructions, the stanza
+    // included: each is a node of the tree, some 10 us apiece per copy.
     static constexpr int maxElementsPerStanza = 128;
-    // "xmlns" and "xmlns:p": ours use one per extension (receipts, channel
-    // user, stanza error), three or four at most.
+    // "xmlns" and "xmlns:p", one per extension.
     static constexpr int maxNamespaceDeclarations = 32;
     // As written, references included: the longest value we carry is a full
     // JID, at most 3,071 bytes, which escaping may double. References in a

@@ -24,9 +24,11 @@ local max_depth = module:get_option_number("movra_max_stanza_depth", 32);
 local enforce = module:get_option_boolean("movra_stanza_limits", true);
 
 -- The stanzas of this system are small in shape however long their text: a
--- command or report is JSON in one body, and the busiest stanza, a channel
--- presence or an error bounce, has under a dozen elements and at most seven
--- attributes on one element. Each bound leaves several times that.
+-- command or report, however large, is JSON in one body. The busiest is the
+-- channel's answer to the discovery query of a join: 30 elements, 42
+-- attributes, 5 namespace declarations; no element carries more than 5
+-- attributes. Each bound leaves three times that or more, and the clients
+-- apply the same.
 local max_attributes_per_element = 32;
 -- A client's tree costs more per attribute the more the stanza holds:
 -- 4,000 of them (128 elements of 32) took 30 ms per copy.
@@ -34,7 +36,7 @@ local max_attributes_per_stanza = 128;
 -- Elements, comments, CDATA sections and instructions, the stanza included:
 -- each is a node of the tree.
 local max_elements_per_stanza = 128;
--- "xmlns" and "xmlns:p": ours use one per extension, three or four at most.
+-- "xmlns" and "xmlns:p", one per extension.
 local max_namespace_declarations = 32;
 -- As written, references included: the longest value we carry is a full JID,
 -- at most 3,071 bytes, which escaping may double.
