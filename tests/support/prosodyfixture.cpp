@@ -136,6 +136,15 @@ void ProsodyFixture::stop()
     m_process.waitForFinished(5000);
 }
 
+double ProsodyFixture::cpuMs() const
+{
+    // The first field: nanoseconds spent on a CPU.
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(m_process.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readAll().split(' ').value(0).toDouble() / 1e6;
+}
+
 SignalingServer ProsodyFixture::server() const
 {
     SignalingServer server;

@@ -35,6 +35,8 @@ public:
     QString errorString() const { return m_error; }
 
     quint16 port() const { return m_port; }
+    // CPU time the server has used so far: what work cost it, however busy the machine.
+    double cpuMs() const;
     static QString domain();
     static QString roomService();
     // The credentials the server checks tokens with (test values, not secrets).

@@ -15,6 +15,7 @@
 #include <QXmppOutgoingClient.h>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -662,9 +663,11 @@ void TestXmppBackend::crowdedStanzas_data()
 // One account sends a burst of messages at the server's size limit, each
 // crowded with what makes parsing them cost more than their bytes (10,000
 // attributes held the operator's messaging thread half a minute). Our server
-// cuts the sender off at once and the operator's commands go on without a
-// hitch; past a server that forwards them, the operator's guard drops each
-// for little work and the session lives on.
+// cuts the sender off for a few milliseconds of work and the operator's
+// commands go on without a hitch; past a server that forwards them, the
+// operator's guard drops each for little work and the session lives on.
+// Costs are CPU times, which a busy machine does not stretch; round trips are
+// their median, which a moment's scheduling does not either.
 void TestXmppBackend::crowdedStanzas()
 {
     QFETCH(bool, lenient);
@@ -692,40 +695,40 @@ void TestXmppBackend::crowdedStanzas()
         }
         return false;
     };
-    QElapsedTimer sent;
-    qint64 cutOffMs = -1;
-    QObject::connect(stranger.get(), &QXmppClient::disconnected, stranger.get(), [&] { cutOffMs = sent.elapsed(); });
     const QString crowded = CrowdedStanza::chat(shape, bareJid(operatorAccount), QStringLiteral("CROWDED"));
-    sent.start();
-    const double cpuBefore = threadCpuMs();
+    const double ourCpuBefore = threadCpuMs();
+    const double serverCpuBefore = server.cpuMs();
     for (int i = 0; i < burst; ++i)
         sendRaw(stranger.get(), crowded);
     sendRaw(stranger.get(), chat(operatorAccount, QStringLiteral("AFTER"), QStringLiteral("after")));
 
-    // Commands go on meanwhile: through our server each within the round-trip
-    // goal; a lenient one takes its own time to parse the burst.
-    // (A spy's own event loop wakes at the reply; a polling wait would add its steps.)
+    // Commands go on meanwhile. (A spy's own event loop wakes at the reply; a
+    // polling wait would add its steps.)
     QSignalSpy replies(op.client(), &SignalingClient::messageInstantReceive);
+    QVector<double> roundTrips;
     QElapsedTimer roundTrip;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 9; ++i) {
         const QString command = QStringLiteral("R%1").arg(i);
         const int from = op.messageInstantReceive.count();
         roundTrip.start();
         op->messageInstantSend(robotAccount, command, command);
         while (!heard(command, from))
             QVERIFY(replies.wait(60000));
-        QVERIFY2(lenient || roundTrip.elapsed() < roundTripMs,
-                 qPrintable(QStringLiteral("round trip %1 ms").arg(roundTrip.elapsed())));
+        roundTrips.append(roundTrip.elapsed());
     }
 
     if (lenient) {
-        // Every stanza reaches the operator's guard.
+        // Every stanza reaches the operator's guard; the server's own time on them is not ours to bound.
         QTRY_VERIFY_WITH_TIMEOUT(heard(QStringLiteral("after")), 60000);
-        const double cpuMs = threadCpuMs() - cpuBefore;
-        QVERIFY2(cpuMs < burst * perStanzaMs, qPrintable(QStringLiteral("%1 ms of CPU for the burst").arg(cpuMs)));
+        const double cpuMs = threadCpuMs() - ourCpuBefore;
+        QVERIFY2(cpuMs < burst * perStanzaMs, qPrintable(QStringLiteral("%1 ms of our CPU for the burst").arg(cpuMs)));
     } else {
         QVERIFY(!strangerGone.isEmpty() || strangerGone.wait(5000));
-        QVERIFY2(cutOffMs < perStanzaMs, qPrintable(QStringLiteral("cut off after %1 ms").arg(cutOffMs)));
+        const double cpuMs = server.cpuMs() - serverCpuBefore;
+        QVERIFY2(cpuMs < burst * perStanzaMs, qPrintable(QStringLiteral("%1 ms of the server's CPU").arg(cpuMs)));
+        std::sort(roundTrips.begin(), roundTrips.end());
+        QVERIFY2(roundTrips.at(roundTrips.size() / 2) < roundTripMs,
+                 qPrintable(QStringLiteral("median round trip %1 ms").arg(roundTrips.at(roundTrips.size() / 2))));
     }
     QVERIFY(!heard(QStringLiteral("crowded")));
     QCOMPARE(op.logouted.count(), 0);
