@@ -174,7 +174,8 @@ void XmlStanzaGuard::countNode()
 // In a start tag each '=' outside quotes ends an attribute's name.
 void XmlStanzaGuard::countAttribute()
 {
-    const bool declaration = m_xmlnsName && (m_attributeName == xmlnsPrefix.size() - 1 || m_attributeName > xmlnsPrefix.size());
+    const bool declaration =
+        m_xmlnsName && (m_attributeName == xmlnsPrefix.size() - 1 || m_attributeName > xmlnsPrefix.size());
     m_attributeName = 0;
     if (!countingAttributes())
         return;
@@ -270,19 +271,19 @@ QByteArray XmlStanzaGuard::describe(Bound bound) const
     case Bound::None:
         break;
     case Bound::Depth:
-        return "deeper than " + QByteArray::number(m_maxDepth) + " levels";
+        return "maxDepth (" + QByteArray::number(m_maxDepth) + " levels)";
     case Bound::Bytes:
-        return "larger than " + QByteArray::number(m_maxBytes) + " bytes";
+        return "maxStanzaBytes (" + QByteArray::number(m_maxBytes) + ")";
     case Bound::AttributesPerElement:
-        return "more than " + QByteArray::number(maxAttributesPerElement) + " attributes on one element";
+        return "maxAttributesPerElement (" + QByteArray::number(maxAttributesPerElement) + ")";
     case Bound::AttributesPerStanza:
-        return "more than " + QByteArray::number(maxAttributesPerStanza) + " attributes";
+        return "maxAttributesPerStanza (" + QByteArray::number(maxAttributesPerStanza) + ")";
     case Bound::ElementsPerStanza:
-        return "more than " + QByteArray::number(maxElementsPerStanza) + " elements";
+        return "maxElementsPerStanza (" + QByteArray::number(maxElementsPerStanza) + ")";
     case Bound::NamespaceDeclarations:
-        return "more than " + QByteArray::number(maxNamespaceDeclarations) + " namespace declarations";
+        return "maxNamespaceDeclarations (" + QByteArray::number(maxNamespaceDeclarations) + ")";
     case Bound::AttributeValueBytes:
-        return "an attribute value longer than " + QByteArray::number(maxAttributeValueBytes) + " bytes";
+        return "maxAttributeValueBytes (" + QByteArray::number(maxAttributeValueBytes) + ")";
     }
     return QByteArray();
 }

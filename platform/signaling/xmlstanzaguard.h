@@ -39,16 +39,17 @@ public:
     // on one stanza within a few milliseconds.
     static constexpr int maxAttributesPerElement = 32;
     // The tree's cost per attribute grows with the attributes before it in
-    // the stanza: 4,000 of them (128 elements of 32) took 30 ms per copy.
+    // the stanza: 4,000 of them (128 elements of 32) took 30 ms to build
+    // once, and the library builds a message several times.
     static constexpr int maxAttributesPerStanza = 128;
     // Elements, comments, CDATA sections and instructions, the stanza
-    // included: each is a node of the tree, some 10 us apiece per copy.
+    // included: each is a node of the tree, some 10 us apiece to build.
     static constexpr int maxElementsPerStanza = 128;
     // "xmlns" and "xmlns:p", one per extension.
     static constexpr int maxNamespaceDeclarations = 32;
     // As written, references included: the longest value we carry is a full
-    // JID, at most 3,071 bytes, which escaping may double. References in a
-    // value cost the library's copy time that grows faster than their count.
+    // JID, at most 3,071 bytes, which escaping may double. The library's
+    // time on references in a value grows faster than their count.
     static constexpr int maxAttributeValueBytes = 8192;
 
     // What refused a stanza.
@@ -70,7 +71,7 @@ public:
     // Stanzas dropped so far, and the bound that dropped the last of them.
     int refused() const { return m_refused; }
     Bound lastRefusal() const { return m_lastRefusal; }
-    // The bound with its value, for the log: "more than 32 attributes on one element".
+    // The bound's name and value, for the log: "maxAttributesPerElement (32)".
     QByteArray describe(Bound bound) const;
 
 private:

@@ -29,7 +29,7 @@ void XmppSocketGuard::onReadyRead()
     const QByteArray passed = m_guard.feed(m_socket->readAll());
     if (m_guard.refused() != refusedBefore)
         qCWarning(lcXmppGuard).noquote() << "onReadyRead: dropped" << m_guard.refused() - refusedBefore
-                                         << "stanza(s), the last with" << m_guard.describe(m_guard.lastRefusal());
+                                         << "stanza(s), the last past" << m_guard.describe(m_guard.lastRefusal());
     if (passed.isEmpty())
         return;
     // Put what passed back in front of the socket's buffer (now empty) and let

@@ -4,9 +4,11 @@
 -- held a client's messaging thread half a minute), and the server's own
 -- parser took a third of a second over 60,000 empty elements. The raw bytes
 -- of each client stream are read as they arrive, counting per stanza what
--- that cost grows with; past a bound the sender's stream is closed and
--- nothing of the stanza is parsed or routed. The clients apply the same
--- bounds to what reaches them (XmlStanzaGuard).
+-- that cost grows with; past a bound the sender's stream is closed, as for
+-- depth before, and nothing of the stanza is parsed or routed: our clients
+-- never send such a stanza, so its sender is broken or hostile. The clients
+-- apply the same bounds to what reaches them (XmlStanzaGuard), where they
+-- drop the stanza and keep the session: the server's stream is theirs.
 --
 -- Markup is recognised only as far as the bounds need (tags, quoted attribute
 -- values, comments, CDATA, instructions); well-formedness stays the parser's
