@@ -249,7 +249,8 @@ void TestRobotSimProgram::hostileMessagesLeaveTheRobotsUp()
         QStringLiteral("<message type='chat' to='%1' id='D4'><body>"
                        R"({"title":"request_robot_status","content":{"id":"LAST","account":"%2"}})"
                        "</body></message>").arg(robot, strangerAccount).toUtf8());
-    QVERIFY(SignalingPeer::waitFor(answered));
+    // The server here parses the crowded stanzas in full: a second or more on a busy machine.
+    QVERIFY(SignalingPeer::waitFor(answered, 0, 60000));
 
     const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
