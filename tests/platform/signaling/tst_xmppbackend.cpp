@@ -611,7 +611,7 @@ void TestXmppBackend::nestedStanzas()
     SignalingPeer witness(server.server());
     if (ourServerRefuses) {
         // The sender is cut off; the operator hears the next peer.
-        QVERIFY(!strangerGone.isEmpty() || strangerGone.wait(5000));
+        QVERIFY(SignalingPeer::waitFor(strangerGone));
         QVERIFY(witness.login(otherRobotAccount, server.token(otherRobotAccount)));
         witness->messageInstantSend(operatorAccount, QStringLiteral("after"), QStringLiteral("W1"));
     }
