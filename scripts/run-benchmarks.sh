@@ -5,6 +5,7 @@
 # this machine, on loopback only: a private messaging server, simulated robots
 # and the application under Xvfb.
 #   hostile workbooks              far cells, many sheets, expanding texts, deep zips
+#   hostile outside data           stanzas crowded with attributes, elements, namespaces
 #   command round trips            500 simulated robots online
 #   login with 500, 2,000, 4,000   bound robots, 500 of them online
 #   10,000 incoming messages       with the robot page open
@@ -25,7 +26,7 @@ FLEET=500
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_hostileworkbooks bench_cloudstorage bench_video bench_janus movra movra-robot-sim movra-bench-roundtrip movra-bench-app tst_qml \
-    movra-bench-centralctrl
+    movra-bench-centralctrl movra-bench-hostile
 # The video benchmark draws into real windows, so all of them run under Xvfb.
 for bench in "$BUILD_DIR"/bin/bench_localqaimport "$BUILD_DIR"/bin/bench_hostileworkbooks "$BUILD_DIR"/bin/bench_cloudstorage "$BUILD_DIR"/bin/bench_video; do
     xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
@@ -194,6 +195,9 @@ write_settings "$WORK/installation.ini" "$XMPP_PORT"
 export MOVRA_SETTINGS="$WORK/installation.ini"
 
 wait_port "$XMPP_PORT" "The messaging server"
+
+echo "== Hostile outside data"
+"$BIN/movra-bench-hostile" 2> "$LOGS/hostile.log" || echo "(hostile stanzas: see $LOGS/hostile.log)"
 
 # --- With the fleet ------------------------------------------------------------
 echo "== Command round trip through the messaging server"

@@ -5,6 +5,7 @@ namespace {
 const QByteArray streamName = QByteArrayLiteral("stream:stream");
 const QByteArray commentStart = QByteArrayLiteral("--");
 const QByteArray cdataStart = QByteArrayLiteral("[CDATA[");
+const QByteArray xmlnsPrefix = QByteArrayLiteral("xmlns:");
 // "&#x10FFFF;" is the longest reference that stands for one character.
 constexpr int maxReferenceBytes = 10;
 
@@ -45,6 +46,8 @@ void XmlStanzaGuard::take(char c)
         break;
     case Lex::Open:
         m_prev = m_prev2 = 0;
+        if (c != '/')
+            countNode();
         if (c == '/') {
             m_lex = Lex::EndTag;
         } else if (c == '?') {
@@ -54,6 +57,7 @@ void XmlStanzaGuard::take(char c)
             m_lex = Lex::Bang;
         } else {
             m_name = QByteArray(1, c);
+            m_elementAttributes = 0;
             m_lex = Lex::StartName;
         }
         break;
@@ -61,6 +65,7 @@ void XmlStanzaGuard::take(char c)
         if (c == '>') {
             startTagDone();
         } else if (c == '/' || isSpace(c)) {
+            m_attributeName = 0;
             m_lex = Lex::StartTag;
         } else if (m_name.size() <= streamName.size()) {
             m_name.append(c);
@@ -68,17 +73,26 @@ void XmlStanzaGuard::take(char c)
         m_prev = c;
         break;
     case Lex::StartTag:
-        if (c == '>')
+        if (c == '>') {
             startTagDone();
-        else if (c == '"' || c == '\'') {
+        } else if (c == '"' || c == '\'') {
             m_quote = c;
+            m_valueBytes = 0;
             m_lex = Lex::Quoted;
+        } else if (c == '=') {
+            countAttribute();
+        } else if (c != '/' && !isSpace(c)) {
+            attributeNameChar(c);
         }
         m_prev = c;
         break;
     case Lex::Quoted:
-        if (c == m_quote)
+        if (c == m_quote) {
+            m_attributeName = 0;
             m_lex = Lex::StartTag;
+        } else if (++m_valueBytes > maxAttributeValueBytes && countingAttributes()) {
+            refuse(Bound::AttributeValueBytes);
+        }
         m_prev = c;
         break;
     case Lex::EndTag:
@@ -139,7 +153,47 @@ void XmlStanzaGuard::keep(char c)
     if (c == '&' && (m_lex == Lex::Text || m_lex == Lex::Quoted))
         m_reference = 1;
     if (++m_heldSize > m_maxBytes)
-        refuse();
+        refuse(Bound::Bytes);
+}
+
+// A restarted stream's header comes where a stanza could: its attributes are no stanza's.
+bool XmlStanzaGuard::countingAttributes() const
+{
+    return counting() && m_name != streamName;
+}
+
+// Every '<' that is no end tag adds a node to the tree.
+void XmlStanzaGuard::countNode()
+{
+    if (!counting())
+        return;
+    if (++m_elements > maxElementsPerStanza)
+        refuse(Bound::ElementsPerStanza);
+}
+
+// In a start tag each '=' outside quotes ends an attribute's name.
+void XmlStanzaGuard::countAttribute()
+{
+    const bool declaration =
+        m_xmlnsName && (m_attributeName == xmlnsPrefix.size() - 1 || m_attributeName > xmlnsPrefix.size());
+    m_attributeName = 0;
+    if (!countingAttributes())
+        return;
+    if (++m_elementAttributes > maxAttributesPerElement)
+        refuse(Bound::AttributesPerElement);
+    else if (++m_attributes > maxAttributesPerStanza)
+        refuse(Bound::AttributesPerStanza);
+    else if (declaration && ++m_namespaces > maxNamespaceDeclarations)
+        refuse(Bound::NamespaceDeclarations);
+}
+
+void XmlStanzaGuard::attributeNameChar(char c)
+{
+    if (m_attributeName == 0)
+        m_xmlnsName = true;
+    if (m_attributeName < xmlnsPrefix.size())
+        m_xmlnsName = m_xmlnsName && c == xmlnsPrefix.at(m_attributeName);
+    ++m_attributeName;
 }
 
 void XmlStanzaGuard::startTagDone()
@@ -164,7 +218,7 @@ void XmlStanzaGuard::startTagDone()
     }
     ++m_open;
     if (m_inStanza && m_open - 1 > m_maxDepth)
-        refuse();
+        refuse(Bound::Depth);
 }
 
 void XmlStanzaGuard::endTagDone()
@@ -192,19 +246,44 @@ void XmlStanzaGuard::release()
     m_held.clear();
     m_heldSize = 0;
     m_reference = 0;
+    m_elements = m_attributes = m_namespaces = 0;
     m_holding = false;
     m_inStanza = false;
     m_skipping = false;
 }
 
-void XmlStanzaGuard::refuse()
+void XmlStanzaGuard::refuse(Bound bound)
 {
     if (m_skipping)
         return;
     m_skipping = true;
     ++m_refused;
+    m_lastRefusal = bound;
     m_held.clear();
     m_held.squeeze();
     m_heldSize = 0;
     m_reference = 0;
+}
+
+QByteArray XmlStanzaGuard::describe(Bound bound) const
+{
+    switch (bound) {
+    case Bound::None:
+        break;
+    case Bound::Depth:
+        return "maxDepth (" + QByteArray::number(m_maxDepth) + " levels)";
+    case Bound::Bytes:
+        return "maxStanzaBytes (" + QByteArray::number(m_maxBytes) + ")";
+    case Bound::AttributesPerElement:
+        return "maxAttributesPerElement (" + QByteArray::number(maxAttributesPerElement) + ")";
+    case Bound::AttributesPerStanza:
+        return "maxAttributesPerStanza (" + QByteArray::number(maxAttributesPerStanza) + ")";
+    case Bound::ElementsPerStanza:
+        return "maxElementsPerStanza (" + QByteArray::number(maxElementsPerStanza) + ")";
+    case Bound::NamespaceDeclarations:
+        return "maxNamespaceDeclarations (" + QByteArray::number(maxNamespaceDeclarations) + ")";
+    case Bound::AttributeValueBytes:
+        return "maxAttributeValueBytes (" + QByteArray::number(maxAttributeValueBytes) + ")";
+    }
+    return QByteArray();
 }

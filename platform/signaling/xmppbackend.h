@@ -23,7 +23,7 @@ class QXmppPresence;
 // - a peer message is a chat message whose stanza id is the message id; an error
 //   bounce with that id is a send failure, a delivery receipt its success;
 //   both count only from the address the message went to;
-// - incoming stanzas pass an XmppSocketGuard (depth and size bounds).
+// - incoming stanzas pass an XmppSocketGuard (bounds on depth, size and shape).
 // One QXmppClient per login: a new login or the end of a session drops the old
 // one with everything it still had to say.
 class XmppBackend : public SignalingClient

@@ -28,8 +28,8 @@ void XmppSocketGuard::onReadyRead()
     const int refusedBefore = m_guard.refused();
     const QByteArray passed = m_guard.feed(m_socket->readAll());
     if (m_guard.refused() != refusedBefore)
-        qCWarning(lcXmppGuard) << "onReadyRead: dropped a stanza deeper than" << XmlStanzaGuard::defaultMaxDepth
-                               << "levels or larger than" << XmlStanzaGuard::defaultMaxStanzaBytes << "bytes";
+        qCWarning(lcXmppGuard).noquote() << "onReadyRead: dropped" << m_guard.refused() - refusedBefore
+                                         << "stanza(s), the last past" << m_guard.describe(m_guard.lastRefusal());
     if (passed.isEmpty())
         return;
     // Put what passed back in front of the socket's buffer (now empty) and let

@@ -94,8 +94,8 @@ bool ProsodyFixture::launch()
     env.insert(QStringLiteral("MOVRA_APP_ID"), appId());
     env.insert(QStringLiteral("MOVRA_APP_CERTIFICATE"), appCertificate());
     env.insert(QStringLiteral("MOVRA_XMPP_DOMAIN"), domain());
-    if (m_depthLimit > 0)
-        env.insert(QStringLiteral("MOVRA_PROSODY_MAX_STANZA_DEPTH"), QString::number(m_depthLimit));
+    if (m_lenient)
+        env.insert(QStringLiteral("MOVRA_PROSODY_LENIENT"), QStringLiteral("1"));
     m_process.setProcessEnvironment(env);
     QFile::remove(dir + QStringLiteral("/prosody.log")); // a restart must not read the last run's lines
     m_process.start(QStringLiteral("setpriv"),
@@ -134,6 +134,15 @@ void ProsodyFixture::stop()
         return;
     m_process.kill();
     m_process.waitForFinished(5000);
+}
+
+double ProsodyFixture::cpuMs() const
+{
+    // The first field: nanoseconds spent on a CPU.
+    QFile stat(QStringLiteral("/proc/%1/schedstat").arg(m_process.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    return stat.readAll().split(' ').value(0).toDouble() / 1e6;
 }
 
 SignalingServer ProsodyFixture::server() const

@@ -24,9 +24,9 @@ public:
     explicit ProsodyFixture(int readTimeoutSecs = 30);
     ~ProsodyFixture();
 
-    // How deep a client's stanza may nest before the server closes its stream.
-    // Tests of the clients' own defences raise it, as if the server were not ours.
-    void setStanzaDepthLimit(int levels) { m_depthLimit = levels; }
+    // The server passes stanzas of any depth and shape, as one that is not ours
+    // might: for tests of the clients' own defences.
+    void setLenient() { m_lenient = true; }
 
     bool start();            // false: see errorString()
     void stop();
@@ -35,6 +35,8 @@ public:
     QString errorString() const { return m_error; }
 
     quint16 port() const { return m_port; }
+    // CPU time the server has used so far: what work cost it, however busy the machine.
+    double cpuMs() const;
     static QString domain();
     static QString roomService();
     // The credentials the server checks tokens with (test values, not secrets).
@@ -54,7 +56,7 @@ private:
     bool launch();
 
     int           m_readTimeout;
-    int           m_depthLimit = 0;   // 0: the server's own
+    bool          m_lenient = false;
     QTemporaryDir m_dir;
     QProcess      m_process;
     quint16       m_port = 0;

@@ -43,8 +43,8 @@ modules_enabled = { "saslauth", "roster", "disco", "ping", "posix", "movra_ping"
 -- so a stale command never runs when a robot comes back.
 modules_disabled = { "offline", "s2s", "register" }
 
--- Tests of the clients' own defences may raise it (mod_movra_limits).
-movra_max_stanza_depth = tonumber(ENV_MOVRA_PROSODY_MAX_STANZA_DEPTH)
+-- Tests of the clients' own defences turn off the stanza bounds (mod_movra_limits).
+movra_stanza_limits = ENV_MOVRA_PROSODY_LENIENT ~= "1"
 
 movra_app_id = ENV_MOVRA_APP_ID
 movra_app_certificate = ENV_MOVRA_APP_CERTIFICATE

@@ -4,7 +4,9 @@
 # configuration from this folder and its state (pidfile, data, log) under <dir>.
 # Needs MOVRA_APP_ID and MOVRA_APP_CERTIFICATE (the tokens' credentials);
 # MOVRA_XMPP_DOMAIN chooses the domain (default movra.test, channels on
-# channels.<domain>). Stop it by the pid in <dir>/prosody.pid.
+# channels.<domain>); MOVRA_PROSODY_LENIENT=1 turns off the stanza bounds of
+# mod_movra_limits, for tests of the clients' own defences. Stop it by the pid
+# in <dir>/prosody.pid.
 set -eu
 if [ $# -lt 2 ]; then
     echo "usage: $0 <dir> <port> [read-timeout-seconds]" >&2

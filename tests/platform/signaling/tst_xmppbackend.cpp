@@ -1,4 +1,5 @@
 // The XMPP backend against a real Prosody on loopback.
+#include "crowdedstanza.h"
 #include "prosodyfixture.h"
 #include "signalingclient.h"
 #include "signalingpeer.h"
@@ -14,8 +15,10 @@
 #include <QXmppOutgoingClient.h>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <sys/prctl.h>
 
@@ -61,6 +64,15 @@ QStringList firstArguments(const QSignalSpy &spy)
     return values;
 }
 
+// CPU time of the calling thread, in milliseconds: what a stanza cost us,
+// whatever else the machine is doing.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // A robot in another process: logs in, joins a channel, says "joined" and waits.
 int runPeer(int argc, char **argv)
 {
@@ -89,6 +101,8 @@ int runPeer(int argc, char **argv)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(CrowdedStanza::Shape)
 
 class TestXmppBackend : public QObject
 {
@@ -122,6 +136,8 @@ private slots:
     void nestedStanzas_data();
     void nestedStanzas();
     void quoteDenseMessageJustUnderServerLimit();
+    void crowdedStanzas_data();
+    void crowdedStanzas();
     void uncarriableTextIsReplaced_data();
     void uncarriableTextIsReplaced();
     void answersCountOnlyFromTheRecipient_data();
@@ -133,7 +149,7 @@ private:
 
     // Short read timeout: a silent client is pinged after 1 s and dropped after about 2 s.
     ProsodyFixture m_server{1};
-    // A server that passes any nesting, as one that is not ours might.
+    // A server that passes any stanza, as one that is not ours might.
     ProsodyFixture m_lenient;
 };
 
@@ -141,7 +157,7 @@ void TestXmppBackend::initTestCase()
 {
     qRegisterMetaType<QXmppMessage>();
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
-    m_lenient.setStanzaDepthLimit(1000000);
+    m_lenient.setLenient();
     QVERIFY2(m_lenient.start(), qPrintable(m_lenient.errorString()));
 }
 
@@ -629,6 +645,92 @@ void TestXmppBackend::quoteDenseMessageJustUnderServerLimit()
     QTRY_COMPARE_WITH_TIMEOUT(op.messageInstantReceive.count(), 2, 10000);
     QCOMPARE(op.messageInstantReceive.at(0).at(1).toString(), body);
     QCOMPARE(op.messageInstantReceive.at(1).at(1).toString(), QStringLiteral("after"));
+    QCOMPARE(op.logouted.count(), 0);
+}
+
+void TestXmppBackend::crowdedStanzas_data()
+{
+    QTest::addColumn<bool>("lenient");
+    QTest::addColumn<CrowdedStanza::Shape>("shape");
+    for (const auto shape : {CrowdedStanza::Shape::Attributes, CrowdedStanza::Shape::Elements,
+                             CrowdedStanza::Shape::Namespaces, CrowdedStanza::Shape::LongValue}) {
+        const QByteArray name = CrowdedStanza::shapeName(shape).toUtf8();
+        QTest::newRow(name + ", our server") << false << shape;
+        QTest::newRow(name + ", past a lenient server") << true << shape;
+    }
+}
+
+// One account sends a burst of messages at the server's size limit, each
+// crowded with what makes parsing them cost more than their bytes (10,000
+// attributes held the operator's messaging thread half a minute). Our server
+// cuts the sender off for a few milliseconds of work and the operator's
+// commands go on without a hitch; past a server that forwards them, the
+// operator's guard drops each for little work and the session lives on.
+// Costs are CPU times, which a busy machine does not stretch; round trips are
+// their median, which a moment's scheduling does not either.
+void TestXmppBackend::crowdedStanzas()
+{
+    QFETCH(bool, lenient);
+    QFETCH(CrowdedStanza::Shape, shape);
+    constexpr int burst = 4;
+    constexpr double perStanzaMs = 50;
+    constexpr double roundTripMs = 50;
+    const ProsodyFixture &server = lenient ? m_lenient : m_server;
+
+    SignalingPeer op(server.server());
+    SignalingPeer robot(server.server());
+    QVERIFY(op.login(operatorAccount, server.token(operatorAccount)));
+    QVERIFY(robot.login(robotAccount, server.token(robotAccount)));
+    QObject::connect(robot.client(), &SignalingClient::messageInstantReceive, robot.client(),
+                     [&](const QString &account, const QString &msg) { robot->messageInstantSend(account, msg, msg); });
+    std::unique_ptr<QXmppClient> stranger = server.rawClient(otherRobotAccount, otherRobotAccount);
+    QVERIFY(stranger);
+    QSignalSpy strangerGone(stranger.get(), &QXmppClient::disconnected);
+
+    // Whether the operator heard this body since its `from`-th message.
+    const auto heard = [&op](const QString &body, int from = 0) {
+        for (int i = from; i < op.messageInstantReceive.count(); ++i) {
+            if (op.messageInstantReceive.at(i).at(1).toString() == body)
+                return true;
+        }
+        return false;
+    };
+    const QString crowded = CrowdedStanza::chat(shape, bareJid(operatorAccount), QStringLiteral("CROWDED"));
+    const double ourCpuBefore = threadCpuMs();
+    const double serverCpuBefore = server.cpuMs();
+    for (int i = 0; i < burst; ++i)
+        sendRaw(stranger.get(), crowded);
+    sendRaw(stranger.get(), chat(operatorAccount, QStringLiteral("AFTER"), QStringLiteral("after")));
+
+    // Commands go on meanwhile. (A spy's own event loop wakes at the reply; a
+    // polling wait would add its steps.)
+    QSignalSpy replies(op.client(), &SignalingClient::messageInstantReceive);
+    QVector<double> roundTrips;
+    QElapsedTimer roundTrip;
+    for (int i = 0; i < 9; ++i) {
+        const QString command = QStringLiteral("R%1").arg(i);
+        const int from = op.messageInstantReceive.count();
+        roundTrip.start();
+        op->messageInstantSend(robotAccount, command, command);
+        while (!heard(command, from))
+            QVERIFY(replies.wait(60000));
+        roundTrips.append(roundTrip.elapsed());
+    }
+
+    if (lenient) {
+        // Every stanza reaches the operator's guard; the server's own time on them is not ours to bound.
+        QTRY_VERIFY_WITH_TIMEOUT(heard(QStringLiteral("after")), 60000);
+        const double cpuMs = threadCpuMs() - ourCpuBefore;
+        QVERIFY2(cpuMs < burst * perStanzaMs, qPrintable(QStringLiteral("%1 ms of our CPU for the burst").arg(cpuMs)));
+    } else {
+        QVERIFY(!strangerGone.isEmpty() || strangerGone.wait(5000));
+        const double cpuMs = server.cpuMs() - serverCpuBefore;
+        QVERIFY2(cpuMs < burst * perStanzaMs, qPrintable(QStringLiteral("%1 ms of the server's CPU").arg(cpuMs)));
+        std::sort(roundTrips.begin(), roundTrips.end());
+        QVERIFY2(roundTrips.at(roundTrips.size() / 2) < roundTripMs,
+                 qPrintable(QStringLiteral("median round trip %1 ms").arg(roundTrips.at(roundTrips.size() / 2))));
+    }
+    QVERIFY(!heard(QStringLiteral("crowded")));
     QCOMPARE(op.logouted.count(), 0);
 }
 

@@ -2,6 +2,7 @@
 // in, says "ready", and an operator logged in through the application's
 // signaling wrapper gets its answers.
 #include "agorasigengine.h"
+#include "crowdedstanza.h"
 #include "installationsettings.h"
 #include "prosodyfixture.h"
 #include "queuedspy.h"
@@ -60,8 +61,8 @@ private:
 void TestRobotSimProgram::initTestCase()
 {
     qRegisterMetaType<QXmppMessage>();
-    // Any nesting passes the server: the robots' own defences are on trial.
-    m_server.setStanzaDepthLimit(1000000);
+    // Any stanza passes the server: the robots' own defences are on trial.
+    m_server.setLenient();
     QVERIFY2(m_server.start(), qPrintable(m_server.errorString()));
     QVERIFY(m_dir.isValid());
     const QString settings = m_dir.filePath(QStringLiteral("installation.ini"));
@@ -236,13 +237,20 @@ void TestRobotSimProgram::hostileMessagesLeaveTheRobotsUp()
     };
     for (const QString &xml : hostile)
         stranger->findChild<QXmppOutgoingClient *>()->sendData(xml.toUtf8());
+    // At the server's size limit, crowded with what makes parsing costly.
+    for (const auto shape : {CrowdedStanza::Shape::Attributes, CrowdedStanza::Shape::Elements,
+                             CrowdedStanza::Shape::Namespaces, CrowdedStanza::Shape::LongValue}) {
+        const QString crowded = CrowdedStanza::chat(shape, robot, QStringLiteral("D3"));
+        stranger->findChild<QXmppOutgoingClient *>()->sendData(crowded.toUtf8());
+    }
     // The robot takes a stream's stanzas in order: an answer to this one means it has seen the others.
     QSignalSpy answered(stranger.get(), &QXmppClient::messageReceived);
     stranger->findChild<QXmppOutgoingClient *>()->sendData(
         QStringLiteral("<message type='chat' to='%1' id='D4'><body>"
                        R"({"title":"request_robot_status","content":{"id":"LAST","account":"%2"}})"
                        "</body></message>").arg(robot, strangerAccount).toUtf8());
-    QVERIFY(SignalingPeer::waitFor(answered));
+    // The server here parses the crowded stanzas in full: a second or more on a busy machine.
+    QVERIFY(SignalingPeer::waitFor(answered, 0, 60000));
 
     const QJsonObject status = replyTo(send(QStringLiteral("request_robot_status"), {}));
     QCOMPARE(status.value(QLatin1String("title")).toString(), QStringLiteral("response_robot_status"));
