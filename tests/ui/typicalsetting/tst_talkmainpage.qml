@@ -207,6 +207,22 @@ TestCase {
         compare(movraApp.fileSize(file), movraApp.fileSize(":/ui/data/localTalk_en.xlsx"))
     }
 
+    // zh_HK has no workbook of its own: it gets the English one.
+    function test_templateOfEachLanguage_data() {
+        return [{ tag: "en", language: "en", workbook: "localTalk_en.xlsx" },
+                { tag: "zh_CN", language: "zh_CN", workbook: "localTalk_zh_CN.xlsx" },
+                { tag: "zh_TW", language: "zh_TW", workbook: "localTalk_zh_TW.xlsx" },
+                { tag: "zh_HK", language: "zh_HK", workbook: "localTalk_en.xlsx" }]
+    }
+
+    function test_templateOfEachLanguage(data) {
+        movraTranslator.installTranslator(data.language)
+        var folder = qaWorkbooks.outsideFolder()
+        mapPackages.answerFolderChooser(folder)
+        page.chooseTemplateFolder("Template")
+        compare(mapPackages.snapshot(folder), [data.workbook + " " + movraApp.fileContentMd5(":/ui/data/" + data.workbook)])
+    }
+
     function test_templateGoesOnlyIntoTheChosenFolder() {
         var chosen = qaWorkbooks.outsideFolder()
         var other = qaWorkbooks.outsideFolder()
