@@ -291,6 +291,25 @@ TestCase {
         verify(fixture.find(page.inputMapBox, "inputMapSave").enabled)
     }
 
+    // The box closed while its import runs and opened for the next package:
+    // the first import ends without closing the new box or its typed name.
+    function test_earlierImportLeavesTheNextBoxOpen() {
+        var page = fixture.page
+        var box = page.inputMapBox
+        var first = fixture.packageUrl("plain", 27)
+        page.openImportBox(first)
+        compare(page.saveImport("first", first), "")
+        box.visible = false
+        page.openImportBox(fixture.packageUrl("plain", 28))
+        var field = fixture.find(box, "mapNameField")
+        field.text = "typed"
+        tryVerify(function () { var r = fixture.record("first"); return r && r.status === "status_upload_ok" }, 5000)
+        verify(box.visible)
+        compare(field.text, "typed")
+        compare(box.message, "")
+        verify(fixture.find(box, "inputMapSave").enabled)
+    }
+
     // A display image that cannot be drawn fails the import in the box: its
     // copies go, nothing is registered, and the same package imports later.
     function test_undrawnDisplayImageFailsTheImport() {
