@@ -387,10 +387,12 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
             || !readText(marksSource, &marksText) || !readText(localSource, &localText)
             || !parseMarks(marksText, &marks) || !parseMarks(localText, &localMarks))
             return fail("fail_json", "bad mapJson.");
-        // The media of the local marks come from the package's media folder.
+        // The media of the local marks come from the package's media folder:
+        // a folder of the package itself, as a linked file is no file of it.
         const QString mediaDir = mapExportMediaPath(packageDir);
-        const bool mediaPresent = walkMedia(localMarks, [&mediaDir](QString &ref) {
-            return isFileIn(mediaDir, mediaName(ref));
+        const bool mediaDirOwn = !QFileInfo(mediaDir).isSymLink();
+        const bool mediaPresent = walkMedia(localMarks, [&mediaDir, mediaDirOwn](QString &ref) {
+            return mediaDirOwn && isFileIn(mediaDir, mediaName(ref));
         });
         if (!mediaPresent)
             return fail("fail_json", "media of mapJson missing.");
