@@ -33,6 +33,7 @@ private slots:
     void test_rowsHoldOnlyTheirCellsWithValues();
     void test_textsBeyondTheMemoryBoundAreRefused_data();
     void test_textsBeyondTheMemoryBoundAreRefused();
+    void test_xlsBooleansBeyondTheMemoryBoundAreRefused();
     void test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists();
     void test_archiveOfTooManyPartsIsRefusedAtOpen();
 
@@ -150,6 +151,10 @@ void TestExcelWorkbook::test_cellsReadAsTheSpreadsheetShowsThem_data()
                                  "cells-gnumeric.xls", "cells-openpyxl.xlsx"}) {
         for (const auto &kind : kinds) {
             if (QByteArray(workbook).contains("openpyxl") && notByOpenpyxl.contains(QLatin1String(kind.first)))
+                continue;
+            // LibreOffice's .xls keeps 0 as a text formula's result: only a
+            // program that computes the formula shows its text.
+            if (qstrcmp(workbook, "cells-libreoffice.xls") == 0 && qstrcmp(kind.first, "formula text") == 0)
                 continue;
             QTest::addRow("%s, %s", workbook, kind.first) << QString::fromLatin1(workbook)
                                                           << QString::fromLatin1(kind.first) << kind.second;
@@ -402,6 +407,30 @@ void TestExcelWorkbook::test_textsBeyondTheMemoryBoundAreRefused()
         QVERIFY(!workbook.readSheet(QStringLiteral("sheet1"), &sheet));
     QCOMPARE(workbook.errorString(), QStringLiteral("workbook texts exceed the memory bound"));
     QVERIFY(sheet.rows.isEmpty());
+}
+
+// Booleans are read beside FreeXL: what that holds counts against the same bound.
+void TestExcelWorkbook::test_xlsBooleansBeyondTheMemoryBoundAreRefused()
+{
+    QVector<QVector<QVariant>> rows;
+    for (int r = 0; r < 2000; ++r)
+        rows.append({QVariant(r % 2 == 0)});
+    const QString file = path("booleans.xls");
+    QVERIFY(XlsBiff::write(file, QStringLiteral("sheet1"), rows));
+    ExcelLimits limits;
+    limits.maxTextBytes = 64 * 1024;
+    ExcelWorkbook workbook(limits);
+    QVERIFY2(workbook.open(file), qPrintable(workbook.errorString()));
+    ExcelSheet sheet;
+    QVERIFY(!workbook.readSheet(QStringLiteral("sheet1"), &sheet));
+    QCOMPARE(workbook.errorString(), QStringLiteral("workbook texts exceed the memory bound"));
+    QVERIFY(sheet.rows.isEmpty());
+
+    ExcelWorkbook roomy;
+    QVERIFY(roomy.open(file));
+    QVERIFY2(roomy.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(roomy.errorString()));
+    QCOMPARE(sheet.cell(1998, 0), QStringLiteral("TRUE"));
+    QCOMPARE(sheet.cell(1999, 0), QStringLiteral("FALSE"));
 }
 
 void TestExcelWorkbook::test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists()
