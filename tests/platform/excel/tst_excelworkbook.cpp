@@ -1,3 +1,4 @@
+#include "excelnumberformat.h"
 #include "excelworkbook.h"
 #include "xlsbiff.h"
 #include "xlsxparts.h"
@@ -22,6 +23,8 @@ private slots:
     void test_cellTextsAsDriversGiveThem();
     void test_cellsReadAsTheSpreadsheetShowsThem_data();
     void test_cellsReadAsTheSpreadsheetShowsThem();
+    void test_numbersShowAsTheirFormatSays_data();
+    void test_numbersShowAsTheirFormatSays();
     void test_sheetRenamedByLibreOfficeStandsForItsName_data();
     void test_sheetRenamedByLibreOfficeStandsForItsName();
     void test_usedRangeCountsValuesAndMergedCells();
@@ -177,6 +180,37 @@ void TestExcelWorkbook::test_cellsReadAsTheSpreadsheetShowsThem()
         ++row;
     QVERIFY2(row < sheet.rows.size(), "no row of that kind");
     QCOMPARE(sheet.cell(row, 1), expected);
+}
+
+void TestExcelWorkbook::test_numbersShowAsTheirFormatSays_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("date1904");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("general") << 2.5 << "General" << false << "2.5";
+    QTest::newRow("no format") << 42.0 << "" << false << "42";
+    QTest::newRow("decimals") << 3.0 << "0.00" << false << "3";
+    QTest::newRow("date") << 45413.0 << "yyyy\\-mm\\-dd" << false << "2024-05-01";
+    QTest::newRow("built-in date") << 45413.0 << ExcelNumberFormat::builtin(14) << false << "2024-05-01";
+    QTest::newRow("1904 dates") << 43951.0 << "m/d/yyyy" << true << "2024-05-01";
+    QTest::newRow("date and time") << 45413.5625 << "yyyy-mm-dd hh:mm" << false << "2024-05-01 13:30:00";
+    QTest::newRow("time") << 0.5625 << "[h]:mm:ss" << false << "13:30:00";
+    QTest::newRow("month name") << 45413.0 << "mmm" << false << "2024-05-01";
+    QTest::newRow("quoted true") << 1.0 << "\"TRUE\";\"TRUE\";\"FALSE\"" << false << "TRUE";
+    QTest::newRow("quoted false") << 0.0 << "\"TRUE\";\"TRUE\";\"FALSE\"" << false << "FALSE";
+    QTest::newRow("quoted text with the number") << 5.0 << "0\" pcs\"" << false << "5";
+    QTest::newRow("colour") << 7.0 << "[Red]0" << false << "7";
+}
+
+void TestExcelWorkbook::test_numbersShowAsTheirFormatSays()
+{
+    QFETCH(double, value);
+    QFETCH(QString, code);
+    QFETCH(bool, date1904);
+    QFETCH(QString, shown);
+    QCOMPARE(ExcelNumberFormat::shown(value, code, date1904), shown);
 }
 
 void TestExcelWorkbook::test_sheetRenamedByLibreOfficeStandsForItsName_data()
