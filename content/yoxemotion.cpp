@@ -144,7 +144,7 @@ QString YoxEmotion::templateResource() const
     const MovraTranslator *translator = MovraTranslator::getInstance();
     if (translator->isSimpleCN())
         return QStringLiteral(":/ui/data/localTalk_zh_CN.xlsx");
-    if (translator->isTraditionCN())
+    if (translator->getLanguage().compare(QLatin1String("zh_TW"), Qt::CaseInsensitive) == 0)
         return QStringLiteral(":/ui/data/localTalk_zh_TW.xlsx");
     return QStringLiteral(":/ui/data/localTalk_en.xlsx");
 }

@@ -50,7 +50,8 @@ public:
     Q_INVOKABLE QStringList getConflictEmotionsByCmd(const QString &cmd) const;
     // What the last import or save left out: "skippedRows", "emptiedCells".
     Q_INVOKABLE QVariantMap lastImportReport() const;
-    // The template workbook of the UI language (zh_HK shares zh_TW's).
+    // The template workbook of the UI language; a language without one of its
+    // own (zh_HK too) gets the English workbook.
     Q_INVOKABLE QString templateResource() const;
     // Template export. Only the folder picked in chooseTemplateFolder() (empty
     // when the operator cancelled; the page gives the dialog's title) is written: exportTemplate() puts the

@@ -88,11 +88,6 @@ QString downloadUrl(const QString &path)
            + QFileInfo(path).fileName();
 }
 
-QString mediaName(const QString &reference)
-{
-    return QFileInfo(LocalFiles::canonicalFilePath(reference)).fileName();
-}
-
 // Visits every media reference that the media walk of import and export
 // visits (tour pictures and videos, location files), letting visit() rewrite
 // it; false as soon as visit() refuses one.
@@ -387,10 +382,12 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
             || !readText(marksSource, &marksText) || !readText(localSource, &localText)
             || !parseMarks(marksText, &marks) || !parseMarks(localText, &localMarks))
             return fail("fail_json", "bad mapJson.");
-        // The media of the local marks come from the package's media folder.
+        // The media of the local marks come from the package's media folder:
+        // a folder of the package itself, as a linked file is no file of it.
         const QString mediaDir = mapExportMediaPath(packageDir);
-        const bool mediaPresent = walkMedia(localMarks, [&mediaDir](QString &ref) {
-            return isFileIn(mediaDir, mediaName(ref));
+        const bool mediaDirOwn = !QFileInfo(mediaDir).isSymLink();
+        const bool mediaPresent = walkMedia(localMarks, [this, &mediaDir, mediaDirOwn](QString &ref) {
+            return mediaDirOwn && isFileIn(mediaDir, mediaFileName(ref));
         });
         if (!mediaPresent)
             return fail("fail_json", "media of mapJson missing.");
@@ -691,9 +688,14 @@ QString Map::mapExportMediaPath(const QString &exportPath)
 
 QString Map::mapTempDataFilePath(const QString &mapName, const QString &inputFile)
 {
-    const QString name = mediaName(inputFile);
+    const QString name = mediaFileName(inputFile);
     const QString dir = isComponent(name) ? mapTempDataDir(mapName) : QString();
     return dir.isEmpty() ? QString() : QDir::toNativeSeparators(dir + QLatin1Char('/') + name);
+}
+
+QString Map::mediaFileName(const QString &reference) const
+{
+    return QFileInfo(LocalFiles::canonicalFilePath(reference)).fileName();
 }
 
 QString Map::getLocalSaveMapJsonFile(const QString &jsonFile)
@@ -813,7 +815,7 @@ QStringList Map::exportInto(const QString &exportDir, const QString &mapName, co
     const QString mapMedia = m_mediaRoot + QLatin1Char('/') + mapName;
     QStringList sources;
     const bool mediaFound = walkMedia(marks, [&](QString &ref) {
-        const QString name = mediaName(ref);
+        const QString name = mediaFileName(ref);
         const QString dir = isFileIn(mapMedia, name) ? mapMedia : m_mediaRoot;
         if (!isFileIn(dir, name))
             return false;

@@ -87,6 +87,10 @@ public:
     Q_INVOKABLE bool createMapExportMediaPath(const QString &exportPath);
     Q_INVOKABLE QString mapExportMediaPath(const QString &exportPath);
     Q_INVOKABLE QString mapTempDataFilePath(const QString &mapName, const QString &inputFile);
+    // The file name a media reference of a marks file names, whatever its
+    // form (a path, the application's file URL, a percent-encoded one): the
+    // one rule of the package check, the media import and the export.
+    Q_INVOKABLE QString mediaFileName(const QString &reference) const;
     Q_INVOKABLE QString getLocalSaveMapJsonFile(const QString &jsonFile);
     Q_INVOKABLE QString readMapJson(const QString &path);
     Q_INVOKABLE QString grapFilePath();

@@ -4,6 +4,7 @@
 #include "xlsxreader.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -67,6 +68,14 @@ bool ExcelWorkbook::readSheet(const QString &name, ExcelSheet *sheet)
         if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return m_reader->readSheet(i, sheet, &m_error);
     }
+    // LibreOffice saves a workbook it opened with the sheet "sheet1" renamed
+    // "sheet1 -1" (.xlsx and .xls alike): that sheet stands for the name,
+    // unless two could.
+    const QRegularExpression renamed(QStringLiteral("^%1 -\\d+$").arg(QRegularExpression::escape(name)),
+                                     QRegularExpression::CaseInsensitiveOption);
+    const QStringList candidates = names.filter(renamed);
+    if (candidates.size() == 1)
+        return m_reader->readSheet(names.indexOf(candidates.constFirst()), sheet, &m_error);
     m_error = QStringLiteral("no sheet of that name");
     return false;
 }

@@ -20,7 +20,8 @@ public:
     void close();
     bool isOpen() const;
 
-    // The sheet whose name matches case-insensitively.
+    // The sheet whose name matches case-insensitively; failing that, the one
+    // sheet LibreOffice renamed from it ("sheet1 -1" for "sheet1").
     bool readSheet(const QString &name, ExcelSheet *sheet);
 
     QString errorString() const;

@@ -1,6 +1,9 @@
 #include "xlsreader.h"
 
+#include "excelnumberformat.h"
+
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 
 #include <freexl.h>
@@ -23,6 +26,11 @@ const quint32 endOfChain = 0xFFFFFFFE;
 quint32 u32(const QByteArray &data, qint64 at)
 {
     return at + 4 <= data.size() ? qFromLittleEndian<quint32>(data.constData() + at) : endOfChain;
+}
+
+quint8 u8(const QByteArray &data, qint64 at)
+{
+    return at >= 0 && at < data.size() ? quint8(data.at(at)) : 0;
 }
 
 quint16 u16(const QByteArray &data, qint64 at)
@@ -116,18 +124,18 @@ private:
     qint64     m_sectors = 0;
 };
 
+// The workbook stream of an .xls file; empty when it has none.
+QByteArray workbookStream(const QString &path)
+{
+    CompoundFile file;
+    return file.open(path) ? file.stream({QStringLiteral("Workbook"), QStringLiteral("Book")}) : QByteArray();
+}
+
 // FreeXL sizes a sheet's cell grid from its DIMENSIONS record when it opens
 // the file: read those records first, as FreeXL walks them, and refuse a
 // workbook whose grids would be too large before any of them exists.
-bool declaredRangesWithinBounds(const QString &path, const ExcelLimits &limits, QString *error)
+bool declaredRangesWithinBounds(const QByteArray &workbook, const ExcelLimits &limits, QString *error)
 {
-    CompoundFile file;
-    const QByteArray workbook = file.open(path) ? file.stream({QStringLiteral("Workbook"), QStringLiteral("Book")})
-                                                : QByteArray();
-    if (workbook.isEmpty()) {
-        *error = QStringLiteral("not a readable .xls workbook");
-        return false;
-    }
     qint64 cells = 0;
     for (qint64 at = 0; at + 4 <= workbook.size(); at += 4 + u16(workbook, at + 2)) {
         if (u16(workbook, at) != 0x0200)
@@ -149,11 +157,139 @@ bool declaredRangesWithinBounds(const QString &path, const ExcelLimits &limits, 
     return true;
 }
 
+// BIFF8 record types read beside FreeXL, which skips them.
+enum : quint16 {
+    recordBof = 0x0809, recordEof = 0x000A, recordContinue = 0x003C, recordDateMode = 0x0022,
+    recordFormat = 0x041E, recordXf = 0x00E0, recordBoundSheet = 0x0085, recordFormula = 0x0006,
+    recordText = 0x0207, recordBoolErr = 0x0205, recordRichString = 0x00D6
+};
+
+// The string whose length field (of lengthBytes) starts at offset `at` of the
+// body of the record at `record`, read on into the CONTINUE records that
+// follow when it is longer than its record.
+QString recordString(const QByteArray &s, qint64 record, qint64 at, int lengthBytes)
+{
+    qint64 end = qMin<qint64>(s.size(), record + 4 + u16(s, record + 2));
+    qint64 p = record + 4 + at;
+    if (p + lengthBytes + 1 > end)
+        return QString();
+    const int length = lengthBytes == 1 ? u8(s, p) : u16(s, p);
+    p += lengthBytes;
+    const quint8 flags = u8(s, p++);
+    // Rich text runs and phonetic data follow the characters; their sizes come first.
+    p += ((flags & 0x08) ? 2 : 0) + ((flags & 0x04) ? 4 : 0);
+    bool wide = flags & 0x01;
+    QString text;
+    while (text.size() < length) {
+        if (p >= end) {
+            if (end + 5 > s.size() || u16(s, end) != recordContinue)
+                break;
+            p = end + 4;
+            end = qMin<qint64>(s.size(), p + u16(s, end + 2));
+            wide = u8(s, p++) & 0x01;
+            continue;
+        }
+        if (wide && p + 2 > end)
+            break;
+        text += wide ? QChar(u16(s, p)) : QChar(u8(s, p));
+        p += wide ? 2 : 1;
+    }
+    return text;
+}
+
 } // namespace
+
+void XlsReader::readGlobals()
+{
+    if (u16(m_stream, 0) != recordBof || u16(m_stream, 4) != 0x0600)
+        return;   // BIFF5 and older: FreeXL alone
+    QHash<int, QString> formats;
+    QVector<int> styleFormats;
+    for (qint64 at = 0; at + 4 <= m_stream.size(); at += 4 + u16(m_stream, at + 2)) {
+        const quint16 type = u16(m_stream, at);
+        const qint64 body = at + 4;
+        if (type == recordEof)
+            break;
+        if (type == recordDateMode)
+            m_date1904 = u16(m_stream, body) == 1;
+        else if (type == recordFormat)
+            formats.insert(u16(m_stream, body), recordString(m_stream, at, 2, 2));
+        else if (type == recordXf)
+            styleFormats.append(u16(m_stream, body + 2));
+        else if (type == recordBoundSheet)
+            m_sheetOffsets.append(qMakePair(recordString(m_stream, at, 6, 1), qint64(u32(m_stream, body))));
+    }
+    for (const int id : qAsConst(styleFormats))
+        m_styleFormats.append(formats.contains(id) ? formats.value(id) : ExcelNumberFormat::builtin(id));
+}
+
+// The cells FreeXL reads as nothing or as a bare number: formulas by their
+// cached result, booleans, and strings with rich text runs, by row << 16 | column.
+bool XlsReader::shownCells(int index, QHash<quint32, QString> *cells, ExcelSheetBuilder &builder, QString *error) const
+{
+    qint64 start = -1;
+    for (const auto &sheet : m_sheetOffsets) {
+        if (sheet.first == m_sheetNames.value(index)) {
+            start = sheet.second;
+            break;
+        }
+    }
+    if (start < 0 || u16(m_stream, start) != recordBof)
+        return true;
+    const auto keep = [&](qint64 body, const QString &text) {
+        cells->insert(quint32(u16(m_stream, body)) << 16 | u16(m_stream, body + 2), text);
+        // The text and its slot in the table.
+        return builder.charge(ExcelSheetBuilder::stringCost(text) + 32, error);
+    };
+    qint64 pendingString = -1;   // the formula whose text the next STRING record holds
+    for (qint64 at = start + 4 + u16(m_stream, start + 2); at + 4 <= m_stream.size();
+         at += 4 + u16(m_stream, at + 2)) {
+        const quint16 type = u16(m_stream, at);
+        const qint64 body = at + 4;
+        if (type == recordEof || type == recordBof)
+            break;
+        if (type == recordFormula) {
+            pendingString = -1;
+            const bool special = u16(m_stream, body + 12) == 0xFFFF;
+            const quint8 kind = u8(m_stream, body + 6);
+            QString text;
+            if (!special && body + 14 <= m_stream.size()) {
+                double value = 0;
+                memcpy(&value, m_stream.constData() + body + 6, sizeof value);
+                value = qFromLittleEndian(value);
+                text = ExcelNumberFormat::shown(value, m_styleFormats.value(u16(m_stream, body + 4)), m_date1904);
+            } else if (kind == 0) {
+                pendingString = body;
+                continue;
+            } else if (kind == 1) {
+                text = u8(m_stream, body + 8) ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            }
+            if (!keep(body, text))
+                return false;
+        } else if (type == recordText && pendingString >= 0) {
+            if (!keep(pendingString, recordString(m_stream, at, 0, 2)))
+                return false;
+            pendingString = -1;
+        } else if (type == recordBoolErr) {
+            const bool isError = u8(m_stream, body + 7);
+            if (!keep(body, isError ? QString() : u8(m_stream, body + 6) ? QStringLiteral("TRUE") : QStringLiteral("FALSE")))
+                return false;
+        } else if (type == recordRichString) {
+            if (!keep(body, recordString(m_stream, at, 6, 2)))
+                return false;
+        }
+    }
+    return true;
+}
 
 bool XlsReader::open(const QString &path, QString *error)
 {
-    if (!declaredRangesWithinBounds(path, m_limits, error))
+    m_stream = workbookStream(path);
+    if (m_stream.isEmpty()) {
+        *error = QStringLiteral("not a readable .xls workbook");
+        return false;
+    }
+    if (!declaredRangesWithinBounds(m_stream, m_limits, error))
         return false;
     if (freexl_open(QFile::encodeName(path).constData(), &m_handle) != FREEXL_OK) {
         *error = QStringLiteral("not a readable .xls workbook");
@@ -175,6 +311,7 @@ bool XlsReader::open(const QString &path, QString *error)
         }
         m_sheetNames.append(QString::fromUtf8(name));
     }
+    readGlobals();
     return true;
 }
 
@@ -194,8 +331,10 @@ bool XlsReader::readSheet(int index, ExcelSheet *sheet, QString *error)
     }
     qint64 textBytes = 0;
     ExcelSheetBuilder builder(m_limits, sheet, &textBytes);
+    QHash<quint32, QString> shown;
     // The declared range is the used range, as the drivers give it.
-    bool ok = rows == 0 || columns == 0 || builder.widen(int(rows) - 1, columns - 1, error);
+    bool ok = shownCells(index, &shown, builder, error)
+              && (rows == 0 || columns == 0 || builder.widen(int(rows) - 1, columns - 1, error));
     for (unsigned int r = 0; ok && r < rows; ++r) {
         for (unsigned short c = 0; ok && c < columns; ++c) {
             FreeXL_CellValue value;
@@ -222,7 +361,9 @@ bool XlsReader::readSheet(int index, ExcelSheet *sheet, QString *error)
             default:
                 break;
             }
-            ok = builder.place(int(r), c, text, false, error);
+            const auto own = shown.constFind(r << 16 | c);
+            ok = own == shown.constEnd() ? builder.place(int(r), c, text, false, error)
+                                         : builder.place(int(r), c, *own, true, error);
         }
     }
     if (!ok) {

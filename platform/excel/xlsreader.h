@@ -2,7 +2,13 @@
 
 #include "excelworkbook.h"
 
-// .xls (BIFF in an OLE container) through FreeXL.
+#include <QHash>
+#include <QPair>
+#include <QVector>
+
+// .xls (BIFF in an OLE container) through FreeXL, and what FreeXL skips read
+// from the workbook stream itself: formula results, booleans, rich strings
+// and the number formats that show them.
 class XlsReader : public ExcelReader
 {
 public:
@@ -14,7 +20,14 @@ public:
     bool readSheet(int index, ExcelSheet *sheet, QString *error) override;
 
 private:
+    void readGlobals();
+    bool shownCells(int index, QHash<quint32, QString> *cells, ExcelSheetBuilder &builder, QString *error) const;
+
     ExcelLimits  m_limits;
     const void  *m_handle = nullptr;
     QStringList  m_sheetNames;
+    QByteArray   m_stream;                         // the workbook stream, FreeXL holds the file as well
+    QVector<QPair<QString, qint64>> m_sheetOffsets;  // each sheet's name and where its records begin
+    QStringList  m_styleFormats;                   // number format code of each cell style (XF)
+    bool         m_date1904 = false;
 };

@@ -1,5 +1,7 @@
 #include "xlsxreader.h"
 
+#include "excelnumberformat.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -194,6 +196,7 @@ bool XlsxReader::open(const QString &path, QString *error)
 
     QHash<QString, QString> targets;
     QString sharedStringsPart;
+    QString stylesPart;
     const bool relsOk = walkPart(workbookRels, error, [&](QXmlStreamReader &xml) {
         if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
             const QXmlStreamAttributes a = xml.attributes();
@@ -201,12 +204,18 @@ bool XlsxReader::open(const QString &path, QString *error)
             targets.insert(a.value(QLatin1String("Id")).toString(), target);
             if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
                 sharedStringsPart = target;
+            else if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/styles")))
+                stylesPart = target;
         }
         return true;
     });
     if (!relsOk)
         return false;
     const bool workbookOk = walkPart(workbookPart, error, [&](QXmlStreamReader &xml) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("workbookPr")) {
+            const QStringRef system = xml.attributes().value(QLatin1String("date1904"));
+            m_date1904 = system == QLatin1String("1") || system == QLatin1String("true");
+        }
         if (xml.isStartElement() && xml.name() == QLatin1String("sheet")) {
             const QXmlStreamAttributes a = xml.attributes();
             QString id;
@@ -222,15 +231,43 @@ bool XlsxReader::open(const QString &path, QString *error)
     if (!workbookOk)
         return false;
 
-    if (sharedStringsPart.isEmpty())
-        return true;
     ExcelSheet none;
     ExcelSheetBuilder budget(m_limits, &none, &m_sharedBytes);
+    if (!stylesPart.isEmpty() && !readStyles(stylesPart, budget, error))
+        return false;
+    if (sharedStringsPart.isEmpty())
+        return true;
     return walkPart(sharedStringsPart, error, [&](QXmlStreamReader &xml) {
         if (!xml.isStartElement() || xml.name() != QLatin1String("si"))
             return true;
         m_sharedStrings.append(readStringItem(xml, QLatin1String("si")));
         return budget.charge(ExcelSheetBuilder::stringCost(m_sharedStrings.constLast()), error);
+    });
+}
+
+// The number format of each cell style: a cell shows a number as its style says.
+bool XlsxReader::readStyles(const QString &part, ExcelSheetBuilder &budget, QString *error)
+{
+    QHash<int, QString> codes;
+    bool inCellStyles = false;
+    return walkPart(part, error, [&](QXmlStreamReader &xml) {
+        if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellStyles = false;
+        if (!xml.isStartElement())
+            return true;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("numFmt")) {
+            const QString code = a.value(QLatin1String("formatCode")).toString();
+            codes.insert(a.value(QLatin1String("numFmtId")).toInt(), code);
+            return budget.charge(ExcelSheetBuilder::stringCost(code), error);
+        }
+        if (xml.name() == QLatin1String("cellXfs"))
+            inCellStyles = true;
+        if (!inCellStyles || xml.name() != QLatin1String("xf"))
+            return true;
+        const int id = a.value(QLatin1String("numFmtId")).toInt();
+        m_cellFormats.append(codes.contains(id) ? codes.value(id) : ExcelNumberFormat::builtin(id));
+        return budget.charge(ExcelSheetBuilder::stringCost(m_cellFormats.constLast()), error);
     });
 }
 
@@ -288,6 +325,7 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
             return false;
         }
         const QStringRef type = a.value(QLatin1String("t"));
+        const QString format = m_cellFormats.value(a.value(QLatin1String("s")).toInt());
         QString value;
         QString inlineText;
         while (!xml.atEnd()) {
@@ -319,7 +357,7 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
         } else if (type.isEmpty() || type == QLatin1String("n")) {
             bool isNumber = false;
             const double number = value.toDouble(&isNumber);
-            text = isNumber ? numberText(number) : QString();
+            text = isNumber ? ExcelNumberFormat::shown(number, format, m_date1904) : QString();
         }
         return builder.place(r, column, text, shared, error);
     });

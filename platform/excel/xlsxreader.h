@@ -24,6 +24,7 @@ private:
     template<typename OnToken>
     bool walkPart(const QString &name, QString *error, OnToken onToken);
     bool hasPart(const QString &name) const;
+    bool readStyles(const QString &part, ExcelSheetBuilder &budget, QString *error);
 
     ExcelLimits m_limits;
     zip        *m_zip = nullptr;
@@ -31,5 +32,7 @@ private:
     QStringList m_sheetNames;
     QStringList m_sheetParts;
     QStringList m_sharedStrings;
-    qint64      m_sharedBytes = 0;  // the shared strings' share of ExcelLimits::maxTextBytes
+    QStringList m_cellFormats;      // number format code of each cell style (s="n"), "" for General
+    bool        m_date1904 = false;
+    qint64      m_sharedBytes = 0;  // the shared strings' and formats' share of ExcelLimits::maxTextBytes
 };

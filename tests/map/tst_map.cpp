@@ -356,7 +356,8 @@ void TestMap::refusesMalformedPackages_data()
         {"urlRaw", "fail_original"},       {"zeroSize", "fail_input_map"},   {"hugeSize", "fail_input_map"},
         {"badSegments", "fail_input_map"}, {"invalidMarks", "fail_json"},    {"invalidLocalMarks", "fail_json"},
         {"duplicateNames", "fail_json"},   {"wrappedSize", "fail_input_map"},   {"missingMedia", "fail_json"},    {"mediaDotDot", "fail_json"},
-        {"linkOut", "fail_original"},      {"urlBitmapNoBeautify", "fail_bmp"}, {"urlBeautify", "fail_input_map"},
+        {"linkOut", "fail_original"},      {"mediaLinkOut", "fail_json"},
+        {"urlBitmapNoBeautify", "fail_bmp"}, {"urlBeautify", "fail_input_map"},
         {"missingBeautify", "fail_input_map"}, {"declaredHuge", "fail_input_map"}};
     QCOMPARE(cases.size(), MapPackages::malformedKinds().size());
     for (const auto &c : cases)

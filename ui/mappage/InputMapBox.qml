@@ -13,6 +13,9 @@ ModalLayer {
     property string message
     // Save waits while the page imports the package named last.
     property bool importing: false
+    // Grows with every open(): an import closes the box, or writes its
+    // message, only while the box is still the one it was started from.
+    property int session: 0
     // The drawing started last, and who waits for it.
     property int _drawing: 0
     property var _drawn: null
@@ -45,6 +48,7 @@ ModalLayer {
         mapType = type
         fileUrl = url
         message = ""
+        ++session
         visible = true
     }
 

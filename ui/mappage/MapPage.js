@@ -507,13 +507,14 @@ function proposedName(fileName) {
 }
 
 // Rewrites the media references of a local marks text from srcPath to
-// descPath and lists each source once in fileList.
+// descPath and lists each source once in fileList; a reference names its file
+// by the map service's rule, as the package check and the export read it.
 function parserMapMediaFiles(srcPath, descPath, jsonContent, fileList) {
     if (!jsonContent)
         return ""
     var marks = JSON.parse(jsonContent)
     function move(ref) {
-        var name = _text(ref).replace(/.*[\/\\]/, "")
+        var name = movraMap.mediaFileName(_text(ref))
         var source = srcPath + "/" + name
         if (fileList.indexOf(source) < 0)
             fileList.push(source)

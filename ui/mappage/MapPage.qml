@@ -118,9 +118,10 @@ Item {
         record.mapBeautifyUrl = movraApp.getRemoteUrl(movraApp.fileName(record.mapBeautify))
         // The copies wait in the staging folder until the map is registered.
         inputMapBox.importing = true
+        var session = inputMapBox.session
         inputMapBox.drawDisplayImage(movraApp.localUrlFilePath(movraMap.stagedFile(result[12])),
                                      movraMap.stagedFile(record.mapBeautify),
-                                     function (drawn) { _register(drawn, record, result[19], result[20]) })
+                                     function (drawn) { _register(drawn, record, result[19], result[20], session) })
         return ""
     }
 
@@ -131,8 +132,11 @@ Item {
     // Registers the map, or gives the import up when its display image could
     // not be drawn. The copies move into the maps folder in the transaction
     // that writes the rows: a crash leaves either both or what the next start
-    // removes.
-    function _register(drawn, record, digest, modifyTime) {
+    // removes. The box is closed, or given the failure, only when it still
+    // shows the package of this import (session); the next import may start
+    // either way.
+    function _register(drawn, record, digest, modifyTime, session) {
+        var ownBox = inputMapBox.session === session
         var committed = ["fail_input_map"]
         try {
             if (!drawn)
@@ -163,14 +167,16 @@ Item {
             if (committed[0] === "success")
                 movraMap.removeMap(record.mapName, MapPage.recordFiles(record))
             inputMapBox.importing = false
-            inputMapBox.message = committed[0] === "fail_copy" ? _copyFailed(committed[1])
-                                                               : _tr(qsTr("Failed. Please check the map file "))
+            if (ownBox)
+                inputMapBox.message = committed[0] === "fail_copy" ? _copyFailed(committed[1])
+                                                                   : _tr(qsTr("Failed. Please check the map file "))
             return
         }
         record.sortIndicator = ++gSortIndicator
         gMapsModel.insert(0, record)
         inputMapBox.importing = false
-        inputMapBox.visible = false
+        if (ownBox)
+            inputMapBox.visible = false
     }
 
     // Media import of a tile: marks named after the map, media from the package.

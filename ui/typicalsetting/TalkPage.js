@@ -254,17 +254,17 @@ function entryValues(entry) {
              answers: list(entry.ttsList, "tts") }
 }
 
-// Where a picture goes in a media folder, and whether it must be copied: a
-// file of that name and size is there already; one of another size goes first.
+// Where a picture goes in a media folder, and whether it must be copied. A
+// file of the same name there is no proof of the same picture, so it is
+// copied over: the copier writes beside the target and renames over it only
+// once the copy is whole, and a copy that fails leaves the file there as it was.
 function pictureCopy(picture, folder) {
     if (!picture)
         return { target: "", copy: false }
     var source = movraApp.canonicalFilePath(picture)
     var target = folder + "/" + movraApp.fileName(source)
-    if (source === target || (movraApp.fileExist(target) && movraApp.fileSize(target) === movraApp.fileSize(source)))
+    if (source === target)
         return { target: target, copy: false }
-    if (movraApp.fileExist(target))
-        movraApp.removeFile(target)
     return { target: target, copy: true, source: source }
 }
 

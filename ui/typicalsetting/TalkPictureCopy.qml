@@ -4,8 +4,8 @@ import "TalkPage.js" as TalkPage
 
 // Copies an entry's picture into a media folder through the file copier,
 // with the "Saving..." progress once the copy takes longer than
-// progressDelay. A picture already there with the same size is not copied
-// again. copied(target) follows success; failed() any other end.
+// progressDelay. A picture of the same name there is replaced only by a whole
+// copy. copied(target) follows success; failed() any other end.
 Item {
     id: root
 

@@ -25,6 +25,8 @@ private slots:
     void test_templatesImportNoRows();
     void test_sampleWorkbooksImportWhole_data();
     void test_sampleWorkbooksImportWhole();
+    void test_workbooksSavedByLibreOfficeImport_data();
+    void test_workbooksSavedByLibreOfficeImport();
     void test_malformedWorkbooks_data();
     void test_malformedWorkbooks();
     void test_cellsAreCheckedAndLeftOutsCounted();
@@ -118,6 +120,27 @@ void TestLocalQaImport::test_sampleWorkbooksImportWhole()
     QCOMPARE(m_import.sourceRows().size(), rows.size());
     QCOMPARE(m_import.skippedRows(), 0);
     QCOMPARE(m_import.emptiedCells(), 0);
+}
+
+void TestLocalQaImport::test_workbooksSavedByLibreOfficeImport_data()
+{
+    QTest::addColumn<QString>("workbook");
+    QTest::newRow("xlsx") << "libreoffice-qa.xlsx";
+    QTest::newRow("xls") << "libreoffice-qa.xls";
+}
+
+// LibreOffice names the saved sheet "sheet1 -1".
+void TestLocalQaImport::test_workbooksSavedByLibreOfficeImport()
+{
+    QFETCH(QString, workbook);
+    m_import.setExcelFilePath(QStringLiteral(MOVRA_WORKBOOK_FIXTURES "/") + workbook);
+
+    const LocalQaImport::Result result = m_import.parseExcelFile("en");
+
+    QCOMPARE(result.status, 0);
+    QCOMPARE(m_import.sourceRows().keys(), (QStringList {"Farewell", "Greeting"}));
+    QCOMPARE(m_import.sourceRows().value("Greeting"),
+             sourceRow(row("Greeting", "techface_smile", {"pose1"}, {"Hello there"}, {"Nice to meet you"})));
 }
 
 void TestLocalQaImport::test_malformedWorkbooks_data()

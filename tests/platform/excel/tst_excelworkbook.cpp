@@ -1,3 +1,4 @@
+#include "excelnumberformat.h"
 #include "excelworkbook.h"
 #include "xlsbiff.h"
 #include "xlsxparts.h"
@@ -20,6 +21,12 @@ private slots:
 
     void test_cellTextsAsDriversGiveThem_data();
     void test_cellTextsAsDriversGiveThem();
+    void test_cellsReadAsTheSpreadsheetShowsThem_data();
+    void test_cellsReadAsTheSpreadsheetShowsThem();
+    void test_numbersShowAsTheirFormatSays_data();
+    void test_numbersShowAsTheirFormatSays();
+    void test_sheetRenamedByLibreOfficeStandsForItsName_data();
+    void test_sheetRenamedByLibreOfficeStandsForItsName();
     void test_usedRangeCountsValuesAndMergedCells();
     void test_xlsIsReadByItsMagicBytes();
     void test_hostileOrBrokenFilesAreRefused_data();
@@ -29,6 +36,7 @@ private slots:
     void test_rowsHoldOnlyTheirCellsWithValues();
     void test_textsBeyondTheMemoryBoundAreRefused_data();
     void test_textsBeyondTheMemoryBoundAreRefused();
+    void test_xlsBooleansBeyondTheMemoryBoundAreRefused();
     void test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists();
     void test_archiveOfTooManyPartsIsRefusedAtOpen();
 
@@ -125,6 +133,133 @@ void TestExcelWorkbook::test_cellTextsAsDriversGiveThem()
     QVERIFY2(workbook.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(workbook.errorString()));
     QCOMPARE(sheet.rows.size(), 2);
     QCOMPARE(sheet.cell(1, 1), expected);
+}
+
+void TestExcelWorkbook::test_cellsReadAsTheSpreadsheetShowsThem_data()
+{
+    QTest::addColumn<QString>("workbook");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected");
+
+    // Column A of each fixture names the kind of the cell in column B.
+    const QVector<QPair<const char *, QString>> kinds = {
+        {"text", QStringLiteral("plain text")}, {"rich text", QStringLiteral("问答 rich")},
+        {"formula text", QStringLiteral("QA")}, {"formula number", QStringLiteral("3")},
+        {"true", QStringLiteral("TRUE")}, {"false", QStringLiteral("FALSE")},
+        {"formula boolean", QStringLiteral("TRUE")}, {"date", QStringLiteral("2024-05-01")},
+        {"integer", QStringLiteral("42")}, {"decimal", QStringLiteral("2.5")}};
+    // openpyxl writes no rich text and no formula results.
+    const QStringList notByOpenpyxl = {"rich text", "formula text", "formula number", "formula boolean"};
+    for (const char *workbook : {"cells-libreoffice.xlsx", "cells-libreoffice.xls", "cells-gnumeric.xlsx",
+                                 "cells-gnumeric.xls", "cells-openpyxl.xlsx"}) {
+        for (const auto &kind : kinds) {
+            if (QByteArray(workbook).contains("openpyxl") && notByOpenpyxl.contains(QLatin1String(kind.first)))
+                continue;
+            // LibreOffice's .xls keeps 0 as a text formula's result: only a
+            // program that computes the formula shows its text.
+            if (qstrcmp(workbook, "cells-libreoffice.xls") == 0 && qstrcmp(kind.first, "formula text") == 0)
+                continue;
+            QTest::addRow("%s, %s", workbook, kind.first) << QString::fromLatin1(workbook)
+                                                          << QString::fromLatin1(kind.first) << kind.second;
+        }
+    }
+}
+
+void TestExcelWorkbook::test_cellsReadAsTheSpreadsheetShowsThem()
+{
+    QFETCH(QString, workbook);
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+
+    ExcelWorkbook book;
+    QVERIFY2(book.open(QStringLiteral(MOVRA_WORKBOOK_FIXTURES "/") + workbook), qPrintable(book.errorString()));
+    ExcelSheet sheet;
+    QVERIFY2(book.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(book.errorString()));
+    int row = 0;
+    while (row < sheet.rows.size() && sheet.cell(row, 0) != kind)
+        ++row;
+    QVERIFY2(row < sheet.rows.size(), "no row of that kind");
+    QCOMPARE(sheet.cell(row, 1), expected);
+}
+
+void TestExcelWorkbook::test_numbersShowAsTheirFormatSays_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("date1904");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("general") << 2.5 << "General" << false << "2.5";
+    QTest::newRow("no format") << 42.0 << "" << false << "42";
+    QTest::newRow("decimals") << 3.0 << "0.00" << false << "3";
+    QTest::newRow("date") << 45413.0 << "yyyy\\-mm\\-dd" << false << "2024-05-01";
+    QTest::newRow("built-in date") << 45413.0 << ExcelNumberFormat::builtin(14) << false << "2024-05-01";
+    QTest::newRow("1904 dates") << 43951.0 << "m/d/yyyy" << true << "2024-05-01";
+    QTest::newRow("date and time") << 45413.5625 << "yyyy-mm-dd hh:mm" << false << "2024-05-01 13:30:00";
+    QTest::newRow("time") << 0.5625 << "[h]:mm:ss" << false << "13:30:00";
+    QTest::newRow("month name") << 45413.0 << "mmm" << false << "2024-05-01";
+    QTest::newRow("quoted true") << 1.0 << "\"TRUE\";\"TRUE\";\"FALSE\"" << false << "TRUE";
+    QTest::newRow("quoted false") << 0.0 << "\"TRUE\";\"TRUE\";\"FALSE\"" << false << "FALSE";
+    QTest::newRow("quoted text with the number") << 5.0 << "0\" pcs\"" << false << "5";
+    QTest::newRow("colour") << 7.0 << "[Red]0" << false << "7";
+}
+
+void TestExcelWorkbook::test_numbersShowAsTheirFormatSays()
+{
+    QFETCH(double, value);
+    QFETCH(QString, code);
+    QFETCH(bool, date1904);
+    QFETCH(QString, shown);
+    QCOMPARE(ExcelNumberFormat::shown(value, code, date1904), shown);
+}
+
+void TestExcelWorkbook::test_sheetRenamedByLibreOfficeStandsForItsName_data()
+{
+    QTest::addColumn<QStringList>("sheets");
+    QTest::addColumn<QString>("read");   // the sheet read for "sheet1", empty for none
+
+    QTest::newRow("renamed") << QStringList {"sheet1 -1", "Table"} << "sheet1 -1";
+    QTest::newRow("renamed twice over") << QStringList {"Table", "Sheet1 -2"} << "Sheet1 -2";
+    QTest::newRow("the name itself wins") << QStringList {"sheet1 -1", "sheet1"} << "sheet1";
+    QTest::newRow("two renamed: neither") << QStringList {"sheet1 -1", "sheet1 -2"} << "";
+    QTest::newRow("another suffix") << QStringList {"sheet1 -1a", "sheet1-1", "sheet1 - 1", "sheet12"} << "";
+}
+
+void TestExcelWorkbook::test_sheetRenamedByLibreOfficeStandsForItsName()
+{
+    QFETCH(QStringList, sheets);
+    QFETCH(QString, read);
+
+    // Each sheet holds its own name in A1.
+    XlsxParts::Parts parts = XlsxParts::workbook("<sheetData/>");
+    QByteArray list;
+    QByteArray rels;
+    for (int i = 0; i < sheets.size(); ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        const QByteArray name = sheets.at(i).toUtf8();
+        list += "<sheet name=\"" + name + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        rels += "<Relationship Id=\"rId" + n + "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                "relationships/worksheet\" Target=\"worksheets/s" + n + ".xml\"/>";
+        parts.insert(QStringLiteral("xl/worksheets/s%1.xml").arg(i + 1),
+                     "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+                     "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + name + "</t></is></c></row>"
+                     "</sheetData></worksheet>");
+    }
+    QByteArray &workbookXml = parts[QStringLiteral("xl/workbook.xml")];
+    workbookXml.replace(workbookXml.indexOf("<sheets>") + 8, workbookXml.indexOf("</sheets>") - workbookXml.indexOf("<sheets>") - 8, list);
+    parts[QStringLiteral("xl/_rels/workbook.xml.rels")]
+        = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">" + rels
+          + "</Relationships>";
+    const QString file = path("renamed.xlsx");
+    QVERIFY(XlsxParts::write(file, parts));
+    ExcelWorkbook workbook;
+    QVERIFY2(workbook.open(file), qPrintable(workbook.errorString()));
+    ExcelSheet sheet;
+    QCOMPARE(workbook.readSheet(QStringLiteral("sheet1"), &sheet), !read.isEmpty());
+    if (read.isEmpty())
+        QCOMPARE(workbook.errorString(), QStringLiteral("no sheet of that name"));
+    else
+        QCOMPARE(sheet.cell(0, 0), read);
 }
 
 void TestExcelWorkbook::test_usedRangeCountsValuesAndMergedCells()
@@ -306,6 +441,30 @@ void TestExcelWorkbook::test_textsBeyondTheMemoryBoundAreRefused()
         QVERIFY(!workbook.readSheet(QStringLiteral("sheet1"), &sheet));
     QCOMPARE(workbook.errorString(), QStringLiteral("workbook texts exceed the memory bound"));
     QVERIFY(sheet.rows.isEmpty());
+}
+
+// Booleans are read beside FreeXL: what that holds counts against the same bound.
+void TestExcelWorkbook::test_xlsBooleansBeyondTheMemoryBoundAreRefused()
+{
+    QVector<QVector<QVariant>> rows;
+    for (int r = 0; r < 2000; ++r)
+        rows.append({QVariant(r % 2 == 0)});
+    const QString file = path("booleans.xls");
+    QVERIFY(XlsBiff::write(file, QStringLiteral("sheet1"), rows));
+    ExcelLimits limits;
+    limits.maxTextBytes = 64 * 1024;
+    ExcelWorkbook workbook(limits);
+    QVERIFY2(workbook.open(file), qPrintable(workbook.errorString()));
+    ExcelSheet sheet;
+    QVERIFY(!workbook.readSheet(QStringLiteral("sheet1"), &sheet));
+    QCOMPARE(workbook.errorString(), QStringLiteral("workbook texts exceed the memory bound"));
+    QVERIFY(sheet.rows.isEmpty());
+
+    ExcelWorkbook roomy;
+    QVERIFY(roomy.open(file));
+    QVERIFY2(roomy.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(roomy.errorString()));
+    QCOMPARE(sheet.cell(1998, 0), QStringLiteral("TRUE"));
+    QCOMPARE(sheet.cell(1999, 0), QStringLiteral("FALSE"));
 }
 
 void TestExcelWorkbook::test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists()

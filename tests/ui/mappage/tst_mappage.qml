@@ -242,16 +242,44 @@ TestCase {
         compare(picker.maps.get(0).mapJson, fixture.record("one").mapJson)
     }
 
-    function test_exportedMapImportsAgain() {
-        var record = importReady("withLocal", 14, "office")
+    // Every media reference of a local marks text, as a local path.
+    function mediaFiles(localText) {
+        var files = []
+        var marks = JSON.parse(localText)
+        marks.travel_routine.forEach(function (routine) {
+            routine.path_points.forEach(function (point) {
+                point.play_media.forEach(function (entry) {
+                    files.push(movraApp.canonicalFilePath(entry.media_type === 2 ? entry.video_url : entry.image_url))
+                })
+            })
+        })
+        marks.points.forEach(function (point) {
+            (point.play_media || []).forEach(function (entry) { files.push(movraApp.canonicalFilePath(entry.file_url)) })
+        })
+        return files.sort()
+    }
+
+    // Media of any name, referenced as file URLs of either form, come in, go
+    // out with an export and come back with its import.
+    function test_exportedMapImportsAgain_data() {
+        return [{ tag: "plain names", kind: "withLocal" }, { tag: "names with # % and ideographs", kind: "oddNames" }]
+    }
+
+    function test_exportedMapImportsAgain(data) {
+        var names = mapPackages.mediaNames(data.kind)
+        var inMedia = function (dir) { return names.map(function (name) { return dir + "/" + name }).sort() }
+        var record = importReady(data.kind, 14, "office")
+        var mediaDir = movraMap.mapTempDataDir("office")
+        var localFile = movraMap.getLocalSaveMapJsonFile(record.mapJson)
+        compare(mediaFiles(movraMap.readMarkJson(localFile)), inMedia(mediaDir))
+        inMedia(mediaDir).forEach(function (file) { verify(movraApp.fileExist(file), file) })
         var original = movraMap.readMarkJson(record.mapJson)
         mapPackages.answerFolderChooser(exportRoot)
         fixture.page.chooseExport("office")
         tryCompare(fixture.window.toastBox, "text", "Export map successfully.", 5000)
         var exported = exportRoot + "/office"
-        mapPackages.mediaNames().forEach(function (name) {
-            verify(movraApp.fileExist(exported + "/mediaFiles/" + name), name)
-        })
+        compare(mediaFiles(movraMap.readMarkJson(exported + "/office_local.3.json")), inMedia(exported + "/mediaFiles"))
+        inMedia(exported + "/mediaFiles").forEach(function (file) { verify(movraApp.fileExist(file), file) })
 
         fixture.page.deleteMap("office")
         compare(fixture.page.gMapsModel.count, 0)
@@ -259,8 +287,8 @@ TestCase {
         tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 5000)
         var again = fixture.record("office")
         compare(movraMap.readMarkJson(again.mapJson), original)
-        var mediaDir = movraMap.mapTempDataDir("office")
-        mapPackages.mediaNames().forEach(function (name) { verify(movraApp.fileExist(mediaDir + "/" + name), name) })
+        compare(mediaFiles(movraMap.readMarkJson(movraMap.getLocalSaveMapJsonFile(again.mapJson))), inMedia(mediaDir))
+        inMedia(mediaDir).forEach(function (file) { verify(movraApp.fileExist(file), file) })
     }
 
     function test_exportIntoAnExistingFolderChangesNothing() {
@@ -289,6 +317,25 @@ TestCase {
         compare(page.inputMapBox.message, "")
         page.openImportBox(fixture.packageUrl("plain", 20))
         verify(fixture.find(page.inputMapBox, "inputMapSave").enabled)
+    }
+
+    // The box closed while its import runs and opened for the next package:
+    // the first import ends without closing the new box or its typed name.
+    function test_earlierImportLeavesTheNextBoxOpen() {
+        var page = fixture.page
+        var box = page.inputMapBox
+        var first = fixture.packageUrl("plain", 27)
+        page.openImportBox(first)
+        compare(page.saveImport("first", first), "")
+        box.visible = false
+        page.openImportBox(fixture.packageUrl("plain", 28))
+        var field = fixture.find(box, "mapNameField")
+        field.text = "typed"
+        tryVerify(function () { var r = fixture.record("first"); return r && r.status === "status_upload_ok" }, 5000)
+        verify(box.visible)
+        compare(field.text, "typed")
+        compare(box.message, "")
+        verify(fixture.find(box, "inputMapSave").enabled)
     }
 
     // A display image that cannot be drawn fails the import in the box: its

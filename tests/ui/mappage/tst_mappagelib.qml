@@ -290,6 +290,21 @@ TestCase {
         compare(MapPage.parserMapMediaFiles("/src", "/dst", "", files), "")
     }
 
+    function test_mediaWalkTakesTheReferencesFileName_data() {
+        return [{ tag: "path", ref: "/old/a.png", name: "a.png" },
+                { tag: "application's file URL", ref: movraApp.localUrlFilePath("/old/hall #1.png"), name: "hall #1.png" },
+                { tag: "percent-encoded", ref: "file:///old/tune%2050%25.mp3", name: "tune 50%.mp3" },
+                { tag: "percent-encoded ideographs", ref: "file:///old/%E6%A1%8C%E5%AD%90%20%E5%9B%BE.png", name: "桌子 图.png" }]
+    }
+
+    function test_mediaWalkTakesTheReferencesFileName(data) {
+        var text = JSON.stringify({ points: [{ point_name: "p", play_media: [{ media_type: 5, file_url: data.ref }] }] })
+        var files = []
+        var marks = JSON.parse(MapPage.parserMapMediaFiles("/src", "/dst", text, files))
+        compare(files, ["/src/" + data.name])
+        compare(movraApp.canonicalFilePath(marks.points[0].play_media[0].file_url), "/dst/" + data.name)
+    }
+
     function test_proposedName() {
         compare(MapPage.proposedName("office"), "office")
         compare(MapPage.proposedName("a-very-long-map-name-indeed"), "a-very-long-map-")

@@ -207,6 +207,22 @@ TestCase {
         compare(movraApp.fileSize(file), movraApp.fileSize(":/ui/data/localTalk_en.xlsx"))
     }
 
+    // zh_HK has no workbook of its own: it gets the English one.
+    function test_templateOfEachLanguage_data() {
+        return [{ tag: "en", language: "en", workbook: "localTalk_en.xlsx" },
+                { tag: "zh_CN", language: "zh_CN", workbook: "localTalk_zh_CN.xlsx" },
+                { tag: "zh_TW", language: "zh_TW", workbook: "localTalk_zh_TW.xlsx" },
+                { tag: "zh_HK", language: "zh_HK", workbook: "localTalk_en.xlsx" }]
+    }
+
+    function test_templateOfEachLanguage(data) {
+        movraTranslator.installTranslator(data.language)
+        var folder = qaWorkbooks.outsideFolder()
+        mapPackages.answerFolderChooser(folder)
+        page.chooseTemplateFolder("Template")
+        compare(mapPackages.snapshot(folder), [data.workbook + " " + movraApp.fileContentMd5(":/ui/data/" + data.workbook)])
+    }
+
     function test_templateGoesOnlyIntoTheChosenFolder() {
         var chosen = qaWorkbooks.outsideFolder()
         var other = qaWorkbooks.outsideFolder()
@@ -427,6 +443,36 @@ TestCase {
         compare(stored().map(function (row) { return row.name + "|" + row.command1 }), ["Greeting|OLD"])
         compare(names(win.localTalkListModel), ["Greeting"])
         compare(win.localTalkListModel.get(0).commandList.get(0).command, "OLD")
+    }
+
+    // A custom "Greeting" with its picture hall.png, replaced by the robot's
+    // "Greeting" whose hall.png has the same size and other content.
+    function test_copyOverAnEntryWithASameNamedPicture_data() {
+        return [{ tag: "copy fails: the kept picture stays", fetchedGone: true, picture: "OLDPIC!" },
+                { tag: "same size, other content: copied", fetchedGone: false, picture: "NEWPIC!" }]
+    }
+
+    function test_copyOverAnEntryWithASameNamedPicture(data) {
+        var kept = movraPathAdm.getDirTalkMedia("userDefined", "Greeting") + "/hall.png"
+        verify(movraApp.writeFile(kept, "OLDPIC!"))
+        harness.run([["INSERT INTO local_emotions_en (name, face_image, command1, tts1) VALUES (?, ?, ?, ?)",
+                      ["Greeting", kept, "OLD", "Old"]]])
+        win.reloadJson()
+        robotFile([{ name: "Greeting", face: "", image_name: "hall.png", image_url: files.put("hall.png", "NEWPIC!"),
+                     action_list: [], command_list: ["NEW"], tts_list: ["New answer"] }])
+        fetchFromRobot()
+        if (data.fetchedGone)
+            verify(movraApp.removeFile(win.robotTalkListModel.get(0).face_image))
+        page.copyOne(0)
+        mouseClick(harness.find(page.warnBox, "okButton"))
+        if (data.fetchedGone) {
+            tryVerify(function () { return win.movraMsgBox.visible }, 5000)
+            compare(win.movraMsgBox.msgContent, "Copy failed")
+        } else {
+            tryVerify(function () { return stored().length === 1 && stored()[0].command1 === "NEW" }, 5000)
+        }
+        compare(stored()[0].face_image, kept)
+        compare(movraApp.readFile(kept), data.picture)
     }
 
     function test_fetchEndsWithTheRobotsWord_data() {

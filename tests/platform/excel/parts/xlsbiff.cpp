@@ -67,6 +67,8 @@ bool write(const QString &path, const QString &sheetName, const QVector<QVector<
             const QVariant &v = rows.at(r).at(c);
             if (v.type() == QVariant::String)
                 sheet += record(0x0204, le(quint16(r), quint16(c), quint16(15)) + unicodeString(v.toString(), false));
+            else if (v.type() == QVariant::Bool)
+                sheet += record(0x0205, le(quint16(r), quint16(c), quint16(15), quint8(v.toBool()), quint8(0)));
             else if (v.isValid())
                 sheet += record(0x0203, le(quint16(r), quint16(c), quint16(15), v.toDouble()));
         }

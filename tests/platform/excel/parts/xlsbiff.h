@@ -6,7 +6,7 @@
 #include <QVariant>
 
 // Writes a minimal .xls (BIFF8 in an OLE compound file) with one sheet of
-// text and number cells; a null QVariant leaves the cell empty. The sheet
+// text, number and boolean cells; a null QVariant leaves the cell empty. The sheet
 // declares the range of the cells unless `declaredRows` and `declaredColumns`
 // say otherwise (as a hostile file may).
 namespace XlsBiff {
