@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,7 +14,8 @@
 
 // The program as a desktop starts and ends it, each run in a home of its own:
 // settings that others can change stop the start with a word; a logout's
-// SIGTERM, Ctrl+C and a closed terminal run the window's quit sequence.
+// SIGTERM, Ctrl+C and a closed terminal run the window's quit sequence; a
+// second start brings the window forward from wherever it is.
 class TestMain : public QObject
 {
     Q_OBJECT
@@ -23,6 +25,8 @@ private slots:
     void settingsOthersCanChangeAreRefused();
     void quitSignalRunsTheQuitSequence_data();
     void quitSignalRunsTheQuitSequence();
+    void secondStartBringsTheWindowForward_data();
+    void secondStartBringsTheWindowForward();
 
 private:
     // The program in this home; ends with the test if the test dies.
@@ -32,6 +36,9 @@ private:
     QVariant queryValue(const QString &sql);
     void exec(const QString &sql);
     bool startUpStored();
+    // What xdotool prints for these arguments, trimmed.
+    static QByteArray xdotool(const QStringList &arguments);
+    static QList<QByteArray> shownWindows(const QProcess &program);
 
     QTemporaryDir m_home;
     QString       m_settings;
@@ -181,6 +188,63 @@ void TestMain::quitSignalRunsTheQuitSequence()
     QCOMPARE(program->exitCode(), 0);
     QVERIFY2(took < 2000, qPrintable(QStringLiteral("%1 ms").arg(took)));
     QCOMPARE(queryValue(QStringLiteral("SELECT movra_sn FROM appdata")).toString(), QStringLiteral("SN-QUIT-1"));
+}
+
+QByteArray TestMain::xdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(20000) ? tool.readAllStandardOutput().trimmed() : QByteArray();
+}
+
+QList<QByteArray> TestMain::shownWindows(const QProcess &program)
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                    QString::number(program.processId())})
+        .split('\n');
+}
+
+void TestMain::secondStartBringsTheWindowForward_data()
+{
+    QTest::addColumn<QStringList>("putAway");
+    QTest::newRow("on another workspace") << QStringList{QStringLiteral("set_desktop_for_window"), "%1", "1"};
+    QTest::newRow("minimised") << QStringList{QStringLiteral("windowminimize"), "%1"};
+}
+
+// Under a window manager that unmaps what is on other workspaces, as desktops do.
+void TestMain::secondStartBringsTheWindowForward()
+{
+    QFETCH(QStringList, putAway);
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty())
+        QSKIP("openbox is not installed: no window manager to put the window away");
+    QProcess manager;
+    manager.start(QStringLiteral("setpriv"), {QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), QStringLiteral("--"),
+                                              QStringLiteral("openbox")});
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({QStringLiteral("get_num_desktops")}).toInt() > 1, 20000);
+
+    auto program = start(m_settings);
+    QSignalSpy finished(program.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
+    const QByteArray window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
+                                       QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                       QString::number(program->processId())});
+    QVERIFY(!window.isEmpty() && !window.contains('\n'));
+    for (QString &argument : putAway)
+        argument.replace(QLatin1String("%1"), QString::fromLatin1(window));
+    xdotool(putAway);
+    QTRY_VERIFY_WITH_TIMEOUT(!shownWindows(*program).contains(window), 20000);
+
+    auto second = start(m_settings);
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(shownWindows(*program).contains(window), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getactivewindow")}), window, 20000);
+    QCOMPARE(xdotool({QStringLiteral("get_desktop")}), xdotool({QStringLiteral("get_desktop_for_window"),
+                                                                  QString::fromLatin1(window)}));
+
+    ::kill(pid_t(program->processId()), SIGTERM);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    manager.kill();
+    manager.waitForFinished(20000);
 }
 
 QTEST_GUILESS_MAIN(TestMain)
