@@ -36,6 +36,9 @@ private:
     QVariant queryValue(const QString &sql);
     void exec(const QString &sql);
     bool startUpStored();
+    // A second start ends well once the first instance answers it, which it
+    // does from its event loop only: its start-up is over.
+    bool secondStartAnswered();
     // What xdotool prints for these arguments, trimmed.
     static QByteArray xdotool(const QStringList &arguments);
     static QList<QByteArray> shownWindows(const QProcess &program);
@@ -114,6 +117,12 @@ bool TestMain::startUpStored()
     return !databasePath().isEmpty() && queryValue(QStringLiteral("SELECT count(*) FROM user")).toInt() > 0;
 }
 
+bool TestMain::secondStartAnswered()
+{
+    const auto second = start(m_settings);
+    return second->waitForFinished(20000) && second->exitStatus() == QProcess::NormalExit && second->exitCode() == 0;
+}
+
 void TestMain::settingsOthersCanChangeAreRefused()
 {
     const QString settings = m_home.filePath("shared.ini");
@@ -178,6 +187,7 @@ void TestMain::quitSignalRunsTheQuitSequence()
     auto program = start(m_settings);
     QSignalSpy finished(program.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     QTRY_VERIFY_WITH_TIMEOUT(startUpStored(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(secondStartAnswered(), 60000);
     QCOMPARE(finished.count(), 0);
     QElapsedTimer quitting;
     quitting.start();
@@ -233,9 +243,7 @@ void TestMain::secondStartBringsTheWindowForward()
     xdotool(putAway);
     QTRY_VERIFY_WITH_TIMEOUT(!shownWindows(*program).contains(window), 20000);
 
-    auto second = start(m_settings);
-    QVERIFY(second->waitForFinished(20000));
-    QCOMPARE(second->exitCode(), 0);
+    QVERIFY(secondStartAnswered());
     QTRY_VERIFY_WITH_TIMEOUT(shownWindows(*program).contains(window), 20000);
     QTRY_COMPARE_WITH_TIMEOUT(xdotool({QStringLiteral("getactivewindow")}), window, 20000);
     QCOMPARE(xdotool({QStringLiteral("get_desktop")}), xdotool({QStringLiteral("get_desktop_for_window"),
