@@ -13,7 +13,7 @@ PKGS="cmake ninja-build g++ pkg-config \
  libzip-dev libfreexl-dev libxlsxwriter-dev \
  janus gstreamer1.0-plugins-bad gstreamer1.0-nice gstreamer1.0-plugins-good gstreamer1.0-plugins-base \
  gstreamer1.0-libav libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libgstreamer-plugins-bad1.0-dev \
- libnice-dev iproute2 util-linux \
+ libnice-dev iproute2 util-linux libxcb1-dev \
  xvfb xauth python3 librsvg2-bin fonts-wqy-microhei imagemagick xdotool openbox"
 missing=""
 for p in $PKGS; do
