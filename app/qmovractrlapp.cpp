@@ -8,6 +8,7 @@
 #include "movratranslator.h"
 #include "movraversion.h"
 #include "ownerfile.h"
+#include "windowactivation.h"
 
 #include <QCameraInfo>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QNetworkConfigurationManager>
 #include <QTime>
 #include <QUuid>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -29,6 +31,7 @@ const char appId[] = "Movra";
 const char wakeUpMessage[] = "Wake up!";
 const int wakeUpTimeoutMs = 5000;
 const char configResource[] = ":/ui/data/config.json";
+const char mainWindowName[] = "mainWindow";
 
 bool checkWritable(const char *function, const QString &localPath)
 {
@@ -87,6 +90,18 @@ void QMovraCtrlApp::onMessageReceived(const QString &msg)
 {
     if (msg == QLatin1String(wakeUpMessage))
         emit sigResetWindowPos();
+    // The pages show, raise and activate the window on every message, after
+    // this slot; a window that is still not shown then lies on another
+    // workspace, where only the window manager can reach it.
+    QMetaObject::invokeMethod(this, &QMovraCtrlApp::bringHiddenWindowForward, Qt::QueuedConnection);
+}
+
+void QMovraCtrlApp::bringHiddenWindowForward()
+{
+    for (QWindow *window : topLevelWindows()) {
+        if (window->objectName() == QLatin1String(mainWindowName) && window->isVisible() && !window->isExposed())
+            WindowActivation::bringToCurrentWorkspace(window);
+    }
 }
 
 // Time and identifiers

@@ -89,6 +89,8 @@ private slots:
     void onMessageReceived(const QString &msg);
 
 private:
+    void bringHiddenWindowForward();
+
     QMutex m_pageLock;
     bool   m_wakeUpDelivered = false;
     MovraHttpAdm *m_http = nullptr;   // the HTTP client this instance started

@@ -10,6 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 Q_LOGGING_CATEGORY(lcSettings, "movra.settings")
 
 namespace {
@@ -62,6 +64,18 @@ void createTemplate(const QString &path)
     file.write(text);
     file.commit();
 }
+
+// Another local user who can change the file could send the logins, whose
+// tokens live long, and the uploads to a server of theirs.
+QString refusalOf(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !(info.st_mode & (S_IWGRP | S_IWOTH)))
+        return QString();
+    return QStringLiteral("The installation settings file %1 can be changed by other users and is not used. "
+                          "Make it writable by its owner only: chmod 600 %1")
+        .arg(path);
+}
 }
 
 InstallationSettings *InstallationSettings::getInstance()
@@ -81,6 +95,11 @@ void InstallationSettings::reload()
     m_values.clear();
     if (!QFileInfo::exists(m_filePath))
         createTemplate(m_filePath);
+    m_refusal = refusalOf(m_filePath);
+    if (!m_refusal.isEmpty()) {
+        qCCritical(lcSettings).noquote() << m_refusal;
+        return;
+    }
     QSettings ini(m_filePath, QSettings::IniFormat);
     for (const char *key : allKeys)
         m_values.insert(QString::fromLatin1(key), ini.value(QString::fromLatin1(key)).toString().trimmed());

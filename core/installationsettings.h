@@ -7,7 +7,8 @@
 // differ between deployments and must never be compiled in, logged or shown.
 // Read once from an INI file: $MOVRA_SETTINGS, else movra-installation.ini in the
 // user's configuration directory, outside the data root (created owner-only with
-// empty values when missing).
+// empty values when missing). A file that other users can change is refused, as
+// ssh refuses such a key: its values stay empty and refusal() says why.
 class InstallationSettings
 {
 public:
@@ -38,6 +39,8 @@ public:
 
     QString value(const char *key) const;
     QString filePath() const { return m_filePath; }
+    // Why the file was not used (names the file and the fix); empty when it was.
+    QString refusal() const { return m_refusal; }
     // True when a local path names this file, by whatever way; the pages'
     // file functions never read, copy or change it.
     bool isSettingsFile(const QString &localPath) const;
@@ -49,5 +52,6 @@ private:
     InstallationSettings();
 
     QString                 m_filePath;
+    QString                 m_refusal;
     QHash<QString, QString> m_values;
 };

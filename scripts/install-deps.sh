@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages that build, run and test Movra, and those for
-# looking at its pages under Xvfb (ImageMagick's import, xdotool). Safe to run twice.
+# looking at its pages under Xvfb (ImageMagick's import, xdotool; openbox, a window
+# manager with workspaces, for the second-start test). Safe to run twice.
 set -e
 PKGS="cmake ninja-build g++ pkg-config \
  qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools \
@@ -12,8 +13,8 @@ PKGS="cmake ninja-build g++ pkg-config \
  libzip-dev libfreexl-dev libxlsxwriter-dev \
  janus gstreamer1.0-plugins-bad gstreamer1.0-nice gstreamer1.0-plugins-good gstreamer1.0-plugins-base \
  gstreamer1.0-libav libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libgstreamer-plugins-bad1.0-dev \
- libnice-dev iproute2 util-linux \
- xvfb xauth python3 librsvg2-bin fonts-wqy-microhei imagemagick xdotool"
+ libnice-dev iproute2 util-linux libxcb1-dev \
+ xvfb xauth python3 librsvg2-bin fonts-wqy-microhei imagemagick xdotool openbox"
 missing=""
 for p in $PKGS; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -36,6 +36,16 @@ QByteArray baseUrl(QByteArray host)
     return host.contains("://") ? host : "https://" + host;
 }
 
+// Where a reply sends the next request: its host under the configured
+// scheme, never another one (an https upload must not go on in the clear).
+// Empty when the reply names another scheme.
+QByteArray namedHost(const QByteArray &named, const QByteArray &configured)
+{
+    const QByteArray scheme = configured.left(configured.indexOf("://"));
+    const QByteArray host = baseUrl(named.contains("://") ? named : scheme + "://" + named);
+    return host.left(host.indexOf("://")).toLower() == scheme.toLower() ? host : QByteArray();
+}
+
 QJsonObject replyObject(const CloudStorageClient::Result &result)
 {
     return QJsonDocument::fromJson(result.body).object();
@@ -215,10 +225,14 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
             w.offset += w.length;
             // The service says where the next request goes; an empty answer keeps the host.
             const QByteArray named = fields.value(QLatin1String("host")).toString().toLatin1();
-            if (reply.code == Ok && !named.isEmpty())
-                lastHost = w.host = baseUrl(named);
+            const QByteArray next = named.isEmpty() ? w.host : namedHost(named, m_config.uploadHost);
             if (reply.code != Ok) {
                 failure = reply;
+                failed = true;
+            } else if (next.isEmpty()) {
+                failure = reply;
+                failure.code = LocalError;
+                failure.message = "the service named a host of another scheme";
                 failed = true;
             } else if (w.context.isEmpty() || quint32(fields.value(QLatin1String("crc32")).toDouble()) != w.crc
                        || qint64(fields.value(QLatin1String("offset")).toDouble()) != w.offset) {
@@ -228,6 +242,7 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
                 failure.message = "the service acknowledged another chunk";
                 failed = true;
             } else {
+                lastHost = w.host = next;
                 if (progress)
                     progress(w.block, w.blockSize, w.offset);
                 if (w.offset < w.blockSize) {

@@ -15,7 +15,8 @@ class QmlRestSim : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString baseUrl READ baseUrl NOTIFY baseUrlChanged)
     // Companies that verification accepts.
     Q_PROPERTY(QStringList companies READ companies WRITE setCompanies NOTIFY companiesChanged)
-    // "none", "success-false", "not-json", "http-500" or "no-answer": how every request fails.
+    // "none", "success-false", "not-json", "truncated-json", "http-500", "http-500-success"
+    // or "no-answer": how every request fails.
     Q_PROPERTY(QString fault READ fault WRITE setFault NOTIFY faultChanged)
 
 public:

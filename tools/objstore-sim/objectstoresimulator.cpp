@@ -254,10 +254,17 @@ void ObjectStoreSimulator::setStatError(int status)
     m_statError = status;
 }
 
-void ObjectStoreSimulator::nameOtherHost(bool on)
+void ObjectStoreSimulator::nameOtherHost(bool on, const QByteArray &scheme)
 {
     QMutexLocker locker(&m_lock);
     m_nameOther = on;
+    m_otherScheme = scheme;
+}
+
+int ObjectStoreSimulator::otherHostConnections() const
+{
+    QMutexLocker locker(&m_lock);
+    return m_otherConnections;
 }
 
 int ObjectStoreSimulator::chunkRequests() const
@@ -285,6 +292,10 @@ void ObjectStoreSimulator::accept(QTcpServer *server)
     while (QTcpSocket *socket = server->nextPendingConnection()) {
         auto connection = std::make_shared<Connection>();
         connection->atOtherHost = server == &m_otherServer;
+        if (connection->atOtherHost) {
+            QMutexLocker locker(&m_lock);
+            ++m_otherConnections;
+        }
         // A whole chunk fits in the kernel's buffer: one wake-up reads it.
         socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4 * 1024 * 1024);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -501,7 +512,8 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::chunk(Connection &c, const QB
     const QByteArray next = newContext();
     const qint64 stored = block.stored;
     m_blocks.insert(next, block);
-    const QByteArray host = m_nameOther ? otherBaseUrl() : baseUrl();
+    const QByteArray host = m_nameOther ? m_otherScheme + "://127.0.0.1:" + QByteArray::number(m_otherServer.serverPort())
+                                        : baseUrl();
     locker.unlock();
     // The chunk reaches the disk while the answer goes out; its buffer goes
     // with it and the connection takes a spare one for the next body.

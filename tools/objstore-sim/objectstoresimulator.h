@@ -59,8 +59,11 @@ public:
     void setStatError(int status);         // stat answers status with an error; 0 ends it
     // Chunk replies name the other port as the host for the next request, and
     // the requests that follow a reply (bput, mkfile) are taken only there.
-    void nameOtherHost(bool on);
+    // The scheme named is the caller's ("http" is what the port speaks).
+    void nameOtherHost(bool on, const QByteArray &scheme = "http");
     int chunkRequests() const;
+    // Connections made to the other port.
+    int otherHostConnections() const;
 
 private:
     struct Connection;
@@ -135,6 +138,8 @@ private:
     int                            m_delay = 0;
     int                            m_statError = 0;
     bool                           m_nameOther = false;
+    QByteArray                     m_otherScheme = "http";
+    int                            m_otherConnections = 0;
 
     struct PendingWrite {
         std::shared_ptr<QFile> file;

@@ -35,7 +35,8 @@ int main(int argc, char **argv)
                                            QStringLiteral("name"));
     const QCommandLineOption faultOption(
         QStringLiteral("fault"),
-        QStringLiteral("Fail every request: none, success-false, not-json, http-500 or no-answer."),
+        QStringLiteral("Fail every request: none, success-false, not-json, truncated-json, http-500, "
+                       "http-500-success or no-answer."),
         QStringLiteral("fault"), QStringLiteral("none"));
     parser.addOptions({portOption, companyOption, faultOption});
     parser.process(app);

@@ -55,7 +55,9 @@ bool RestSimulator::faultFromName(const QString &name, Fault *fault)
         {QStringLiteral("none"), Fault::None},
         {QStringLiteral("success-false"), Fault::SuccessFalse},
         {QStringLiteral("not-json"), Fault::NotJson},
+        {QStringLiteral("truncated-json"), Fault::TruncatedJson},
         {QStringLiteral("http-500"), Fault::Http500},
+        {QStringLiteral("http-500-success"), Fault::Http500Success},
         {QStringLiteral("no-answer"), Fault::NoAnswer},
     };
     const auto found = names.constFind(name);
@@ -149,10 +151,17 @@ RestSimulator::Response RestSimulator::faultResponse() const
         response.body = "<html><body>Service unavailable</body></html>";
         response.contentType = "text/html";
         return response;
+    case Fault::TruncatedJson:
+        response.body = "{\"success\":true,\"errCode\":0,\"ms";
+        return response;
     case Fault::Http500:
         response.status = 500;
         response.body = "Internal Server Error";
         response.contentType = "text/plain";
+        return response;
+    case Fault::Http500Success:
+        response.status = 500;
+        response.body = "{\"success\":true}";
         return response;
     case Fault::NoAnswer:
         response.stall = true;

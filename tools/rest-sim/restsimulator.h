@@ -21,11 +21,14 @@ public:
         None,
         SuccessFalse,  // a JSON reply whose success is false
         NotJson,       // a reply body that is not JSON
+        TruncatedJson, // a JSON reply cut short
         Http500,       // HTTP 500
+        Http500Success, // HTTP 500 whose JSON body says success
         NoAnswer,      // the request is read and never answered
     };
 
-    // "none", "success-false", "not-json", "http-500", "no-answer".
+    // "none", "success-false", "not-json", "truncated-json", "http-500",
+    // "http-500-success", "no-answer".
     static bool faultFromName(const QString &name, Fault *fault);
 
     explicit RestSimulator(QObject *parent = nullptr);

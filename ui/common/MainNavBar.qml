@@ -53,6 +53,7 @@ Rectangle {
         else
             mainWindow.showNormal()
         mainWindow.raise()
+        mainWindow.requestActivate()
     }
 
     function _itemClicked(item) {

@@ -26,7 +26,7 @@ function checkTyping(text) {
 
 // The outcome of the service's reply body: "accepted" (success is true),
 // "refused" (anything else that is JSON; errCode and msg for the log) or
-// "invalid" (not JSON, as the body of a failed transfer).
+// "invalid" (not JSON: an HTML page, a body cut short).
 function replyOutcome(body) {
     var reply
     try {

@@ -65,12 +65,22 @@ FocusScope {
             return
         _endWait()
         var reply = Company.replyOutcome(message)
-        if (reply.outcome === "refused") {
-            console.log("errorCode:", reply.errCode, " errorMsg: ", reply.msg)
-            messageKey = "refused"
-        } else if (reply.outcome === "accepted") {
+        if (reply.outcome === "accepted") {
             _accept(companyName)
+            return
         }
+        if (reply.outcome === "refused")
+            console.log("errorCode:", reply.errCode, " errorMsg: ", reply.msg)
+        else
+            console.log("Company check: the reply is not readable")
+        messageKey = "refused"
+    }
+
+    // A failed transfer is no confirmation, whatever body follows it; the
+    // window tells the operator ("Network error").
+    function _onTransferFailed(requestId) {
+        if (httpRequestId !== "" && requestId === httpRequestId)
+            _endWait()
     }
 
     function _accept(name) {
@@ -109,6 +119,7 @@ FocusScope {
     Connections {
         target: movraApp
         function onOnReceivedHttpMessage(requestId, message) { root._onReply(requestId, message) }
+        function onNetworkError(requestId, errStr) { root._onTransferFailed(requestId) }
     }
 
     Timer {

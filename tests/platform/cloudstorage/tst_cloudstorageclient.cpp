@@ -50,6 +50,8 @@ private slots:
     void test_faultOnAChunkFailsTheUpload();
     void test_requestsGoToTheHostEachReplyNames_data();
     void test_requestsGoToTheHostEachReplyNames();
+    void test_namedHostOfAnotherSchemeFailsTheUpload_data();
+    void test_namedHostOfAnotherSchemeFailsTheUpload();
     void test_tokenOutsideItsScopeOrDeadlineIsRefused_data();
     void test_tokenOutsideItsScopeOrDeadlineIsRefused();
     void test_unreadableFileFailsBeforeAnyRequest();
@@ -251,6 +253,39 @@ void TestCloudStorageClient::test_requestsGoToTheHostEachReplyNames()
                                        writeFile(data));
     QCOMPARE(result.code, int(CloudStorageClient::Ok));
     QVERIFY((*m_server)->object("h.bin") == data);
+}
+
+void TestCloudStorageClient::test_namedHostOfAnotherSchemeFailsTheUpload_data()
+{
+    QTest::addColumn<QByteArray>("scheme");
+    QTest::addColumn<bool>("followed");
+    QTest::newRow("same scheme") << QByteArray("http") << true;
+    QTest::newRow("same scheme in capitals") << QByteArray("HTTP") << true;
+    QTest::newRow("another scheme") << QByteArray("https") << false;
+    QTest::newRow("not a web scheme") << QByteArray("ftp") << false;
+}
+
+// The uploads are configured on plain HTTP here; a reply that names a host of
+// another scheme is refused before anything goes there, as a reply naming an
+// http:// host is under an https upload host.
+void TestCloudStorageClient::test_namedHostOfAnotherSchemeFailsTheUpload()
+{
+    QFETCH(QByteArray, scheme);
+    QFETCH(bool, followed);
+    (*m_server)->nameOtherHost(true, scheme);
+    CloudStorageClient client(config());
+    const QByteArray data = pattern(CloudStorageClient::ChunkSize + 5);
+    const auto result = client.putFile(token("s.bin", QDateTime::currentSecsSinceEpoch() + 3600), "s.bin",
+                                       writeFile(data));
+    if (followed) {
+        QCOMPARE(result.code, int(CloudStorageClient::Ok));
+        QVERIFY((*m_server)->object("s.bin") == data);
+        return;
+    }
+    QCOMPARE(result.code, int(CloudStorageClient::LocalError));
+    QCOMPARE((*m_server)->otherHostConnections(), 0);
+    QCOMPARE((*m_server)->chunkRequests(), 1);
+    QVERIFY(!(*m_server)->hasObject("s.bin"));
 }
 
 void TestCloudStorageClient::test_tokenOutsideItsScopeOrDeadlineIsRefused_data()

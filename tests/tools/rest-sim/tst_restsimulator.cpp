@@ -236,26 +236,31 @@ void TestRestSimulator::faults_data()
     QTest::addColumn<RestSimulator::Fault>("fault");
     QTest::addColumn<bool>("networkError");
     QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("bodySaysSuccess");
 
-    QTest::newRow("success false") << RestSimulator::Fault::SuccessFalse << false << true;
-    QTest::newRow("not JSON") << RestSimulator::Fault::NotJson << false << false;
-    QTest::newRow("HTTP 500") << RestSimulator::Fault::Http500 << true << false;
-    QTest::newRow("no answer") << RestSimulator::Fault::NoAnswer << true << false;
+    QTest::newRow("success false") << RestSimulator::Fault::SuccessFalse << false << true << false;
+    QTest::newRow("not JSON") << RestSimulator::Fault::NotJson << false << false << false;
+    QTest::newRow("truncated JSON") << RestSimulator::Fault::TruncatedJson << false << false << false;
+    QTest::newRow("HTTP 500") << RestSimulator::Fault::Http500 << true << false << false;
+    QTest::newRow("HTTP 500 saying success") << RestSimulator::Fault::Http500Success << true << true << true;
+    QTest::newRow("no answer") << RestSimulator::Fault::NoAnswer << true << false << false;
 }
 
-// Whatever the fault, a known company is not confirmed.
+// Whatever the fault, a known company is not confirmed: the reply fails, or
+// its body does not say success.
 void TestRestSimulator::faults()
 {
     QFETCH(RestSimulator::Fault, fault);
     QFETCH(bool, networkError);
     QFETCH(bool, json);
+    QFETCH(bool, bodySaysSuccess);
     m_service->setFault(fault);
     const Outcome outcome = request("PUT", QStringLiteral("/robot"),
                                     body({{QStringLiteral("enterpriseNum"), QStringLiteral("AcmeRobotics")},
                                           {QStringLiteral("serialNum"), QStringLiteral("AcmeRobotics")}}));
     QCOMPARE(!outcome.error.isEmpty(), networkError);
     QCOMPARE(!QJsonDocument::fromJson(outcome.body.toUtf8()).isNull(), json);
-    QCOMPARE(outcome.reply.value(QLatin1String("success")).toBool(), false);
+    QCOMPARE(outcome.reply.value(QLatin1String("success")).toBool(), bodySaysSuccess);
 }
 
 void TestRestSimulator::faultNames_data()
@@ -267,7 +272,9 @@ void TestRestSimulator::faultNames_data()
     QTest::newRow("none") << "none" << true << RestSimulator::Fault::None;
     QTest::newRow("success-false") << "success-false" << true << RestSimulator::Fault::SuccessFalse;
     QTest::newRow("not-json") << "not-json" << true << RestSimulator::Fault::NotJson;
+    QTest::newRow("truncated-json") << "truncated-json" << true << RestSimulator::Fault::TruncatedJson;
     QTest::newRow("http-500") << "http-500" << true << RestSimulator::Fault::Http500;
+    QTest::newRow("http-500-success") << "http-500-success" << true << RestSimulator::Fault::Http500Success;
     QTest::newRow("no-answer") << "no-answer" << true << RestSimulator::Fault::NoAnswer;
     QTest::newRow("unknown") << "slow" << false << RestSimulator::Fault::None;
 }

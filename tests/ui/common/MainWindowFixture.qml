@@ -62,6 +62,7 @@ Item {
     function showNormal() { record("showNormal", arguments) }
     function showMinimized() { record("showMinimized", arguments) }
     function raise() { record("raise", arguments) }
+    function requestActivate() { record("requestActivate", arguments) }
     function quitApplication() { record("quitApplication", arguments) }
     function reloadJson() { record("reloadJson", arguments) }
 

@@ -156,7 +156,7 @@ MainWindowFixture {
         function test_secondStartShowsTheWindowAsItWas(data) {
             navBar.showMaximized = data.maximized
             movraApp.messageReceived("Wake up!")
-            compare(mainWindow.calls.map(function (c) { return c.name }), [data.show, "raise"])
+            compare(mainWindow.calls.map(function (c) { return c.name }), [data.show, "raise", "requestActivate"])
         }
 
         function test_maximiseTogglesAndMinimises() {

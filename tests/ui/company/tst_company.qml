@@ -114,7 +114,8 @@ MainWindowFixture {
                 { tag: "JSON without success", body: "{}", outcome: "refused" },
                 { tag: "JSON null", body: "null", outcome: "refused" },
                 { tag: "empty after a network error", body: "", outcome: "invalid" },
-                { tag: "HTML error page", body: "<html>502</html>", outcome: "invalid" }
+                { tag: "HTML error page", body: "<html>502</html>", outcome: "invalid" },
+                { tag: "JSON cut short", body: "{\"success\":true,\"ms", outcome: "invalid" }
             ]
         }
 
@@ -182,8 +183,11 @@ MainWindowFixture {
             return [
                 { tag: "unknown company", fault: "none", name: "OtherCo", message: refusedText },
                 { tag: "service says no", fault: "success-false", name: "NewCo", message: refusedText },
-                { tag: "reply not JSON", fault: "not-json", name: "NewCo", message: "" },
-                { tag: "HTTP 500", fault: "http-500", name: "NewCo", message: "" }
+                { tag: "reply not JSON", fault: "not-json", name: "NewCo", message: refusedText },
+                { tag: "reply cut short", fault: "truncated-json", name: "NewCo", message: refusedText },
+                // A failed transfer is told by the window's "Network error".
+                { tag: "HTTP 500", fault: "http-500", name: "NewCo", message: "" },
+                { tag: "HTTP 500 saying success", fault: "http-500-success", name: "NewCo", message: "" }
             ]
         }
 

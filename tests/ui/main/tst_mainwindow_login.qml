@@ -146,8 +146,10 @@ TestCase {
         return [
             { tag: "unknown company", fault: "none", name: "NoSuchCo", message: refused, toast: false },
             { tag: "service says no", fault: "success-false", name: company, message: refused, toast: false },
-            { tag: "reply not JSON", fault: "not-json", name: company, message: "", toast: false },
-            { tag: "HTTP 500", fault: "http-500", name: company, message: "", toast: true }
+            { tag: "reply not JSON", fault: "not-json", name: company, message: refused, toast: false },
+            { tag: "reply cut short", fault: "truncated-json", name: company, message: refused, toast: false },
+            { tag: "HTTP 500", fault: "http-500", name: company, message: "", toast: true },
+            { tag: "HTTP 500 saying success", fault: "http-500-success", name: company, message: "", toast: true }
         ]
     }
 
