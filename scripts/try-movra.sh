@@ -89,11 +89,14 @@ start_store() {
     MOVRA_SETTINGS="$SETTINGS" "$BIN/movra-objstore-sim" --port "$1" --dir "$TRY_HOME/objects" \
         > "$TRY_HOME/run/objstore.log" 2>&1 &
     store_pid=$!
+    # It ends at once when the port is taken; on a loaded machine it may take
+    # a while to start.
     i=0
-    while [ $i -lt 100 ] && kill -0 "$store_pid" 2>/dev/null && ! grep -q '^http' "$TRY_HOME/run/objstore.log"; do
-        i=$((i + 1)); sleep 0.1
+    until grep -q '^http' "$TRY_HOME/run/objstore.log"; do
+        kill -0 "$store_pid" 2>/dev/null || return 1
+        i=$((i + 1)); [ $i -lt 600 ] || return 1
+        sleep 0.1
     done
-    grep -q '^http' "$TRY_HOME/run/objstore.log"
 }
 mkdir -p "$TRY_HOME/objects"
 if ! start_store "$(cat "$TRY_HOME/objstore.port" 2>/dev/null || echo 0)"; then
