@@ -5,5 +5,6 @@
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
+# Only what the try-out runs; ./scripts/run-tests.sh builds the tests.
+MOVRA_BUILD_TARGETS="movra movra_translations movra-robot-sim movra-rest-sim movra-objstore-sim movra-try-samples" ./scripts/build.sh
 exec ./scripts/try-movra.sh "$@"

@@ -11,6 +11,8 @@
 # written into its folder "samples". $MOVRA_TRY_ROBOT_OPTIONS adds options of
 # the simulated robots (see movra-robot-sim --help), e.g. "--call-after 10";
 # SIGUSR1 to the pid in run/robots.pid makes the robots call the operator.
+# What was synced to the robots stays with them in the folder "robots", and
+# the local object store keeps its objects in "objects".
 #
 # It all runs under tools/janus/private-network.sh: Janus offers no media on a
 # loopback interface. In a network namespace of its own it finds 127.0.0.1 on
@@ -81,9 +83,29 @@ REST_URL=$(wait_ready "$TRY_HOME/run/rest.log" "The REST service" | cut -d' ' -f
 # settings point the uploads and the robots' downloads at it.
 write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "$MEDIA"
 write_storage_settings "$SETTINGS" "$TRY_HOME/storage-credentials"
-MOVRA_SETTINGS="$SETTINGS" "$BIN/movra-objstore-sim" --port 0 > "$TRY_HOME/run/objstore.log" 2>&1 &
-pids="$pids $!"
-STORE_URL=$(wait_ready "$TRY_HOME/run/objstore.log" "The object store" "^http")
+# The store keeps its objects, and its port when it is still free, across
+# restarts: the robots keep the addresses of what was synced to them.
+start_store() {
+    MOVRA_SETTINGS="$SETTINGS" "$BIN/movra-objstore-sim" --port "$1" --dir "$TRY_HOME/objects" \
+        > "$TRY_HOME/run/objstore.log" 2>&1 &
+    store_pid=$!
+    # It ends at once when the port is taken; on a loaded machine it may take
+    # a while to start.
+    i=0
+    until grep -q '^http' "$TRY_HOME/run/objstore.log"; do
+        kill -0 "$store_pid" 2>/dev/null || return 1
+        i=$((i + 1)); [ $i -lt 600 ] || return 1
+        sleep 0.1
+    done
+}
+mkdir -p "$TRY_HOME/objects"
+if ! start_store "$(cat "$TRY_HOME/objstore.port" 2>/dev/null || echo 0)"; then
+    kill "$store_pid" 2>/dev/null || true
+    start_store 0 || { echo "The object store did not start; see $TRY_HOME/run/objstore.log" >&2; exit 1; }
+fi
+pids="$pids $store_pid"
+STORE_URL=$(grep -m1 '^http' "$TRY_HOME/run/objstore.log")
+echo "${STORE_URL##*:}" > "$TRY_HOME/objstore.port"
 write_settings "$SETTINGS" "$XMPP_PORT" "$REST_URL" "$MEDIA"
 write_storage_settings "$SETTINGS" "$TRY_HOME/storage-credentials" "$STORE_URL"
 export MOVRA_SETTINGS="$SETTINGS"
@@ -91,7 +113,8 @@ export MOVRA_SETTINGS="$SETTINGS"
 # The messaging server takes a moment; the robots retry until it answers.
 wait_port "$XMPP_PORT" "The messaging server"
 # shellcheck disable=SC2086 # the options are words
-"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS --users 12 --fetch ${MOVRA_TRY_ROBOT_OPTIONS:-} \
+"$BIN/movra-robot-sim" --company "$COMPANY" --robots $ROBOTS --users 12 --fetch --state "$TRY_HOME/robots" \
+    ${MOVRA_TRY_ROBOT_OPTIONS:-} \
     > "$TRY_HOME/run/robots.log" 2>&1 &
 pids="$pids $!"
 echo $! > "$TRY_HOME/run/robots.pid"

@@ -4,13 +4,17 @@
 #include "httptestserver.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -18,6 +22,8 @@
 #include <zlib.h>
 
 #include <utility>
+
+Q_LOGGING_CATEGORY(lcObjectStore, "movra.objstoresim")
 
 namespace {
 
@@ -27,6 +33,11 @@ constexpr qint64 maxBlockSize = 4 * 1024 * 1024;
 constexpr qint64 maxQueuedBytes = 64 * 1024 * 1024;
 // Written chunk buffers kept for the next bodies: fresh ones cost page faults.
 constexpr size_t maxSpareBuffers = 16;
+// The index of a store in its own folder: a try-out's maps, media and packages
+// are some thousands of objects, about 200 bytes each in the index; a larger
+// file is none this store wrote.
+constexpr qint64 maxIndexBytes = 16 * 1024 * 1024;
+const QString indexName = QStringLiteral("objects.json");
 
 QByteArray json(const QJsonObject &object)
 {
@@ -89,6 +100,8 @@ ObjectStoreSimulator::ObjectStoreSimulator(const QString &storageDir, QObject *p
     if (m_dir.isEmpty()) {
         m_temporary = std::make_unique<QTemporaryDir>();
         m_dir = m_temporary->path();
+    } else {
+        loadIndex();
     }
     connect(&m_server, &QTcpServer::newConnection, this, [this] { accept(&m_server); });
     connect(&m_otherServer, &QTcpServer::newConnection, this, [this] { accept(&m_otherServer); });
@@ -198,6 +211,54 @@ void ObjectStoreSimulator::removeObject(const QByteArray &key)
     QMutexLocker locker(&m_lock);
     for (const QString &part : m_objects.take(key).parts)
         QFile::remove(part);
+    saveIndex();
+}
+
+// A store in a folder of its own is found again by its next start: every
+// object's size, checksum, lifecycle and the files that hold it, by key.
+void ObjectStoreSimulator::loadIndex()
+{
+    QFile file(QDir(m_dir).filePath(indexName));
+    if (!file.exists())
+        return;
+    if (file.size() > maxIndexBytes || !file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcObjectStore) << "loadIndex not read: above" << maxIndexBytes << "bytes or unreadable";
+        return;
+    }
+    const QJsonObject index = QJsonDocument::fromJson(file.read(maxIndexBytes)).object();
+    for (auto it = index.constBegin(); it != index.constEnd(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        Meta meta;
+        meta.size = qint64(entry.value(QLatin1String("size")).toDouble());
+        meta.crc = quint32(entry.value(QLatin1String("crc")).toDouble());
+        meta.deleteAfterDays = entry.value(QLatin1String("deleteAfterDays")).toInt();
+        meta.putTime = qint64(entry.value(QLatin1String("putTime")).toDouble());
+        for (const QJsonValue &part : entry.value(QLatin1String("parts")).toArray())
+            meta.parts.append(QDir(m_dir).filePath(part.toString()));
+        m_objects.insert(it.key().toUtf8(), meta);
+    }
+}
+
+// Called with the lock held; only for a folder of the caller's.
+void ObjectStoreSimulator::saveIndex() const
+{
+    if (m_temporary)
+        return;
+    QJsonObject index;
+    const QDir dir(m_dir);
+    for (auto it = m_objects.cbegin(); it != m_objects.cend(); ++it) {
+        QJsonArray parts;
+        for (const QString &part : it->parts)
+            parts.append(dir.relativeFilePath(part));
+        index.insert(QString::fromUtf8(it.key()),
+                     QJsonObject{{QStringLiteral("size"), double(it->size)}, {QStringLiteral("crc"), double(it->crc)},
+                                 {QStringLiteral("deleteAfterDays"), it->deleteAfterDays},
+                                 {QStringLiteral("putTime"), double(it->putTime)}, {QStringLiteral("parts"), parts}});
+    }
+    QSaveFile file(dir.filePath(indexName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(index).toJson(QJsonDocument::Compact)) < 0
+        || !file.commit())
+        qCWarning(lcObjectStore) << "saveIndex cannot write the index";
 }
 
 bool ObjectStoreSimulator::hasObject(const QByteArray &key) const
@@ -285,6 +346,7 @@ void ObjectStoreSimulator::store(const QByteArray &key, const Meta &meta)
     Meta stored = meta;
     stored.putTime = QDateTime::currentMSecsSinceEpoch() * 10000;
     m_objects.insert(key, stored);
+    saveIndex();
 }
 
 void ObjectStoreSimulator::accept(QTcpServer *server)
@@ -593,6 +655,7 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::lifecycle(const Connection &c
     if (!m_objects.contains(key))
         return Answer{612, errorBody("no such file or directory")};
     m_objects[key].deleteAfterDays = days;
+    saveIndex();
     return Answer{200, "{}"};
 }
 

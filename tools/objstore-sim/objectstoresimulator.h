@@ -31,7 +31,8 @@ class ObjectStoreSimulator : public QObject
     Q_OBJECT
 
 public:
-    // Objects live in storageDir, or in a temporary folder when it is empty.
+    // Objects live in storageDir, with an index that the next store started
+    // there reads, or in a temporary folder when it is empty.
     explicit ObjectStoreSimulator(const QString &storageDir = QString(), QObject *parent = nullptr);
     ~ObjectStoreSimulator() override;
 
@@ -112,6 +113,8 @@ private:
     bool checkManagement(const Connection &connection, const QByteArray &entry, QByteArray *key,
                          Answer *refusal) const;
     void store(const QByteArray &key, const Meta &meta);
+    void loadIndex();
+    void saveIndex() const;
     QString newFilePath(const char *suffix) const;
     // Chunks are written on a thread of their own, in order, while the server
     // answers; reads of stored objects wait for the writes before them.

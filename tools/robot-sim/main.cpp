@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -25,6 +26,12 @@ constexpr int failedLogin = 1;
 constexpr int badUsage = 2;
 // Music and videos play in real time: players hear the progress this often (ms).
 constexpr int playbackTick = 1000;
+
+// What the robots report on their way, one report per step: a drive of five
+// steps, and three steps each of looking for the dock and getting on it, so
+// that a person reads every state the pages show.
+const QVariantList pacedNavigation{0, 1, 1, 1, 1, 1, 2};
+const QVariantList pacedCharge{2, 2, 2, 5, 5, 5, 8};
 
 const QString unboundCompany = QStringLiteral("none");
 
@@ -148,6 +155,23 @@ int main(int argc, char **argv)
                        "fail_calling_has_stoped or fail_inner_error."),
         QStringLiteral("result"), QStringLiteral("success"));
     parser.addOptions({callOption, answerOption});
+    const QCommandLineOption stepOption(
+        QStringLiteral("step-time"),
+        QStringLiteral("Milliseconds between two reports of a navigation or a charge (1000; 0: all at once). A "
+                       "navigation reports five steps on its way, a charge three steps each of searching for the "
+                       "dock and of getting on it."),
+        QStringLiteral("ms"), QStringLiteral("1000"));
+    const QCommandLineOption chargeOption(
+        QStringLiteral("charge-time"),
+        QStringLiteral("A robot that starts charging powers off, as robots do, and comes back online fully charged "
+                       "this many seconds later (30)."),
+        QStringLiteral("seconds"), QStringLiteral("30"));
+    const QCommandLineOption stateOption(
+        QStringLiteral("state"),
+        QStringLiteral("Folder in which every robot keeps what was synced to it (map, marks, users, media, "
+                       "packages, questions and answers) across restarts, one file per robot."),
+        QStringLiteral("folder"));
+    parser.addOptions({stepOption, chargeOption, stateOption});
     parser.process(app);
 
     const QString settingsPath = parser.value(settingsOption);
@@ -200,9 +224,24 @@ int main(int argc, char **argv)
     const int callAfter = parser.value(callOption).toInt(&countOk);
     if (parser.isSet(callOption) && (!countOk || callAfter < 0))
         return usageError(QStringLiteral("--call-after needs a number of seconds"));
+    const int stepTime = parser.value(stepOption).toInt(&countOk);
+    if (!countOk || stepTime < 0)
+        return usageError(QStringLiteral("--step-time needs a number of milliseconds"));
+    const double chargeTime = parser.value(chargeOption).toDouble(&countOk);
+    if (!countOk || chargeTime < 0 || chargeTime > 86400)
+        return usageError(QStringLiteral("--charge-time needs a number of seconds, up to a day"));
+    const QString stateDir = parser.value(stateOption);
+    if (!stateDir.isEmpty() && !QDir().mkpath(stateDir))
+        return usageError(QStringLiteral("--state: cannot make the folder"));
     for (SimulatedRobot *robot : fleet.robots()) {
         robot->setProperty("fetchFiles", parser.isSet(fetchOption));
         robot->setProperty("users", sampleUsers(userCount));
+        robot->setProperty("navigationStates", pacedNavigation);
+        robot->setProperty("chargeStates", pacedCharge);
+        robot->setProperty("stepTime", stepTime);
+        robot->setProperty("chargeTime", qRound(chargeTime * 1000));
+        if (!stateDir.isEmpty())
+            robot->setStateFile(QDir(stateDir).filePath(robot->sn() + QStringLiteral(".json")));
         if (answer != QLatin1String("success")) {
             robot->setProperty("failures", QVariantMap{{QStringLiteral("request_control_video"), answer},
                                                        {QStringLiteral("request_video"), answer}});

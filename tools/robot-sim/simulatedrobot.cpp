@@ -88,6 +88,13 @@ SimulatedRobot::SimulatedRobot(const QString &sn, QObject *parent)
         if (m_client && !m_loggedIn)
             login();
     });
+    m_chargedTimer.setSingleShot(true);
+    connect(&m_chargedTimer, &QTimer::timeout, this, [this] {
+        m_battery = 100;
+        m_charging = false;
+        changed();
+        goOnline();
+    });
 }
 
 // The client goes with the robot: its channels see the robot leave.
@@ -236,6 +243,8 @@ void SimulatedRobot::goOffline()
 {
     m_poweredOn = false;
     m_retryTimer.stop();
+    ++m_navigationRun;
+    ++m_chargeRun;
     if (!m_client || !m_loggedIn)
         return;
     m_client->logout();
@@ -298,6 +307,22 @@ void SimulatedRobot::send(const QString &to, const QString &title, const QJsonOb
         else
             deliver();
     }
+}
+
+void SimulatedRobot::pace(const quint64 *run, const std::function<bool()> &step)
+{
+    if (m_stepTime <= 0) {
+        while (step()) {
+        }
+        return;
+    }
+    if (!step())
+        return;
+    const quint64 mine = *run;
+    QTimer::singleShot(m_stepTime, this, [this, run, mine, step] {
+        if (*run == mine)
+            pace(run, step);
+    });
 }
 
 // Runs after the replies sent so far have left, late ones included.

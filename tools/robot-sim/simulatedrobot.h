@@ -26,8 +26,9 @@ class Publisher;
 // in with its serial number, sits in its company's channel and answers the
 // robot commands the way the pages expect, from a small state of its own.
 // Deterministic: replies follow from the state and the command alone; the only
-// timers are the reply delay of the fault knobs and the next login after the
-// server went away. Lives in one thread, with its signaling client.
+// timers are the reply delay of the fault knobs, the pace of navigation and
+// charging, the charge time and the next login after the server went away.
+// Lives in one thread, with its signaling client.
 class SimulatedRobot : public QObject
 {
     Q_OBJECT
@@ -87,6 +88,14 @@ class SimulatedRobot : public QObject
     Q_PROPERTY(QVariantList usersPageOrder    MEMBER m_usersPageOrder                     NOTIFY stateChanged)
     Q_PROPERTY(QVariantList navigationStates  MEMBER m_navigationStates                   NOTIFY stateChanged)
     Q_PROPERTY(QVariantList chargeStates      MEMBER m_chargeStates                       NOTIFY stateChanged)
+    // Pace: navigation and charge states come stepTime ms apart (0: all at
+    // once); a robot that starts charging powers off, as real robots do, and
+    // comes back online fully charged chargeTime ms later (negative: it stays on).
+    Q_PROPERTY(int          stepTime          MEMBER m_stepTime                           NOTIFY stateChanged)
+    Q_PROPERTY(int          chargeTime        MEMBER m_chargeTime                         NOTIFY stateChanged)
+    // What a sync sets (map, users, media lists, packages, questions and
+    // answers) is kept in this file and read from it when set; empty: nowhere.
+    Q_PROPERTY(QString      stateFile         READ stateFile      WRITE setStateFile      NOTIFY stateChanged)
     // Link
     Q_PROPERTY(bool         online            READ isOnline                               NOTIFY onlineChanged)
 
@@ -114,6 +123,8 @@ public:
     QString statusCode() const { return m_statusCode; }
     void setStatusCode(const QString &code);
     bool isOnline() const { return m_online; }
+    QString stateFile() const { return m_stateFile; }
+    void setStateFile(const QString &path);
     // The media room the camera publishes in, empty while it is off.
     QString cameraRoom() const { return m_cameraRoom; }
     // Where the camera publishes: what the maker gives for a room and the
@@ -263,8 +274,13 @@ private:
     // from the map's marks file.
     void standOnMap();
     void takeMarks(const QByteArray &marks);
+    void keepState();
     void runNavigation(const QVariantList &states);
     void runCharge(const QVariantList &states);
+    // Runs step() now and then every stepTime ms for as long as it says there
+    // is more; a new run of the same kind (its counter moved on) ends it.
+    void pace(const quint64 *run, const std::function<bool()> &step);
+    void powerOffToCharge();
     void pushToSubscribers(const QString &subscription, const QJsonObject &fields);
     void startCamera(const QString &room);
     void stopCamera(const QString &room = QString());
@@ -299,6 +315,7 @@ private:
     QVariantList m_troubles;
     QVariantMap  m_packages;        // business -> package URL of the last sync
     QVariantMap  m_emotions;        // language -> questions-and-answers file URL
+    QString      m_stateFile;
     bool         m_fetchFiles = false;
     QVariantMap  m_fetched;
     QNetworkAccessManager *m_network = nullptr;   // made in the robot's thread at the first fetch
@@ -313,6 +330,8 @@ private:
     QVariantList m_usersPageOrder;  // page numbers sent, repeats allowed; empty: each page once, in order
     QVariantList m_navigationStates;  // reported in turn; no final state leaves it going
     QVariantList m_chargeStates;
+    int          m_stepTime         = 0;
+    int          m_chargeTime       = -1;
 
     // Running work
     int          m_headPan  = 0;
@@ -321,6 +340,9 @@ private:
     Command      m_navigation;      // start_navigate still going
     QVariantMap  m_target;          // its point
     Command      m_charge;          // go_to_charge still going
+    quint64      m_navigationRun = 0;  // counts navigations started or ended, so a paced one knows it is over
+    quint64      m_chargeRun     = 0;
+    QTimer       m_chargedTimer;       // powered off on the dock until it fires
     QJsonObject  m_call;            // id, room and timestamp of the video call asked for
     quint32      m_mediaUid;
     QString      m_cameraRoom;

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 using namespace SimulatedRobotRules;
 
@@ -63,6 +64,7 @@ void SimulatedRobot::setMap(const Command &command)
     m_map = map.toVariantMap();
     m_map.remove(QStringLiteral("points"));
     standOnMap();
+    keepState();
     if (m_fetchFiles) {
         const QString marksUrl = map.value(QLatin1String("map_data_url")).toString();
         QPointer<SimulatedRobot> self(this);
@@ -97,6 +99,7 @@ void SimulatedRobot::takeMarks(const QByteArray &marks)
     }
     m_map.insert(QStringLiteral("points"), points);
     standOnMap();
+    keepState();
 }
 
 void SimulatedRobot::standOnMap()
@@ -180,23 +183,29 @@ void SimulatedRobot::startNavigate(const Command &command)
     runNavigation(m_position.isEmpty() || !reachable ? QVariantList{navStart, navFailed} : m_navigationStates);
 }
 
-// Reports the states in turn on the start command's id; a final state ends
-// the navigation, the robot arriving at its target when it finished. Each
-// going state finds the robot further along the straight way there, at the
-// target by the last one before a finish (operators see it arrive by those
-// reports alone), short of it when the navigation will not finish.
+// Reports the states in turn on the start command's id, at the robot's pace;
+// a final state ends the navigation, the robot arriving at its target when it
+// finished. Each going state finds the robot further along the straight way
+// there, at the target by the last one before a finish (operators see it
+// arrive by those reports alone), short of it when the navigation will not
+// finish.
 void SimulatedRobot::runNavigation(const QVariantList &states)
 {
     const auto going = [](const QVariant &state) { return state.toInt() == navGoing || state.toInt() == navGoingAlias; };
     const int steps = int(std::count_if(states.cbegin(), states.cend(), going))
                       + (states.contains(QVariant(navFinished)) ? 0 : 1);
     const QVariantMap start = m_position;
-    int step = 0;
-    for (const QVariant &value : states) {
+    auto left = std::make_shared<QVariantList>(states);
+    auto step = std::make_shared<int>(0);
+    ++m_navigationRun;
+    pace(&m_navigationRun, [this, going, steps, start, left, step] {
+        if (left->isEmpty())
+            return false;
+        const QVariant value = left->takeFirst();
         const int state = value.toInt();
         QJsonObject fields{{QStringLiteral("status"), state}};
         if (going(value) && !start.isEmpty()) {
-            m_position = between(start, positionAt(m_target), double(++step) / steps);
+            m_position = between(start, positionAt(m_target), double(++*step) / steps);
             changed();
         }
         if (state == navFinished) {
@@ -219,9 +228,8 @@ void SimulatedRobot::runNavigation(const QVariantList &states)
         reply(navigation, success, fields);
         if (state == navFinished)
             pushToSubscribers(QStringLiteral("subscribe_position"), positionFields());
-        if (final)
-            return;
-    }
+        return !final && !left->isEmpty();
+    });
 }
 
 void SimulatedRobot::stopNavigate(const Command &command)
@@ -245,15 +253,20 @@ void SimulatedRobot::goToCharge(const Command &command)
     runCharge(m_chargeStates);
 }
 
-// Progress states keep the charge going; charging or a failure state ends it.
+// Progress states keep the charge going, at the robot's pace; charging or a
+// failure state ends it.
 void SimulatedRobot::runCharge(const QVariantList &states)
 {
-    for (const QVariant &value : states) {
-        const int state = value.toInt();
+    auto left = std::make_shared<QVariantList>(states);
+    ++m_chargeRun;
+    pace(&m_chargeRun, [this, left] {
+        if (left->isEmpty())
+            return false;
+        const int state = left->takeFirst().toInt();
         const QJsonObject fields{{QStringLiteral("status"), state}};
         if (state == chargeNavigating || state == chargeDocking) {
             reply(m_charge, success, fields);
-            continue;
+            return !left->isEmpty();
         }
         if (state == chargeCharging) {
             // On the dock now: its subscribers see it there.
@@ -261,12 +274,22 @@ void SimulatedRobot::runCharge(const QVariantList &states)
             m_position = positionAt(firstPointOfType(m_map, chargePoint));
             reply(m_charge, success, fields);
             pushToSubscribers(QStringLiteral("subscribe_position"), positionFields());
+            if (m_chargeTime >= 0)
+                afterReplies([this] { powerOffToCharge(); });
         } else {
             reply(m_charge, innerError, fields);
         }
         m_charge = Command();
-        return;
-    }
+        return false;
+    });
+}
+
+// Off while it charges, as the charge reply told the operator; back online
+// with a full battery once the charge time is over.
+void SimulatedRobot::powerOffToCharge()
+{
+    goOffline();
+    m_chargedTimer.start(m_chargeTime);
 }
 
 // The answer carries the id of the charge it cancels, the one the operator
@@ -280,6 +303,7 @@ void SimulatedRobot::cancelCharge(const Command &command)
     Command cancelled = m_charge;
     cancelled.key = command.key;
     m_charge = Command();
+    ++m_chargeRun;
     reply(cancelled, success);
 }
 
@@ -304,6 +328,7 @@ void SimulatedRobot::setPackage(const Command &command)
         return;
     }
     m_packages.insert(command.key, url);
+    keepState();
     if (m_fetchFiles) {
         fetchThenReply(command, {url});
         return;
@@ -329,6 +354,7 @@ void SimulatedRobot::setEmotions(const Command &command)
         return;
     }
     m_emotions.insert(language, url);
+    keepState();
     const QJsonObject fields{{QStringLiteral("conflict_list"), QJsonArray()}};
     if (m_fetchFiles) {
         fetchThenReply(command, {url}, fields);

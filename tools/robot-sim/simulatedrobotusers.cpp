@@ -47,10 +47,12 @@ void SimulatedRobot::setUser(const Command &command)
             if (!record.contains(QStringLiteral("size")))
                 record.insert(QStringLiteral("size"), entry.toMap().value(QStringLiteral("size")));
             entry = record;
+            keepState();
             reply(command, success);
             return;
         }
     }
     m_users.append(record);
+    keepState();
     reply(command, success);
 }

@@ -141,6 +141,7 @@ void SimulatedRobot::keepMedia(const QString &name, const QString &url, const QV
         file.insert(QStringLiteral("size"), size);
     m_mediaFiles.insert(name, file);
     changed();
+    keepState();
 }
 
 // Music and video: play a list of names the robot holds, now or after the

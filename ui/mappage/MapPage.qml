@@ -536,24 +536,6 @@ Item {
         }
     }
 
-    Column {
-        objectName: "noMaps"
-        visible: gMapsModel.count === 0
-        anchors.centerIn: parent
-        spacing: 16
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            font.pixelSize: 14
-            color: "#8a96a3"
-            text: root._tr(qsTr("No map. Import a map first "))
-        }
-        BoxButton {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root._tr(qsTr("Import"))
-            onClicked: root.chooseImportFile()
-        }
-    }
-
     GridView {
         id: mapsView
         objectName: "mapsView"
@@ -570,10 +552,31 @@ Item {
         delegate: MapNode { page: root }
     }
 
+    // Above the grid, which fills the page and would take its clicks.
+    Column {
+        objectName: "noMaps"
+        visible: gMapsModel.count === 0
+        anchors.centerIn: parent
+        spacing: 16
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            font.pixelSize: 14
+            color: "#8a96a3"
+            text: root._tr(qsTr("No map. Import a map first "))
+        }
+        BoxButton {
+            objectName: "importButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root._tr(qsTr("Import"))
+            onClicked: root.chooseImportFile()
+        }
+    }
+
     Loader { id: mapViewLoader; objectName: "mapViewLoader" }
 
     FileDialog {
         id: importDialog
+        objectName: "importDialog"
         title: root._tr(qsTr("Please choose the map to be imported "))
         nameFilters: ["Image files(*.map)"]
         folder: root._importFolder !== "" ? root._importFolder : shortcuts.desktop

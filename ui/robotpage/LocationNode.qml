@@ -13,6 +13,7 @@ Item {
     property real ratioY: 1
     property real zoom: 1
     readonly property bool offersGo: hover.containsMouse && !navigating
+    readonly property alias labelWidth: name.implicitWidth
 
     signal goClicked(var mark)
 
@@ -35,6 +36,7 @@ Item {
     }
 
     Text {
+        id: name
         objectName: "locationName"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.top

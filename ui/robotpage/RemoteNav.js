@@ -103,3 +103,31 @@ function navigationOutcome(c, status, message, texts) {
     }
     return { toast: null }
 }
+
+// How far (screen pixels) the robot's label ("Current location") climbs so
+// that it covers no location name: the robot standing at its dock would hide
+// the dock's name. robot and names: {x, y} in display pixels, width of the
+// label and above (from the point up to the label's foot) in screen pixels;
+// scaleX, scaleY: display to screen pixels; line: a label's height. Climbing
+// past one name may meet the next, so it goes on until it meets none.
+function robotLabelLift(robot, names, scaleX, scaleY, line) {
+    var lift = 0
+    for (var round = 0; round <= names.length; ++round) {
+        var met = false
+        for (var i = 0; i < names.length; ++i) {
+            var n = names[i]
+            var dx = (n.x - robot.x) * scaleX
+            // The name's foot, seen from where the robot's label stands unlifted.
+            var dy = (n.y - robot.y) * scaleY - (n.above || 0) + (robot.above || 0)
+            if (Math.abs(dx) >= (robot.width + n.width) / 2)
+                continue
+            if (-lift - line < dy && dy - line < -lift) {
+                lift = line - dy
+                met = true
+            }
+        }
+        if (!met)
+            break
+    }
+    return lift
+}

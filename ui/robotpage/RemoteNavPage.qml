@@ -52,6 +52,18 @@ Window {
         }
     }
 
+    // The robot's label climbs over the location names it would cover.
+    function _robotLabelLift(x, y, width, line, size) {
+        var names = []
+        for (var i = 0; i < markNodes.count; ++i) {
+            var node = markNodes.itemAt(i)
+            if (node)
+                names.push({ x: node.mark.mapX, y: node.mark.mapY, width: node.labelWidth, above: node.height / 2 })
+        }
+        return RemoteNav.robotLabelLift({ x: x, y: y, width: width, above: size / 2 }, names,
+                                        mapImage.ratioX * imageScale, mapImage.ratioY * imageScale, line)
+    }
+
     // Nothing will load: one notice, and no load time-out after it.
     function _noMap() {
         mapMissing = true
@@ -271,6 +283,7 @@ Window {
                 height: mapImage.paintedHeight
 
                 Repeater {
+                    id: markNodes
                     model: marks
                     delegate: LocationNode {
                         mark: model
@@ -293,6 +306,7 @@ Window {
                         ratioX: mapImage.ratioX
                         ratioY: mapImage.ratioY
                         zoom: root.imageScale
+                        labelLift: root._robotLabelLift(mapX, mapY, labelWidth, labelHeight, height)
                     }
                 }
             }

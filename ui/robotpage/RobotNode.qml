@@ -14,6 +14,10 @@ Item {
     property real ratioX: 1
     property real ratioY: 1
     property real zoom: 1
+    // Screen pixels the label climbs to leave a location's name readable.
+    property real labelLift: 0
+    readonly property alias labelWidth: label.implicitWidth
+    readonly property alias labelHeight: label.implicitHeight
 
     function updateLocation(x, y, theta) {
         mapX = Number(x)
@@ -29,8 +33,11 @@ Item {
     z: 10
 
     Text {
+        id: label
+        objectName: "robotLabel"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.top
+        anchors.bottomMargin: root.labelLift
         font.pixelSize: 12
         color: "#2f80ed"
         text: qsTr("Current location") + movraTranslator.emptyString

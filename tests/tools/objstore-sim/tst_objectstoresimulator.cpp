@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -37,6 +38,7 @@ private slots:
     void test_lifecycleNeedsTheSignature();
     void test_deliversStoredObjectsByKey();
     void test_putAndBlocksStoreTheSameHash();
+    void test_ownFolderKeepsObjectsAcrossRestarts();
 
 private:
     Reply post(const QByteArray &path, const QByteArray &body, const QByteArray &authorization);
@@ -193,6 +195,32 @@ void TestObjectStoreSimulator::test_putAndBlocksStoreTheSameHash()
     const QString hash = hashOf("blocks.bin");
     QVERIFY(!hash.isEmpty() && hash != QLatin1String("0"));
     QCOMPARE(hashOf("put.bin"), hash);
+}
+
+// A store given its own folder finds there, started again, the objects it
+// held, with their lifecycle; a removed one stays gone.
+void TestObjectStoreSimulator::test_ownFolderKeepsObjectsAcrossRestarts()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray token = CloudStorageAuth::uploadToken(
+        accessKey, secretKey, CloudStorageAuth::putPolicy(bucket, "maps/m.png", QDateTime::currentSecsSinceEpoch() + 600, 30));
+    {
+        ObjectStoreSimulator first(dir.path());
+        first.setCredentials(accessKey, secretKey, bucket);
+        QVERIFY(first.listen());
+        first.seedObject("maps/m.json", "{}");
+        first.seedObject("gone.bin", "x");
+        first.removeObject("gone.bin");
+        QNetworkRequest put(QUrl::fromEncoded(first.baseUrl() + "/maps/m.png"));
+        put.setRawHeader("Authorization", "UpToken " + token);
+        QCOMPARE(send(m_network.put(put, QByteArray("picture"))).status, 200);
+    }
+    ObjectStoreSimulator again(dir.path());
+    QCOMPARE(again.object("maps/m.json"), QByteArray("{}"));
+    QCOMPARE(again.object("maps/m.png"), QByteArray("picture"));
+    QCOMPARE(again.deleteAfterDays("maps/m.png"), 30);
+    QVERIFY(!again.hasObject("gone.bin"));
 }
 
 QTEST_GUILESS_MAIN(TestObjectStoreSimulator)

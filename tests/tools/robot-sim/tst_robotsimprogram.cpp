@@ -43,11 +43,15 @@ private slots:
     void hostileMessagesLeaveTheRobotsUp();
     void robotsLogInAgainAfterServerRestart();
     void robotsCallOnStartAndOnSignals();
+    void chargingRobotPowersOffAndComesBack();
+    void syncedMapOutlivesARestart();
 
 private:
     QString send(const QString &title, const QJsonObject &fields, const QString &to = robotAccount);
     QJsonObject reply(const QString &id, const QString &from) const;
     QJsonObject replyTo(const QString &id, const QString &from = robotAccount);
+    QString sendApp(const QString &business, const QJsonObject &fields, const QString &to);
+    QString connectTo(const QString &sn);
     bool startRobots(QProcess &process, const QStringList &args);
 
     ProsodyFixture m_server;
@@ -324,6 +328,93 @@ void TestRobotSimProgram::robotsCallOnStartAndOnSignals()
     QCOMPARE(caller.state(), QProcess::Running);
     caller.kill();
     caller.waitForFinished(5000);
+}
+
+QString TestRobotSimProgram::sendApp(const QString &business, const QJsonObject &fields, const QString &to)
+{
+    QJsonObject content = fields;
+    content.insert(QStringLiteral("room_no"), company);
+    content.insert(QStringLiteral("package_name"), QStringLiteral("com.yoxlaninc.any"));
+    content.insert(QStringLiteral("business"), business);
+    return send(QStringLiteral("request_other_apk_command"), content, to);
+}
+
+// The result of connecting to the robot.
+QString TestRobotSimProgram::connectTo(const QString &sn)
+{
+    return replyTo(send(QStringLiteral("request_connect_robot"), {{QStringLiteral("room_no"), company}}, sn), sn)
+        .value(QLatin1String("content")).toObject().value(QLatin1String("result")).toString();
+}
+
+// With shortened times: the charge states come one by one, searching, then
+// docking, then charging; the robot then powers off and, its charge time
+// over, comes back with a full battery.
+void TestRobotSimProgram::chargingRobotPowersOffAndComesBack()
+{
+    const QString sn = QStringLiteral("Movra.01.00000000c4a6");
+    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
+    QueuedSpy joined(engine, &AgoraSigEngine::channelUserJoined);
+    QueuedSpy left(engine, &AgoraSigEngine::channelUserLeaved);
+    QProcess charger;
+    QVERIFY(startRobots(charger, {QStringLiteral("--company"), company, QStringLiteral("--robot"), sn,
+                                  QStringLiteral("--step-time"), QStringLiteral("20"),
+                                  QStringLiteral("--charge-time"), QStringLiteral("0.5")}));
+    QTRY_VERIFY_WITH_TIMEOUT(!joined.isEmpty() && joined.last().at(0).toString() == sn, 10000);
+    QCOMPARE(connectTo(sn), QStringLiteral("success"));
+
+    const QString id = sendApp(QStringLiteral("go_to_charge"), {}, sn);
+    const auto states = [&] {
+        QList<int> found;
+        for (const QList<QVariant> &args : qAsConst(*m_received)) {
+            const QJsonObject content =
+                QJsonDocument::fromJson(args.at(2).toString().toUtf8()).object().value(QLatin1String("content")).toObject();
+            if (args.at(0).toString() == sn && content.value(QLatin1String("id")).toString() == id)
+                found.append(content.value(QLatin1String("status")).toInt());
+        }
+        return found;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(states().contains(8), 10000);
+    QCOMPARE(states(), (QList<int>{2, 2, 2, 5, 5, 5, 8}));
+    QTRY_VERIFY_WITH_TIMEOUT(!left.isEmpty() && left.last().at(0).toString() == sn, 10000);
+    const int joins = joined.count();
+    QTRY_VERIFY_WITH_TIMEOUT(joined.count() > joins && joined.last().at(0).toString() == sn, 10000);
+    const QJsonObject battery = replyTo(sendApp(QStringLiteral("get_battery_info"), {}, sn), sn);
+    QCOMPARE(battery.value(QLatin1String("content")).toObject().value(QLatin1String("battery_level")).toInt(), 100);
+    charger.kill();
+    charger.waitForFinished(5000);
+}
+
+// Started again with the same state folder, a robot still has the map synced to it.
+void TestRobotSimProgram::syncedMapOutlivesARestart()
+{
+    const QString sn = QStringLiteral("Movra.01.00000000a5a5");
+    const QString state = m_dir.filePath(QStringLiteral("robots"));
+    AgoraSigEngine *engine = AgoraSigEngine::getInstance();
+    QueuedSpy joined(engine, &AgoraSigEngine::channelUserJoined);
+    QueuedSpy left(engine, &AgoraSigEngine::channelUserLeaved);
+    const QStringList args{QStringLiteral("--company"), company, QStringLiteral("--robot"), sn,
+                           QStringLiteral("--state"), state};
+    for (int start = 0; start < 2; ++start) {
+        QProcess robot;
+        const int joins = joined.count();
+        QVERIFY(startRobots(robot, args));
+        QTRY_VERIFY_WITH_TIMEOUT(joined.count() > joins && joined.last().at(0).toString() == sn, 10000);
+        QCOMPARE(connectTo(sn), QStringLiteral("success"));
+        if (start == 0) {
+            const QJsonObject map{{QStringLiteral("map_name"), QStringLiteral("Lab")}, {QStringLiteral("map_type"), 1}};
+            const QJsonObject set = replyTo(sendApp(QStringLiteral("set_map"), {{QStringLiteral("map_list"), QJsonArray{map}}}, sn), sn);
+            QCOMPARE(set.value(QLatin1String("content")).toObject().value(QLatin1String("result")).toString(),
+                     QStringLiteral("success"));
+        } else {
+            const QJsonObject current = replyTo(sendApp(QStringLiteral("get_curr_map"), {}, sn), sn);
+            QCOMPARE(current.value(QLatin1String("content")).toObject().value(QLatin1String("map_name")).toString(),
+                     QStringLiteral("Lab"));
+        }
+        const int leaves = left.count();
+        robot.kill();
+        robot.waitForFinished(5000);
+        QTRY_VERIFY_WITH_TIMEOUT(left.count() > leaves && left.last().at(0).toString() == sn, 10000);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRobotSimProgram)

@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -171,11 +172,14 @@ private slots:
     void navigationStates_data();
     void navigationStates();
     void stopNavigationCancels();
+    void stopEndsAPacedNavigation();
     void syncedMapIsWorkedOn_data();
     void syncedMapIsWorkedOn();
     void chargeStates_data();
     void chargeStates();
     void cancelChargeAnswersOnTheChargeId();
+    void chargingPowersOffUntilCharged();
+    void syncedStateOutlivesTheRobot();
     void eyeControlStopsAtTheEnd();
     void transportAddsMedia();
     void statusIsBroadcast();
@@ -558,21 +562,27 @@ void TestSimulatedRobot::navigationStates_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QList<int>>("reported");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("stepTime");
 
     const QVariantList normal{0, 1, 2};
-    QTest::newRow("arrives") << normal << true << "Reception" << "success" << QList<int>{0, 1, 2} << QString();
+    // At a pace, the same reports in the same order.
+    QTest::newRow("two steps on the way, paced") << QVariantList{0, 1, 1000, 2} << true << "Reception" << "success"
+                                                 << QList<int>{0, 1, 1000, 2} << QString() << 20;
+    QTest::newRow("unreachable, paced") << QVariantList{0, 5} << true << "Reception" << "success" << QList<int>{0, 5}
+                                        << "unreachable" << 20;
+    QTest::newRow("arrives") << normal << true << "Reception" << "success" << QList<int>{0, 1, 2} << QString() << 0;
     QTest::newRow("two steps on the way") << QVariantList{0, 1, 1000, 2} << true << "Reception" << "success"
-                                          << QList<int>{0, 1, 1000, 2} << QString();
+                                          << QList<int>{0, 1, 1000, 2} << QString() << 0;
     QTest::newRow("obstacle on the way") << QVariantList{0, 1000, 4, 2} << true << "Reception" << "success"
-                                         << QList<int>{0, 1000, 4, 2} << QString();
+                                         << QList<int>{0, 1000, 4, 2} << QString() << 0;
     QTest::newRow("unreachable") << QVariantList{0, 5} << true << "Reception" << "success" << QList<int>{0, 5}
-                                 << "unreachable";
+                                 << "unreachable" << 0;
     QTest::newRow("conflict") << QVariantList{0, 6} << true << "Reception" << "success" << QList<int>{0, 6}
-                              << QString();
+                              << QString() << 0;
     QTest::newRow("robot not located") << normal << false << "Reception" << "success" << QList<int>{0, 5}
-                                       << "locate_failed";
-    QTest::newRow("unknown point") << normal << true << "Kitchen" << "success" << QList<int>{0, 5} << "unreachable";
-    QTest::newRow("point off the map") << normal << true << "Roof" << "success" << QList<int>{0, 5} << "unreachable";
+                                       << "locate_failed" << 0;
+    QTest::newRow("unknown point") << normal << true << "Kitchen" << "success" << QList<int>{0, 5} << "unreachable" << 0;
+    QTest::newRow("point off the map") << normal << true << "Roof" << "success" << QList<int>{0, 5} << "unreachable" << 0;
 }
 
 void TestSimulatedRobot::navigationStates()
@@ -583,7 +593,9 @@ void TestSimulatedRobot::navigationStates()
     QFETCH(QString, result);
     QFETCH(QList<int>, reported);
     QFETCH(QString, message);
+    QFETCH(int, stepTime);
     m_robot->setProperty("navigationStates", states);
+    QVERIFY(m_robot->setProperty("stepTime", stepTime));
     QVariantMap map = m_robot->property("map").toMap();
     QVariantList points = map.value(QStringLiteral("points")).toList();
     points.append(QVariantMap{{QStringLiteral("point_name"), QStringLiteral("Roof")},
@@ -651,6 +663,32 @@ void TestSimulatedRobot::stopNavigationCancels()
     // The robot stopped on its way, half-way from (400, 400) to the dock at (320, 380).
     QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 360.0);
     QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_y")).toDouble(), 390.0);
+}
+
+// At a pace no person could miss, the start is told at once and the robot has
+// not moved; a stop ends the navigation before its next step.
+void TestSimulatedRobot::stopEndsAPacedNavigation()
+{
+    m_robot->setProperty("navigationStates", QVariantList{0, 1, 2});
+    QVERIFY(m_robot->setProperty("stepTime", 600000));
+    m_robot->setLockedBy(operatorAccount);
+    startRobot();
+    const QString start = op().sendApp(QStringLiteral("start_navigate"), {{QStringLiteral("map_name"), QStringLiteral("Office")},
+                                                                          {QStringLiteral("point_name"), QStringLiteral("Reception")}});
+    QCOMPARE(op().reply(start).value(QLatin1String("status")).toInt(), 0);
+    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 400.0);
+
+    QCOMPARE(op().result(op().sendApp(QStringLiteral("stop_navigate"))), QStringLiteral("success"));
+    const QList<QJsonObject> progress = op().replies(start, 2);
+    QList<int> seen;
+    for (const QJsonObject &reply : progress)
+        seen.append(reply.value(QLatin1String("content")).toObject().value(QLatin1String("status")).toInt());
+    QCOMPARE(seen, (QList<int>{0, 3}));
+    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 400.0);
+    // Free again: a new navigation starts instead of meeting a conflict.
+    const QString again = op().sendApp(QStringLiteral("start_navigate"), {{QStringLiteral("map_name"), QStringLiteral("Office")},
+                                                                          {QStringLiteral("point_name"), QStringLiteral("Dock")}});
+    QCOMPARE(op().reply(again).value(QLatin1String("status")).toInt(), 0);
 }
 
 void TestSimulatedRobot::syncedMapIsWorkedOn_data()
@@ -805,6 +843,89 @@ void TestSimulatedRobot::cancelChargeAnswersOnTheChargeId()
     QCOMPARE(op().result(again), QStringLiteral("fail_inner_error"));
     QVERIFY(op().messages(cancel).isEmpty());
     QVERIFY(!m_robot->property("charging").toBool());
+}
+
+// Charging powers the robot off, as the charge reply tells the operator: it
+// leaves, cannot call anyone while off, and comes back fully charged once the
+// charge time is over.
+void TestSimulatedRobot::chargingPowersOffUntilCharged()
+{
+    m_robot->setProperty("chargeStates", QVariantList{2, 5, 8});
+    QVERIFY(m_robot->setProperty("stepTime", 20));
+    QVERIFY(m_robot->setProperty("chargeTime", 300));
+    m_robot->setLockedBy(operatorAccount);
+    startRobot();
+    const int left = op().peer().channelUserLeaved.count();
+    const int joined = op().peer().channelUserJoined.count();
+
+    const QString id = op().sendApp(QStringLiteral("go_to_charge"));
+    QList<int> seen;
+    for (const QJsonObject &step : op().replies(id, 3))
+        seen.append(step.value(QLatin1String("content")).toObject().value(QLatin1String("status")).toInt());
+    QCOMPARE(seen, (QList<int>{2, 5, 8}));
+    QVERIFY(waitPast(op().peer().channelUserLeaved, left));
+    QVERIFY(!m_robot->isOnline());
+    QVERIFY(m_robot->requestCallVideo(QStringLiteral("start")).isEmpty());
+    QCOMPARE(m_robot->property("battery").toInt(), 80);
+
+    QVERIFY(waitPast(op().peer().channelUserJoined, joined));
+    QCOMPARE(m_robot->property("battery").toInt(), 100);
+    QVERIFY(!m_robot->property("charging").toBool());
+    // Standing at its dock, free, and able to call again.
+    QCOMPARE(m_robot->property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 320.0);
+    QCOMPARE(op().result(op().send(QStringLiteral("request_robot_status"), {})), QStringLiteral("unlocked"));
+    QVERIFY(!m_robot->requestCallVideo(QStringLiteral("start")).isEmpty());
+}
+
+// A robot with a state file keeps what the syncs gave it: started again, it
+// knows the map and its locations, stands at the map's dock, and has the
+// users, media and packages.
+void TestSimulatedRobot::syncedStateOutlivesTheRobot()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString stateFile = dir.filePath(QStringLiteral("robot.json"));
+    HttpTestServer files;
+    QVERIFY(files.listen());
+    const QJsonArray points{
+        QJsonObject{{"point_name", "Hall"}, {"point_type", "normal_position"}, {"display_x", "120"}, {"display_y", "30"}},
+        QJsonObject{{"point_name", "Dock"}, {"point_type", "charge_position"}, {"display_x", "40"}, {"display_y", "50"}}};
+    files.setResponse("/marks.json", {200, QJsonDocument(QJsonObject{{"points", points}}).toJson()});
+    files.setDefaultResponse({200, QByteArray("content")});
+    QVERIFY(m_robot->setProperty("stateFile", stateFile));
+    m_robot->setProperty("fetchFiles", true);
+    m_robot->setLockedBy(operatorAccount);
+    startRobot();
+
+    const QJsonObject map{{"map_name", "Lab"}, {"map_type", 1}, {"display_w", 200}, {"display_h", 120},
+                          {"map_original_url", files.url("/raw.pgm").toString()},
+                          {"map_modify_url", files.url("/pretty.png").toString()},
+                          {"map_data_url", files.url("/marks.json").toString()}};
+    QCOMPARE(op().result(op().sendApp(QStringLiteral("set_map"), {{"map_list", QJsonArray{map}}})), QStringLiteral("success"));
+    QCOMPARE(op().result(op().sendApp(QStringLiteral("set_greets"), {{"fileUrl", files.url("/greets.json").toString()}})),
+             QStringLiteral("success"));
+    QCOMPARE(op().result(op().sendApp(QStringLiteral("set_user"), {{"user", QJsonObject{{"id", "9"}, {"name", "Ann"}}}})),
+             QStringLiteral("success"));
+    const QString transport = op().send(QStringLiteral("request_transport"),
+                                        {{"file_list", QJsonArray{QJsonObject{{"file_url", files.url("/Song.mp3").toString()},
+                                                                              {"file_name", "Song.mp3"}}}}});
+    QVERIFY(waitOn(op().peer().messageInstantReceive, [&] {
+        const QList<QJsonObject> found = op().messages(transport);
+        return !found.isEmpty()
+               && found.last().value(QLatin1String("content")).toObject().value(QLatin1String("result")) == QLatin1String("has_downloaded");
+    }));
+    m_robot->setProperty("position", QVariantMap());
+    m_robot.reset();
+
+    SimulatedRobot again(robotAccount);
+    again.setStateFile(stateFile);
+    QCOMPARE(again.property("map").toMap().value(QStringLiteral("map_name")).toString(), QStringLiteral("Lab"));
+    QCOMPARE(again.property("map").toMap().value(QStringLiteral("points")).toList().size(), 2);
+    QCOMPARE(again.property("position").toMap().value(QStringLiteral("display_x")).toDouble(), 40.0);
+    QCOMPARE(again.property("packages").toMap().value(QStringLiteral("set_greets")).toString(),
+             files.url("/greets.json").toString());
+    QCOMPARE(again.property("users").toList().last().toMap().value(QStringLiteral("name")).toString(), QStringLiteral("Ann"));
+    QVERIFY(again.property("music").toStringList().contains(QStringLiteral("Song.mp3")));
 }
 
 void TestSimulatedRobot::eyeControlStopsAtTheEnd()

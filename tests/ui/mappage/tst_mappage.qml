@@ -52,6 +52,33 @@ TestCase {
         return fixture.query("SELECT * FROM " + table + " WHERE mapName = ?", [name])
     }
 
+    function importDialog() {
+        var data = fixture.page.data
+        for (var i = 0; i < data.length; ++i) {
+            if (data[i].objectName === "importDialog")
+                return data[i]
+        }
+        return null
+    }
+
+    // Either "Import" of the empty page, clicked where the operator sees it,
+    // opens the file chooser.
+    function test_importButtonsOpenTheChooser_data() {
+        return [{ tag: "in the middle of the empty page", parent: "noMaps" },
+                { tag: "in the top bar", parent: "inputMapsBar" }]
+    }
+
+    function test_importButtonsOpenTheChooser(data) {
+        var dialog = importDialog()
+        verify(dialog !== null)
+        compare(fixture.page.gMapsModel.count, 0)
+        var button = fixture.find(fixture.find(fixture.page, data.parent), "importButton")
+        verify(button !== null && button.visible)
+        mouseClick(button)
+        tryCompare(dialog, "visible", true, 5000)
+        dialog.close()
+    }
+
     function test_importShowsTheMap_data() {
         return mapPackages.validKinds().map(function (kind) { return { tag: kind, kind: kind } })
     }

@@ -289,6 +289,30 @@ TestCase {
         }
     }
 
+    // Standing at its dock, or near it, the robot's label and the dock's name
+    // are both readable: neither covers the other.
+    function test_robotAtTheDockKeepsBothLabels_data() {
+        return [{ tag: "at the dock", at: [180, 40] }, { tag: "just beside it", at: [186, 44] },
+                { tag: "maximised, at the dock", at: [180, 40], maximised: true }]
+    }
+
+    function test_robotAtTheDockKeepsBothLabels(data) {
+        robot.position = { map_x: -4, map_y: 1, map_theta: 0, display_x: data.at[0], display_y: data.at[1],
+                           display_theta: 0 }
+        var nav = openNavigation()
+        if (data.maximised)
+            nav.showMaximized()
+        nav.showMarks(marksText())
+        var dockName = fixture.find(markerOf(nav, "Dock"), "locationName")
+        var robotLabel = fixture.find(nav.contentItem, "robotLabel")
+        verify(dockName.visible && robotLabel.visible)
+        tryVerify(function () {
+            var a = dockName.mapToItem(nav.contentItem, 0, 0, dockName.width, dockName.height)
+            var b = robotLabel.mapToItem(nav.contentItem, 0, 0, robotLabel.width, robotLabel.height)
+            return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y
+        }, 5000, "labels apart")
+    }
+
     function test_noGoWhileNavigating() {
         robot.navigationStates = [0]
         var nav = openNavigation()

@@ -62,4 +62,26 @@ TestCase {
         compare(RemoteNav.stepScale(100, 1), 100)
         compare(RemoteNav.stepScale(0, -1), 0)
     }
+
+    // The robot's label climbs above every location name it would cover:
+    // positions in display pixels, widths and the line in screen pixels.
+    function test_robotLabelLift_data() {
+        var robot = { x: 100, y: 100, width: 90 }
+        return [
+            { tag: "no locations", robot: robot, names: [], lift: 0 },
+            { tag: "far away", robot: robot, names: [{ x: 300, y: 100, width: 30 }], lift: 0 },
+            { tag: "at the dock", robot: robot, names: [{ x: 100, y: 100, width: 30 }], lift: 16 },
+            { tag: "a little below it", robot: robot, names: [{ x: 110, y: 95, width: 30 }], lift: 21 },
+            { tag: "side by side", robot: robot, names: [{ x: 161, y: 100, width: 30 }], lift: 0 },
+            { tag: "well below it", robot: robot, names: [{ x: 100, y: 130, width: 30 }], lift: 0 },
+            { tag: "two names stacked", robot: robot,
+              names: [{ x: 100, y: 100, width: 30 }, { x: 100, y: 84, width: 40 }], lift: 32 },
+            { tag: "zoomed out, near", robot: robot, names: [{ x: 120, y: 100, width: 30 }], scale: 0.5, lift: 16 }
+        ]
+    }
+
+    function test_robotLabelLift(data) {
+        var scale = data.scale || 1
+        compare(RemoteNav.robotLabelLift(data.robot, data.names, scale, scale, 16), data.lift)
+    }
 }
