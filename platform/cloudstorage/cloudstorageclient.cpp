@@ -8,7 +8,8 @@
 #include <QVector>
 
 #include <curl/curl.h>
-#include <zlib.h>
+#include <libdeflate.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -97,20 +98,22 @@ curl_slist *requestHeaders(const QByteArray &authorization, const char *contentT
     return curl_slist_append(headers, "Expect:");
 }
 
-// One connection that sends blocks of the file, chunk by chunk.
+// One connection that sends blocks of the file, chunk by chunk. The
+// transfer library reads each chunk from the file straight into its own
+// send buffer, and the chunk's CRC is taken there while the bytes are hot:
+// no copy of our own, no second pass over the chunk.
 struct BlockWorker {
     CURL                        *easy = curl_easy_init();
     curl_slist                  *headers = nullptr;
+    int                          fd = -1;          // of the local file
     int                          block = -1;       // -1: idle
     qint64                       blockSize = 0;
     qint64                       offset = 0;       // bytes of the block acknowledged
     qint64                       length = 0;       // of the chunk on the wire
-    quint32                      crc = 0;          // of the chunk on the wire
+    qint64                       handed = 0;       // bytes of the chunk given to the library
+    quint32                      crc = 0;          // of the bytes handed
+    bool                         readFailed = false;
     QByteArray                   context;
-    QByteArray                   chunk;            // on the wire
-    QByteArray                   next;             // the block's next chunk, read ahead
-    qint64                       nextOffset = -1;  // of the chunk in next; -1: none
-    quint32                      nextCrc = 0;
     QByteArray                   host;             // of the next request
     QByteArray                   url;
     CloudStorageClient::Result   reply;
@@ -121,6 +124,34 @@ struct BlockWorker {
         curl_slist_free_all(headers);
     }
 };
+
+size_t readChunk(char *buffer, size_t size, size_t count, void *target)
+{
+    auto &w = *static_cast<BlockWorker *>(target);
+    const qint64 wanted = qMin(qint64(size * count), w.length - w.handed);
+    if (wanted <= 0)
+        return 0;
+    const qint64 at = qint64(w.block) * CloudStorageClient::BlockSize + w.offset + w.handed;
+    const ssize_t got = ::pread(w.fd, buffer, size_t(wanted), off_t(at));
+    if (got != wanted) {
+        w.readFailed = true;
+        return CURL_READFUNC_ABORT;
+    }
+    w.crc = quint32(libdeflate_crc32(w.crc, buffer, size_t(got)));
+    w.handed += got;
+    return size_t(got);
+}
+
+// A request sent again on a fresh connection starts its chunk over.
+int rewindChunk(void *target, curl_off_t offset, int origin)
+{
+    auto &w = *static_cast<BlockWorker *>(target);
+    if (origin != SEEK_SET || offset != 0)
+        return CURL_SEEKFUNC_CANTSEEK;
+    w.handed = 0;
+    w.crc = 0;
+    return CURL_SEEKFUNC_OK;
+}
 
 }
 
@@ -146,42 +177,19 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     CURLM *multi = curl_multi_init();
     int running = 0;
     std::vector<std::unique_ptr<BlockWorker>> workers;
-    const auto load = [&](const BlockWorker &w, qint64 offset, QByteArray &buffer, quint32 &crc) {
-        const qint64 length = qMin(ChunkSize, w.blockSize - offset);
-        if (!file.seek(qint64(w.block) * BlockSize + offset) || file.read(buffer.data(), length) != length) {
-            failure = localError("cannot read the local file");
-            failed = true;
-            failedBlock = w.block;
-            failedBlockSize = w.blockSize;
-            return false;
-        }
-        crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(buffer.constData()), uInt(length)));
-        return true;
-    };
     const auto sendChunk = [&](BlockWorker &w) {
         w.length = qMin(ChunkSize, w.blockSize - w.offset);
-        if (w.nextOffset == w.offset) {
-            std::swap(w.chunk, w.next);
-            w.crc = w.nextCrc;
-        } else if (!load(w, w.offset, w.chunk, w.crc)) {
-            return;
-        }
-        w.nextOffset = -1;
+        w.handed = 0;
+        w.crc = 0;
         // The first chunk creates the block; each context is good for the next chunk only.
         w.url = w.offset == 0 ? w.host + "/mkblk/" + QByteArray::number(w.blockSize)
                               : w.host + "/bput/" + w.context + '/' + QByteArray::number(w.offset);
         // The handle keeps its other options and its upload buffer from chunk to chunk.
         w.reply = Result();
         curl_easy_setopt(w.easy, CURLOPT_URL, w.url.constData());
-        curl_easy_setopt(w.easy, CURLOPT_POSTFIELDS, w.chunk.constData());
         curl_easy_setopt(w.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(w.length));
         curl_multi_add_handle(multi, w.easy);
         curl_multi_perform(multi, &running);
-        // The block's next chunk is read and hashed while this one is on its
-        // way, so that an answer is followed by the next request at once.
-        const qint64 following = w.offset + w.length;
-        if (following < w.blockSize && load(w, following, w.next, w.nextCrc))
-            w.nextOffset = following;
     };
     const auto startBlock = [&](BlockWorker &w) {
         w.block = nextBlock < blockCount ? nextBlock++ : -1;
@@ -197,10 +205,13 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         BlockWorker &w = *workers.back();
         w.headers = requestHeaders(authorization, "application/octet-stream");
         w.host = m_config.uploadHost;
-        w.chunk.resize(int(ChunkSize));
-        w.next.resize(int(ChunkSize));
+        w.fd = file.handle();
         prepare(w.easy, w.headers, &w.reply);
         curl_easy_setopt(w.easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(w.easy, CURLOPT_READFUNCTION, readChunk);
+        curl_easy_setopt(w.easy, CURLOPT_READDATA, &w);
+        curl_easy_setopt(w.easy, CURLOPT_SEEKFUNCTION, rewindChunk);
+        curl_easy_setopt(w.easy, CURLOPT_SEEKDATA, &w);
         if (!failed)
             startBlock(*workers.back());
     }
@@ -219,6 +230,13 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
             curl_multi_remove_handle(multi, easy);
             BlockWorker &w = **std::find_if(workers.begin(), workers.end(),
                                             [easy](const auto &candidate) { return candidate->easy == easy; });
+            if (w.readFailed) {
+                failure = localError("cannot read the local file");
+                failed = true;
+                failedBlock = w.block;
+                failedBlockSize = w.blockSize;
+                break;
+            }
             const Result reply = finish(easy, transfer, w.reply);
             const QJsonObject fields = replyObject(reply);
             w.context = fields.value(QLatin1String("ctx")).toString().toLatin1();

@@ -33,6 +33,9 @@ ModalLayer {
     property int connectReplyWait: 10000
     property int commandWait: 60000
     property int chargeWait: 10000
+    // A robot answers a disconnection as it answers a connection: as long
+    // as a connection reply is awaited after an upload.
+    property int disconnectReplyWait: 10000
 
     signal syncFinished(string key, string sn, string fileName, string fileType)
     signal startSendCommand(var model)

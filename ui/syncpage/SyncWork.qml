@@ -42,11 +42,11 @@ QtObject {
     property var _charge: ({})
     // Item timers: key -> {sync, connect, charge}.
     property var _timers: ({})
-    // Robots: connection requests of the sync (sn -> message id) and their
-    // time-outs (sn -> Timer); robots the sync connected; robots the
-    // operator held before their items were queued.
-    property var _connecting: ({})
-    property var _connectTimers: ({})
+    // Robots: the sync's connection and disconnection requests (sn ->
+    // PendingRequest); robots the sync connected; robots the operator held
+    // before their items were queued.
+    property var _asks: ({})
+    property var _byes: ({})
     property var _connected: ({})
     property var _held: ({})
 
@@ -181,17 +181,21 @@ QtObject {
 
     function fail(key) {
         var item = _item(key)
-        if (!item)
-            return
-        var sn = item.rbtSN
+        if (item && _end(key))
+            syncNextItem(item.rbtSN)
+    }
+
+    // Fails an item without starting its robot's next step; true when its
+    // command was in flight (the robot's flag is then cleared).
+    function _end(key) {
+        var item = _item(key)
         var wasSyncing = item.status === Sync.status.syncing
         _stop(key, "sync")
         _stop(key, "connect")
         setStatus(key, Sync.status.syncFailed)
-        if (wasSyncing) {
-            transferFile.setSyncStatus(sn, false, key)
-            syncNextItem(sn)
-        }
+        if (wasSyncing)
+            transferFile.setSyncStatus(item.rbtSN, false, key)
+        return wasSyncing
     }
 
     // The item goes to the top of the completed list.
@@ -257,12 +261,15 @@ QtObject {
         var item = _item(key)
         if (!item)
             return
-        if (kind === "sync" && item.status === Sync.status.syncing)
+        if (kind === "sync" && item.status === Sync.status.syncing) {
             fail(key)
-        else if (kind === "connect" && item.status === Sync.status.syncWait)
+        } else if (kind === "connect" && item.status === Sync.status.syncWait) {
+            // Items behind it that wait for their upload go on.
             fail(key)
-        else if (kind === "charge")
+            syncNextItem(item.rbtSN)
+        } else if (kind === "charge") {
             _chargeTimedOut(key)
+        }
     }
 
     property Component itemTimer: Component {
@@ -273,10 +280,29 @@ QtObject {
         }
     }
 
-    property Component robotTimer: Component {
-        Timer {
+    // A connection request of the sync: the robot's answer, its time-out, or
+    // a send that failed (a robot that went offline) ends it, so the next
+    // item of the robot asks anew. Answers are taken in turn with the other
+    // robot replies.
+    property Component connectionAsk: Component {
+        PendingRequest {
             property string sn
-            onTriggered: work._connectionTimedOut(sn)
+            titles: ["response_connect_robot"]
+            onReplied: work._post(function () { work._onConnectReply(message) })
+            onTimedOut: work._connectionTimedOut(sn)
+            onSendFailed: work._connectionUnsent(sn)
+        }
+    }
+
+    // A disconnection request of the sync. Every disconnection reply of the
+    // robot is taken by the route below; without one in time, or when it
+    // could not be sent, the robot is taken as disconnected all the same.
+    property Component disconnection: Component {
+        PendingRequest {
+            property string sn
+            titles: ["response_disconnect_robot"]
+            onTimedOut: work._disconnected(sn)
+            onSendFailed: work._disconnected(sn)
         }
     }
 
@@ -284,21 +310,24 @@ QtObject {
 
     // The picker tells how it saw each chosen robot.
     function noteRobot(sn, status) {
-        if (status === "locked_by_you" && !_connected[sn] && !_connecting[sn])
+        if (status === "locked_by_you" && !_connected[sn] && !_asking(sn))
             _held[sn] = true
     }
 
-    // One connection request per robot at a time, with the robot's own time-out.
+    function _asking(sn) {
+        return _asks[sn] !== undefined && _asks[sn].waiting
+    }
+
+    // One connection request per robot at a time; its time-out runs from when it went.
     function askConnection(sn) {
-        if (!_connecting[sn])
-            _connecting[sn] = Movra.jsonRequestConnectRobot(sn)
-        var timer = _connectTimers[sn] || (_connectTimers[sn] = robotTimer.createObject(work, { sn: sn }))
-        timer.interval = page.connectWait
-        timer.restart()
+        var ask = _asks[sn] || (_asks[sn] = connectionAsk.createObject(work, { sn: sn }))
+        if (ask.waiting)
+            return
+        ask.timeout = page.connectWait
+        ask.send(sn, Movra.jsonRequestConnectRobot)
     }
 
     function _connectionTimedOut(sn) {
-        delete _connecting[sn]
         var items = _snapshot().filter(function (item) { return item.rbtSN === sn })
         if (items.length === 0 || !items.every(function (item) {
             return item.status === Sync.status.syncWait || item.status === Sync.status.syncFailed
@@ -307,17 +336,23 @@ QtObject {
         toastBox.show(movraConstant.type_error, _tr(qsTr("%1\nFailed to connect the robot")).arg(sn))
         items.forEach(function (item) {
             if (item.status === Sync.status.syncWait)
-                fail(item.key)
+                _end(item.key)
         })
+        syncNextItem(sn)
+    }
+
+    // The robot could not be asked: the items that wait for its connection fail.
+    function _connectionUnsent(sn) {
+        _keysOf(sn).forEach(function (key) {
+            var item = _item(key)
+            if (item.status === Sync.status.syncWait && item.rbtStatus !== "success")
+                _end(key)
+        })
+        syncNextItem(sn)
     }
 
     function _onConnectReply(message) {
         var sn = message.sender
-        if (!_connecting[sn] || _connecting[sn] !== message.id)
-            return
-        delete _connecting[sn]
-        if (_connectTimers[sn])
-            _connectTimers[sn].stop()
         var result = String(message.content.result)
         if (result === "success" && !_held[sn])
             _connected[sn] = true
@@ -348,10 +383,15 @@ QtObject {
         })
     }
 
+    // Whatever the robot answers (also "fail_not_connect"), it is not ours any more.
     function _onDisconnectReply(message) {
-        if (message.content.result !== "success")
-            return
         var sn = message.sender
+        if (_byes[sn])
+            _byes[sn].finish()
+        _disconnected(sn)
+    }
+
+    function _disconnected(sn) {
         delete _connected[sn]
         _keysOf(sn).forEach(function (key) { _set(key, "rbtStatus", "") })
         _failWaiting(sn)
@@ -382,22 +422,28 @@ QtObject {
         if (!_connected[sn] || _held[sn])
             return
         delete _connected[sn]
-        Movra.jsonRequestDisconnectRobot(sn)
+        var bye = _byes[sn] || (_byes[sn] = disconnection.createObject(work, { sn: sn }))
+        bye.timeout = page.disconnectReplyWait
+        bye.send(sn, Movra.jsonRequestDisconnectRobot)
     }
 
+    // A robot that went offline: its items fail, and nothing of it starts
+    // (an upload started now would ask the absent robot for its connection).
     function onRobotStatus(sn, status) {
         if (status !== "locked_by_you")
             delete _held[sn]
         if (status !== "offline")
             return
         delete _connected[sn]
-        delete _connecting[sn]
-        _keysOf(sn).forEach(function (key) {
-            _set(key, "rbtStatus", "offline")
+        if (_asks[sn])
+            _asks[sn].finish()
+        var keys = _keysOf(sn)
+        keys.forEach(function (key) { _set(key, "rbtStatus", "offline") })
+        keys.forEach(function (key) {
             var item = _item(key)
             // A map that reached the robot stays reached during its charge-dock step.
             if (!Sync.isDone(item.status) && !Sync.isFailed(item.status))
-                fail(key)
+                _end(key)
         })
     }
 
@@ -861,8 +907,6 @@ QtObject {
             _onTransportReply(message)
         else if (message.title === "response_other_apk_command")
             _onApkReply(message)
-        else if (message.title === "response_connect_robot")
-            _onConnectReply(message)
         else
             _onDisconnectReply(message)
     }
@@ -1013,8 +1057,7 @@ QtObject {
     }
 
     property MessageRoute _replies: MessageRoute {
-        titles: ["response_transport", "response_other_apk_command", "response_connect_robot",
-                 "response_disconnect_robot"]
+        titles: ["response_transport", "response_other_apk_command", "response_disconnect_robot"]
         onReceived: work._post(function () { work._onReply(message) })
     }
 

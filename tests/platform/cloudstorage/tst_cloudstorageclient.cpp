@@ -56,6 +56,7 @@ private slots:
     void test_tokenOutsideItsScopeOrDeadlineIsRefused();
     void test_unreadableFileFailsBeforeAnyRequest();
     void test_cancelEndsTheUpload();
+    void test_fileCutShortDuringTheUploadFailsIt();
 
     void test_statTellsPresentAbsentAndError_data();
     void test_statTellsPresentAbsentAndError();
@@ -319,6 +320,24 @@ void TestCloudStorageClient::test_unreadableFileFailsBeforeAnyRequest()
     QVERIFY(result.openFailed);
     QVERIFY(result.code != CloudStorageClient::Ok);
     QCOMPARE((*m_server)->chunkRequests(), 0);
+}
+
+// The file loses its tail after the first chunk went: the chunk that cannot
+// be read fails the upload as a local error, and nothing is made.
+void TestCloudStorageClient::test_fileCutShortDuringTheUploadFailsIt()
+{
+    const QString path = writeFile(pattern(3 * CloudStorageClient::ChunkSize));
+    CloudStorageClient::Config c = config();
+    c.blockWorkers = 1;
+    CloudStorageClient client(c);
+    int failedBlock = -1;
+    const auto result = client.putFile(token("k.bin", QDateTime::currentSecsSinceEpoch() + 3600), "k.bin", path,
+                                       [&path](int, qint64, qint64) { QFile::resize(path, 100); },
+                                       [&failedBlock](int block, qint64, int, const QByteArray &) { failedBlock = block; });
+    QCOMPARE(result.code, int(CloudStorageClient::LocalError));
+    QVERIFY(!result.openFailed);
+    QCOMPARE(failedBlock, 0);
+    QVERIFY(!(*m_server)->hasObject("k.bin"));
 }
 
 void TestCloudStorageClient::test_cancelEndsTheUpload()

@@ -26,6 +26,7 @@ MainWindowHarness {
         win.syncPage.connectReplyWait = 30000
         win.syncPage.commandWait = 30000
         win.syncPage.chargeWait = 30000
+        win.syncPage.disconnectReplyWait = 30000
         if (restBase)
             win.yoxHostRoot = restBase
         folder = movraApp.filePath(movraPathAdm.getDirTempData(), movraApp.createUuid())
@@ -100,6 +101,11 @@ MainWindowHarness {
     function statusOf(sn, type) {
         var item = syncing(sn, type) || finished(sn, type)
         return item ? item.status : ""
+    }
+
+    // Whether the page still follows an upload job of its items.
+    function uploading() {
+        return Object.keys(page.work._uploads).length > 0
     }
 
     // The text that a syncing row shows in its progress cell.

@@ -26,6 +26,8 @@ MainWindowFixture {
         id: messageRouter
         function addRoute(route) {}
         function removeRoute(route) {}
+        function expect(id, request) {}
+        function forget(id, request) {}
     }
 
     SyncPage {

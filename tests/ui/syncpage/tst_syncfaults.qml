@@ -21,6 +21,7 @@ TestCase {
 
     SignalSpy { id: commandsA; target: robotA; signalName: "commandReceived" }
     SignalSpy { id: peerMessages; target: agoraSigEngine; signalName: "messageInstantReceive" }
+    SignalSpy { id: sendErrors; target: agoraSigEngine; signalName: "messageSendError" }
 
     property var win
     // Shared with the messages that MainWindow.js and movra.js send from here.
@@ -113,13 +114,18 @@ TestCase {
         compare(fixture.child("resumeButton").visible, true)
     }
 
+    // files: how many are queued; each of them ends failed, none is left
+    // waiting behind one that timed out.
     function test_timeOuts_data() {
         return [
-            { tag: "command", silent: ["request_transport"], seeded: true, waits: ["commandWait"] },
-            { tag: "connection after the upload", silent: ["request_connect_robot"], seeded: false,
-              waits: connectionWaits },
-            { tag: "connection at queue time", silent: ["request_connect_robot"], seeded: true,
-              toast: "\nFailed to connect the robot", waits: connectionWaits }
+            { tag: "command", name: "tc", silent: ["request_transport"], seeded: true, waits: ["commandWait"],
+              files: 1 },
+            { tag: "connection after the upload", name: "tu", silent: ["request_connect_robot"], seeded: false,
+              waits: connectionWaits, files: 1 },
+            { tag: "connection after the upload, two files", name: "tw", silent: ["request_connect_robot"],
+              seeded: false, waits: connectionWaits, files: 2 },
+            { tag: "connection at queue time", name: "tq", silent: ["request_connect_robot"], seeded: true,
+              toast: "\nFailed to connect the robot", waits: connectionWaits, files: 1 }
         ]
     }
 
@@ -128,13 +134,34 @@ TestCase {
     function test_timeOuts(data) {
         robotA.silentCommands = data.silent
         fixture.shortenWaits(data.waits)
-        var path = fixture.file("t.mp3", "tt" + data.tag)
-        if (data.seeded)
-            store.seedObject(movraApp.remoteFileName(path), "tt" + data.tag)
-        fixture.queueFiles([path], [robotA.sn])
-        waitStatus(robotA.sn, "Music", "status_sync_failed")
+        var paths = musicFiles(data.name, data.files, data.seeded)
+        fixture.queueFiles(paths, [robotA.sn])
+        paths.forEach(function (path) { waitFileStatus(movraApp.fileName(path), "status_sync_failed") })
         if (data.toast)
             compare(toast(), robotA.sn + data.toast)
+    }
+
+    // count music files whose contents differ by name and number, in cloud
+    // storage already when seeded.
+    function musicFiles(name, count, seeded) {
+        var paths = []
+        for (var i = 0; i < count; ++i) {
+            var text = fixture.bytes(900 + i, i) + name
+            paths.push(fixture.file(name + i + ".mp3", text))
+            if (seeded)
+                store.seedObject(movraApp.remoteFileName(paths[i]), text)
+        }
+        return paths
+    }
+
+    function waitFileStatus(name, status, timeout) {
+        tryVerify(function () { return statusOfFile(name) === status }, timeout || 20000,
+                  name + " should be " + status)
+    }
+
+    function statusesOf(sn) {
+        return fixture.entries(win.syncPage.syncingList).concat(fixture.entries(win.syncPage.finishedList))
+                      .filter(function (e) { return e.rbtSN === sn }).map(function (e) { return e.status })
     }
 
     // Two robots asked one after the other: each has its own connection time-out.
@@ -200,6 +227,46 @@ TestCase {
         compare(fixture.syncing(robotA.sn, "Movies").rbtStatus, "offline")
         // The upload ends: the item waits for its robot again, which is there after all.
         waitStatus(robotA.sn, "Movies", "status_sync_ok")
+    }
+
+    // A robot that went offline mid-sync: its items fail and nothing is sent
+    // to it while it is away (an upload started then would ask the absent
+    // robot for its connection); an ask that could not reach it is over.
+    // Back, "Continue" starts it at once.
+    function test_robotBackFromOfflineIsStartedByContinue_data() {
+        return [
+            { tag: "while an item syncs", name: "bs", files: 3, seeded: true, nothingSent: true },
+            { tag: "while its file uploads", name: "bu", files: 1, seeded: false, nothingSent: false }
+        ]
+    }
+
+    function test_robotBackFromOfflineIsStartedByContinue(data) {
+        var paths = musicFiles(data.name, data.files, data.seeded)
+        robotA.silentCommands = ["request_transport"]
+        // An upload under way goes on until the window has heard the robot gone.
+        store.delay = data.seeded ? 0 : 2000
+        fixture.queueFiles(paths, [robotA.sn])
+        if (data.seeded)
+            tryVerify(function () { return statusesOf(robotA.sn).indexOf("status_syncing") >= 0 }, 8000, "one syncing")
+        else
+            compare(fixture.statusOf(robotA.sn, "Music"), "status_uploading")
+        sendErrors.clear()
+        robotA.goOffline()
+        tryVerify(function () { return fixture.robotStatus(robotA.sn) === "offline" }, 5000, "robot offline")
+        store.delay = 0
+        tryVerify(function () {
+            return !fixture.uploading() && statusesOf(robotA.sn).every(function (s) { return s === "status_sync_failed" })
+        }, 10000, "every item failed, no upload followed")
+        robotA.silentCommands = []
+        robotA.goOnline()
+        tryVerify(function () { return fixture.robotStatus(robotA.sn) === "unlocked" }, 5000, "robot back")
+        if (data.nothingSent) {
+            settle(robotA)
+            compare(sendErrors.count, 0)
+        }
+        win.syncPage.continueAll()
+        paths.forEach(function (path) { waitFileStatus(movraApp.fileName(path), "status_sync_ok") })
+        tryCompare(robotA, "lockedBy", "")
     }
 
     // A package whose item fails while its upload runs keeps its file until the upload ended.
@@ -377,6 +444,35 @@ TestCase {
         fixture.queue(win.movraConstant.sync_type_greet, [robotA.sn])
         waitStatus(robotA.sn, "Greets", data.status, 10000)
         verify(!transferFile.getSyncStatus(robotA.sn))
+    }
+
+    // One item syncs and one waits when the page closes: both fail on the
+    // robot's disconnection reply whatever its result, and without a reply
+    // by the reply's time-out.
+    function test_closingFailsSyncingAndWaitingItemsWhateverTheRobotAnswers_data() {
+        return [
+            { tag: "confirmed", name: "cc", failures: {}, silent: [] },
+            { tag: "refused", name: "cr", failures: { request_disconnect_robot: "fail_not_connect" }, silent: [] },
+            { tag: "unanswered", name: "cu", failures: {}, silent: ["request_disconnect_robot"] }
+        ]
+    }
+
+    function test_closingFailsSyncingAndWaitingItemsWhateverTheRobotAnswers(data) {
+        robotA.silentCommands = ["request_transport"].concat(data.silent)
+        robotA.failures = data.failures
+        var paths = musicFiles(data.name, 2, true)
+        fixture.queueFiles(paths, [robotA.sn])
+        tryVerify(function () {
+            var statuses = statusesOf(robotA.sn)
+            return statuses.indexOf("status_syncing") >= 0 && statuses.indexOf("status_sync_wait") >= 0
+        }, 8000, "one item syncing, one waiting")
+        if (data.silent.length > 0)
+            fixture.shortenWaits(["disconnectReplyWait"])
+        win.syncPage.closeSyncPage()
+        tryVerify(function () { return heard(commandsA, "request_disconnect_robot") }, 5000, "robot let go")
+        paths.forEach(function (path) { waitFileStatus(movraApp.fileName(path), "status_sync_failed") })
+        verify(!transferFile.getSyncStatus(robotA.sn))
+        compare(fixture.syncing(robotA.sn, "Music").rbtStatus, "")
     }
 
     function test_closingDuringASyncLetsTheRobotGoAndFailsItsItem() {
