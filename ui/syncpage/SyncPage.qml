@@ -22,6 +22,8 @@ ModalLayer {
     property bool enableContinue: false
     property bool hasPartial: false
     property var syncedChargePosMapList: []
+    // Those of them whose docks the service confirmed.
+    property var storedChargePosMapList: []
     // The adverts of the timer item whose package is being written.
     property ListModel timerAdList: ListModel {}
     // The picker that "Sync Files" and "Sync to other robots " open.
@@ -47,8 +49,10 @@ ModalLayer {
     // Opening the page; the maps whose docks were stored count while it stays open.
     function initSyncPage() {
         showSyncingList = true
-        if (!visible)
+        if (!visible) {
             syncedChargePosMapList = []
+            storedChargePosMapList = []
+        }
     }
 
     function showSyncPage() {

@@ -961,8 +961,15 @@ QtObject {
             return
         var item = _item(key)
         var names = page.syncedChargePosMapList
-        if (names.indexOf(item.fileName) >= 0)
+        if (names.indexOf(item.fileName) >= 0) {
+            // An earlier robot's item stored this map's docks, or is storing
+            // them: they are stored for this robot's map too.
+            if (page.storedChargePosMapList.indexOf(item.fileName) >= 0)
+                _chargeDocksStored(key)
+            else
+                _charge[key].storedBy = item.fileName
             return
+        }
         page.syncedChargePosMapList = names.concat([item.fileName])
         var marks = Sync.parseObject(movraMap.readMapJson(item.fileUrl))
         if (Array.isArray(marks.points))
@@ -979,6 +986,12 @@ QtObject {
         setStatus(key, Sync.status.ok)
         syncNextItem(sn)
         _complete(key)
+        var name = item.fileName
+        if (page.storedChargePosMapList.indexOf(name) >= 0)
+            return
+        page.storedChargePosMapList = page.storedChargePosMapList.concat([name])
+        var waiting = Object.keys(_charge).filter(function (other) { return _charge[other].storedBy === name })
+        waiting.forEach(_chargeDocksStored)
     }
 
     // --- Package files -------------------------------------------------------------

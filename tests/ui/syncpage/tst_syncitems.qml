@@ -126,16 +126,29 @@ TestCase {
         compare(robotA.fetched[robotA.map.map_original_url], 4000)
         verify(robotA.fetched[robotA.map.map_data_url] > 0)
         compare(win.syncPage.syncedChargePosMapList, ["Lobby"])
-        // The second robot's docks are not stored again: it ends partly, when
-        // the wait for the docks ends.
-        fixture.shortenWaits(["chargeWait"])
+        compare(rest.docks(movraApp.baseFileName(map.mapJson)).length, 1)
+        // The second robot's map has the docks the first one stored: they are
+        // not stored again, and its map is complete.
         win.rbtsBox.maps.append(map)
         fixture.queue(movraConstant().sync_type_map, [robotB.sn])
-        waitFinished(robotB.sn, "Maps", "status_sync_partial_ok")
+        waitFinished(robotB.sn, "Maps")
         tryVerify(function () {
-            return fixture.rows("rbt_sn = ?", [robotB.sn])[0].status === "status_sync_partial_ok"
+            return fixture.rows("rbt_sn = ?", [robotB.sn])[0].status === "status_sync_ok"
         })
-        verify(win.syncPage.hasPartial)
+        verify(!win.syncPage.hasPartial)
+        compare(win.syncPage.syncedChargePosMapList, ["Lobby"])
+    }
+
+    // Both robots at once: the second's docks query may come while the first
+    // is still storing them.
+    function test_mapToTwoRobotsAtOnceEndsCompleteOnBoth() {
+        var map = storeMap("Atrium")
+        win.rbtsBox.maps.append(map)
+        fixture.queue(movraConstant().sync_type_map, [robotA.sn, robotB.sn])
+        waitFinished(robotA.sn, "Maps")
+        waitFinished(robotB.sn, "Maps")
+        verify(!win.syncPage.hasPartial)
+        compare(win.syncPage.storedChargePosMapList, ["Atrium"])
     }
 
     // Content of its own for each case: robots remember what they fetched.
