@@ -36,6 +36,8 @@ public:
     // Login and channel
     Q_INVOKABLE void login(const QString &account, const QString &company);
     Q_INVOKABLE void logout();
+    // Whether the messaging server takes connections; serverProbed follows.
+    Q_INVOKABLE void probeServer();
     Q_INVOKABLE void channelJoin(const QString &company);
     Q_INVOKABLE void channelLeave(const QString &company);
 
@@ -67,6 +69,7 @@ signals:
     void loginSuccess(uint uid, int fd);
     void logouted(int ecode);
     void loginFailed(int ecode);
+    void serverProbed(bool reachable);
     void channelJoined(const QString &channelID);
     void channelJoinFailed(const QString &channelID, int ecode);
     void channelLeaved(const QString &channelID, int ecode);

@@ -12,6 +12,7 @@ class QXmppMessage;
 class QXmppMucManager;
 class QXmppMucRoom;
 class QXmppPresence;
+class QTcpSocket;
 
 // The signaling service on an XMPP server:
 // - the login token is the password, the resource is the exact account (the
@@ -38,6 +39,7 @@ protected:
     bool isLoggedIn() const override;
     void doLogin(const QString &account, const QString &token) override;
     void doLogout() override;
+    void doProbeServer() override;
     void doChannelJoin(const QString &channel) override;
     void doChannelLeave(const QString &channel) override;
     void doMessageInstantSend(const QString &account, const QString &msg, const QString &msgID) override;
@@ -85,4 +87,5 @@ private:
     QHash<QString, Sent>  m_sent;
     QQueue<QString>       m_sentOrder;               // ids in sending order
     QElapsedTimer         m_clock;
+    QTcpSocket           *m_probe = nullptr;     // the connection of the probe under way
 };

@@ -64,6 +64,7 @@ protected:
         m_token = token;
     }
     void doLogout() override { record(QStringLiteral("logout")); }
+    void doProbeServer() override { record(QStringLiteral("probe")); }
     void doChannelJoin(const QString &channel) override { record(QStringLiteral("join:") + channel); }
     void doChannelLeave(const QString &channel) override { record(QStringLiteral("leave:") + channel); }
     void doMessageInstantSend(const QString &account, const QString &, const QString &msgID) override
