@@ -2277,6 +2277,10 @@ Occupied:%1 hour %2 min %3 sec</source>
         <source>Quit from remote control?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RemoteCtrlView</name>

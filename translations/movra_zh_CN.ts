@@ -2286,6 +2286,10 @@ Occupied:%1 hour %2 min %3 sec</source>
         <source>Quit from remote control?</source>
         <translation>退出远程控制？</translation>
     </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>网络已断开，请先连接网络</translation>
+    </message>
 </context>
 <context>
     <name>RemoteCtrlView</name>

@@ -2286,6 +2286,10 @@ Occupied:%1 hour %2 min %3 sec</source>
         <source>Quit from remote control?</source>
         <translation>退出遠端控制？</translation>
     </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>網路已中斷，請先連線網路</translation>
+    </message>
 </context>
 <context>
     <name>RemoteCtrlView</name>

@@ -104,7 +104,15 @@ RemoteCtrlView {
             if (root._isRobotUid(uid) || (uid !== 0 && uid === root.videoUUid))
                 root.onHangupCtrl()
         }
-        function onConnectionLost() { root.onHangupCtrl() }
+        // The media server dropped the session: the page closes at once, and
+        // the window says why.
+        function onConnectionLost() {
+            movraMsgBox.msgTitle = qsTr("Notice") + movraTranslator.emptyString
+            movraMsgBox.msgContent = qsTr("The network is broken .Please connect to network first")
+                + movraTranslator.emptyString
+            movraMsgBox.visible = true
+            root.onHangupCtrl()
+        }
     }
 
     WarnBox {
