@@ -69,7 +69,6 @@ signals:
     void loginSuccess(uint uid, int fd);
     void logouted(int ecode);
     void loginFailed(int ecode);
-    void serverProbed(bool reachable);
     void channelJoined(const QString &channelID);
     void channelJoinFailed(const QString &channelID, int ecode);
     void channelLeaved(const QString &channelID, int ecode);
@@ -103,6 +102,8 @@ signals:
     void error(const QString &name, int ecode, const QString &desc);
     void queryUserStatusResult(const QString &name, const QString &status);
     void dbg(const QString &a, const QString &b);
+    // The answer to probeServer.
+    void serverProbed(bool reachable);
 
 private:
     void installCallbacks();

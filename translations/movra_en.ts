@@ -519,6 +519,14 @@
         <source>Are you sure to quit?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Video Custom Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CameraCtrlButton</name>

@@ -519,6 +519,14 @@
         <source>Are you sure to quit?</source>
         <translation>確定要退出嗎？</translation>
     </message>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>視訊客服</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>網路已中斷，請先連線網路</translation>
+    </message>
 </context>
 <context>
     <name>CameraCtrlButton</name>

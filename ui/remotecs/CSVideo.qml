@@ -117,7 +117,15 @@ Rectangle {
             if (uid !== 0 && uid === root.robotUid)
                 root.onHangupCSVideo()
         }
-        function onConnectionLost() { root.onHangupCSVideo() }
+        // The media server dropped the session: the call ends at once, and the
+        // window says why.
+        function onConnectionLost() {
+            movraMsgBox.msgTitle = qsTr("Video Custom Service") + movraTranslator.emptyString
+            movraMsgBox.msgContent = qsTr("The network is broken .Please connect to network first")
+                + movraTranslator.emptyString
+            movraMsgBox.visible = true
+            root.onHangupCSVideo()
+        }
         function onNetworkQuality(uid, txQuality, rxQuality) {
             signalBars.bars = RemoteCtrl.signalBars(txQuality, rxQuality)
         }
