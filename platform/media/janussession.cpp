@@ -169,7 +169,7 @@ void JanusSession::send(const QUrl &url, QJsonObject request, Unanswered unanswe
                                             QJsonDocument(request).toJson(QJsonDocument::Compact));
     connect(answer, &QNetworkReply::finished, this, [=, epoch = m_epoch] {
         answer->deleteLater();
-        if (epoch != m_epoch || m_lost)
+        if (epoch != m_epoch)
             return;
         QJsonObject message = QJsonDocument::fromJson(answer->readAll()).object();
         // Nothing listens on the server's port: the server, and every session it held, is gone.

@@ -120,10 +120,9 @@ Rectangle {
         // The media server dropped the session: the call ends at once, and the
         // window says why.
         function onConnectionLost() {
-            movraMsgBox.msgTitle = qsTr("Video Custom Service") + movraTranslator.emptyString
-            movraMsgBox.msgContent = qsTr("The network is broken .Please connect to network first")
-                + movraTranslator.emptyString
-            movraMsgBox.visible = true
+            mainWindow.showMessage(qsTr("Video Custom Service") + movraTranslator.emptyString,
+                                   qsTr("The network is broken .Please connect to network first")
+                                   + movraTranslator.emptyString)
             root.onHangupCSVideo()
         }
         function onNetworkQuality(uid, txQuality, rxQuality) {

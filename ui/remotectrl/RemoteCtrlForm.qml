@@ -107,10 +107,9 @@ RemoteCtrlView {
         // The media server dropped the session: the page closes at once, and
         // the window says why.
         function onConnectionLost() {
-            movraMsgBox.msgTitle = qsTr("Notice") + movraTranslator.emptyString
-            movraMsgBox.msgContent = qsTr("The network is broken .Please connect to network first")
-                + movraTranslator.emptyString
-            movraMsgBox.visible = true
+            mainWindow.showMessage(qsTr("Notice") + movraTranslator.emptyString,
+                                   qsTr("The network is broken .Please connect to network first")
+                                   + movraTranslator.emptyString)
             root.onHangupCtrl()
         }
     }
