@@ -4,12 +4,12 @@ import "MainWindow.js" as MainWindow
 // The operator's session with the signaling service: the login, a new login
 // after the service ended the session or a login failed (with a growing
 // pause), and after a failed login also a check every networkCheckInterval
-// that logs in at once when the network is back or the messaging server takes
-// connections again. The network check resolves a host name: a broken name
-// lookup must not keep the operator offline while the service can be
-// reached. The server's probe opens a connection and closes it, far less than
-// a login, so that the operator is back within seconds of the server's
-// return, however long it was away.
+// that logs in at once when the network is back or, when the login found no
+// server, the messaging server takes connections again. The network check
+// resolves a host name: a broken name lookup must not keep the operator
+// offline while the service can be reached. The server's probe opens a
+// connection and closes it, far less than a login, so that the operator is
+// back within seconds of the server's return, however long it was away.
 QtObject {
     id: session
     objectName: "signalingSession"
@@ -27,6 +27,7 @@ QtObject {
     readonly property bool reloginPending: _relogin.running
 
     property int _reloginAttempts: 0
+    property bool _serverAway: false
 
     signal succeeded()
     signal failed(int ecode)
@@ -69,6 +70,7 @@ QtObject {
         }
         function onLoginFailed(ecode) {
             session.loggedIn = false
+            session._serverAway = MainWindow.serverUnreachable(ecode)
             session._networkCheck.start()
             session._loginLater()
             session.failed(ecode)
@@ -98,7 +100,8 @@ QtObject {
         repeat: true
         onTriggered: {
             movraHttpAdm.checkNetworkStatus()
-            agoraSigEngine.probeServer()
+            if (session._serverAway)
+                agoraSigEngine.probeServer()
         }
     }
 
