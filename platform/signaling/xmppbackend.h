@@ -7,12 +7,12 @@
 #include <QHash>
 #include <QQueue>
 
+class QTcpSocket;
 class QXmppClient;
 class QXmppMessage;
 class QXmppMucManager;
 class QXmppMucRoom;
 class QXmppPresence;
-class QTcpSocket;
 
 // The signaling service on an XMPP server:
 // - the login token is the password, the resource is the exact account (the

@@ -132,7 +132,7 @@ void TestSignalingSessionProsody::serverBackIsLoggedInWithinSeconds()
     back.start();
     // Longer than the longest pause there can be, so that a slow return is measured.
     QVERIFY(!succeeded.isEmpty() || succeeded.wait(70000));
-    const qint64 delayMs = succeeded.size() > 0 ? back.elapsed() : -1;
+    const qint64 delayMs = back.elapsed();
     qInfo("logged in again %lld ms after the server came back from a %d s outage", delayMs, outageMs / 1000);
     QVERIFY2(delayMs <= backWithinMs, qPrintable(QString::number(delayMs)));
 }
