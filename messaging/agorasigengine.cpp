@@ -90,6 +90,9 @@ void AgoraSigEngine::installCallbacks()
         qCCritical(lcSigEngine) << "onLoginFailed" << "ecode:" << ecode;
         deliver([=] { emit loginFailed(ecode); });
     }, direct);
+    connect(m_client, &SignalingClient::serverProbed, this, [this](bool reachable) {
+        deliver([=] { emit serverProbed(reachable); });
+    }, direct);
     connect(m_client, &SignalingClient::channelJoined, this, [this](const QString &channel) {
         qCDebug(lcSigEngine) << "onChannelJoined" << "channelID:" << channel;
         deliver([=] { emit channelJoined(channel); });
@@ -215,6 +218,14 @@ void AgoraSigEngine::onLoginSuccess(uint uid, int fd)
     if (!channel.isEmpty() && m_client)
         m_client->channelJoin(channel);
     deliver([=] { emit loginSuccess(uid, fd); });
+}
+
+void AgoraSigEngine::probeServer()
+{
+    if (!m_client)
+        return;
+    m_client->probeServer();
+    m_thread->start(QThread::InheritPriority);
 }
 
 void AgoraSigEngine::logout()

@@ -36,6 +36,8 @@ public:
     // Login and channel
     Q_INVOKABLE void login(const QString &account, const QString &company);
     Q_INVOKABLE void logout();
+    // Whether the messaging server takes connections; serverProbed follows.
+    Q_INVOKABLE void probeServer();
     Q_INVOKABLE void channelJoin(const QString &company);
     Q_INVOKABLE void channelLeave(const QString &company);
 
@@ -100,6 +102,8 @@ signals:
     void error(const QString &name, int ecode, const QString &desc);
     void queryUserStatusResult(const QString &name, const QString &status);
     void dbg(const QString &a, const QString &b);
+    // The answer to probeServer.
+    void serverProbed(bool reachable);
 
 private:
     void installCallbacks();

@@ -519,6 +519,14 @@
         <source>Are you sure to quit?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Video Custom Service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CameraCtrlButton</name>
@@ -2275,6 +2283,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Quit from remote control?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -519,6 +519,14 @@
         <source>Are you sure to quit?</source>
         <translation>确定要退出吗？</translation>
     </message>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>视频客服</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>网络已断开，请先连接网络</translation>
+    </message>
 </context>
 <context>
     <name>CameraCtrlButton</name>
@@ -2285,6 +2293,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Quit from remote control?</source>
         <translation>退出远程控制？</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>网络已断开，请先连接网络</translation>
     </message>
 </context>
 <context>

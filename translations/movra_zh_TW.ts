@@ -519,6 +519,14 @@
         <source>Are you sure to quit?</source>
         <translation>確定要退出嗎？</translation>
     </message>
+    <message>
+        <source>Video Custom Service</source>
+        <translation>視訊客服</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>網路已中斷，請先連線網路</translation>
+    </message>
 </context>
 <context>
     <name>CameraCtrlButton</name>
@@ -2285,6 +2293,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Quit from remote control?</source>
         <translation>退出遠端控制？</translation>
+    </message>
+    <message>
+        <source>The network is broken .Please connect to network first</source>
+        <translation>網路已中斷，請先連線網路</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,16 @@ constexpr int keepaliveMs = 2000;
 // The server answers a long poll within 30 s, with a keepalive at worst.
 constexpr int pollTimeoutMs = 45000;
 constexpr int requestTimeoutMs = 10000;
+// A request or poll without an answer goes again after this pause: soon for a
+// link that recovers, and no busy loop on one that fails at once.
+constexpr int resendMs = 1000;
+// Janus's own default: how long a server that does not say its session
+// time-out (or never drops sessions) is waited for before the session counts
+// as gone.
+constexpr int defaultSessionTimeoutS = 60;
+// A server that names a longer time-out is not waited for longer: the
+// operator would sit before a still picture all that time.
+constexpr int maxSessionTimeoutS = 600;
 // API tokens are minted for each request and live this long.
 constexpr qint64 tokenLifetimeS = 300;
 
@@ -84,7 +94,15 @@ JanusSession::JanusSession(const QUrl &server, const QByteArray &secret, QObject
     m_network->setProxy(QNetworkProxy::NoProxy);
     m_keepalive.setInterval(keepaliveMs);
     connect(&m_keepalive, &QTimer::timeout, this, [this] {
-        post(sessionUrl(), QJsonObject{{QStringLiteral("janus"), QStringLiteral("keepalive")}}, nullptr);
+        post(sessionUrl(), QJsonObject{{QStringLiteral("janus"), QStringLiteral("keepalive")}}, nullptr,
+             Unanswered::LetGo);
+    });
+    m_silence.setSingleShot(true);
+    m_silence.setInterval(defaultSessionTimeoutS * 1000);
+    connect(&m_silence, &QTimer::timeout, this, [this] {
+        qCWarning(lcJanus) << "nothing came from the server for its session time-out of"
+                           << m_silence.interval() / 1000 << "s";
+        fail();
     });
 }
 
@@ -102,13 +120,14 @@ void JanusSession::close(std::function<void()> done)
     ++m_epoch;
     m_pending.clear();
     m_keepalive.stop();
+    m_silence.stop();
     if (!m_session || m_lost) {
         done();
         return;
     }
     // The server detaches every handle: the room sees our feeds leave at once.
     post(sessionUrl(), QJsonObject{{QStringLiteral("janus"), QStringLiteral("destroy")}},
-         [done](const QJsonObject &) { done(); });
+         [done](const QJsonObject &) { done(); }, Unanswered::Fail);
 }
 
 QByteArray JanusSession::token() const
@@ -128,46 +147,94 @@ QString JanusSession::nextTransaction()
     return QStringLiteral("m%1").arg(++m_transactions);
 }
 
-void JanusSession::post(const QUrl &url, QJsonObject request, Reply reply)
+void JanusSession::post(const QUrl &url, QJsonObject request, Reply reply, Unanswered unanswered)
 {
     if (m_lost)
         return;
     const QString transaction = nextTransaction();
     request.insert(QStringLiteral("transaction"), transaction);
-    request.insert(QStringLiteral("token"), QString::fromLatin1(token()));
     // Waiting before it is sent: the long poll may bring the answer before the
     // server's acknowledgement of the request arrives.
     if (reply)
         m_pending.insert(transaction, reply);
+    send(url, request, unanswered);
+}
+
+// A request sent again keeps its transaction: whichever answer comes first is
+// the one its reply hears.
+void JanusSession::send(const QUrl &url, QJsonObject request, Unanswered unanswered)
+{
+    request.insert(QStringLiteral("token"), QString::fromLatin1(token()));
     QNetworkReply *answer = m_network->post(jsonRequest(url, requestTimeoutMs),
                                             QJsonDocument(request).toJson(QJsonDocument::Compact));
-    connect(answer, &QNetworkReply::finished, this, [this, answer, transaction, epoch = m_epoch] {
+    connect(answer, &QNetworkReply::finished, this, [=, epoch = m_epoch] {
         answer->deleteLater();
         if (epoch != m_epoch)
             return;
         QJsonObject message = QJsonDocument::fromJson(answer->readAll()).object();
-        const bool unanswered = answer->error() != QNetworkReply::NoError || message.isEmpty();
-        if (unanswered) {
+        // Nothing listens on the server's port: the server, and every session it held, is gone.
+        const bool refused = answer->error() == QNetworkReply::ConnectionRefusedError;
+        if (answer->error() != QNetworkReply::NoError || message.isEmpty()) {
             qCWarning(lcJanus) << "post: no answer from the server:" << answer->error();
+            if (unanswered == Unanswered::SendAgain && !refused) {
+                QTimer::singleShot(resendMs, this, [=] {
+                    if (epoch == m_epoch && !m_lost)
+                        send(url, request, unanswered);
+                });
+                return;
+            }
+            if (unanswered == Unanswered::LetGo && !refused)
+                return;
             message = QJsonObject{{QStringLiteral("janus"), QStringLiteral("error")},
                                   {QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), 0}}}};
+        } else {
+            heard();
         }
         const QString kind = message.value(QLatin1String("janus")).toString();
         if (kind == QLatin1String("ack"))
             return;   // the answer comes as an event
         if (kind == QLatin1String("error"))
             qCWarning(lcJanus) << "post: refused with" << errorOf(message);
-        const Reply reply = m_pending.take(transaction);
+        const Reply reply = m_pending.take(request.value(QLatin1String("transaction")).toString());
         if (reply)
             reply(message);
         // 458: the server forgot the session (it timed out or restarted).
-        if (m_session && (unanswered || errorOf(message) == 458))
+        if ((m_session && refused) || errorOf(message) == 458)
             fail();
     });
 }
 
+// The server's own session time-out bounds how long it may stay silent.
+void JanusSession::askSessionTimeout()
+{
+    QUrl url = m_server;
+    url.setPath(m_server.path() + QStringLiteral("/info"));
+    QNetworkReply *answer = m_network->get(jsonRequest(url, requestTimeoutMs));
+    connect(answer, &QNetworkReply::finished, this, [this, answer] {
+        answer->deleteLater();
+        const QJsonObject info = QJsonDocument::fromJson(answer->readAll()).object();
+        if (answer->error() != QNetworkReply::NoError || info.isEmpty() || m_lost)
+            return;
+        heard();
+        const int seconds = info.value(QLatin1String("session-timeout")).toInt(0);
+        if (seconds > maxSessionTimeoutS)
+            qCInfo(lcJanus) << "askSessionTimeout: the server's session time-out is past" << maxSessionTimeoutS << "s";
+        else if (seconds > 0)
+            m_silence.setInterval(seconds * 1000);
+    });
+}
+
+// From the session's creation until it is closed or lost.
+void JanusSession::heard()
+{
+    if (m_silence.isActive())
+        m_silence.start();
+}
+
 void JanusSession::create(std::function<void(bool ok, int code)> done)
 {
+    m_silence.start();
+    askSessionTimeout();
     post(m_server, QJsonObject{{QStringLiteral("janus"), QStringLiteral("create")}},
          [this, done](const QJsonObject &message) {
         const quint64 id = quint64(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")).toDouble());
@@ -275,11 +342,20 @@ void JanusSession::onPolled(QNetworkReply *reply)
     reply->deleteLater();
     m_poll = nullptr;
     const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-    if (reply->error() != QNetworkReply::NoError || document.isNull()) {
-        qCWarning(lcJanus) << "onPolled: the server went away:" << reply->error();
+    if (reply->error() == QNetworkReply::ConnectionRefusedError) {
+        qCWarning(lcJanus) << "onPolled: the server went away";
         fail();
         return;
     }
+    if (reply->error() != QNetworkReply::NoError || document.isNull()) {
+        qCWarning(lcJanus) << "onPolled: no answer from the server:" << reply->error();
+        QTimer::singleShot(resendMs, this, [this, epoch = m_epoch] {
+            if (epoch == m_epoch && !m_poll)
+                poll();
+        });
+        return;
+    }
+    heard();
     const QJsonArray messages = document.isArray() ? document.array() : QJsonArray{document.object()};
     for (const QJsonValue &message : messages) {
         dispatch(message.toObject());
@@ -314,6 +390,7 @@ void JanusSession::fail()
         return;
     m_lost = true;
     m_keepalive.stop();
+    m_silence.stop();
     m_pending.clear();
     emit lost();
 }

@@ -21,6 +21,13 @@ class WebRtcPeer;
 // the keepalives without which the server drops the session. Every request
 // carries an API token minted from the secret. Lives in one thread; its
 // callbacks and signals come there.
+//
+// A late answer is no loss: on a congested link one request may take longer
+// than its time-out while the others get through. Such a request goes again
+// (the next keepalive stands for a keepalive). The session is lost only when
+// the server says so (it forgot the session), when nothing listens on its
+// port any more, or when nothing at all came from it for its session
+// time-out, after which it has dropped the session anyway.
 class JanusSession : public QObject
 {
     Q_OBJECT
@@ -66,7 +73,17 @@ signals:
     void lost();
 
 private:
-    void post(const QUrl &url, QJsonObject request, Reply reply);
+    // What becomes of a request that got no answer.
+    enum class Unanswered {
+        SendAgain,   // it goes again until it is answered or the session is lost
+        LetGo,       // a keepalive: the next one stands for it
+        Fail,        // the reply hears of an error at once
+    };
+
+    void post(const QUrl &url, QJsonObject request, Reply reply, Unanswered unanswered = Unanswered::SendAgain);
+    void send(const QUrl &url, QJsonObject request, Unanswered unanswered);
+    void askSessionTimeout();
+    void heard();
     void trickle(quint64 handle, const QJsonObject &candidate);
     void poll();
     void onPolled(QNetworkReply *reply);
@@ -81,6 +98,7 @@ private:
     QNetworkAccessManager  *m_network = nullptr;
     QNetworkReply          *m_poll = nullptr;
     QTimer                  m_keepalive;
+    QTimer                  m_silence;     // nothing came from the server for its session time-out
     quint64                 m_session = 0;
     quint64                 m_transactions = 0;
     QHash<QString, Reply>   m_pending;   // transaction -> whoever waits for its event

@@ -37,6 +37,12 @@ void LoopbackBackend::doLogout()
     m_hub->logout(this);
 }
 
+// The hub is in this process: it is always there.
+void LoopbackBackend::doProbeServer()
+{
+    emit serverProbed(true);
+}
+
 void LoopbackBackend::doChannelJoin(const QString &channel)
 {
     m_hub->join(this, channel);

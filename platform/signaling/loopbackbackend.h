@@ -25,6 +25,7 @@ protected:
     bool isLoggedIn() const override;
     void doLogin(const QString &account, const QString &token) override;
     void doLogout() override;
+    void doProbeServer() override;
     void doChannelJoin(const QString &channel) override;
     void doChannelLeave(const QString &channel) override;
     void doMessageInstantSend(const QString &account, const QString &msg, const QString &msgID) override;

@@ -71,6 +71,11 @@ void SignalingClient::logout()
     later([this] { doLogout(); });
 }
 
+void SignalingClient::probeServer()
+{
+    later([this] { doProbeServer(); });
+}
+
 void SignalingClient::channelJoin(const QString &channel)
 {
     later([this, channel] {

@@ -41,6 +41,9 @@ public:
     // Login
     void login(const QString &account, const QString &token);
     void logout();
+    // Whether the server takes connections at all, without a login: cheap
+    // enough to ask every few seconds while the login is down.
+    void probeServer();
 
     // Company channels
     void channelJoin(const QString &channel);
@@ -63,6 +66,7 @@ signals:
     void loginSuccess();
     void loginFailed(int ecode);
     void logouted(int ecode);
+    void serverProbed(bool reachable);
 
     void channelJoined(const QString &channel);
     void channelJoinFailed(const QString &channel, int ecode);
@@ -89,6 +93,7 @@ protected:
     virtual bool isLoggedIn() const = 0;
     virtual void doLogin(const QString &account, const QString &token) = 0;
     virtual void doLogout() = 0;
+    virtual void doProbeServer() = 0;
     virtual void doChannelJoin(const QString &channel) = 0;
     virtual void doChannelLeave(const QString &channel) = 0;
     virtual void doMessageInstantSend(const QString &account, const QString &msg, const QString &msgID) = 0;

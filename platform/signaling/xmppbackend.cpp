@@ -4,6 +4,8 @@
 
 #include <QHostAddress>
 #include <QLoggingCategory>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QXmppClient.h>
 #include <QXmppConfiguration.h>
 #include <QXmppMessage.h>
@@ -19,6 +21,9 @@ namespace {
 
 // A receipt or bounce later than this is not waited for any more.
 constexpr qint64 sentLifetimeMs = 10 * 60 * 1000;
+// A server that has not taken the probe's connection by then counts as away:
+// the probes come every 2 s, and a connection on a working link takes far less.
+constexpr int probeTimeoutMs = 1500;
 
 bool isLoopbackHost(const QString &host)
 {
@@ -107,6 +112,30 @@ void XmppBackend::doLogin(const QString &account, const QString &token)
 void XmppBackend::doLogout()
 {
     endSession(LogoutByUser);
+}
+
+// A connection to the server's port, closed as soon as it is made: no stream,
+// no login. One at a time; a probe asked for meanwhile has its answer.
+void XmppBackend::doProbeServer()
+{
+    if (m_probe)
+        return;
+    auto *socket = new QTcpSocket(this);
+    m_probe = socket;
+    const auto finish = [this, socket](bool reachable) {
+        if (m_probe != socket)
+            return;
+        m_probe = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+        qCDebug(lcXmpp) << "doProbeServer: server" << (reachable ? "reachable" : "not reachable");
+        emit serverProbed(reachable);
+    };
+    connect(socket, &QTcpSocket::connected, this, [finish] { finish(true); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [finish] { finish(false); });
+    QTimer::singleShot(probeTimeoutMs, socket, [finish] { finish(false); });
+    socket->connectToHost(m_server.host, m_server.port);
 }
 
 void XmppBackend::doChannelJoin(const QString &channel)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QQueue>
 
+class QTcpSocket;
 class QXmppClient;
 class QXmppMessage;
 class QXmppMucManager;
@@ -38,6 +39,7 @@ protected:
     bool isLoggedIn() const override;
     void doLogin(const QString &account, const QString &token) override;
     void doLogout() override;
+    void doProbeServer() override;
     void doChannelJoin(const QString &channel) override;
     void doChannelLeave(const QString &channel) override;
     void doMessageInstantSend(const QString &account, const QString &msg, const QString &msgID) override;
@@ -85,4 +87,5 @@ private:
     QHash<QString, Sent>  m_sent;
     QQueue<QString>       m_sentOrder;               // ids in sending order
     QElapsedTimer         m_clock;
+    QTcpSocket           *m_probe = nullptr;     // the connection of the probe under way
 };

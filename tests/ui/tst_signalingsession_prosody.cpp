@@ -27,6 +27,8 @@ public:
 private slots:
     void initTestCase();
     void serverBackAfterOutageLogsInSoon();
+    void serverBackIsLoggedInWithinSeconds_data();
+    void serverBackIsLoggedInWithinSeconds();
 
 private:
     QMovraCtrlApp *m_app;
@@ -85,6 +87,54 @@ void TestSignalingSessionProsody::serverBackAfterOutageLogsInSoon()
     // The longest pause, and time to log in.
     QTRY_COMPARE_WITH_TIMEOUT(succeeded.count(), 1, 800 + 5000);
     QVERIFY(session->property("loggedIn").toBool());
+}
+
+void TestSignalingSessionProsody::serverBackIsLoggedInWithinSeconds_data()
+{
+    QTest::addColumn<int>("outageMs");
+    QTest::newRow("45 s outage") << 45000;
+    QTest::newRow("3 min outage") << 180000;
+}
+
+// The session's own schedule, as the application runs it: however long the
+// server was away, the operator is back soon after it returns.
+void TestSignalingSessionProsody::serverBackIsLoggedInWithinSeconds()
+{
+    QFETCH(int, outageMs);
+    constexpr qint64 backWithinMs = 3000;
+    QQmlComponent component(&m_engine);
+    component.setData("import QtQuick 2.12\nimport \"qrc:/ui/common\"\nSignalingSession {}",
+                      QUrl(QStringLiteral("qrc:/ui/tst_signalingsession.qml")));
+    const std::unique_ptr<QObject> session(component.create());
+    QVERIFY2(session, qPrintable(component.errorString()));
+    session->setProperty("userName", QStringLiteral("PC_1A1B2C3D4E5F60718293A4B5C6D7E8F9"));
+    session->setProperty("userCompany", QStringLiteral("Outage Co"));
+    QSignalSpy succeeded(session.get(), SIGNAL(succeeded()));
+    QSignalSpy failed(session.get(), SIGNAL(failed(int)));
+    QVERIFY(QMetaObject::invokeMethod(session.get(), "login"));
+    QVERIFY(succeeded.wait(10000));
+
+    // The outage itself is what is tested: the server stays away this long.
+    m_server.stop();
+    QTimer outage;
+    outage.setSingleShot(true);
+    QSignalSpy outageOver(&outage, &QTimer::timeout);
+    outage.start(outageMs);
+    QVERIFY(outageOver.wait(outageMs + 60000));
+    QVERIFY(!failed.isEmpty());
+    QVERIFY(!session->property("loggedIn").toBool());
+
+    succeeded.clear();
+    QVERIFY2(m_server.restart(), qPrintable(m_server.errorString()));
+    // Measured from the server's word that it listens; a login that came
+    // while the fixture was still reading its log counts as at once.
+    QElapsedTimer back;
+    back.start();
+    // Longer than the longest pause there can be, so that a slow return is measured.
+    QVERIFY(!succeeded.isEmpty() || succeeded.wait(70000));
+    const qint64 delayMs = back.elapsed();
+    qInfo("logged in again %lld ms after the server came back from a %d s outage", delayMs, outageMs / 1000);
+    QVERIFY2(delayMs <= backWithinMs, qPrintable(QString::number(delayMs)));
 }
 
 int main(int argc, char **argv)

@@ -14,6 +14,7 @@
 #include "janussession.h"
 #include "mediaengine.h"
 #include "queuedspy.h"
+#include "stallingproxy.h"
 #include "webrtcpeer.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -135,6 +137,9 @@ private slots:
     void killedRobotIsDroppedAtItsSessionTimeout();
     void restartedServerBringsTheVideoBack_data();
     void restartedServerBringsTheVideoBack();
+    void slowRequestKeepsTheRoom_data();
+    void slowRequestKeepsTheRoom();
+    void silentServerIsLost();
     void nineRobotsAtOnce_data();
     void nineRobotsAtOnce();
     void robotSoundIsPlayed_data();
@@ -165,6 +170,8 @@ private:
     // item; null when it does not show.
     AVideoWidget *joinAndShow(quint32 uid);
     void useSecret(const QByteArray &secret);
+    // A new engine of the application that reaches the server at url.
+    void useServer(const QUrl &url);
     // An engine in the channel as a robot would be, sending nothing.
     OwnEngine joinRobotSide(RobotSideLog *log, quint32 uid);
     // A call with the test camera, and the robot's side of it: the operator's
@@ -203,6 +210,17 @@ void TestJanusVideo::useSecret(const QByteArray &secret)
     QVERIFY(m_janus.writeInstallationSettings(settings, secret));
     qputenv("MOVRA_SETTINGS", QFile::encodeName(settings));
     InstallationSettings::getInstance()->reload();
+}
+
+void TestJanusVideo::useServer(const QUrl &url)
+{
+    useSecret(JanusFixture::tokenSecret());
+    QSettings(QString::fromLocal8Bit(qgetenv("MOVRA_SETTINGS")), QSettings::IniFormat)
+        .setValue(QStringLiteral("media/janusUrl"), url.toString());
+    InstallationSettings::getInstance()->reload();
+    delete m_engine;
+    m_engine = new AgoraRtcEngine;
+    m_engine->enableVideo(true);
 }
 
 void TestJanusVideo::init()
@@ -513,6 +531,71 @@ void TestJanusVideo::restartedServerBringsTheVideoBack()
     // join of the page's own, while the server was away, is a loss of its own).
     if (!joinAgain)
         QCOMPARE(lost.size(), 1);
+}
+
+void TestJanusVideo::slowRequestKeepsTheRoom_data()
+{
+    QTest::addColumn<QByteArray>("marker");
+    QTest::addColumn<bool>("whileJoining");
+    QTest::newRow("a keepalive") << QByteArrayLiteral("\"janus\":\"keepalive\"") << false;
+    QTest::newRow("the robot's subscription") << QByteArrayLiteral("\"ptype\":\"subscriber\"") << true;
+}
+
+// On a congested link one request takes longer than its time-out while the
+// others get through: the server still holds the session, the request goes
+// again, and the pages hear of no loss. The robot's video goes on.
+void TestJanusVideo::slowRequestKeepsTheRoom()
+{
+    QFETCH(QByteArray, marker);
+    QFETCH(bool, whileJoining);
+    constexpr quint32 uid = 53;
+    StallingProxy link(QHostAddress(m_janus.url().host()), quint16(m_janus.url().port()));
+    QVERIFY(link.isListening());
+    useServer(link.url(m_janus.url()));
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
+    QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
+    QSignalSpy gaveUp(&link, &StallingProxy::gaveUp);
+    auto robot = newRobot(uid);
+    AVideoWidget *item = newItem(0);
+    m_engine->setupRemoteVideo(uid, item);
+    if (whileJoining)
+        link.stallNext(marker);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    if (!whileJoining) {
+        verifyLive(item, uid);
+        if (QTest::currentTestFailed())
+            return;
+        link.stallNext(marker);
+    }
+    // The request's own time-out, on a machine that may be loaded.
+    QVERIFY(gaveUp.wait(30000));
+    verifyLive(item, uid);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(offline.size(), 0);
+    QCOMPARE(decoded.size(), 1);
+}
+
+// Nothing gets through any more: once nothing came from the server for its
+// session time-out, the server has dropped the session, and the pages hear so.
+void TestJanusVideo::silentServerIsLost()
+{
+    constexpr quint32 uid = 54;
+    StallingProxy link(QHostAddress(m_janus.url().host()), quint16(m_janus.url().port()));
+    QVERIFY(link.isListening());
+    useServer(link.url(m_janus.url()));
+    QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
+    auto robot = newRobot(uid);
+    QVERIFY(joinAndShow(uid));
+    link.setDown(true);
+    QElapsedTimer down;
+    down.start();
+    const int timeoutMs = JanusFixture::sessionTimeoutS() * 1000;
+    QTRY_COMPARE_WITH_TIMEOUT(lost.size(), 1, 3 * timeoutMs);
+    // Its last answer came at most one keepalive before the link went down.
+    QVERIFY2(down.elapsed() >= timeoutMs - 2000, qPrintable(QString::number(down.elapsed())));
 }
 
 void TestJanusVideo::nineRobotsAtOnce_data()

@@ -196,6 +196,13 @@ function reloginAfterLogout(ecode) {
     return ecode !== Protocol.signaling.userLogout && ecode !== Protocol.signaling.loggedInElsewhere
 }
 
+// Whether a failed login found no messaging server at all: then its port is
+// probed until it answers. A server that refused the login is not asked again
+// every few seconds.
+function serverUnreachable(ecode) {
+    return ecode === Protocol.signaling.serverUnreachable
+}
+
 // Names of the connected robot's languages and voices, for its lists.
 var _languageNames = {
     "CN": QT_TRANSLATE_NOOP("MainWindow", "Simplified Chinese"),

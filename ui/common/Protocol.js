@@ -10,6 +10,7 @@ var signaling = {
     userLogout: 101,
     networkProblem: 102,
     loggedInElsewhere: 103,
+    serverUnreachable: 201,
     receiverOffline: 703,
     pleaseLogin: 1003
 }

@@ -3,10 +3,13 @@ import "MainWindow.js" as MainWindow
 
 // The operator's session with the signaling service: the login, a new login
 // after the service ended the session or a login failed (with a growing
-// pause), and after a failed login also a network check every
-// networkCheckInterval that logs in at once when the network is back. The
-// check resolves a host name: a broken name lookup must not keep the
-// operator offline while the service can be reached.
+// pause), and after a failed login also a check every networkCheckInterval
+// that logs in at once when the network is back or, when the login found no
+// server, the messaging server takes connections again. The network check
+// resolves a host name: a broken name lookup must not keep the operator
+// offline while the service can be reached. The server's probe opens a
+// connection and closes it, far less than a login, so that the operator is
+// back within seconds of the server's return, however long it was away.
 QtObject {
     id: session
     objectName: "signalingSession"
@@ -24,6 +27,7 @@ QtObject {
     readonly property bool reloginPending: _relogin.running
 
     property int _reloginAttempts: 0
+    property bool _serverAway: false
 
     signal succeeded()
     signal failed(int ecode)
@@ -66,11 +70,13 @@ QtObject {
         }
         function onLoginFailed(ecode) {
             session.loggedIn = false
+            session._serverAway = MainWindow.serverUnreachable(ecode)
             session._networkCheck.start()
             session._loginLater()
             session.failed(ecode)
         }
         function onLogouted(ecode) { session._onLogouted(ecode) }
+        function onServerProbed(reachable) { session._networkBack(reachable) }
     }
 
     // The REST client lives in its own thread: the application object relays
@@ -78,19 +84,25 @@ QtObject {
     // ask for the network too.
     property Connections _network: Connections {
         target: movraApp
-        function onNetworkStatus(status) {
-            if (!status || !session._networkCheck.running)
-                return
-            session._networkCheck.stop()
-            session._relogin.stop()
-            session._loginAgain()
-        }
+        function onNetworkStatus(status) { session._networkBack(status) }
+    }
+
+    function _networkBack(reachable) {
+        if (!reachable || !_networkCheck.running)
+            return
+        _networkCheck.stop()
+        _relogin.stop()
+        _loginAgain()
     }
 
     property Timer _networkCheck: Timer {
         interval: session.networkCheckInterval
         repeat: true
-        onTriggered: movraHttpAdm.checkNetworkStatus()
+        onTriggered: {
+            movraHttpAdm.checkNetworkStatus()
+            if (session._serverAway)
+                agoraSigEngine.probeServer()
+        }
     }
 
     property Timer _relogin: Timer {

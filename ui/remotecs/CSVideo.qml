@@ -117,7 +117,14 @@ Rectangle {
             if (uid !== 0 && uid === root.robotUid)
                 root.onHangupCSVideo()
         }
-        function onConnectionLost() { root.onHangupCSVideo() }
+        // The media server dropped the session: the call ends at once, and the
+        // window says why.
+        function onConnectionLost() {
+            mainWindow.showMessage(qsTr("Video Custom Service") + movraTranslator.emptyString,
+                                   qsTr("The network is broken .Please connect to network first")
+                                   + movraTranslator.emptyString)
+            root.onHangupCSVideo()
+        }
         function onNetworkQuality(uid, txQuality, rxQuality) {
             signalBars.bars = RemoteCtrl.signalBars(txQuality, rxQuality)
         }

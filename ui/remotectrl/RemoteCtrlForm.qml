@@ -104,7 +104,14 @@ RemoteCtrlView {
             if (root._isRobotUid(uid) || (uid !== 0 && uid === root.videoUUid))
                 root.onHangupCtrl()
         }
-        function onConnectionLost() { root.onHangupCtrl() }
+        // The media server dropped the session: the page closes at once, and
+        // the window says why.
+        function onConnectionLost() {
+            mainWindow.showMessage(qsTr("Notice") + movraTranslator.emptyString,
+                                   qsTr("The network is broken .Please connect to network first")
+                                   + movraTranslator.emptyString)
+            root.onHangupCtrl()
+        }
     }
 
     WarnBox {

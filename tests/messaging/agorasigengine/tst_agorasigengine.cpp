@@ -64,6 +64,7 @@ protected:
         m_token = token;
     }
     void doLogout() override { record(QStringLiteral("logout")); }
+    void doProbeServer() override { record(QStringLiteral("probe")); }
     void doChannelJoin(const QString &channel) override { record(QStringLiteral("join:") + channel); }
     void doChannelLeave(const QString &channel) override { record(QStringLiteral("leave:") + channel); }
     void doMessageInstantSend(const QString &account, const QString &, const QString &msgID) override
@@ -760,7 +761,7 @@ void TestAgoraSigEngine::interfaceForPages()
     const char *const invokables[] = {
         "login(QString,QString)", "logout()", "channelJoin(QString)", "channelLeave(QString)",
         "messageInstantSend(QString,QString,QString)", "mapMsg(QString,QString)", "getMsgType(QString)",
-        "removeMsg(QString)", "clearMsgMap()", "msgMapSize()",
+        "removeMsg(QString)", "clearMsgMap()", "msgMapSize()", "probeServer()",
     };
     for (const char *signature : invokables) {
         const int index = meta.indexOfMethod(signature);
@@ -782,6 +783,7 @@ void TestAgoraSigEngine::interfaceForPages()
         "log(QString)", "invokeRet(QString,QString,QString)", "msg(QString,QString,QString)",
         "userAttrResult(QString,QString,QString)", "userAttrAllResult(QString,QString)",
         "error(QString,int,QString)", "queryUserStatusResult(QString,QString)", "dbg(QString,QString)",
+        "serverProbed(bool)",
     };
     int previous = -1;
     for (const char *signature : signals_) {

@@ -117,6 +117,7 @@ private slots:
     void loginRefused();
     void loginWithoutServerFails();
     void lostServerEndsSession();
+    void probeSaysWhetherTheServerListens();
     void joinGivesMemberListWithExactCase();
     void joinAndLeaveEvents();
     void rejoinSameChannel();
@@ -224,6 +225,23 @@ void TestXmppBackend::loginWithoutServerFails()
     QVERIFY(SignalingPeer::waitFor(op.loginFailed));
     QCOMPARE(op.loginFailed.first().at(0).toInt(), int(SignalingClient::LoginNetwork));
     QCOMPARE(op.loginFailed.count(), 1);
+}
+
+// A connection to the server's port and nothing more: no session comes of it.
+void TestXmppBackend::probeSaysWhetherTheServerListens()
+{
+    ProsodyFixture server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    SignalingPeer op(server.server());
+    QSignalSpy probed(op.operator->(), &SignalingClient::serverProbed);
+    op->probeServer();
+    QVERIFY(probed.wait(5000));
+    QCOMPARE(probed.takeFirst().at(0).toBool(), true);
+    server.stop();
+    op->probeServer();
+    QVERIFY(probed.wait(5000));
+    QCOMPARE(probed.takeFirst().at(0).toBool(), false);
+    QCOMPARE(op.loginSuccess.count() + op.loginFailed.count() + op.logouted.count(), 0);
 }
 
 void TestXmppBackend::lostServerEndsSession()

@@ -187,6 +187,18 @@ TestCase {
         compare(MainWindow.reloginAfterLogout(data.ecode), data.relogin)
     }
 
+    function test_serverUnreachable_data() {
+        return [
+            { tag: "no server", ecode: 201, probed: true },
+            { tag: "login refused", ecode: 202, probed: false },
+            { tag: "account unusable", ecode: 1004, probed: false }
+        ]
+    }
+
+    function test_serverUnreachable(data) {
+        compare(MainWindow.serverUnreachable(data.ecode), data.probed)
+    }
+
     function test_languageAndSpeakerNames() {
         compare(["CN", "TW", "US", "JP"].map(MainWindow.languageName),
                 ["Simplified Chinese", "Traditional Chinese", "English", ""])

@@ -15,6 +15,8 @@ TestCase {
 
     RobotSim { id: hall; sn: "Movra.01.0000000000f1"; name: "Hall" }
     RobotSim { id: lobby; sn: "Movra.01.0000000000f2"; name: "Lobby" }
+    // The media service's own faults, in the call's channel.
+    MediaRobotSim { id: mediaService; running: false }
 
     SignalSpy { id: hallHeard; target: hall; signalName: "commandHeard" }
     SignalSpy { id: lobbyHeard; target: lobby; signalName: "commandHeard" }
@@ -193,6 +195,27 @@ TestCase {
         expectCallWindow(hall)
         hall.goOffline()
         tryCompare(win.csVideo, "visible", false, 5000)
+    }
+
+    // The media server dropped the session: the call ends at once, as a hang-up
+    // does, and the window tells the operator why.
+    function test_lostMediaServerEndsTheCallAndSaysWhy() {
+        start()
+        var sent = ring(hall)
+        accept()
+        expectCallWindow(hall)
+        mediaService.channel = agoraRtcEngine.getChannelName()
+        mediaService.injectConnectionLost()
+        tryCompare(win.csVideo, "visible", false, 5000)
+        verify(win.movraMsgBox.visible)
+        compare(win.movraMsgBox.msgTitle, "Video Custom Service")
+        compare(win.movraMsgBox.msgContent, "The network is broken .Please connect to network first")
+        tryVerify(function () {
+            var stop = commands(hallHeard, "request_control_video").pop()
+            return stop && stop.action === "stop" && stop.id === sent.id
+        }, 5000, "robot told to stop")
+        mouseClick(fixture.find(win.movraMsgBox, "okButton"))
+        verify(!win.movraMsgBox.visible)
     }
 
     function test_voiceModeEndsWithTheCall() {

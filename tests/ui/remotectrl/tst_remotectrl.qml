@@ -17,6 +17,8 @@ TestCase {
     ActiveWindowFocus { id: keys; testCase: testCase }
 
     RobotSim { id: robot; sn: "Movra.01.0000000000e1"; name: "Hall" }
+    // The media service's own faults, in the page's channel.
+    MediaRobotSim { id: mediaService; running: false }
 
     SignalSpy { id: heard; target: robot; signalName: "commandHeard" }
     SignalSpy { id: peerMessages; target: agoraSigEngine; signalName: "messageInstantReceive" }
@@ -480,6 +482,25 @@ TestCase {
         robot.goOffline()
         tryCompare(win.remoteCtrlLoader, "item", null, 5000)
         verify(closing.count >= 1)
+    }
+
+    // The media server dropped the session: the page closes at once, as on any
+    // hang-up, and the window tells the operator why.
+    function test_lostMediaServerClosesThePageAndSaysWhy() {
+        openRemote()
+        waitForVideo()
+        var channel = page.monitorChannel
+        mediaService.channel = agoraRtcEngine.getChannelName()
+        mediaService.injectConnectionLost()
+        tryCompare(win.remoteCtrlLoader, "item", null, 5000)
+        compare(closing.count, 1)
+        verify(win.movraMsgBox.visible)
+        compare(win.movraMsgBox.msgTitle, "Notice")
+        compare(win.movraMsgBox.msgContent, "The network is broken .Please connect to network first")
+        tryVerify(function () { return commands("request_reset_robot").length === 1 })
+        verify(commands("request_monitor").some(function (c) { return c.action === "stop" && c.room === channel }))
+        mouseClick(fixture.find(win.movraMsgBox, "okButton"))
+        verify(!win.movraMsgBox.visible)
     }
 
     function test_statusNoticeHangsUp_data() {

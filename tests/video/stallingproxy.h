@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+#include <QUrl>
+
+class QTcpSocket;
+
+// A TCP relay in front of a server, standing for a congested link: every
+// connection goes through to the server, except a request that holds a
+// marker, which is held (with whatever follows on its connection) until its
+// client gives up on it; or, while the link is down, everything both ways.
+class StallingProxy : public QObject
+{
+    Q_OBJECT
+
+public:
+    StallingProxy(const QHostAddress &address, quint16 serverPort);
+    ~StallingProxy() override;
+
+    // The server's URL with this relay in its place.
+    QUrl url(const QUrl &server) const;
+    bool isListening() const { return m_listener.isListening(); }
+
+    // The next request whose bytes hold marker never reaches the server.
+    void stallNext(const QByteArray &marker);
+    // Down: nothing passes either way, and nothing is refused.
+    void setDown(bool down);
+
+signals:
+    // The client closed the connection of a held request: it gave up on it.
+    void gaveUp();
+
+private:
+    struct Pipe
+    {
+        QTcpSocket *client = nullptr;
+        QTcpSocket *server = nullptr;
+        QByteArray  toServer;     // not yet passed on
+        QByteArray  toClient;
+        bool        held = false; // a stalled request: nothing more passes
+    };
+
+    void accept();
+    void pass(Pipe *pipe);
+    void close(Pipe *pipe);
+
+    QTcpServer     m_listener;
+    QHostAddress   m_address;
+    quint16        m_serverPort;
+    QByteArray     m_marker;
+    bool           m_down = false;
+    QList<Pipe *>  m_pipes;
+};
