@@ -67,6 +67,10 @@ public:
 
     // Import, removal and the map's files
     Q_INVOKABLE QStringList inputMap(const QString &mapName, const QString &filePath);
+    // The same import on a worker: a ticket now, mapInput(ticket, result)
+    // later with inputMap()'s result, the properties set as inputMap() sets
+    // them. Only the import started last answers.
+    Q_INVOKABLE int startInputMap(const QString &mapName, const QString &filePath);
     Q_INVOKABLE bool removeMap(const QString &mapName, const QStringList &files);
     Q_INVOKABLE bool writeMarkJson(const QString &jsonUrl, const QString &data);
     Q_INVOKABLE QString readMarkJson(const QString &jsonUrl);
@@ -85,9 +89,9 @@ public:
     Q_INVOKABLE QString oldMapTempDataDir();
     Q_INVOKABLE QString mapTempDataDir(const QString &mapName);
     Q_INVOKABLE bool createMapExportMediaPath(const QString &exportPath);
-    Q_INVOKABLE QString mapExportMediaPath(const QString &exportPath);
+    Q_INVOKABLE QString mapExportMediaPath(const QString &exportPath) const;
     Q_INVOKABLE QString mapTempDataFilePath(const QString &mapName, const QString &inputFile);
-    Q_INVOKABLE QString getLocalSaveMapJsonFile(const QString &jsonFile);
+    Q_INVOKABLE QString getLocalSaveMapJsonFile(const QString &jsonFile) const;
     Q_INVOKABLE QString readMapJson(const QString &path);
     Q_INVOKABLE QString grapFilePath();
     Q_INVOKABLE QString virtualRailStatus(const QString &jsonContent);
@@ -149,13 +153,25 @@ public:
 
 signals:
     void displayImageDrawn(int ticket, bool ok);
+    void mapInput(int ticket, const QStringList &result);
 
 private:
     struct DrawingGate;
+    // What an import sets besides its result: the properties it describes.
+    struct Imported {
+        MapConfig cfg;
+        QString   originalUrl;
+        QString   bmpUrl;
+        QString   beautifyUrl;
+        QString   jsonUrl;
+        QString   mapCfg;
+    };
 
     Map();
 
-    QStringList importInto(const QString &mapName, const QString &cfgFile);
+    // Reads only constant members: runs on a worker too.
+    QStringList importInto(const QString &mapName, const QString &cfgFile, Imported &out) const;
+    void takeImport(const QStringList &result, const Imported &imported);
     QStringList exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath);
     bool isInsideExport(const QString &path) const;
 
@@ -169,6 +185,7 @@ private:
     QString       m_exportFolder;   // the folder the operator picked last
     QSet<QString> m_exportsMade;    // folders exportMap() made in it
     int           m_lastTicket = 0;
+    int           m_lastImport = 0;      // ticket of the import started last
     const std::shared_ptr<DrawingGate> m_drawingGate;   // shared with the drawings under way
 
     MapConfig m_cfg;                // the configuration values, or the copies after an import

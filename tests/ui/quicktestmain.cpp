@@ -1,4 +1,5 @@
 #include "movradbadm.h"
+#include "qmldatabaselock.h"
 #include "movratranslator.h"
 #include "qmlfileserver.h"
 #include "qmlloopbackhubcontrol.h"
@@ -133,6 +134,36 @@ public:
     }
 };
 
+// processMemory: resident and peak resident memory of this process in MiB,
+// and a reset of the peak (/proc/self/clear_refs), for benchmarks that say
+// how much memory a case added.
+class ProcessMemory : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE double residentMiB() const { return field("VmRSS:"); }
+    Q_INVOKABLE double peakMiB() const { return field("VmHWM:"); }
+    Q_INVOKABLE bool resetPeak() const
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    }
+
+private:
+    static double field(const char *name)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith(name))
+                return line.mid(int(qstrlen(name))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+        return 0;
+    }
+};
+
 // Gives every test document's engine the service objects that the pages see.
 class QmlTestSetup : public QObject
 {
@@ -150,6 +181,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("mapPackages"), &m_packages);
         engine->rootContext()->setContextProperty(QStringLiteral("qaWorkbooks"), &m_workbooks);
         engine->rootContext()->setContextProperty(QStringLiteral("cpuClock"), &m_cpuClock);
+        engine->rootContext()->setContextProperty(QStringLiteral("processMemory"), &m_memory);
     }
 
 private:
@@ -157,6 +189,7 @@ private:
     QmlMapPackages m_packages;
     QmlQaWorkbooks m_workbooks;
     CpuClock m_cpuClock;
+    ProcessMemory m_memory;
 };
 
 // Written out instead of QUICK_TEST_MAIN_WITH_SETUP: the services need the
@@ -178,6 +211,7 @@ int main(int argc, char **argv)
     qmlRegisterType<QmlMediaRobot>("MovraTest", 1, 0, "MediaRobotSim");
     qmlRegisterType<QmlFileServer>("MovraTest", 1, 0, "FileServerSim");
     qmlRegisterType<QmlObjectStoreSim>("MovraTest", 1, 0, "ObjectStoreSim");
+    qmlRegisterType<QmlDatabaseLock>("MovraTest", 1, 0, "DatabaseLock");
 
     QmlTestSetup setup(&app);
     const int failed = quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

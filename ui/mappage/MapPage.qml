@@ -99,14 +99,30 @@ Item {
         localStorage.readTransaction(function (tx) { taken = MapPage.mapNameExists(tx, name) })
         if (taken)
             return _tr(qsTr("The name has already existed "))
-        var result = movraMap.inputMap(name, fileUrl)
+        // Save waits until the package is imported and its display image drawn.
+        inputMapBox.importing = true
+        inputMapBox.importPackage(name, fileUrl, function (result) { _imported(name, fileUrl, result) })
+        return ""
+    }
+
+    // The box's message for a package the map service refused, "" when it took it.
+    function _refusal(result) {
         switch (result[0]) {
-        case "success": break
+        case "success": return ""
         case "fail_original": return _tr(qsTr("Failed. Missing the original map"))
         case "fail_bmp": return _tr(qsTr("Failed. Missing the exported map"))
         case "fail_same_map": return _tr(qsTr("Failed.A same map already exist"))
         case "fail_copy": return _copyFailed(result[1])
         default: return _tr(qsTr("Failed. Please check the map file "))
+        }
+    }
+
+    function _imported(name, fileUrl, result) {
+        var refusal = _refusal(result)
+        if (refusal !== "") {
+            inputMapBox.importing = false
+            inputMapBox.message = refusal
+            return
         }
         var record = MapPage.mapRecord({
             mapName: name, mapType: result[2], original: result[3], original_url: result[4], bmp: result[5],
@@ -117,11 +133,9 @@ Item {
         }, movraApp.path(fileUrl), movraApp.fileSize(result[3]), mngMapsBar.visible, 0)
         record.mapBeautifyUrl = movraApp.getRemoteUrl(movraApp.fileName(record.mapBeautify))
         // The copies wait in the staging folder until the map is registered.
-        inputMapBox.importing = true
         inputMapBox.drawDisplayImage(movraApp.localUrlFilePath(movraMap.stagedFile(result[12])),
                                      movraMap.stagedFile(record.mapBeautify),
                                      function (drawn) { _register(drawn, record, result[19], result[20]) })
-        return ""
     }
 
     function _copyFailed(reason) {
