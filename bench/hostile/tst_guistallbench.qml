@@ -96,16 +96,23 @@ TestCase {
             30000)
     }
 
-    function test_2_lockedDatabaseOpen() {
+    function openUsers(locked, label) {
         var win = usersPage([["INSERT INTO rbt_user (sn, key, name, title, gender, status, note, size) "
                               + "VALUES (?, '1', 'Ann', '', 0, 3, '', 0)", [robot.sn]]])
-        lockDatabase()
+        if (locked)
+            lockDatabase()
         begin()
         win.mainNavBar.doSwitchPage(2)
-        end("locked database, opening the users page", function () {
+        end(label, function () {
             var content = sync.child("userContent")
-            return content !== null && win.movraMsgBox.visible
+            return content !== null && (locked ? win.movraMsgBox.visible : content.userList.count === 1)
         }, 30000)
+    }
+
+    function test_2_lockedDatabaseOpen() {
+        openUsers(false, "users page, opening (anchor)")
+        cleanup()
+        openUsers(true, "locked database, opening the users page")
     }
 
     function test_3_silentStorageHost() {
