@@ -573,6 +573,8 @@ QStringList Map::commitImport()
 
 void Map::discardImport()
 {
+    // An import still running on its worker is given up too.
+    ++m_lastImport;
     m_stagedDigest.clear();
     {
         // A drawing under way saves nothing from now on.

@@ -13,8 +13,9 @@
 // The native side of the map pages, published as movraMap: imports map
 // packages into the maps folder of the data root, reads and writes a map's
 // configuration and marks files, names the folders of its media and exports a
-// map into a folder that the operator picked. GUI thread only; the display
-// image alone is drawn on a worker thread, and a signal tells its end.
+// map into a folder that the operator picked. GUI thread only; the import of
+// startInputMap() and the drawing of the display image run on worker threads,
+// and a signal tells each one's end.
 //
 // Everything a package names must be one path component inside the package
 // (or its media folder); the import refuses the rest with its failure words:

@@ -148,8 +148,8 @@ function tryStore(work, failed, endBusy) {
         work()
     } catch (e) {
         error = e
-        console.warn("tryStore: the local database failed (" + e.message + "); a lock is waited for at most "
-                     + "lockWaitMs = " + lockWaitMs + " ms")
+        console.warn("tryStore: failed (" + e.message + "); the database waits at most lockWaitMs = "
+                     + lockWaitMs + " ms for a lock")
     }
     if (endBusy)
         endBusy()

@@ -148,7 +148,7 @@ Item {
     // removes.
     function _register(drawn, record, digest, modifyTime) {
         var committed = ["fail_input_map"]
-        try {
+        var registered = LocalDatabase.tryStore(function () {
             if (!drawn)
                 throw new Error("no display image")
             LocalDatabase.atomicTransaction(localStorage, function (tx) {
@@ -171,19 +171,18 @@ Item {
                 tx.executeSql("INSERT INTO mapExtraInfo (mapName, importDir, mapMd5) VALUES (?, ?, ?)",
                               [record.mapName, record.mapImportDir, digest])
             })
-        } catch (e) {
+        }, function () {
             movraMap.discardImport()
             // Moved but not registered: nothing may name them, so they go.
             if (committed[0] === "success")
                 movraMap.removeMap(record.mapName, MapPage.recordFiles(record))
-            inputMapBox.importing = false
             inputMapBox.message = committed[0] === "fail_copy" ? _copyFailed(committed[1])
                                                                : _tr(qsTr("Failed. Please check the map file "))
+        }, function () { inputMapBox.importing = false })
+        if (!registered)
             return
-        }
         record.sortIndicator = ++gSortIndicator
         gMapsModel.insert(0, record)
-        inputMapBox.importing = false
         inputMapBox.visible = false
     }
 

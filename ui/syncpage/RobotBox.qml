@@ -160,8 +160,11 @@ ModalLayer {
             prepareSyncTimer(chosen)
         else if (syncType === movraConstant.sync_type_talk)
             prepareSyncTalks(chosen)
-        else
-            return prepareSyncFiles(chosen)
+        else {
+            // Starts the robots itself, once cloud storage has answered.
+            prepareSyncFiles(chosen)
+            return
+        }
         startSync(chosen)
     }
 

@@ -213,8 +213,10 @@ Item {
         }
     }
 
+    // The list shows what the store holds: an entry the store refused goes again.
     function _copied(target) {
         var entry = currentCopyModel
+        var appended = false
         LocalDatabase.tryStore(function () {
             _removeReplaced(entry.name, target)
             entry.face_image = target
@@ -223,9 +225,14 @@ Item {
             entry.downloadStatus = "success"
             entry.downloadId = ""
             localTalkListModel.append(entry)
+            appended = true
             var values = TalkPage.entryValues(localTalkListModel.get(localTalkListModel.count - 1))
             TalkPage.addEmotionToDatabase(_table(), values)
-        }, _copyFailed, busyShow.hide)
+        }, function () {
+            if (appended)
+                localTalkListModel.remove(localTalkListModel.count - 1)
+            _copyFailed()
+        }, busyShow.hide)
     }
 
     function _copyFailed() {
