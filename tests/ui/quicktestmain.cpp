@@ -103,8 +103,9 @@ void install(QQmlEngine *engine)
 } // namespace ThreadLines
 
 // cpuClock.windowThreadsMs(): the CPU time that the GUI thread and the scene
-// graph's render thread have used, in ms. Tests that bound the work of a step
-// read it instead of the wall clock, which other processes' load stretches.
+// graph's render thread have used, in ms; guiRunQueueMs(): how long the GUI
+// thread waited for a CPU. Tests that bound the work of a step read these
+// instead of the wall clock alone, which other processes' load stretches.
 class CpuClock : public QObject
 {
     Q_OBJECT
@@ -131,6 +132,16 @@ public:
                 ticks += fields.at(11).toDouble() + fields.at(12).toDouble();
         }
         return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
+
+    // How long the GUI thread has waited, runnable, for a CPU (ms): time that
+    // other processes' load took from it, not its own work or waits.
+    Q_INVOKABLE double guiRunQueueMs() const
+    {
+        QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(QCoreApplication::applicationPid()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        return stat.readAll().split(' ').value(1).toDouble() / 1e6;
     }
 };
 

@@ -1,21 +1,19 @@
 import QtQuick 2.12
 
 // How long the GUI thread was kept from its events: the longest gap between
-// two ticks of a 1-ms timer. begin(), wait for ticking, do the work, wait for
-// one more tick, then read longest. Wall time sees waits on disk, network or
-// locks; with cpuTime the gaps are measured in CPU time of the window's
-// threads, which other processes' load does not stretch (for work that
-// computes, not waits).
+// two ticks of a 1-ms timer. begin(), do the work, wait for a few more ticks,
+// then read longest. The clock is the wall clock less the GUI thread's wait
+// for a CPU, so that it sees the thread's own work and its waits on disk,
+// network or locks, but not the load of other processes.
 Timer {
     id: meter
 
-    property bool cpuTime: false
     property double lastTick: 0
     property double longest: 0
     property int ticks: 0
 
     function _now() {
-        return cpuTime ? cpuClock.windowThreadsMs() : Date.now()
+        return Date.now() - cpuClock.guiRunQueueMs()
     }
 
     function begin() {
