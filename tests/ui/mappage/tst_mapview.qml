@@ -22,7 +22,7 @@ TestCase {
     }
     MapEditorFixture { id: fixture }
     SignalSpy { id: httpSpy; target: movraApp; signalName: "onReceivedHttpMessage" }
-    StallMeter { id: stallMeter }
+    StallMeter { id: stallMeter; cpuTime: true }
 
     property var editor
     property var view
@@ -109,18 +109,18 @@ TestCase {
         var marks = JSON.parse(fixture.marksText([fixture.point("Hall", "normal_position", 0, 0, 3000, 750)]))
         marks.map_name = "large"
         movraMap.writeMarkJson(movraMap.getLocalSaveMapJsonFile(large.mapJson), JSON.stringify(marks, null, 4))
-        // A first editor window pays for what every window's first frame costs once.
-        open()
-        fixture.closeEditor()
         page.openEditor("large")
         editor = page.gMapViewPage.item
         fixture.editor = editor
         view = editor.mapView
         var image = view.mapImage
         compare(image.status, Image.Loading)
-        stallMeter.begin()
         var hall = fixture.marker("Hall")
         fuzzyCompare(hall.x + hall.width / 2, image.width * 0.75, 0.01)
+        // From the editor window's first frame (what every new window costs)
+        // until the picture is shown.
+        waitForRendering(view, 30000)
+        stallMeter.begin()
         tryCompare(image, "status", Image.Ready, 30000)
         var ticks = stallMeter.ticks
         tryVerify(function () { return stallMeter.ticks > ticks + 5 }, 5000, "ticking after")
