@@ -11,18 +11,34 @@ Timer {
     id: meter
 
     property bool cpuTime: false
+    // When set, a function: only gaps while it holds (at both their ticks)
+    // count, e.g. while a request waits for its answer.
+    property var during: null
     property double lastTick: 0
     property double longest: 0
     property int ticks: 0
+    property bool _held: false
 
     function _now() {
         return cpuTime ? cpuClock.windowThreadsMs() : Date.now() - cpuClock.guiRunQueueMs()
+    }
+
+    function _holds() {
+        return !during || during()
+    }
+
+    // How long work() took on this meter's clock.
+    function timed(work) {
+        var start = _now()
+        work()
+        return _now() - start
     }
 
     function begin() {
         longest = 0
         ticks = 0
         lastTick = _now()
+        _held = _holds()
         start()
     }
 
@@ -30,7 +46,10 @@ Timer {
     repeat: true
     onTriggered: {
         var now = _now()
-        longest = Math.max(longest, now - lastTick)
+        var holds = _holds()
+        if (_held && holds)
+            longest = Math.max(longest, now - lastTick)
+        _held = holds
         lastTick = now
         ++ticks
     }

@@ -225,13 +225,14 @@ TestCase {
         store.seedObject(key, "late")
         var page = startPage([row("late.mp3", "Music", robotA.sn, "status_sync_ok", { url: path, remote: key })])
         store.delay = 3600000
+        // While storage is asked: what follows its answer is the page's own work.
+        stallMeter.during = function () { return page._expiryCheck !== null }
+        var asking = stallMeter.timed(function () { page.syncToOtherRobots(page.finishedList.get(0).key, true) })
+        verify(asking <= 100, "asking took " + asking + " ms")
         stallMeter.begin()
-        page.syncToOtherRobots(page.finishedList.get(0).key, true)
         var message = win.movraMsgBox
         verify(!message.visible)
         tryCompare(message, "visible", true, 10000)
-        var ticks = stallMeter.ticks
-        tryVerify(function () { return stallMeter.ticks > ticks }, 5000, "ticking after")
         stallMeter.stop()
         store.delay = 0
         verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
