@@ -103,8 +103,8 @@ void install(QQmlEngine *engine)
 } // namespace ThreadLines
 
 // cpuClock.windowThreadsMs(): the CPU time that the GUI thread and the scene
-// graph's render thread have used, in ms; guiRunQueueMs(): how long the GUI
-// thread waited for a CPU. Tests that bound the work of a step read these
+// graph's render thread have used, in ms; windowThreadsRunQueueMs(): how
+// long those threads waited for a CPU. Tests that bound the work of a step read these
 // instead of the wall clock alone, which other processes' load stretches.
 class CpuClock : public QObject
 {
@@ -113,35 +113,47 @@ class CpuClock : public QObject
 public:
     Q_INVOKABLE double windowThreadsMs() const
     {
-        const QString tasks = QStringLiteral("/proc/self/task");
-        const QString gui = QString::number(QCoreApplication::applicationPid());
         double ticks = 0;
-        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile stat(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
+        forWindowThreads([&ticks](const QString &task) {
+            QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
             if (!stat.open(QIODevice::ReadOnly))
-                continue;
+                return;
             // pid (comm) state ...: utime and stime are the 12th and 13th fields after comm.
             const QString line = QString::fromUtf8(stat.readAll());
-            const int open = line.indexOf(QLatin1Char('('));
-            const int close = line.lastIndexOf(QLatin1Char(')'));
-            const QString comm = line.mid(open + 1, close - open - 1);
-            if (task != gui && comm != QLatin1String("QSGRenderThread"))
-                continue;
-            const QStringList fields = line.mid(close + 2).split(QLatin1Char(' '));
+            const QStringList fields = line.mid(line.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
             if (fields.size() > 12)
                 ticks += fields.at(11).toDouble() + fields.at(12).toDouble();
-        }
+        });
         return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
     }
 
-    // How long the GUI thread has waited, runnable, for a CPU (ms): time that
-    // other processes' load took from it, not its own work or waits.
-    Q_INVOKABLE double guiRunQueueMs() const
+    // How long the window's threads have waited, runnable, for a CPU (ms):
+    // time that other processes' load took from them, not their own work or
+    // waits. The GUI thread waits for the render thread at each frame, so
+    // the render thread's wait holds the GUI thread too.
+    Q_INVOKABLE double windowThreadsRunQueueMs() const
     {
-        QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(QCoreApplication::applicationPid()));
-        if (!stat.open(QIODevice::ReadOnly))
-            return 0;
-        return stat.readAll().split(' ').value(1).toDouble() / 1e6;
+        double ns = 0;
+        forWindowThreads([&ns](const QString &task) {
+            QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
+            if (stat.open(QIODevice::ReadOnly))
+                ns += stat.readAll().split(' ').value(1).toDouble();
+        });
+        return ns / 1e6;
+    }
+
+private:
+    // Calls visit with the task id of the GUI thread and of the render thread.
+    template<typename Visit>
+    static void forWindowThreads(Visit visit)
+    {
+        const QString tasks = QStringLiteral("/proc/self/task");
+        const QString gui = QString::number(QCoreApplication::applicationPid());
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+            if (task == gui || (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "QSGRenderThread"))
+                visit(task);
+        }
     }
 };
 

@@ -2,9 +2,9 @@ import QtQuick 2.12
 
 // How long the GUI thread was kept from its events: the longest gap between
 // two ticks of a 1-ms timer. begin(), do the work, wait for a few more ticks,
-// then read longest. The clock is the wall clock less the GUI thread's wait
-// for a CPU: it sees the thread's own work and its waits on disk, network or
-// locks, but not the load of other processes. With cpuTime it is the CPU time
+// then read longest. The clock is the wall clock less the window threads'
+// wait for a CPU: it sees the GUI thread's own work and its waits on disk,
+// network or locks, but not the load of other processes. With cpuTime it is the CPU time
 // of the window's threads (GUI and render), for work that computes: a loaded
 // machine also starves the render thread, which the GUI thread waits for.
 Timer {
@@ -20,7 +20,7 @@ Timer {
     property bool _held: false
 
     function _now() {
-        return cpuTime ? cpuClock.windowThreadsMs() : Date.now() - cpuClock.guiRunQueueMs()
+        return cpuTime ? cpuClock.windowThreadsMs() : Date.now() - cpuClock.windowThreadsRunQueueMs()
     }
 
     function _holds() {
