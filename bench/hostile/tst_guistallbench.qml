@@ -10,9 +10,9 @@ import "../../tests/ui/mappage"
 // the connection and never answers (two files queued), a raw map of 100 MB
 // (Save) and a display image of 4000 x 3000 (opening the map view, beside an
 // 80 x 60 one as the anchor). Each case prints one row of the "hostile
-// outside data" table: the longest stall of the GUI thread (wall time less
-// its wait for a CPU: the waits are what the rows are about, the load of
-// other processes is not), and the peak memory the case added.
+// outside data" table: the longest stall of the GUI thread in wall time (the
+// waits are what the rows are about: run it on a quiet machine), and the
+// peak memory the case added.
 // Run by scripts/run-benchmarks.sh through the Qt Quick test runner.
 TestCase {
     id: bench
@@ -24,7 +24,7 @@ TestCase {
     RobotSim { id: robot; sn: "Movra.01.0000000000f1"; name: "Lobby"; company: sync.company }
     ObjectStoreSim { id: store }
     DatabaseLock { id: dbLock }
-    StallMeter { id: stall }
+    StallMeter { id: stall; clock: "wall" }
 
     property double _memoryBefore: 0
 

@@ -2,15 +2,17 @@ import QtQuick 2.12
 
 // How long the GUI thread was kept from its events: the longest gap between
 // two ticks of a 1-ms timer. begin(), do the work, wait for a few more ticks,
-// then read longest. The clock is the wall clock less the window threads'
-// wait for a CPU: it sees the GUI thread's own work and its waits on disk,
-// network or locks, but not the load of other processes. With cpuTime it is the CPU time
-// of the window's threads (GUI and render), for work that computes: a loaded
-// machine also starves the render thread, which the GUI thread waits for.
+// then read longest. The clock:
+//   "own"   the wall clock less the window threads' wait for a CPU: the GUI
+//           thread's own work and its waits on disk, network or locks, but
+//           not the load of other processes (for tests on a loaded machine);
+//   "cpu"   the CPU time of the window's threads (GUI and render), for work
+//           that computes;
+//   "wall"  what the operator sees, on a quiet machine (benchmarks).
 Timer {
     id: meter
 
-    property bool cpuTime: false
+    property string clock: "own"
     // When set, a function: only gaps while it holds (at both their ticks)
     // count, e.g. while a request waits for its answer.
     property var during: null
@@ -20,7 +22,9 @@ Timer {
     property bool _held: false
 
     function _now() {
-        return cpuTime ? cpuClock.windowThreadsMs() : Date.now() - cpuClock.windowThreadsRunQueueMs()
+        if (clock === "cpu")
+            return cpuClock.windowThreadsMs()
+        return clock === "wall" ? Date.now() : Date.now() - cpuClock.windowThreadsRunQueueMs()
     }
 
     function _holds() {

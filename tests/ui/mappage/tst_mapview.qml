@@ -22,7 +22,7 @@ TestCase {
     }
     MapEditorFixture { id: fixture }
     SignalSpy { id: httpSpy; target: movraApp; signalName: "onReceivedHttpMessage" }
-    StallMeter { id: stallMeter; cpuTime: true }
+    StallMeter { id: stallMeter; clock: "cpu" }
 
     property var editor
     property var view
