@@ -310,15 +310,55 @@ QStringList Map::inputMap(const QString &mapName, const QString &filePath)
     init();
     // One import at a time: one that was never committed is given up.
     discardImport();
-    const QStringList result = importInto(mapName, LocalFiles::canonicalFilePath(filePath));
+    Imported imported;
+    const QStringList result = importInto(mapName, LocalFiles::canonicalFilePath(filePath), imported);
+    takeImport(result, imported);
+    return result;
+}
+
+int Map::startInputMap(const QString &mapName, const QString &filePath)
+{
+    init();
+    discardImport();
+    const int ticket = ++m_lastImport;
+    const QString cfgFile = LocalFiles::canonicalFilePath(filePath);
+    auto *watcher = new QFutureWatcher<QPair<QStringList, Imported>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ticket] {
+        watcher->deleteLater();
+        const auto done = watcher->result();
+        // Given up meanwhile (another import, a discard): its copies go at
+        // the next discard, and a commit takes only its own digest's files.
+        if (ticket != m_lastImport) {
+            qCWarning(lcMap) << "startInputMap: given up, not taken";
+            return;
+        }
+        takeImport(done.first, done.second);
+        emit mapInput(ticket, done.first);
+    });
+    // The digest and the copies of a raw map of hundreds of MB stay off the GUI thread.
+    watcher->setFuture(QtConcurrent::run([this, mapName, cfgFile] {
+        Imported imported;
+        const QStringList result = importInto(mapName, cfgFile, imported);
+        return qMakePair(result, imported);
+    }));
+    return ticket;
+}
+
+void Map::takeImport(const QStringList &result, const Imported &imported)
+{
+    m_cfg = imported.cfg;
+    m_mapOriginalUrl = imported.originalUrl;
+    m_mapBmpUrl = imported.bmpUrl;
+    m_mapBeautifyUrl = imported.beautifyUrl;
+    m_mapJsonURL = imported.jsonUrl;
+    m_mapCfg = imported.mapCfg;
     if (result.constFirst() == QLatin1String("success"))
         m_stagedDigest = result.at(19);
     else
         discardImport();
-    return result;
 }
 
-QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
+QStringList Map::importInto(const QString &mapName, const QString &cfgFile, Imported &out) const
 {
     const auto fail = [](const char *word, const char *message) {
         qCCritical(lcMap) << "inputMap" << message;
@@ -333,52 +373,52 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
     if (!readText(cfgFile, &text))
         return fail("fail_input_map", "Open file failed.");
     qCDebug(lcMap) << "inputMap" << text;
-    parseMapJsonCfg(text);
-    if (!m_cfg.isObject)
+    out.cfg = MapConfig::parse(text);
+    if (!out.cfg.isObject)
         return fail("fail_input_map", "not a map configuration.");
-    if (!(m_cfg.resolution > 0) || !std::isfinite(m_cfg.resolution) || !std::isfinite(m_cfg.bmpX)
-        || !std::isfinite(m_cfg.bmpY) || !inSide(m_cfg.bmpW) || !inSide(m_cfg.bmpH) || !m_cfg.segmentsValid
-        || (!m_cfg.beautify.isEmpty() && (!inSide(m_cfg.beautifyW) || !inSide(m_cfg.beautifyH))))
+    if (!(out.cfg.resolution > 0) || !std::isfinite(out.cfg.resolution) || !std::isfinite(out.cfg.bmpX)
+        || !std::isfinite(out.cfg.bmpY) || !inSide(out.cfg.bmpW) || !inSide(out.cfg.bmpH) || !out.cfg.segmentsValid
+        || (!out.cfg.beautify.isEmpty() && (!inSide(out.cfg.beautifyW) || !inSide(out.cfg.beautifyH))))
         return fail("fail_input_map", "bad map geometry.");
     if (!DataRoot::allowsChange(m_mapsDir + QStringLiteral("/x")))
         return fail("fail_input_map", "no maps folder.");
 
     // Check everything the package names before anything is copied.
-    if (!isFileIn(packageDir, m_cfg.original))
+    if (!isFileIn(packageDir, out.cfg.original))
         return fail("fail_original", "no original map.");
-    const QString digest = LocalFiles::fileContentMd5(packageDir + QLatin1Char('/') + m_cfg.original);
+    const QString digest = LocalFiles::fileContentMd5(packageDir + QLatin1Char('/') + out.cfg.original);
     if (digest.isEmpty())
         return fail("fail_original", "no original map.");
-    if (!isUrl(m_cfg.bmp) && !isFileIn(packageDir, m_cfg.bmp))
+    if (!isUrl(out.cfg.bmp) && !isFileIn(packageDir, out.cfg.bmp))
         return fail("fail_bmp", "no bmp map.");
-    if (!m_cfg.beautify.isEmpty() && !isUrl(m_cfg.beautify)
-        && (!isComponent(m_cfg.beautify)
-            || (QFileInfo::exists(packageDir + QLatin1Char('/') + m_cfg.beautify)
-                && !isFileIn(packageDir, m_cfg.beautify))))
+    if (!out.cfg.beautify.isEmpty() && !isUrl(out.cfg.beautify)
+        && (!isComponent(out.cfg.beautify)
+            || (QFileInfo::exists(packageDir + QLatin1Char('/') + out.cfg.beautify)
+                && !isFileIn(packageDir, out.cfg.beautify))))
         return fail("fail_input_map", "bad beautify map.");
     // The page draws the display image, or the bitmap standing in for it, at
     // its declared size: it must be a local image of that size (a size
     // declared far larger than the image would stall the window for nothing).
     // Only its header is read here; the page loads it, and fails the import
     // when it does not load.
-    const bool bitmapShown = m_cfg.beautify.isEmpty();
-    const QString shown = bitmapShown ? m_cfg.bmp : m_cfg.beautify;
+    const bool bitmapShown = out.cfg.beautify.isEmpty();
+    const QString shown = bitmapShown ? out.cfg.bmp : out.cfg.beautify;
     if (isUrl(shown) || !isFileIn(packageDir, shown))
         return bitmapShown ? fail("fail_bmp", "no display image.") : fail("fail_input_map", "no display image.");
-    const QSize declared = bitmapShown ? QSize(m_cfg.bmpW, m_cfg.bmpH) : QSize(m_cfg.beautifyW, m_cfg.beautifyH);
+    const QSize declared = bitmapShown ? QSize(out.cfg.bmpW, out.cfg.bmpH) : QSize(out.cfg.beautifyW, out.cfg.beautifyH);
     if (QImageReader(packageDir + QLatin1Char('/') + shown).size() != declared)
         return fail("fail_input_map", "display image is not an image of its declared size.");
 
-    const bool hasMarks = !m_cfg.data.isEmpty() && !isUrl(m_cfg.data);
+    const bool hasMarks = !out.cfg.data.isEmpty() && !isUrl(out.cfg.data);
     QString marksSource, localSource, marksText, localText;
     QJsonObject localMarks;
     if (hasMarks) {
-        marksSource = packageDir + QLatin1Char('/') + m_cfg.data;
+        marksSource = packageDir + QLatin1Char('/') + out.cfg.data;
         localSource = getLocalSaveMapJsonFile(marksSource);
         if (!QFileInfo::exists(localSource))
             localSource = marksSource;
         QJsonObject marks;
-        if (!isFileIn(packageDir, m_cfg.data) || !isFileIn(packageDir, QFileInfo(localSource).fileName())
+        if (!isFileIn(packageDir, out.cfg.data) || !isFileIn(packageDir, QFileInfo(localSource).fileName())
             || !readText(marksSource, &marksText) || !readText(localSource, &localText)
             || !parseMarks(marksText, &marks) || !parseMarks(localText, &localMarks))
             return fail("fail_json", "bad mapJson.");
@@ -422,43 +462,43 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
         return stage(targetName, [&](const QString &target) { return OwnerFile::copy(source, target, &reason); });
     };
 
-    const QString original = copyTo(packageDir + QLatin1Char('/') + m_cfg.original,
-                                    digest + QStringLiteral(".0.") + QFileInfo(m_cfg.original).completeSuffix());
+    const QString original = copyTo(packageDir + QLatin1Char('/') + out.cfg.original,
+                                    digest + QStringLiteral(".0.") + QFileInfo(out.cfg.original).completeSuffix());
     if (original.isEmpty())
-        return copyFailed(m_cfg.original);
-    m_cfg.original = original;
-    m_mapOriginalUrl = downloadUrl(original);
+        return copyFailed(out.cfg.original);
+    out.cfg.original = original;
+    out.originalUrl = downloadUrl(original);
 
-    if (isUrl(m_cfg.bmp)) {
-        m_mapBmpUrl = m_cfg.bmp;
+    if (isUrl(out.cfg.bmp)) {
+        out.bmpUrl = out.cfg.bmp;
     } else {
-        const QString bmp = copyTo(packageDir + QLatin1Char('/') + m_cfg.bmp,
-                                   digest + QStringLiteral(".1.") + QFileInfo(m_cfg.bmp).suffix());
+        const QString bmp = copyTo(packageDir + QLatin1Char('/') + out.cfg.bmp,
+                                   digest + QStringLiteral(".1.") + QFileInfo(out.cfg.bmp).suffix());
         if (bmp.isEmpty())
-            return copyFailed(m_cfg.bmp);
-        m_cfg.bmp = bmp;
-        m_mapBmpUrl = downloadUrl(bmp);
+            return copyFailed(out.cfg.bmp);
+        out.cfg.bmp = bmp;
+        out.bmpUrl = downloadUrl(bmp);
     }
 
-    if (m_cfg.beautify.isEmpty()) {
-        m_cfg.beautify = m_cfg.bmp;
-        m_mapBeautifyUrl = m_mapBmpUrl;
-        m_cfg.beautifyW = m_cfg.bmpW;
-        m_cfg.beautifyH = m_cfg.bmpH;
-    } else if (isUrl(m_cfg.beautify)) {
-        m_mapBeautifyUrl = m_cfg.beautify;
+    if (out.cfg.beautify.isEmpty()) {
+        out.cfg.beautify = out.cfg.bmp;
+        out.beautifyUrl = out.bmpUrl;
+        out.cfg.beautifyW = out.cfg.bmpW;
+        out.cfg.beautifyH = out.cfg.bmpH;
+    } else if (isUrl(out.cfg.beautify)) {
+        out.beautifyUrl = out.cfg.beautify;
     } else {
-        const QString beautify = copyTo(packageDir + QLatin1Char('/') + m_cfg.beautify,
-                                        digest + QStringLiteral(".2.") + QFileInfo(m_cfg.beautify).suffix());
+        const QString beautify = copyTo(packageDir + QLatin1Char('/') + out.cfg.beautify,
+                                        digest + QStringLiteral(".2.") + QFileInfo(out.cfg.beautify).suffix());
         if (beautify.isEmpty())
-            return copyFailed(m_cfg.beautify);
-        m_cfg.beautify = beautify;
-        m_mapBeautifyUrl = downloadUrl(m_cfg.beautify);
+            return copyFailed(out.cfg.beautify);
+        out.cfg.beautify = beautify;
+        out.beautifyUrl = downloadUrl(out.cfg.beautify);
     }
 
     const QString marksTarget = m_mapsDir + QLatin1Char('/') + digest + QStringLiteral(".3.json");
-    m_cfg.data = marksTarget;
-    m_mapJsonURL = downloadUrl(marksTarget);
+    out.cfg.data = marksTarget;
+    out.jsonUrl = downloadUrl(marksTarget);
     const auto writeTo = [&](const QString &targetName, const QByteArray &bytes) {
         return stage(targetName, [&](const QString &target) { return OwnerFile::write(target, bytes, &reason); });
     };
@@ -467,25 +507,25 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile)
             return copyFailed(QStringLiteral("mapJson"));
     } else {
         if (copyTo(marksSource, QFileInfo(marksTarget).fileName()).isEmpty())
-            return copyFailed(m_cfg.data);
+            return copyFailed(out.cfg.data);
         if (copyTo(localSource, QFileInfo(getLocalSaveMapJsonFile(marksTarget)).fileName()).isEmpty())
             return copyFailed(QFileInfo(localSource).fileName());
     }
 
-    m_mapCfg = m_mapsDir + QLatin1Char('/') + digest + QStringLiteral(".map");
-    MapConfig copy = m_cfg;
+    out.mapCfg = m_mapsDir + QLatin1Char('/') + digest + QStringLiteral(".map");
+    MapConfig copy = out.cfg;
     for (QString *name : {&copy.original, &copy.bmp, &copy.beautify, &copy.data}) {
         if (!isUrl(*name))
             *name = QFileInfo(*name).fileName();
     }
-    if (writeTo(QFileInfo(m_mapCfg).fileName(), copy.toCopyText()).isEmpty())
+    if (writeTo(QFileInfo(out.mapCfg).fileName(), copy.toCopyText()).isEmpty())
         return copyFailed(QStringLiteral("mapCfg"));
 
-    return {QStringLiteral("success"), mapName, QString::number(m_cfg.mapType), m_cfg.original, m_mapOriginalUrl,
-            m_cfg.bmp, m_mapBmpUrl, general(m_cfg.resolution), QString::number(m_cfg.bmpW),
-            QString::number(m_cfg.bmpH), general(m_cfg.bmpX), general(m_cfg.bmpY), m_cfg.beautify,
-            QString::number(m_cfg.beautifyW), QString::number(m_cfg.beautifyH), m_mapBeautifyUrl, m_cfg.data,
-            m_mapJsonURL, m_mapCfg, digest, QString::number(m_cfg.modifiedTime)};
+    return {QStringLiteral("success"), mapName, QString::number(out.cfg.mapType), out.cfg.original, out.originalUrl,
+            out.cfg.bmp, out.bmpUrl, general(out.cfg.resolution), QString::number(out.cfg.bmpW),
+            QString::number(out.cfg.bmpH), general(out.cfg.bmpX), general(out.cfg.bmpY), out.cfg.beautify,
+            QString::number(out.cfg.beautifyW), QString::number(out.cfg.beautifyH), out.beautifyUrl, out.cfg.data,
+            out.jsonUrl, out.mapCfg, digest, QString::number(out.cfg.modifiedTime)};
 }
 
 QString Map::stagedFile(const QString &mapsFile) const
@@ -507,6 +547,8 @@ QStringList Map::commitImport()
     const QStringList names = QDir(m_stagingDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QStringList moved;
     for (const QString &name : names) {
+        if (copyName().match(name).captured(1) != m_stagedDigest)
+            continue;
         // A rename in the one data root: the file is in one place or the other.
         const QString target = m_mapsDir + QLatin1Char('/') + name;
         errno = 0;
@@ -528,6 +570,8 @@ QStringList Map::commitImport()
 
 void Map::discardImport()
 {
+    // An import still running on its worker is given up too.
+    ++m_lastImport;
     m_stagedDigest.clear();
     {
         // A drawing under way saves nothing from now on.
@@ -681,7 +725,7 @@ bool Map::createMapExportMediaPath(const QString &exportPath)
     return QDir(dir).mkdir(QLatin1String(exportMediaName));
 }
 
-QString Map::mapExportMediaPath(const QString &exportPath)
+QString Map::mapExportMediaPath(const QString &exportPath) const
 {
     return LocalFiles::filePath(exportPath, QLatin1String(exportMediaName));
 }
@@ -698,7 +742,7 @@ QString Map::mediaFileName(const QString &reference) const
     return QFileInfo(LocalFiles::canonicalFilePath(reference)).fileName();
 }
 
-QString Map::getLocalSaveMapJsonFile(const QString &jsonFile)
+QString Map::getLocalSaveMapJsonFile(const QString &jsonFile) const
 {
     const QFileInfo info(jsonFile);
     return info.path() + QLatin1Char('/') + info.baseName() + QStringLiteral("_local.") + info.completeSuffix();

@@ -13,8 +13,9 @@
 // The native side of the map pages, published as movraMap: imports map
 // packages into the maps folder of the data root, reads and writes a map's
 // configuration and marks files, names the folders of its media and exports a
-// map into a folder that the operator picked. GUI thread only; the display
-// image alone is drawn on a worker thread, and a signal tells its end.
+// map into a folder that the operator picked. GUI thread only; the import of
+// startInputMap() and the drawing of the display image run on worker threads,
+// and a signal tells each one's end.
 //
 // Everything a package names must be one path component inside the package
 // (or its media folder); the import refuses the rest with its failure words:
@@ -67,6 +68,10 @@ public:
 
     // Import, removal and the map's files
     Q_INVOKABLE QStringList inputMap(const QString &mapName, const QString &filePath);
+    // The same import on a worker: a ticket now, mapInput(ticket, result)
+    // later with inputMap()'s result, the properties set as inputMap() sets
+    // them. Only the import started last answers.
+    Q_INVOKABLE int startInputMap(const QString &mapName, const QString &filePath);
     Q_INVOKABLE bool removeMap(const QString &mapName, const QStringList &files);
     Q_INVOKABLE bool writeMarkJson(const QString &jsonUrl, const QString &data);
     Q_INVOKABLE QString readMarkJson(const QString &jsonUrl);
@@ -85,13 +90,13 @@ public:
     Q_INVOKABLE QString oldMapTempDataDir();
     Q_INVOKABLE QString mapTempDataDir(const QString &mapName);
     Q_INVOKABLE bool createMapExportMediaPath(const QString &exportPath);
-    Q_INVOKABLE QString mapExportMediaPath(const QString &exportPath);
+    Q_INVOKABLE QString mapExportMediaPath(const QString &exportPath) const;
     Q_INVOKABLE QString mapTempDataFilePath(const QString &mapName, const QString &inputFile);
     // The file name a media reference of a marks file names, whatever its
     // form (a path, the application's file URL, a percent-encoded one): the
     // one rule of the package check, the media import and the export.
     Q_INVOKABLE QString mediaFileName(const QString &reference) const;
-    Q_INVOKABLE QString getLocalSaveMapJsonFile(const QString &jsonFile);
+    Q_INVOKABLE QString getLocalSaveMapJsonFile(const QString &jsonFile) const;
     Q_INVOKABLE QString readMapJson(const QString &path);
     Q_INVOKABLE QString grapFilePath();
     Q_INVOKABLE QString virtualRailStatus(const QString &jsonContent);
@@ -153,13 +158,25 @@ public:
 
 signals:
     void displayImageDrawn(int ticket, bool ok);
+    void mapInput(int ticket, const QStringList &result);
 
 private:
     struct DrawingGate;
+    // What an import sets besides its result: the properties it describes.
+    struct Imported {
+        MapConfig cfg;
+        QString   originalUrl;
+        QString   bmpUrl;
+        QString   beautifyUrl;
+        QString   jsonUrl;
+        QString   mapCfg;
+    };
 
     Map();
 
-    QStringList importInto(const QString &mapName, const QString &cfgFile);
+    // Reads only constant members: runs on a worker too.
+    QStringList importInto(const QString &mapName, const QString &cfgFile, Imported &out) const;
+    void takeImport(const QStringList &result, const Imported &imported);
     QStringList exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath);
     bool isInsideExport(const QString &path) const;
 
@@ -173,6 +190,7 @@ private:
     QString       m_exportFolder;   // the folder the operator picked last
     QSet<QString> m_exportsMade;    // folders exportMap() made in it
     int           m_lastTicket = 0;
+    int           m_lastImport = 0;      // ticket of the import started last
     const std::shared_ptr<DrawingGate> m_drawingGate;   // shared with the drawings under way
 
     MapConfig m_cfg;                // the configuration values, or the copies after an import

@@ -13,6 +13,7 @@
 #   start-up to first frame        three robots online, first and warm starts
 #   the map editor                 1,000 locations and 20 roadmaps: opening, zooming
 #   map import                     GUI stalls: a declared size the image does not have, a large image
+#   hostile outside data           GUI stalls: a locked database, a silent storage host, large map files
 #   live video through Janus       nine robots at 640x480@30, in a private network namespace
 #   the sync page                  50 simulated robots, nine items each (in-process)
 #   central control                nine robots added to its page, in-process and through Janus
@@ -151,14 +152,18 @@ stop_fleet() {
 # Qt Quick documents run by the QML test runner, which publishes the services,
 # on the in-process messaging hub; they print "FIGURE what|value|goal" lines.
 MAP_HOME=$WORK/maphome
-map_bench() {
+# qml_bench DIR/NAME: runs bench/DIR/NAME.qml in a fresh home; its output on stdout.
+qml_bench() {
     rm -rf "$MAP_HOME"
     mkdir -p "$MAP_HOME/config" "$MAP_HOME/runtime" "$MAP_HOME/data"
     chmod 700 "$MAP_HOME/runtime"
     XDG_CONFIG_HOME=$MAP_HOME/config XDG_RUNTIME_DIR=$MAP_HOME/runtime XDG_DATA_HOME=$MAP_HOME/data \
         MOVRA_TEST_HOME=$MAP_HOME MOVRA_SETTINGS=$(cd "$BUILD_DIR" && pwd)/tests/ui/installation.ini \
-        QT_LOGGING_RULES="qml.debug=true" headless "$BIN/tst_qml" -input "bench/map/$1.qml" \
-        2> "$LOGS/$1.log" | tee "$LOGS/$1.out" | sed -n 's/.*qml: FIGURE //p' \
+        QT_LOGGING_RULES="qml.debug=true" headless "$BIN/tst_qml" -input "bench/$1.qml" \
+        2> "$LOGS/${1##*/}.log" | tee "$LOGS/${1##*/}.out"
+}
+map_bench() {
+    qml_bench "map/$1" | sed -n 's/.*qml: FIGURE //p' \
         | while IFS='|' read -r what value goal; do
             verdict=$(python3 -c "import re,sys; v, g = (re.findall(r'[0-9.]+', t) for t in sys.argv[1:]); \
 print('' if not g else 'met' if float(v[0]) <= float(g[0]) else 'MISSED')" "$value" "$goal")
@@ -169,6 +174,9 @@ echo "== Map editor with 1,000 locations and 20 roadmaps"
 map_bench tst_mapeditorbench
 echo "== Map import: a 16384 x 16384 display image declared, 80 x 60 given; 4000 x 3000; 80 x 60"
 map_bench tst_mapimportbench
+
+echo "== Hostile outside data"
+qml_bench hostile/tst_guistallbench | sed -n 's/.*qml: ROW //p'
 
 # --- Central control -------------------------------------------------------------
 # The page of the real root window, nine simulated robots added through its

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -86,6 +87,47 @@ bool TransferFile::isFileUploadedOnQiniu(const QString &fileName)
 {
     const std::unique_ptr<CloudStorageClient> client(newStorageClient());
     return objectState(*client, fileName) == ObjectState::Present;
+}
+
+QString TransferFile::checkUploaded(const QStringList &keys)
+{
+    const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QThread *thread = QThread::create([this, requestId, keys] {
+        const std::unique_ptr<CloudStorageClient> client(
+            newStorageClient([] { return QThread::currentThread()->isInterruptionRequested(); }));
+        for (const QString &key : keys) {
+            if (QThread::currentThread()->isInterruptionRequested())
+                return;
+            if (objectState(*client, key) != ObjectState::Present)
+                continue;
+            QMetaObject::invokeMethod(this, [this, requestId, key] {
+                const auto check = m_checks.find(requestId);
+                if (check != m_checks.end())
+                    check->present << key;
+            }, Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(this, [this, requestId] { endCheck(requestId, true); }, Qt::QueuedConnection);
+    });
+    m_checks.insert(requestId, UploadCheck {{}, thread});
+    QTimer::singleShot(m_timings.existsDeadlineMs, this, [this, requestId] { endCheck(requestId, false); });
+    track(thread);
+    return requestId;
+}
+
+void TransferFile::endCheck(const QString &requestId, bool answered)
+{
+    const auto check = m_checks.find(requestId);
+    if (check == m_checks.end())
+        return;
+    const UploadCheck ended = check.value();
+    m_checks.erase(check);
+    if (!answered) {
+        qCWarning(lcTransfer) << "checkUploaded: no answer within existsDeadlineMs =" << m_timings.existsDeadlineMs
+                              << "ms; the keys not answered count as not uploaded";
+        if (ended.thread)
+            ended.thread->requestInterruption();
+    }
+    emit uploadedChecked(requestId, ended.present);
 }
 
 TransferFile::ObjectState TransferFile::objectState(CloudStorageClient &client, const QString &key) const

@@ -40,6 +40,10 @@ public:
         int    replyPollMs       = 200;
         int    downloadTimeoutMs = 30000;  // a download that sends nothing this long fails
         qint64 downloadMaxBytes  = 16 * 1024 * 1024;
+        // One existence check of several keys, all of them together: a storage
+        // host answers a stat in well under a second, and the operator who
+        // pressed "Sync" should not wait on a silent one longer than this.
+        int    existsDeadlineMs  = 10000;
     };
 
     static TransferFile *getInstance();
@@ -54,6 +58,10 @@ public:
                                 uint deleteDays = 0);
     // True when the key exists in the bucket; blocks during one request.
     Q_INVOKABLE bool isFileUploadedOnQiniu(const QString &fileName);
+    // The same question for several keys, asked on a worker: a request id
+    // now, uploadedChecked() once, when every key has been asked or the
+    // deadline has passed; a key without an answer by then counts as absent.
+    Q_INVOKABLE QString checkUploaded(const QStringList &keys);
 
     // Map and user sync commands
     Q_INVOKABLE void syncMap(const QString &sn, const QString &key, const QString &msg, const QString &local,
@@ -79,16 +87,24 @@ public:
 signals:
     void upload(const QString &key, const QString &result);
     void uploadProgress(const QString &key, qulonglong progress);
+    void uploadedChecked(const QString &requestId, const QStringList &presentKeys);
     void sigDownloadFile(const QString &requestId, const QString &fileUrl, const QString &downloadFilePath);
     void sigDownloadError(const QString &requestId);
     void sigDownloadFinished(const QString &requestId);
 
 private:
+    struct UploadCheck {
+        QStringList       present;
+        QPointer<QThread> thread;
+    };
+
     void track(QThread *thread);
+    void endCheck(const QString &requestId, bool answered);
 
     AgoraSigEngine           *m_sigEngine = nullptr;
     HttpDownloadThread       *m_downloader = nullptr;
     Timings                   m_timings;
     QHash<QString, QString>   m_syncHolders;   // sn -> key of the item whose command is in flight (GUI thread)
     QList<QPointer<QThread>>  m_threads;       // jobs and command threads still alive (GUI thread)
+    QHash<QString, UploadCheck> m_checks;      // existence checks under way, by request id (GUI thread)
 };

@@ -12,6 +12,7 @@ Item {
     readonly property int limitMs: 600000
     property var robots: []
     property var win: null
+    property double queueStarted: 0
     property double queuedAt: 0
     // Bytes of every distinct file that goes up, besides the packages.
     property var uploadSizes: []
@@ -114,9 +115,15 @@ Item {
         queue(kinds.sync_type_talk)
         win.rbtsBox.fileUrls = files
         queue(kinds.sync_type_file)
+        queueStarted = started
+        // The files are queued once cloud storage has said which it holds.
+        phase = "files"
+    }
+
+    function queued() {
         queuedAt = Date.now()
         benchReport.figure("queuing " + robots.length * 9 + " items in the picker (hashing included)",
-                           (queuedAt - started) + " ms", "", -1)
+                           (queuedAt - queueStarted) + " ms", "", -1)
         lastTick = Date.now()
         longestStall = 0
         stallMeter.start()
@@ -173,6 +180,8 @@ Item {
                 return fixture.robotStatus(robot.sn) === "unlocked"
             })) {
                 bench.queueAll()
+            } else if (bench.phase === "files" && !bench.win.rbtsBox.visible) {
+                bench.queued()
             } else if (bench.phase === "sync" && bench.win.syncPage.syncingList.count === 0) {
                 bench.finish()
             } else if (bench.phase === "sync" && !bench.win.syncPage.hasSyncingItem()) {

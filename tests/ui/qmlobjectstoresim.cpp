@@ -57,6 +57,7 @@ void QmlObjectStoreSim::componentComplete()
     TransferFile::Timings timings;
     timings.uploadPauseMs = m_uploadPause;
     timings.replyWaitMs = m_commandReplyWait;
+    timings.existsDeadlineMs = m_existsDeadline;
     TransferFile::getInstance()->setTimingsForTests(timings);
     m_baseUrl = base;
     emit baseUrlChanged();

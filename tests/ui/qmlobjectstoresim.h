@@ -24,6 +24,8 @@ class QmlObjectStoreSim : public QObject, public QQmlParserStatus
     // an upload job's final word and the sync threads' wait for a reply (ms).
     Q_PROPERTY(int uploadPause MEMBER m_uploadPause NOTIFY waitsChanged)
     Q_PROPERTY(int commandReplyWait MEMBER m_commandReplyWait NOTIFY waitsChanged)
+    // ... and the deadline of one existence check of keys (ms).
+    Q_PROPERTY(int existsDeadline MEMBER m_existsDeadline NOTIFY waitsChanged)
 
 public:
     explicit QmlObjectStoreSim(QObject *parent = nullptr);
@@ -57,4 +59,5 @@ private:
     int                                m_delay = 0;
     int                                m_uploadPause = 10;
     int                                m_commandReplyWait = 60000;
+    int                                m_existsDeadline = 10000;
 };

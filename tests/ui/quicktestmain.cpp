@@ -1,4 +1,5 @@
 #include "movradbadm.h"
+#include "qmldatabaselock.h"
 #include "movratranslator.h"
 #include "qmlfileserver.h"
 #include "qmlloopbackhubcontrol.h"
@@ -102,8 +103,9 @@ void install(QQmlEngine *engine)
 } // namespace ThreadLines
 
 // cpuClock.windowThreadsMs(): the CPU time that the GUI thread and the scene
-// graph's render thread have used, in ms. Tests that bound the work of a step
-// read it instead of the wall clock, which other processes' load stretches.
+// graph's render thread have used, in ms; windowThreadsRunQueueMs(): how
+// long those threads waited for a CPU. Tests that bound the work of a step read these
+// instead of the wall clock alone, which other processes' load stretches.
 class CpuClock : public QObject
 {
     Q_OBJECT
@@ -111,25 +113,77 @@ class CpuClock : public QObject
 public:
     Q_INVOKABLE double windowThreadsMs() const
     {
-        const QString tasks = QStringLiteral("/proc/self/task");
-        const QString gui = QString::number(QCoreApplication::applicationPid());
         double ticks = 0;
-        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            QFile stat(tasks + QLatin1Char('/') + task + QStringLiteral("/stat"));
+        forWindowThreads([&ticks](const QString &task) {
+            QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
             if (!stat.open(QIODevice::ReadOnly))
-                continue;
+                return;
             // pid (comm) state ...: utime and stime are the 12th and 13th fields after comm.
             const QString line = QString::fromUtf8(stat.readAll());
-            const int open = line.indexOf(QLatin1Char('('));
-            const int close = line.lastIndexOf(QLatin1Char(')'));
-            const QString comm = line.mid(open + 1, close - open - 1);
-            if (task != gui && comm != QLatin1String("QSGRenderThread"))
-                continue;
-            const QStringList fields = line.mid(close + 2).split(QLatin1Char(' '));
+            const QStringList fields = line.mid(line.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
             if (fields.size() > 12)
                 ticks += fields.at(11).toDouble() + fields.at(12).toDouble();
-        }
+        });
         return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+    }
+
+    // How long the window's threads have waited, runnable, for a CPU (ms):
+    // time that other processes' load took from them, not their own work or
+    // waits. The GUI thread waits for the render thread at each frame, so
+    // the render thread's wait holds the GUI thread too.
+    Q_INVOKABLE double windowThreadsRunQueueMs() const
+    {
+        double ns = 0;
+        forWindowThreads([&ns](const QString &task) {
+            QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
+            if (stat.open(QIODevice::ReadOnly))
+                ns += stat.readAll().split(' ').value(1).toDouble();
+        });
+        return ns / 1e6;
+    }
+
+private:
+    // Calls visit with the task id of the GUI thread and of the render thread.
+    template<typename Visit>
+    static void forWindowThreads(Visit visit)
+    {
+        const QString tasks = QStringLiteral("/proc/self/task");
+        const QString gui = QString::number(QCoreApplication::applicationPid());
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+            if (task == gui || (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "QSGRenderThread"))
+                visit(task);
+        }
+    }
+};
+
+// processMemory: resident and peak resident memory of this process in MiB,
+// and a reset of the peak (/proc/self/clear_refs), for benchmarks that say
+// how much memory a case added.
+class ProcessMemory : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE double residentMiB() const { return field("VmRSS:"); }
+    Q_INVOKABLE double peakMiB() const { return field("VmHWM:"); }
+    Q_INVOKABLE bool resetPeak() const
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    }
+
+private:
+    static double field(const char *name)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith(name))
+                return line.mid(int(qstrlen(name))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        }
+        return 0;
     }
 };
 
@@ -150,6 +204,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("mapPackages"), &m_packages);
         engine->rootContext()->setContextProperty(QStringLiteral("qaWorkbooks"), &m_workbooks);
         engine->rootContext()->setContextProperty(QStringLiteral("cpuClock"), &m_cpuClock);
+        engine->rootContext()->setContextProperty(QStringLiteral("processMemory"), &m_memory);
     }
 
 private:
@@ -157,6 +212,7 @@ private:
     QmlMapPackages m_packages;
     QmlQaWorkbooks m_workbooks;
     CpuClock m_cpuClock;
+    ProcessMemory m_memory;
 };
 
 // Written out instead of QUICK_TEST_MAIN_WITH_SETUP: the services need the
@@ -178,6 +234,7 @@ int main(int argc, char **argv)
     qmlRegisterType<QmlMediaRobot>("MovraTest", 1, 0, "MediaRobotSim");
     qmlRegisterType<QmlFileServer>("MovraTest", 1, 0, "FileServerSim");
     qmlRegisterType<QmlObjectStoreSim>("MovraTest", 1, 0, "ObjectStoreSim");
+    qmlRegisterType<QmlDatabaseLock>("MovraTest", 1, 0, "DatabaseLock");
 
     QmlTestSetup setup(&app);
     const int failed = quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

@@ -122,9 +122,40 @@ function databaseName(version) {
     return "Movra_" + version
 }
 
+// The longest the GUI thread waits for a lock that another program (or the
+// content task thread) holds on the database: SQLite retries a busy statement
+// this long, instead of the 5 s of Qt's driver during which the window
+// stands still. A few frames' time covers the short writes of the
+// application itself; past it the statement throws "database is locked" and
+// the page says its store failed (tryStore), for a second try.
+var lockWaitMs = 50
+
 // storage: the LocalStorage module object of QtQuick.LocalStorage.
 function openDatabase(storage, name, version) {
-    return storage.openDatabaseSync(name, version, "The movra local storage.", 1000000)
+    var db = storage.openDatabaseSync(name, version, "The movra local storage.", 1000000)
+    // Set on the connection, which every later opening of the name shares.
+    db.transaction(function (tx) { tx.executeSql("PRAGMA busy_timeout = " + lockWaitMs) })
+    return db
+}
+
+// Runs work, which touches the store. Whatever it throws (a lock held past
+// lockWaitMs, a damaged file), the page's busy state ends first (endBusy,
+// when it has one) and failed(error) then tells the operator, so that a
+// second try finds the window free. Returns whether work went through.
+function tryStore(work, failed, endBusy) {
+    var error = null
+    try {
+        work()
+    } catch (e) {
+        error = e
+        console.warn("tryStore: failed (" + e.message + "); the database waits at most lockWaitMs = "
+                     + lockWaitMs + " ms for a lock")
+    }
+    if (endBusy)
+        endBusy()
+    if (error !== null)
+        failed(error)
+    return error === null
 }
 
 // A transaction that is undone when its function throws (a failing statement

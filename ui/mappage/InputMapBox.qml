@@ -16,12 +16,22 @@ ModalLayer {
     // Grows with every open(): an import closes the box, or writes its
     // message, only while the box is still the one it was started from.
     property int session: 0
-    // The drawing started last, and who waits for it.
+    // The import and the drawing started last, and who waits for them.
+    property int _import: 0
+    property var _imported: null
     property int _drawing: 0
     property var _drawn: null
 
     // The page checks and imports; it sets `message` when it refuses.
     signal saveClicked(string name)
+
+    // Imports the package off the GUI thread (the raw map's digest and the
+    // copies); done(result) follows once, later, with the map service's
+    // import result. Only the import started last ends its caller's wait.
+    function importPackage(name, url, done) {
+        _imported = done
+        _import = movraMap.startInputMap(name, url)
+    }
 
     // Draws the display image with the configuration's walls and paths and
     // saves the drawing as PNG to target; done(ok) follows once, later: false
@@ -34,6 +44,13 @@ ModalLayer {
 
     Connections {
         target: movraMap
+        function onMapInput(ticket, result) {
+            if (ticket !== root._import || !root._imported)
+                return
+            var done = root._imported
+            root._imported = null
+            done(result)
+        }
         function onDisplayImageDrawn(ticket, ok) {
             if (ticket !== root._drawing || !root._drawn)
                 return

@@ -99,14 +99,32 @@ Item {
         localStorage.readTransaction(function (tx) { taken = MapPage.mapNameExists(tx, name) })
         if (taken)
             return _tr(qsTr("The name has already existed "))
-        var result = movraMap.inputMap(name, fileUrl)
+        // Save waits until the package is imported and its display image drawn.
+        inputMapBox.importing = true
+        var session = inputMapBox.session
+        inputMapBox.importPackage(name, fileUrl, function (result) { _imported(name, fileUrl, result, session) })
+        return ""
+    }
+
+    // The box's message for a package the map service refused, "" when it took it.
+    function _refusal(result) {
         switch (result[0]) {
-        case "success": break
+        case "success": return ""
         case "fail_original": return _tr(qsTr("Failed. Missing the original map"))
         case "fail_bmp": return _tr(qsTr("Failed. Missing the exported map"))
         case "fail_same_map": return _tr(qsTr("Failed.A same map already exist"))
         case "fail_copy": return _copyFailed(result[1])
         default: return _tr(qsTr("Failed. Please check the map file "))
+        }
+    }
+
+    function _imported(name, fileUrl, result, session) {
+        var refusal = _refusal(result)
+        if (refusal !== "") {
+            inputMapBox.importing = false
+            if (inputMapBox.session === session)
+                inputMapBox.message = refusal
+            return
         }
         var record = MapPage.mapRecord({
             mapName: name, mapType: result[2], original: result[3], original_url: result[4], bmp: result[5],
@@ -117,12 +135,9 @@ Item {
         }, movraApp.path(fileUrl), movraApp.fileSize(result[3]), mngMapsBar.visible, 0)
         record.mapBeautifyUrl = movraApp.getRemoteUrl(movraApp.fileName(record.mapBeautify))
         // The copies wait in the staging folder until the map is registered.
-        inputMapBox.importing = true
-        var session = inputMapBox.session
         inputMapBox.drawDisplayImage(movraApp.localUrlFilePath(movraMap.stagedFile(result[12])),
                                      movraMap.stagedFile(record.mapBeautify),
                                      function (drawn) { _register(drawn, record, result[19], result[20], session) })
-        return ""
     }
 
     function _copyFailed(reason) {
@@ -138,7 +153,7 @@ Item {
     function _register(drawn, record, digest, modifyTime, session) {
         var ownBox = inputMapBox.session === session
         var committed = ["fail_input_map"]
-        try {
+        var registered = LocalDatabase.tryStore(function () {
             if (!drawn)
                 throw new Error("no display image")
             LocalDatabase.atomicTransaction(localStorage, function (tx) {
@@ -161,20 +176,19 @@ Item {
                 tx.executeSql("INSERT INTO mapExtraInfo (mapName, importDir, mapMd5) VALUES (?, ?, ?)",
                               [record.mapName, record.mapImportDir, digest])
             })
-        } catch (e) {
+        }, function () {
             movraMap.discardImport()
             // Moved but not registered: nothing may name them, so they go.
             if (committed[0] === "success")
                 movraMap.removeMap(record.mapName, MapPage.recordFiles(record))
-            inputMapBox.importing = false
             if (ownBox)
                 inputMapBox.message = committed[0] === "fail_copy" ? _copyFailed(committed[1])
                                                                    : _tr(qsTr("Failed. Please check the map file "))
+        }, function () { inputMapBox.importing = false })
+        if (!registered)
             return
-        }
         record.sortIndicator = ++gSortIndicator
         gMapsModel.insert(0, record)
-        inputMapBox.importing = false
         if (ownBox)
             inputMapBox.visible = false
     }

@@ -41,8 +41,8 @@ Item {
     // --- The image -----------------------------------------------------------------
 
     function fitImage() {
-        var iw = mapImage.sourceSize.width
-        var ih = mapImage.sourceSize.height
+        var iw = mapImage.imageSize.width
+        var ih = mapImage.imageSize.height
         if (iw <= 0 || ih <= 0 || width <= 0 || height <= 0)
             return
         var fit = Math.min(width / iw, height / ih)
@@ -55,7 +55,7 @@ Item {
     // Puts the display-image point in the middle of the view.
     function centreOn(mapX, mapY) {
         var p = MapView.paintedPoint(mapX, mapY, mapImage.width, mapImage.height,
-                                     mapImage.sourceSize.width, mapImage.sourceSize.height)
+                                     mapImage.imageSize.width, mapImage.imageSize.height)
         // The scale turns about the image's centre.
         mapImage.x = width / 2 - mapImage.width / 2 - (p.x - mapImage.width / 2) * imageScale
         mapImage.y = height / 2 - mapImage.height / 2 - (p.y - mapImage.height / 2) * imageScale
@@ -68,8 +68,8 @@ Item {
 
     // The location record of a double click at (px, py) of the painted image.
     function newLocation(px, py) {
-        var iw = mapImage.sourceSize.width
-        var ih = mapImage.sourceSize.height
+        var iw = mapImage.imageSize.width
+        var ih = mapImage.imageSize.height
         var d = MapView.displayPoint(px, py, mapImage.width, mapImage.height, iw, ih)
         var m = MapView.mapPoint(d.mapX, d.mapY, gMapViewModel, iw, ih)
         return { markID: 0, x: m.x, y: m.y, mapX: d.mapX, mapY: d.mapY, mapResolution: gMapViewModel.mapResolution,
@@ -528,10 +528,27 @@ Item {
     Image {
         id: mapImage
         objectName: "mapImage"
+
+        // The display image's own size in pixels, which locations and robots
+        // are given in: the map record knows it (the import checked it), so
+        // that the picture can be decoded smaller, at the size the view shows.
+        readonly property bool _sizeKnown: !!gMapViewModel && gMapViewModel.mapBeautifyW > 0
+                                           && gMapViewModel.mapBeautifyH > 0
+        readonly property size imageSize: _sizeKnown ? Qt.size(gMapViewModel.mapBeautifyW, gMapViewModel.mapBeautifyH)
+                                                     : sourceSize
+        readonly property real _fit: _sizeKnown ? Math.min(1, view.width / imageSize.width,
+                                                           view.height / imageSize.height) : 0
+
         source: gMapViewModel && gMapViewModel.mapBeautify ? movraApp.localUrlFilePath(gMapViewModel.mapBeautify) : ""
         scale: view.imageScale
-        asynchronous: false
+        // Decoded by the image loader's thread; a map of thousands of pixels
+        // held the window a quarter of a second here.
+        asynchronous: true
+        // Whole pixels, so that a fit that only wobbles decodes nothing again.
+        sourceSize: _fit > 0 ? Qt.size(Math.ceil(imageSize.width * _fit), Math.ceil(imageSize.height * _fit))
+                             : Qt.size(-1, -1)
         smooth: true
+        onImageSizeChanged: view.fitImage()
         onStatusChanged: if (status === Image.Ready) view.fitImage()
 
         MouseArea {

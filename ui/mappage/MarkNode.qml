@@ -24,8 +24,8 @@ Item {
     readonly property bool locked: MapView.isLocked(chargeStatusModel)
     // Charge docks are frozen while any dock of the map is locked.
     readonly property bool frozen: !ordinary && hasLockedChargingPos
-    readonly property real _iw: mapView.sourceSize.width > 0 ? mapView.sourceSize.width : 1
-    readonly property real _ih: mapView.sourceSize.height > 0 ? mapView.sourceSize.height : 1
+    readonly property real _iw: mapView.imageSize.width > 0 ? mapView.imageSize.width : 1
+    readonly property real _ih: mapView.imageSize.height > 0 ? mapView.imageSize.height : 1
     readonly property string tipText: {
         if (!locked)
             return markName

@@ -18,8 +18,8 @@ Item {
         return mapViewItem.getTroubleList(model.robotSn)
     }
     readonly property var mapViewItem: mapView.parent
-    readonly property real _iw: mapView.sourceSize.width > 0 ? mapView.sourceSize.width : 1
-    readonly property real _ih: mapView.sourceSize.height > 0 ? mapView.sourceSize.height : 1
+    readonly property real _iw: mapView.imageSize.width > 0 ? mapView.imageSize.width : 1
+    readonly property real _ih: mapView.imageSize.height > 0 ? mapView.imageSize.height : 1
     readonly property color _colour: {
         switch (model.robotStatus) {
         case "online": return "#27ae60"

@@ -32,6 +32,10 @@ ModalLayer {
     property bool selectAll: false
     readonly property bool anyChecked: _checkedCount > 0
     property int _checkedCount: 0
+    // Files wait for cloud storage to say which of them it holds; the items
+    // are made when it has answered or its deadline has passed.
+    readonly property bool checking: _check !== null
+    property var _check: null
 
     signal ok(var userData)
 
@@ -115,6 +119,8 @@ ModalLayer {
         syncType = movraConstant.sync_type_null
         fileUrls = []
         fileKeys = {}
+        // A check still under way queues nothing any more.
+        _check = null
     }
 
     function cancel() {
@@ -126,7 +132,7 @@ ModalLayer {
     // --- Queuing ---------------------------------------------------------------
 
     function sync() {
-        if (!anyChecked)
+        if (!anyChecked || checking)
             return
         if (syncType === movraConstant.sync_type_talk) {
             talkConfirm.warnTitle = _tr(qsTr("Notice"))
@@ -154,8 +160,11 @@ ModalLayer {
             prepareSyncTimer(chosen)
         else if (syncType === movraConstant.sync_type_talk)
             prepareSyncTalks(chosen)
-        else
+        else {
+            // Starts the robots itself, once cloud storage has answered.
             prepareSyncFiles(chosen)
+            return
+        }
         startSync(chosen)
     }
 
@@ -253,18 +262,43 @@ ModalLayer {
                                 fileSize: size }])
     }
 
+    // Cloud storage is asked off the GUI thread; the items are made, and the
+    // robots started, once it has answered (or its deadline has passed).
     function prepareSyncFiles(chosen) {
         var files = []
+        var keys = []
         fileUrls.forEach(function (url) {
             var fileType = Sync.transportType(movraApp.suffix(url))
             if (fileType === "")
                 return
             var key = movraApp.fileExist(url) ? movraApp.remoteFileName(url) : (fileKeys[url] || "")
             files.push({ fileName: movraApp.fileName(url), fileType: fileType, fileUrl: url,
-                         fileSize: Number(movraApp.fileSize(url)), remoteFileName: key,
-                         inCloud: key !== "" && transferFile.isFileUploadedOnQiniu(key) })
+                         fileSize: Number(movraApp.fileSize(url)), remoteFileName: key, inCloud: false })
+            if (key !== "" && keys.indexOf(key) < 0)
+                keys.push(key)
         })
+        if (keys.length === 0) {
+            _queueFiles(chosen, files, [])
+            return
+        }
+        _check = { id: transferFile.checkUploaded(keys), chosen: chosen, files: files }
+    }
+
+    function _queueFiles(chosen, files, presentKeys) {
+        files.forEach(function (file) { file.inCloud = presentKeys.indexOf(file.remoteFileName) >= 0 })
         _inTransaction(function (ctx) { SyncQueue.queueFiles(ctx, chosen, files) })
+        startSync(chosen)
+    }
+
+    Connections {
+        target: transferFile
+        function onUploadedChecked(requestId, presentKeys) {
+            var check = root._check
+            if (!check || check.id !== requestId)
+                return
+            root._check = null
+            root._queueFiles(check.chosen, check.files, presentKeys)
+        }
     }
 
     // --- The dialog ------------------------------------------------------------
@@ -466,7 +500,7 @@ ModalLayer {
                     }
                     BoxButton {
                         objectName: "pickerSync"
-                        enabled: root.anyChecked
+                        enabled: root.anyChecked && !root.checking
                         text: root._tr(qsTr("Sync"))
                         onClicked: root.sync()
                     }

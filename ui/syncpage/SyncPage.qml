@@ -38,6 +38,8 @@ ModalLayer {
     // A robot answers a disconnection as it answers a connection: as long
     // as a connection reply is awaited after an upload.
     property int disconnectReplyWait: 10000
+    // The finished file that "Sync to other robots " asked cloud storage about last.
+    property var _expiryCheck: null
 
     signal syncFinished(string key, string sn, string fileName, string fileType)
     signal startSendCommand(var model)
@@ -256,33 +258,49 @@ ModalLayer {
         _syncFileToOthers(item, finished)
     }
 
-    // A finished file goes again only while cloud storage still holds it.
+    // A finished file goes again only while cloud storage still holds it;
+    // storage is asked off the GUI thread, and the picker opens (or the file
+    // is reported expired) when it has answered or its deadline has passed.
     // The picker gets the item's cloud key too: a file that central control
     // pushed is known by its bare name only.
     function _syncFileToOthers(item, finished) {
-        var fileUrl = item.fileUrl
-        var cloudKey = finished ? "" : work._cloudKey(item)
-        if (finished) {
-            var rows = []
-            work.flushRows()
-            LocalDatabase.atomicTransaction(localStorage, function (tx) {
-                rows = SyncQueue.rows(tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
-                                      [item.fileName, item.fileType])
-            })
-            if (rows.length === 0)
+        if (!finished) {
+            _offerFile(item.fileUrl, work._cloudKey(item))
+            return
+        }
+        var rows = []
+        work.flushRows()
+        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            rows = SyncQueue.rows(tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
+                                  [item.fileName, item.fileType])
+        })
+        if (rows.length === 0)
+            return
+        _expiryCheck = { id: transferFile.checkUploaded([rows[0].remoteFileName]), fileName: item.fileName,
+                         fileUrl: rows[0].fileUrl, cloudKey: rows[0].remoteFileName }
+    }
+
+    Connections {
+        target: transferFile
+        function onUploadedChecked(requestId, presentKeys) {
+            var check = root._expiryCheck
+            if (!check || check.id !== requestId)
                 return
-            if (!transferFile.isFileUploadedOnQiniu(rows[0].remoteFileName)) {
-                movraMsgBox.summaryText = ""
-                movraMsgBox.summaryNumText = ""
-                movraMsgBox.detailText = ""
-                movraMsgBox.msgTitle = _tr(qsTr("Sync files"))
-                movraMsgBox.msgContent = _tr(qsTr("%1 has expired. Please re-sync.")).arg(item.fileName)
-                movraMsgBox.visible = true
+            root._expiryCheck = null
+            if (presentKeys.indexOf(check.cloudKey) >= 0) {
+                root._offerFile(check.fileUrl, check.cloudKey)
                 return
             }
-            fileUrl = rows[0].fileUrl
-            cloudKey = rows[0].remoteFileName
+            movraMsgBox.summaryText = ""
+            movraMsgBox.summaryNumText = ""
+            movraMsgBox.detailText = ""
+            movraMsgBox.msgTitle = root._tr(qsTr("Sync files"))
+            movraMsgBox.msgContent = root._tr(qsTr("%1 has expired. Please re-sync.")).arg(check.fileName)
+            movraMsgBox.visible = true
         }
+    }
+
+    function _offerFile(fileUrl, cloudKey) {
         picker.fileKeys[fileUrl] = cloudKey
         picker.fileUrls = picker.fileUrls.concat([fileUrl])
         picker.visible = true

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12 as QQC2
 import "../common"
 import "../common/movra.js" as Movra
+import "../common/LocalDatabase.js" as LocalDatabase
 import "TalkPage.js" as TalkPage
 import "TalkRules.js" as TalkRules
 
@@ -212,18 +213,30 @@ Item {
         }
     }
 
+    // The list shows what the store holds: an entry the store refused goes again.
     function _copied(target) {
         var entry = currentCopyModel
-        _removeReplaced(entry.name, target)
-        entry.face_image = target
-        entry.talkChecked = false
-        entry.downloadPercent = 100
-        entry.downloadStatus = "success"
-        entry.downloadId = ""
-        localTalkListModel.append(entry)
-        var values = TalkPage.entryValues(localTalkListModel.get(localTalkListModel.count - 1))
-        TalkPage.addEmotionToDatabase(_table(), values)
-        busyShow.hide()
+        var appended = false
+        LocalDatabase.tryStore(function () {
+            _removeReplaced(entry.name, target)
+            entry.face_image = target
+            entry.talkChecked = false
+            entry.downloadPercent = 100
+            entry.downloadStatus = "success"
+            entry.downloadId = ""
+            localTalkListModel.append(entry)
+            appended = true
+            var values = TalkPage.entryValues(localTalkListModel.get(localTalkListModel.count - 1))
+            TalkPage.addEmotionToDatabase(_table(), values)
+        }, function () {
+            if (appended)
+                localTalkListModel.remove(localTalkListModel.count - 1)
+            _copyFailed()
+        }, busyShow.hide)
+    }
+
+    function _copyFailed() {
+        _message(_tr(qsTr("Copy to custom area")), _tr(qsTr("Copy failed")))
     }
 
     function copySelected() {
@@ -248,7 +261,7 @@ Item {
         onCopied: talkMainPage._copied(target)
         onFailed: {
             busyShow.hide()
-            talkMainPage._message(talkMainPage._tr(qsTr("Copy to custom area")), talkMainPage._tr(qsTr("Copy failed")))
+            talkMainPage._copyFailed()
         }
     }
 

@@ -22,6 +22,8 @@ Rectangle {
     property alias shownUsers: shownUsers
     readonly property int checkedCount: _checkedCount()
     property bool loading: false
+    // The stored users could not be read (the store was locked or broken).
+    property bool readFailed: false
 
     property var _counters: UserPage.newCounters()
     property var _seenPages: ({})
@@ -76,12 +78,18 @@ Rectangle {
         userList.clear()
         _counters = UserPage.newCounters()
         var stamp = _stamp()
-        mainWindow.localStorage.readTransaction(function (tx) {
-            var rs = tx.executeSql("SELECT * FROM rbt_user WHERE sn = ? ORDER BY id", [sn])
-            for (var i = 0; i < rs.rows.length; ++i) {
-                var row = rs.rows.item(i)
-                root._append(UserPage.recordOfRow(row, stamp, UserPage.nextSortIndicator(root._counters, row.status)))
-            }
+        var rows = []
+        readFailed = !LocalDatabase.tryStore(function () {
+            mainWindow.localStorage.readTransaction(function (tx) {
+                var rs = tx.executeSql("SELECT * FROM rbt_user WHERE sn = ? ORDER BY id", [sn])
+                for (var i = 0; i < rs.rows.length; ++i)
+                    rows.push(rs.rows.item(i))
+            })
+        }, function () {
+            _message(qsTr("Users") + movraTranslator.emptyString, qsTr("Unable to read the data") + movraTranslator.emptyString)
+        })
+        rows.forEach(function (row) {
+            root._append(UserPage.recordOfRow(row, stamp, UserPage.nextSortIndicator(root._counters, row.status)))
         })
     }
 
@@ -142,16 +150,15 @@ Rectangle {
         if (!UserPage.takePage(_seenPages, content.msg_num))
             return
         lastUserMsgNum = Math.max(lastUserMsgNum, Number(content.msg_num))
-        try {
-            Movra.underPageLock(function () { root._takeUsers(content) })
-        } catch (e) {
-            // The stored copy stays as it was (one transaction); the load ends here.
-            console.warn("UserContent: storing the users failed: " + e.message)
-            _endLoad()
-            _release()
-            _message(qsTr("Load") + movraTranslator.emptyString, qsTr("Load failed") + movraTranslator.emptyString)
+        // The stored copy stays as it was when the store fails (one transaction); the load ends there.
+        var taken = LocalDatabase.tryStore(function () { Movra.underPageLock(function () { root._takeUsers(content) }) },
+                                           function () {
+            root._endLoad()
+            root._release()
+            root._message(qsTr("Load") + movraTranslator.emptyString, qsTr("Load failed") + movraTranslator.emptyString)
+        })
+        if (!taken)
             return
-        }
         headTimer.interval = _timeouts.headImages
         headTimer.restart()
     }
@@ -314,9 +321,18 @@ Rectangle {
         })
     }
 
-    // Only this robot's row of the user changes.
+    // Only this robot's row of the user changes; the list follows the store.
     function _saved() {
         var edit = saveRequest.pendingEdit
+        var robot = sn
+        var stored = LocalDatabase.tryStore(function () {
+            LocalDatabase.atomicTransaction(mainWindow.localStorage, function (tx) {
+                tx.executeSql("UPDATE rbt_user SET name = ?, title = ?, gender = ?, note = ? WHERE sn = ? AND key = ?",
+                              [edit.name, edit.title, edit.gender, UserPage.noteToRow(edit.note), robot, edit.id])
+            })
+        }, _saveFailed, mainWindow.busyShow.hide)
+        if (!stored)
+            return
         var index = _indexOf(edit.id)
         if (index >= 0) {
             userList.setProperty(index, "name", edit.name)
@@ -324,12 +340,6 @@ Rectangle {
             userList.setProperty(index, "gender", edit.gender)
             userList.setProperty(index, "note", edit.note)
         }
-        var robot = sn
-        LocalDatabase.atomicTransaction(mainWindow.localStorage, function (tx) {
-            tx.executeSql("UPDATE rbt_user SET name = ?, title = ?, gender = ?, note = ? WHERE sn = ? AND key = ?",
-                          [edit.name, edit.title, edit.gender, UserPage.noteToRow(edit.note), robot, edit.id])
-        })
-        mainWindow.busyShow.hide()
         editor.visible = false
     }
 
@@ -535,16 +545,18 @@ Rectangle {
         spacing: 20
         visible: userList.count === 0 && !root.loading
         Text {
+            objectName: "noUsersText"
             anchors.horizontalCenter: parent.horizontalCenter
             font.pixelSize: 16
             color: "#8592a3"
-            text: qsTr("No users") + movraTranslator.emptyString
+            text: (root.readFailed ? qsTr("Unable to read the data") : qsTr("No users")) + movraTranslator.emptyString
         }
+        // After a failed read, a second try reads the stored users again.
         BoxButton {
             objectName: "noUsersLoad"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Load") + movraTranslator.emptyString
-            onClicked: root.getAllUsers()
+            text: (root.readFailed ? qsTr("Retry") : qsTr("Load")) + movraTranslator.emptyString
+            onClicked: root.readFailed ? root.openFromDatabase() : root.getAllUsers()
         }
     }
 

@@ -86,6 +86,8 @@ private slots:
     void test_secondJobStartsAfterTheFirstEnds();
     void test_statTellsPresentAbsentAndError_data();
     void test_statTellsPresentAbsentAndError();
+    void test_uploadCheckEndsOnceWithItsAnswerOrDeadline_data();
+    void test_uploadCheckEndsOnceWithItsAnswerOrDeadline();
     void test_quittingCancelsTheRunningUpload();
 
     void test_flagBelongsToTheItemThatSetIt();
@@ -308,6 +310,44 @@ void TestTransferFile::test_statTellsPresentAbsentAndError()
     const std::unique_ptr<CloudStorageClient> client(m_transfer->newStorageClient());
     QCOMPARE(int(m_transfer->objectState(*client, QStringLiteral("abc.png"))), state);
     QCOMPARE(m_transfer->isFileUploadedOnQiniu(QStringLiteral("abc.png")), state == int(TransferFile::ObjectState::Present));
+}
+
+void TestTransferFile::test_uploadCheckEndsOnceWithItsAnswerOrDeadline_data()
+{
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("deadline");
+    QTest::addColumn<QStringList>("present");
+    QTest::newRow("answering host") << 0 << 60000 << QStringList {"a.png", "c.png"};
+    // It takes the connection and never answers while the test runs.
+    QTest::newRow("silent host") << 3600000 << 500 << QStringList();
+}
+
+// The keys are asked on a worker; the caller gets its answer once, in the
+// order asked, or by the deadline what was known by then.
+void TestTransferFile::test_uploadCheckEndsOnceWithItsAnswerOrDeadline()
+{
+    QFETCH(int, delay);
+    QFETCH(int, deadline);
+    QFETCH(QStringList, present);
+    (*m_server)->seedObject("a.png", "a");
+    (*m_server)->seedObject("c.png", "c");
+    (*m_server)->setDelay(delay);
+    TransferFile::Timings timings = m_transfer->timings();
+    timings.existsDeadlineMs = deadline;
+    m_transfer->setTimingsForTests(timings);
+    QueuedSpy checked(m_transfer.get(), &TransferFile::uploadedChecked);
+    QElapsedTimer asking;
+    asking.start();
+    const QString first = m_transfer->checkUploaded({QStringLiteral("a.png"), QStringLiteral("b.png"),
+                                                     QStringLiteral("c.png")});
+    QVERIFY2(asking.elapsed() < deadline, "the caller waited for the storage host");
+    QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 1, 30000);
+    QCOMPARE(checked.at(0).at(0).toString(), first);
+    QCOMPARE(checked.at(0).at(1).toStringList(), present);
+    // A second check ends too; the first says nothing more meanwhile.
+    const QString second = m_transfer->checkUploaded({QStringLiteral("c.png")});
+    QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 2, 30000);
+    QCOMPARE(checked.at(1).at(0).toString(), second);
 }
 
 void TestTransferFile::test_quittingCancelsTheRunningUpload()

@@ -14,9 +14,12 @@ QtObject {
     property int exits: 0
 
     // The window's own database (name and version as the window opens it).
+    function databaseName() {
+        return LocalDatabase.databaseName(movraDBAdm.databaseVersion())
+    }
+
     function database() {
-        var version = movraDBAdm.databaseVersion()
-        return LocalDatabase.openDatabase(LocalStorage, LocalDatabase.databaseName(version), version)
+        return LocalDatabase.openDatabase(LocalStorage, databaseName(), movraDBAdm.databaseVersion())
     }
 
     function run(statements) {

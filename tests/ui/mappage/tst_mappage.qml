@@ -38,6 +38,8 @@ TestCase {
         if (name !== undefined)
             field.text = name
         mouseClick(fixture.find(box, "inputMapSave"))
+        // The package is read and copied off the GUI thread.
+        tryVerify(function () { return !box.importing }, 60000, "import ended")
         return box.message
     }
 
@@ -365,6 +367,19 @@ TestCase {
         verify(fixture.find(box, "inputMapSave").enabled)
     }
 
+    // The staged configuration copy when the drawing ends, before the page
+    // hears of it (connected before the window is).
+    Connections {
+        id: stagedAtDrawing
+        property string file
+        property bool existed: false
+        target: movraMap
+        function onDisplayImageDrawn(ticket, ok) {
+            file = movraMap.stagedFile(movraMap.mapCfg)
+            existed = movraApp.fileExist(file)
+        }
+    }
+
     // A display image that cannot be drawn fails the import in the box: its
     // copies go, nothing is registered, and the same package imports later.
     function test_undrawnDisplayImageFailsTheImport() {
@@ -374,10 +389,11 @@ TestCase {
         var url = fixture.packageUrl("undecodableBeautify", 26)
         page.openImportBox(url)
         var saveButton = fixture.find(box, "inputMapSave")
+        stagedAtDrawing.file = ""
         compare(page.saveImport("office", url), "")
-        var stagedCfg = movraMap.stagedFile(movraMap.mapCfg)
-        verify(movraApp.fileExist(stagedCfg))
         tryCompare(box, "message", failedCheck, 15000)
+        var stagedCfg = stagedAtDrawing.file
+        verify(stagedAtDrawing.existed, stagedCfg)
         verify(!box.importing)
         verify(saveButton.enabled)
         compare(fixture.record("office"), null)
@@ -429,6 +445,29 @@ TestCase {
         verify(turns.longest < 100, "the window stood still for " + turns.longest + " ms")
     }
 
+    // The raw map's digest and copies (100 MB here) are made while the
+    // window goes on; the map is then listed as any other.
+    function test_largeRawMapKeepsTheWindowGoing() {
+        var page = fixture.page
+        var url = fixture.packageUrl("largeRaw", 29)
+        page.openImportBox(url)
+        turns.begin()
+        compare(page.saveImport("office", url), "")
+        verify(page.inputMapBox.importing)
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 60000)
+        var seen = turns.count
+        tryVerify(function () { return turns.count > seen + 5 }, 5000)
+        turns.stop()
+        verify(turns.longest < 100, "the window stood still for " + turns.longest + " ms")
+        compare(rows("mapExtraInfo", "office")[0].mapMd5.length, 32)
+    }
+
+    SignalSpy {
+        id: importSpy
+        target: movraMap
+        signalName: "mapInput"
+    }
+
     SignalSpy {
         id: drawnSpy
         target: movraMap
@@ -441,7 +480,10 @@ TestCase {
         var before = fixture.mapsTree()
         var url = fixture.packageUrl("largeBeautify", 28)
         drawnSpy.clear()
+        importSpy.clear()
         compare(fixture.page.saveImport("office", url), "")
+        // Imported: the drawing has started.
+        importSpy.wait(60000)
         fixture.stop()
         tryCompare(fixture, "window", null)
         drawnSpy.wait(60000)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
+import "../common"
 
 // The map view's live robots and charge docks, against simulated robots and
 // the local REST service: robots online at their place, offline when they
@@ -21,6 +22,7 @@ TestCase {
     }
     MapEditorFixture { id: fixture }
     SignalSpy { id: httpSpy; target: movraApp; signalName: "onReceivedHttpMessage" }
+    StallMeter { id: stallMeter; clock: "cpu" }
 
     property var editor
     property var view
@@ -92,6 +94,43 @@ TestCase {
         }
         walk(fixture.find(node(), "robotCard"))
         return texts
+    }
+
+    // A display image of 4000 x 3000 is decoded off the GUI thread at the
+    // size the view shows it, while the window goes on; a location keeps its
+    // place on it meanwhile and after.
+    function test_largeDisplayImageLoadsWhileTheWindowGoesOn() {
+        var page = fixture.page
+        var url = fixture.packageUrl("largeBeautify", 31)
+        page.openImportBox(url)
+        page.saveImport("large", url)
+        tryVerify(function () { var r = fixture.record("large"); return r && r.status === "status_upload_ok" }, 60000)
+        var large = fixture.record("large")
+        var marks = JSON.parse(fixture.marksText([fixture.point("Hall", "normal_position", 0, 0, 3000, 750)]))
+        marks.map_name = "large"
+        movraMap.writeMarkJson(movraMap.getLocalSaveMapJsonFile(large.mapJson), JSON.stringify(marks, null, 4))
+        page.openEditor("large")
+        editor = page.gMapViewPage.item
+        fixture.editor = editor
+        view = editor.mapView
+        var image = view.mapImage
+        compare(image.status, Image.Loading)
+        var hall = fixture.marker("Hall")
+        fuzzyCompare(hall.x + hall.width / 2, image.width * 0.75, 0.01)
+        // From the editor window's first frame (what every new window costs)
+        // until the picture is shown.
+        waitForRendering(view, 30000)
+        stallMeter.begin()
+        tryCompare(image, "status", Image.Ready, 30000)
+        var ticks = stallMeter.ticks
+        tryVerify(function () { return stallMeter.ticks > ticks + 5 }, 5000, "ticking after")
+        stallMeter.stop()
+        verify(stallMeter.longest <= 100, "the window stood still for " + stallMeter.longest + " ms")
+        verify(image.sourceSize.width <= Math.ceil(view.width) && image.sourceSize.height <= Math.ceil(view.height),
+               "decoded at " + image.sourceSize.width + " x " + image.sourceSize.height)
+        compare(image.width / image.height, 4000 / 3000)
+        fuzzyCompare(hall.x + hall.width / 2, image.width * 0.75, 0.01)
+        fuzzyCompare(hall.y + hall.height / 2, image.height * 0.25, 0.01)
     }
 
     // --- Live robots ------------------------------------------------------------------

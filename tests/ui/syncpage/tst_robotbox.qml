@@ -19,7 +19,9 @@ MainWindowFixture {
     property var emotionUploadItems: []
     property var emotionUploadFiles: []
 
-    ObjectStoreSim { id: store }
+    // A silent host's check gives up after a second here.
+    ObjectStoreSim { id: store; existsDeadline: 1000 }
+    StallMeter { id: stallMeter }
 
     // Robot replies are the page's tests; here nothing answers.
     QtObject {
@@ -62,6 +64,7 @@ MainWindowFixture {
             mainWindow.calls = []
             nextCalls = []
             okSpy.clear()
+            store.delay = 0
             sql("DELETE FROM sync_list")
             sql("DELETE FROM map_node_media")
         }
@@ -329,6 +332,36 @@ MainWindowFixture {
             show(movraConstant.sync_type_null)
             sns.forEach(tick)
             box.sync()
+            // Queued once cloud storage has said which files it holds.
+            tryCompare(box, "visible", false, 5000)
+        }
+
+        // A storage host that takes the connection and never answers: the
+        // window keeps running while the picker waits for it, and once the
+        // check's deadline has passed both files are queued for their upload.
+        function test_silentStorageHostLeavesTheWindowRunning() {
+            robots([["A", "unlocked"]])
+            var paths = [file("one.mp3", "one"), file("two.mp4", "two")]
+            store.delay = 3600000
+            box.fileUrls = paths
+            show(movraConstant.sync_type_null)
+            tick("A")
+            // While storage is asked: what follows its answer is the picker's own work.
+            stallMeter.during = function () { return box.checking }
+            var asking = stallMeter.timed(function () { box.sync() })
+            verify(asking <= 100, "Sync took " + asking + " ms")
+            stallMeter.begin()
+            verify(box.visible)
+            verify(!findChild(box, "pickerSync").enabled)
+            compare(page.syncingList.count, 0)
+            tryCompare(box, "visible", false, 10000)
+            stallMeter.stop()
+            store.delay = 0
+            verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+            compare(entries(page.syncingList).map(function (e) { return e.fileName + ":" + e.status }),
+                    ["two.mp4:status_upload_wait", "one.mp3:status_upload_wait"])
+            compare(sql("SELECT status FROM sync_list").length, 2)
+            compare(nextCalls, ["A"])
         }
 
         function test_fileInCloudAndWaitingIsNotQueuedAgain() {

@@ -106,6 +106,7 @@ TestCase {
         var path = fixture.file("x.mp3", "xx")
         store.seedObject(movraApp.remoteFileName(path), "xx")
         fixture.queueFiles([path], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         queueUser(robotA.sn)
         waitStatus(robotA.sn, "Users", "status_sync_failed")
         waitStatus(robotA.sn, "Music", "status_sync_failed")
@@ -136,6 +137,7 @@ TestCase {
         fixture.shortenWaits(data.waits)
         var paths = musicFiles(data.name, data.files, data.seeded)
         fixture.queueFiles(paths, [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         paths.forEach(function (path) { waitFileStatus(movraApp.fileName(path), "status_sync_failed") })
         if (data.toast)
             compare(toast(), robotA.sn + data.toast)
@@ -193,6 +195,7 @@ TestCase {
         tryVerify(function () { return fixture.robotStatus(robotA.sn) === "locked_by_you" }, 5000)
         var path = fixture.file("h.mp3", "held")
         fixture.queueFiles([path], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         waitStatus(robotA.sn, "Music", "status_sync_ok")
         settle(robotA)
         verify(!heard(commandsA, "request_disconnect_robot"))
@@ -205,7 +208,9 @@ TestCase {
         var second = fixture.file("same.jpg", fixture.bytes(1300, 2), "two")
         store.delay = 100
         fixture.queueFiles([first], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         fixture.queueFiles([second], [robotB.sn])
+        tryCompare(fixture.picker, "visible", false)
         waitStatus(robotA.sn, "Pictures", "status_sync_ok", 8000)
         waitStatus(robotB.sn, "Pictures", "status_sync_ok", 8000)
         compare(robotA.fetched[movraApp.getMd5RemoteFileUrl(first)], 900)
@@ -220,8 +225,12 @@ TestCase {
 
     function test_robotOfflineDuringUploadWaitsAgainWhenItEnds() {
         var path = fixture.file("slow.mp4", fixture.bytes(2000, 4))
+        // Slow answers: the upload is still on its way once the picker has queued the file.
+        store.delay = 1000
         fixture.queueFiles([path], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         compare(fixture.statusOf(robotA.sn, "Movies"), "status_uploading")
+        store.delay = 0
         robotGone(robotA)
         compare(fixture.statusOf(robotA.sn, "Movies"), "status_sync_failed")
         compare(fixture.syncing(robotA.sn, "Movies").rbtStatus, "offline")
@@ -350,6 +359,7 @@ TestCase {
         var key = movraApp.remoteFileName(path)
         store.seedObject(key, "gone")
         fixture.queueFiles([path], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         store.removeObject(key)
         waitStatus(robotA.sn, "Music", "status_sync_failed")
         verify(robotA.fetched[movraApp.getMd5RemoteFileUrl(path)] === undefined)
@@ -358,6 +368,7 @@ TestCase {
     function test_failedDownloadFailsTheItem() {
         robotA.failures = { request_transport: "fail_download" }
         fixture.queueFiles([fixture.file("d.mp3", "dd")], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         waitStatus(robotA.sn, "Music", "status_sync_failed")
         tryCompare(robotA, "lockedBy", "")
     }
@@ -385,6 +396,7 @@ TestCase {
         store.seedObject(movraApp.remoteFileName(first), "one")
         store.seedObject(movraApp.remoteFileName(second), "two")
         fixture.queueFiles([first, second], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         tryVerify(function () { return statusOfFile("h2.mp3") === "status_syncing" }, 5000, "h2.mp3 syncing")
         compare(statusOfFile("h1.mp3"), "status_sync_wait")
         // An item that waits can be deleted: its menu is offered.
@@ -479,6 +491,7 @@ TestCase {
         robotA.silentCommands = ["request_transport"]
         win.syncPage.commandWait = 20000
         fixture.queueFiles([fixture.file("c.mp3", "cc")], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         waitStatus(robotA.sn, "Music", "status_syncing")
         win.syncPage.onCloseSyncPage()
         var confirm = fixture.child("syncCloseConfirm")

@@ -65,6 +65,7 @@ TestCase {
     function test_mediaFileReachesTheRobotAndTheRobotIsLetGo() {
         var path = fixture.file("song.mp3", fixture.bytes(5000, 1))
         fixture.queueFiles([path], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         verify(win.syncPage.visible)
         waitFinished(robotA.sn, "Music")
         compare(robotA.fetched[movraApp.getMd5RemoteFileUrl(path)], 5000)
@@ -223,6 +224,7 @@ TestCase {
     function test_filesOfOneRobotGoOneAfterAnother() {
         var paths = [fixture.file("a.mp3", "aaa"), fixture.file("b.mp3", "bbbb"), fixture.file("c.mp3", "ccccc")]
         fixture.queueFiles(paths, [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         compare(fixture.entries(win.syncPage.syncingList).map(function (e) { return e.fileName }),
                 ["c.mp3", "b.mp3", "a.mp3"])
         tryCompare(win.syncPage.finishedList, "count", 3, 8000)
@@ -237,6 +239,7 @@ TestCase {
         var path = fixture.file("clip.mp4", fixture.bytes(3000, 9))
         var before = store.chunkRequests()
         fixture.queueFiles([path], [robotA.sn, robotB.sn])
+        tryCompare(fixture.picker, "visible", false)
         waitFinished(robotA.sn, "Movies")
         waitFinished(robotB.sn, "Movies")
         compare(store.chunkRequests() - before, 1)

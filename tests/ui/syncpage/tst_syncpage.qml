@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
+import "../common"
 
 // The sync page around its items: a start with rows of an earlier run,
 // "Resume" and "Continue", the items' menu ("Sync to other robots ",
@@ -11,7 +12,8 @@ TestCase {
     when: windowShown
 
     SyncFixture { id: fixture }
-    ObjectStoreSim { id: store; commandReplyWait: 3000 }
+    ObjectStoreSim { id: store; commandReplyWait: 3000; existsDeadline: 1000 }
+    StallMeter { id: stallMeter }
     RestSim { id: rest }
 
     RobotSim { id: robotA; sn: "Movra.01.00000000e0a1"; company: fixture.company; fetchFiles: true }
@@ -23,6 +25,7 @@ TestCase {
 
     function init() {
         movraTranslator.installTranslator("en")
+        store.delay = 0
         ;[robotA, robotB].forEach(function (robot) {
             robot.lockedBy = ""
             robot.failures = {}
@@ -160,6 +163,7 @@ TestCase {
         var path = fixture.file("half.mp4", "h")
         store.delay = 1500
         fixture.queueFiles([path], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         var item = fixture.syncing(robotA.sn, "Movies")
         fixture.run([["UPDATE sync_list SET file_size = '100000'"]])
         page.syncingList.setProperty(0, "fileSize", "100000")
@@ -201,15 +205,44 @@ TestCase {
         var page = startPage([row("old.mp3", "Music", robotA.sn, "status_sync_ok", { url: path, remote: key })])
         page.syncToOtherRobots(page.finishedList.get(0).key, true)
         var message = win.movraMsgBox
-        verify(message.visible)
+        tryCompare(message, "visible", true)
         compare(message.msgTitle, "Sync files")
         compare(message.msgContent, "old.mp3 has expired. Please re-sync.")
         verify(!win.rbtsBox.visible)
         message._close()
         store.seedObject(key, "old")
         page.syncToOtherRobots(page.finishedList.get(0).key, true)
-        verify(win.rbtsBox.visible)
+        tryCompare(win.rbtsBox, "visible", true)
         compare(win.rbtsBox.fileUrls, [path])
+    }
+
+    // A storage host that never answers keeps the window running; when the
+    // check's deadline has passed the file is taken as expired, and once the
+    // host answers again a second try fills the picker.
+    function test_silentStorageHostLeavesTheWindowRunning() {
+        var path = fixture.file("late.mp3", "late")
+        var key = movraApp.remoteFileName(path)
+        store.seedObject(key, "late")
+        var page = startPage([row("late.mp3", "Music", robotA.sn, "status_sync_ok", { url: path, remote: key })])
+        store.delay = 3600000
+        // While storage is asked: what follows its answer is the page's own work.
+        stallMeter.during = function () { return page._expiryCheck !== null }
+        var asking = stallMeter.timed(function () { page.syncToOtherRobots(page.finishedList.get(0).key, true) })
+        verify(asking <= 100, "asking took " + asking + " ms")
+        stallMeter.begin()
+        var message = win.movraMsgBox
+        verify(!message.visible)
+        tryCompare(message, "visible", true, 10000)
+        stallMeter.stop()
+        store.delay = 0
+        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        compare(message.msgContent, "late.mp3 has expired. Please re-sync.")
+        verify(!win.rbtsBox.visible)
+        message._close()
+        page.syncToOtherRobots(page.finishedList.get(0).key, true)
+        tryCompare(win.rbtsBox, "visible", true)
+        compare(win.rbtsBox.fileUrls, [path])
+        win.rbtsBox.visible = false
     }
 
     function test_syncToOtherRobotsFillsThePicker() {
@@ -308,10 +341,19 @@ TestCase {
         page.visible = true
         var list = data.finished ? page.finishedList : page.syncingList
         page.syncToOtherRobots(list.get(0).key, data.finished)
-        verify(win.rbtsBox.visible)
+        tryCompare(win.rbtsBox, "visible", true)
+        // The item as the picker made it, before the robot is started.
+        var queued = null
+        var taken = function () {
+            var item = fixture.syncing(robotB.sn, "Music")
+            queued = { status: item.status, fileSize: item.fileSize }
+        }
+        win.rbtsBox.ok.connect(taken)
         fixture.queue(0, [robotB.sn])
-        compare(fixture.syncing(robotB.sn, "Music").status, "status_sync_wait")
-        compare(fixture.syncing(robotB.sn, "Music").fileSize, "6")
+        tryCompare(win.rbtsBox, "visible", false)
+        win.rbtsBox.ok.disconnect(taken)
+        compare(queued.status, "status_sync_wait")
+        compare(queued.fileSize, "6")
         waitStatus(robotB.sn, "Music", "status_sync_ok")
         compare(robotB.fetched[movraApp.getRemoteUrl(key)], 6)
         verify(!fixture.child("syncNotice").visible)
@@ -324,10 +366,14 @@ TestCase {
         win.exitApplication = function () {
             statusAtExit = fixture.rows("file_name = 'q.mp3'").map(function (r) { return r.status }).join()
         }
+        // Slow answers: the upload is still on its way once the picker has queued the file.
+        store.delay = 1000
         fixture.queueFiles([fixture.file("q.mp3", "quit")], [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         compare(fixture.statusOf(robotA.sn, "Music"), "status_uploading")
         win.quitApplication()
         compare(statusAtExit, "status_uploading")
+        store.delay = 0
     }
 
     function test_closingWithoutActiveItemsClosesAtOnce() {

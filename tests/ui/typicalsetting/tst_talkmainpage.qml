@@ -28,6 +28,8 @@ TestCase {
 
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
     SignalSpy { id: downloads; target: movraApp; signalName: "onDownloadProgress" }
+    // Another program holding the database's write lock.
+    DatabaseLock { id: dbLock }
 
     property var win
     property var page
@@ -57,6 +59,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         harness.stop()
         tryCompare(harness, "window", null)
     }
@@ -473,6 +477,31 @@ TestCase {
         }
         compare(stored()[0].face_image, kept)
         compare(movraApp.readFile(kept), data.picture)
+    }
+
+    // Another program holds the database's write lock while an entry is
+    // copied: the busy state ends with the failure and the custom list stays
+    // as stored; once the lock is gone the same copy goes through.
+    function test_copyWhileAnotherProgramLocksTheStore() {
+        robotFile([{ name: "Plain", face: "", image_name: "", image_url: "", action_list: [],
+                     command_list: ["PLAIN"], tts_list: ["Plain answer"] }])
+        fetchFromRobot()
+        dbLock.hold(harness.databaseName())
+        tryCompare(dbLock, "held", true, 10000)
+        page.copyOne(0)
+        tryCompare(win.movraMsgBox, "visible", true, 10000)
+        compare(win.movraMsgBox.msgTitle, "Copy to custom area")
+        compare(win.movraMsgBox.msgContent, "Copy failed")
+        verify(!win.busyShow.running)
+        compare(win.localTalkListModel.count, 0)
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        win.movraMsgBox.visible = false
+        page.copyOne(0)
+        tryVerify(function () { return win.localTalkListModel.count === 1 }, 5000)
+        verify(!win.busyShow.running)
+        compare(stored().map(function (row) { return row.name + "|" + row.command1 }), ["Plain|PLAIN"])
     }
 
     function test_fetchEndsWithTheRobotsWord_data() {

@@ -21,6 +21,8 @@ TestCase {
     // The content-delivery base that head images come from.
     ObjectStoreSim { id: store }
     SignalSpy { id: memberList; target: agoraSigEngine; signalName: "channelUserList" }
+    // Another program holding the database's write lock.
+    DatabaseLock { id: dbLock }
 
     property var win: null
     property var page: null
@@ -60,12 +62,15 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false)
         fixture.stop()
         tryCompare(fixture, "window", null)
     }
 
-    // rows: stored rbt_user rows {sn, key, name, status}.
-    function openPage(rows) {
+    // rows: stored rbt_user rows {sn, key, name, status}; beforeShowing runs
+    // just before the users page is chosen.
+    function openPage(rows, beforeShowing) {
         fixture.storedDatabase(company, [{ sn: robot.sn, name: "Lobby" }, { sn: other.sn, name: "Annex" }])
         fixture.run([["UPDATE appdata SET movra_sn = ?", [robot.sn]]].concat((rows || []).map(function (r) {
             return ["INSERT INTO rbt_user (sn, key, name, title, gender, status, note, size) VALUES (?, ?, ?, '', 0, ?, ?, 0)",
@@ -76,6 +81,8 @@ TestCase {
         memberList.wait(5000)
         tryCompare(win, "movraSn", robot.sn)
         tryVerify(function () { return win.getRobotStatus(robot.sn) === "unlocked" }, 5000, "robot free")
+        if (beforeShowing)
+            beforeShowing()
         win.mainNavBar.doSwitchPage(2)
         page = fixture.child("userPage")
         page.timeouts.headImages = 10
@@ -514,6 +521,65 @@ TestCase {
         tryCompare(win.busyShow, "running", false)
         tryCompare(content().userList, "count", 3)
         compare(storedRows(robot.sn).length, 3)
+    }
+
+    function lockDatabase() {
+        dbLock.hold(fixture.databaseName())
+        tryCompare(dbLock, "held", true, 10000)
+    }
+
+    function unlockDatabase() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+    }
+
+    // Another program holds the write lock when the robot accepts the save:
+    // the busy state ends with the failure, nothing changes; once the lock is
+    // gone the same save goes through.
+    function test_saveWhileAnotherProgramLocksTheStore() {
+        robot.users = [user(1, "Ann", 3)]
+        openPage([])
+        load()
+        tryCompare(content().userList, "count", 1)
+        tryCompare(win.busyShow, "running", false)
+        var editor = openEditor("Ann")
+        fixture.find(editor, "nameField").text = "Anna"
+        lockDatabase()
+        mouseClick(fixture.find(editor, "saveUser"))
+        compare(win.busyShow.tips, "Saving")
+        tryCompare(win.busyShow, "running", false)
+        tryCompare(win.movraMsgBox, "visible", true)
+        compare(win.movraMsgBox.msgTitle, "Users")
+        compare(win.movraMsgBox.msgContent, "Unable to save the data")
+        verify(editor.visible)
+        compare(content().userList.get(0).name, "Ann")
+
+        unlockDatabase()
+        win.movraMsgBox.visible = false
+        mouseClick(fixture.find(editor, "saveUser"))
+        tryCompare(editor, "visible", false)
+        verify(!win.busyShow.running)
+        compare(content().userList.get(0).name, "Anna")
+        compare(storedRows(robot.sn)[0].name, "Anna")
+    }
+
+    // Opening while the store is locked says so instead of "No users"; a
+    // second try reads the stored users.
+    function test_openWhileAnotherProgramLocksTheStore() {
+        openPage([{ sn: robot.sn, key: "7", name: "Ann", status: 3 }], lockDatabase)
+        tryCompare(win.movraMsgBox, "visible", true)
+        compare(win.movraMsgBox.msgTitle, "Users")
+        compare(win.movraMsgBox.msgContent, "Unable to read the data")
+        compare(part("noUsersText").text, "Unable to read the data")
+        verify(!heard("get_all_users"))
+
+        unlockDatabase()
+        win.movraMsgBox.visible = false
+        mouseClick(part("noUsersLoad"))
+        tryCompare(content().userList, "count", 1)
+        compare(shownNames(), ["Ann"])
+        verify(!part("noUsersPanel").visible)
+        verify(!heard("get_all_users"))
     }
 
     // Faces are fetched from the web only: a robot cannot make the page copy
