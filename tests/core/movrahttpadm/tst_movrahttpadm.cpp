@@ -1,3 +1,4 @@
+#include "hostiledata.h"
 #include "httptestserver.h"
 #include "installationsettings.h"
 #include "movrahttpadm.h"
@@ -46,6 +47,26 @@ QStringList filesBelow(const QString &dir)
     while (it.hasNext())
         files << it.next();
     return files;
+}
+
+// Peak resident size of this process in MiB since the last resetPeak().
+double peakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The peak starts again from what is resident now.
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 // The client's outcome signals, received on the test thread in the order the
@@ -118,6 +139,8 @@ private slots:
     void test_failedRequestReportsErrorThenBody();
     void test_downloadStoresFileBeforeReportingComplete_data();
     void test_downloadStoresFileBeforeReportingComplete();
+    void test_hostileReplyFailsWithinMemory_data();
+    void test_hostileReplyFailsWithinMemory();
     void test_failedDownloadLeavesNoFile_data();
     void test_failedDownloadLeavesNoFile();
     void test_sameNameDownloadsKeepTheLastCompletedWhole();
@@ -310,6 +333,57 @@ void TestMovraHttpAdm::test_downloadStoresFileBeforeReportingComplete()
     QCOMPARE(m_server->requests().size(), 1);
     const QByteArray query = m_server->requests().first().query();
     QVERIFY2(QRegularExpression(sentQuery).match(QString::fromLatin1(query)).hasMatch(), query);
+}
+
+void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory_data()
+{
+    QTest::addColumn<HttpTestServer::Response>("response");
+    QTest::addColumn<bool>("download");
+
+    HttpTestServer::Response huge{200, QByteArray(64 * 1024, ' '), "application/json"};
+    huge.repeat = 300 * 16;  // 300 MiB
+    HttpTestServer::Response endless{200, QByteArray(64 * 1024, ' '), "application/json"};
+    endless.endless = true;
+    HttpTestServer::Response bomb{200, HostileData::gzipBomb(300 * 1024 * 1024), "application/json"};
+    bomb.contentEncoding = "gzip";
+
+    for (const bool download : {false, true}) {
+        const char *kind = download ? "download, " : "message, ";
+        QTest::addRow("%shuge body", kind) << huge << download;
+        QTest::addRow("%sendless chunked body", kind) << endless << download;
+        QTest::addRow("%sgzip bomb", kind) << bomb << download;
+    }
+}
+
+// Ended as a network failure as soon as it passes its bound, before it costs
+// the application memory.
+void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
+{
+    QFETCH(HttpTestServer::Response, response);
+    QFETCH(bool, download);
+    constexpr double allowedMiB = 20;
+
+    m_server->setResponse("/files/face.png", response);
+    const QString id = newId();
+    resetPeak();
+    const double before = peakMiB();
+    if (download)
+        m_http->downloadFile(id, urlFor("/files/face.png"));
+    else
+        m_http->getHttpMessage(id, urlFor("/files/face.png"), QString());
+
+    // Also ends the wait once the bound on memory is passed, so that a failing
+    // run does not take the machine's memory with it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->kinds(id).contains("error") || peakMiB() - before > allowedMiB, waitMs);
+    QVERIFY2(peakMiB() - before <= allowedMiB, qPrintable(QString::number(peakMiB() - before) + " MiB added"));
+    if (download) {
+        QCOMPARE(m_recorder->kinds(id), QStringList{"error"});
+        QCOMPARE(filesBelow(tempData()), QStringList());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(id), (QStringList{"error", "body"}), waitMs);
+        QCOMPARE(m_recorder->values(id, "body").value(0).toString(), QString());
+    }
+    QVERIFY(!m_recorder->values(id, "error").value(0).toString().isEmpty());
 }
 
 void TestMovraHttpAdm::test_failedDownloadLeavesNoFile_data()
