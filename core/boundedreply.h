@@ -19,6 +19,11 @@ class BoundedReply : public QObject
     Q_OBJECT
 
 public:
+    // Pictures robots name (faces, answer pictures) are camera JPEGs or PNGs
+    // of a few hundred KB, and answer pictures are refused above 1 MB when
+    // picked; 8 MiB leaves room for a full-resolution photo.
+    static constexpr qint64 maxPictureBytes = 8 * 1024 * 1024;
+
     // Before sending: asks for the body as it is.
     static void prepare(QNetworkRequest *request);
 

@@ -27,11 +27,6 @@ constexpr int defaultTransferTimeoutMs = 30000;
 // dock, a few KB in all; 256 KiB holds over a thousand docks and keeps a
 // hostile reply far from costing the application memory.
 constexpr qint64 maxReplyBytes = 256 * 1024;
-// Downloads are the pictures robots name: faces and answer pictures, camera
-// JPEGs or PNGs of a few hundred KB (answer pictures are refused above 1 MB
-// when picked); 8 MiB leaves room for a full-resolution photo. They go to
-// disk, but a disk filled by one robot is still the operator's problem.
-constexpr qint64 maxDownloadBytes = 8 * 1024 * 1024;
 
 constexpr auto kindAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 constexpr auto idAttribute   = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
@@ -283,7 +278,9 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
     QNetworkReply *reply = get(request);
     // Straight to disk as it comes: a large file never sits whole in memory.
     // An error page lands there too but is never committed.
-    new BoundedReply(reply, maxDownloadBytes, "maxDownloadBytes", file.get());
+    // Downloads are the pictures robots name; on disk too, one robot must not
+    // fill it.
+    new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", file.get());
     file.release()->setParent(reply);  // goes with the reply; discarded unless committed
     connect(reply, &QNetworkReply::downloadProgress, this, &MovraHttpAdm::slotOnDownloadProgress);
     connect(reply, &QNetworkReply::finished, this, &MovraHttpAdm::slotOnFinished);

@@ -1,5 +1,6 @@
 #include "hostiledata.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -60,4 +61,22 @@ QByteArray HostileData::pngBomb(int width, int height)
     // Each row: filter byte 0, then zero pixels.
     const QByteArray pixels = deflateZeros(qint64(height) * (1 + qint64(width) * 4), 15);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", pixels) + chunk("IEND", {});
+}
+
+void HostileData::resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double HostileData::peakResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
 }

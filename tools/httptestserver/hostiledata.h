@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 
-// Small inputs that cost a reader dearly, for tests and benchmarks: they are
-// made here, never stored.
+// Small inputs that cost a reader dearly, for tests and benchmarks (made
+// here, never stored), and the measure of what they cost.
 namespace HostileData {
 
 // A gzip body that inflates to inflatedBytes zero bytes (about 1:1000).
@@ -12,5 +12,10 @@ QByteArray gzipBomb(qint64 inflatedBytes);
 // image data is one small zlib stream: a few hundred KB that decode into
 // 4 x width x height bytes.
 QByteArray pngBomb(int width, int height);
+
+// What such an input cost: the peak resident size of this process in MiB
+// since the last resetPeakResident() (Linux).
+void resetPeakResident();
+double peakResidentMiB();
 
 } // namespace HostileData

@@ -49,26 +49,6 @@ QStringList filesBelow(const QString &dir)
     return files;
 }
 
-// Peak resident size of this process in MiB since the last resetPeak().
-double peakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
-// The peak starts again from what is resident now.
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
-
 // The client's outcome signals, received on the test thread in the order the
 // client emitted them (the client emits on its own thread).
 class Recorder : public QObject
@@ -365,8 +345,8 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
 
     m_server->setResponse("/files/face.png", response);
     const QString id = newId();
-    resetPeak();
-    const double before = peakMiB();
+    HostileData::resetPeakResident();
+    const double before = HostileData::peakResidentMiB();
     if (download)
         m_http->downloadFile(id, urlFor("/files/face.png"));
     else
@@ -374,8 +354,9 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
 
     // Also ends the wait once the bound on memory is passed, so that a failing
     // run does not take the machine's memory with it.
-    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->kinds(id).contains("error") || peakMiB() - before > allowedMiB, waitMs);
-    QVERIFY2(peakMiB() - before <= allowedMiB, qPrintable(QString::number(peakMiB() - before) + " MiB added"));
+    const auto added = [before] { return HostileData::peakResidentMiB() - before; };
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->kinds(id).contains("error") || added() > allowedMiB, waitMs);
+    QVERIFY2(added() <= allowedMiB, qPrintable(QString::number(added()) + " MiB added"));
     if (download) {
         QCOMPARE(m_recorder->kinds(id), QStringList{"error"});
         QCOMPARE(filesBelow(tempData()), QStringList());
