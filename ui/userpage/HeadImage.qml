@@ -1,10 +1,10 @@
 import QtQuick 2.12
 import QtGraphicalEffects 1.12
+import "../common/Widgets.js" as Widgets
 
 // A face cut to a circle, with a placeholder until there is a picture, and
-// instead of one that cannot be shown. Faces come from robots: they are read
-// through the bounded picture provider, which refuses one that declares too
-// many pixels and decodes the rest off the GUI thread at the size shown.
+// instead of one that cannot be shown. Faces come from robots: read as
+// outside pictures, at the size shown.
 Item {
     id: root
 
@@ -24,7 +24,7 @@ Item {
         asynchronous: true
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
-        source: root.source !== "" ? "image://picture/" + encodeURIComponent(root.source) : ""
+        source: Widgets.outsidePicture(root.source)
     }
     Image {
         id: placeholder
