@@ -15,6 +15,7 @@
 #   live video through Janus       nine robots at 640x480@30, in a private network namespace
 #   the sync page                  50 simulated robots, nine items each (in-process)
 #   central control                nine robots added to its page, in-process and through Janus
+#   hostile outside data           huge, endless and gzip-bomb REST replies, picture bombs as faces
 # Their logs go to build-bench/bench-logs. Everything stops by itself.
 set -eu
 cd "$(dirname "$0")/.."
@@ -25,7 +26,7 @@ FLEET=500
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_hostileworkbooks bench_cloudstorage bench_video bench_janus movra movra-robot-sim movra-bench-roundtrip movra-bench-app tst_qml \
-    movra-bench-centralctrl
+    movra-bench-centralctrl movra-bench-outsidedata
 # The video benchmark draws into real windows, so all of them run under Xvfb.
 for bench in "$BUILD_DIR"/bin/bench_localqaimport "$BUILD_DIR"/bin/bench_hostileworkbooks "$BUILD_DIR"/bin/bench_cloudstorage "$BUILD_DIR"/bin/bench_video; do
     xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
@@ -168,6 +169,13 @@ echo "== Map editor with 1,000 locations and 20 roadmaps"
 map_bench tst_mapeditorbench
 echo "== Map import: a 16384 x 16384 display image declared, 80 x 60 given; 4000 x 3000; 80 x 60"
 map_bench tst_mapimportbench
+
+# --- Hostile outside data ------------------------------------------------------
+# In-process, one row per case: replies and pictures made to hurt, against the
+# application's own readers.
+echo "== Hostile outside data"
+headless "$BIN/movra-bench-outsidedata" 2> "$LOGS/outsidedata.log" \
+    || echo "(the outside-data benchmark: see $LOGS/outsidedata.log)"
 
 # --- Central control -------------------------------------------------------------
 # The page of the real root window, nine simulated robots added through its

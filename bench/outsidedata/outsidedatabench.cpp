@@ -158,6 +158,14 @@ void restCase(ServerThread &server, const QString &name, const HttpTestServer::R
     });
 }
 
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
 void pictureCase(QQmlEngine *engine, const QString &name, const QString &source)
 {
     QQmlComponent component(engine);
@@ -201,6 +209,10 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     ServerThread server;
 
+    // Anchors: ordinary data through the same readers in the same run.
+    HttpTestServer::Response docks{200, QByteArray(2048, ' '), "application/json"};
+    restCase(server, QStringLiteral("anchor: REST reply of 2 KB"), docks);
+
     HttpTestServer::Response huge{200, QByteArray(64 * 1024, ' '), "application/json"};
     huge.repeat = 300 * 16;
     restCase(server, QStringLiteral("REST reply of 300 MB"), huge);
@@ -214,15 +226,15 @@ int main(int argc, char **argv)
     restCase(server, QStringLiteral("REST reply, %1 MB gzip to 3 GB").arg(bomb.body.size() / 1e6, 0, 'f', 1), bomb);
     bomb = {};
 
-    const QByteArray png = HostileData::pngBomb(20000, 20000);
-    QFile file(dir.filePath(QStringLiteral("user_head_bomb")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size())
-        return 1;
-    file.close();
     QQmlEngine engine;
     engine.addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider);
+    const QString face = writeFile(dir.filePath(QStringLiteral("user_head_face")), HostileData::pngBomb(640, 480));
+    pictureCase(&engine, QStringLiteral("anchor: face picture, PNG of 640 x 480, stored"), face);
+
+    const QByteArray png = HostileData::pngBomb(20000, 20000);
+    const QString stored = writeFile(dir.filePath(QStringLiteral("user_head_bomb")), png);
     const QString size = QString::number(png.size() / 1e6, 'f', 1);
-    pictureCase(&engine, QStringLiteral("face picture, %1 MB PNG of 20000 x 20000, stored").arg(size), file.fileName());
+    pictureCase(&engine, QStringLiteral("face picture, %1 MB PNG of 20000 x 20000, stored").arg(size), stored);
     HttpTestServer::Response remote{200, png, "image/png"};
     pictureCase(&engine, QStringLiteral("face picture, %1 MB PNG of 20000 x 20000, over HTTP").arg(size),
                 server.serve("/faces/head.png", remote));
