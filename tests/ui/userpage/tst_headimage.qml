@@ -15,6 +15,8 @@ TestCase {
     visible: true
 
     HostileDataSim { id: hostile }
+    // Where remote faces come from.
+    ObjectStoreSim { id: store }
 
     Component {
         id: headComponent
@@ -23,16 +25,21 @@ TestCase {
 
     function test_pictures_data() {
         return [
-            { tag: "picture bomb", width: 8000, height: 8000, ready: false },
-            { tag: "ordinary face", width: 640, height: 480, ready: true }
+            { tag: "picture bomb", width: 8000, height: 8000, ready: false, remote: false },
+            { tag: "ordinary face", width: 640, height: 480, ready: true, remote: false },
+            { tag: "picture bomb over HTTP", width: 8000, height: 8000, ready: false, remote: true },
+            { tag: "ordinary face over HTTP", width: 640, height: 480, ready: true, remote: true }
         ]
     }
 
     function test_pictures(data) {
-        var path = hostile.writePngBomb(data.tag.replace(" ", "_") + ".png", data.width, data.height)
+        var name = data.tag.replace(/ /g, "_") + ".png"
+        var path = hostile.writePngBomb(name, data.width, data.height)
         verify(path !== "")
+        if (data.remote)
+            store.seedFile("faces/" + name, path)
         // The placeholder is drawn first, so only the picture is measured.
-        var head = createTemporaryObject(headComponent, testCase)
+        var head = createTemporaryObject(headComponent, testCase, { local: !data.remote })
         waitForRendering(head)
         var picture = findChild(head, "headPicture")
         hostile.resetPeakMemory()
@@ -40,16 +47,15 @@ TestCase {
 
         if (!data.ready)
             ignoreWarning(/QML Image: The picture declares more than \d+ pixels/)
-        head.source = path
+        head.source = data.remote ? movraApp.getRemoteUrl("faces/" + name) : path
         tryCompare(picture, "status", data.ready ? Image.Ready : Image.Error, 20000)
-        waitForRendering(head)
-
-        // The work of the GUI and render threads: a stall of the window is
-        // work there, and the CPU clock does not grow with the machine's load.
+        // The work of the GUI and render threads meanwhile: a stall of the
+        // window is work there, and the CPU clock does not grow with the
+        // machine's load.
         var cpu = cpuClock.windowThreadsMs() - cpuBefore
-        verify(cpu <= 100, "window threads busy " + cpu + " ms")
         var added = hostile.peakMemoryAddedMiB()
         verify(added <= 100, added + " MiB added")
+        verify(cpu <= 100, "window threads busy " + cpu + " ms")
         if (data.ready) {
             // Covers the 120 x 120 shown, no more.
             compare(picture.implicitHeight, 120)
