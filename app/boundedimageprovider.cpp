@@ -19,6 +19,9 @@ const QString BoundedImageProvider::providerId = QStringLiteral("picture");
 
 namespace {
 
+// A server that stops sending must not leave a picture loading for ever.
+constexpr int fetchTimeoutMs = 30000;
+
 // One picture's way: fetched when remote (on the image loader's thread, where
 // this object lives), then decoded on the provider's pool.
 class PictureResponse : public QQuickImageResponse
@@ -54,6 +57,7 @@ private:
         auto *manager = new QNetworkAccessManager(this);
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkRequest request(url);
+        request.setTransferTimeout(fetchTimeoutMs);
         BoundedReply::prepare(&request);
         QNetworkReply *reply = manager->get(request);
         new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes");

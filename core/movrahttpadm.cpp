@@ -225,8 +225,8 @@ void MovraHttpAdm::sendMessage(Verb verb, const QString &strRequestID, const QSt
         request.setRawHeader("timestamp", QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
     }
     request.setAttribute(kindAttribute, verb == Verb::Put ? kindPut : kindMessage);
-    BoundedReply::prepare(&request);
     request.setAttribute(idAttribute, strRequestID);
+    BoundedReply::prepare(&request);
 
     // A GET sends no body; its message is only the caller's note.
     QNetworkReply *reply = verb == Verb::Get ? get(request)
@@ -272,14 +272,14 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
     QNetworkRequest request(requestUrl);
     request.setTransferTimeout(m_transferTimeoutMs);
     request.setAttribute(kindAttribute, kindDownload);
-    BoundedReply::prepare(&request);
     request.setAttribute(idAttribute, strRequestId);
+    BoundedReply::prepare(&request);
 
     QNetworkReply *reply = get(request);
-    // Straight to disk as it comes: a large file never sits whole in memory.
-    // An error page lands there too but is never committed.
-    // Downloads are the pictures robots name; on disk too, one robot must not
-    // fill it.
+    // Straight to disk as it comes: a large file never sits whole in memory,
+    // and the bound on pictures (downloads are the pictures robots name) keeps
+    // one robot from filling the disk. An error page lands there too but is
+    // never committed.
     new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", file.get());
     file.release()->setParent(reply);  // goes with the reply; discarded unless committed
     connect(reply, &QNetworkReply::downloadProgress, this, &MovraHttpAdm::slotOnDownloadProgress);

@@ -1,12 +1,14 @@
 // movra-bench-outsidedata: outside data made to hurt, against the readers the
 // application uses, in one process: REST replies through the HTTP client
 // (a 300 MB body, an endless chunked body, a 3 GB gzip bomb) and robots'
-// face pictures through the head image of the users page (a PNG declaring
-// 20000 x 20000, from a file and over HTTP). Per case: the longest stall of
+// face pictures: the users page's download of a head image (300 MB) and its
+// head image item (a PNG declaring 20000 x 20000, from a file and over HTTP;
+// 300 MB over HTTP). Per case: the longest stall of
 // the GUI thread (a 1 ms timer that should tick on time) and the peak
 // resident memory added. The test server runs on a thread of its own.
 // One row per case, in the table of scripts/run-benchmarks.sh.
 #include "boundedimageprovider.h"
+#include "dataroot.h"
 #include "hostiledata.h"
 #include "httptestserver.h"
 #include "movrahttpadm.h"
@@ -166,6 +168,26 @@ QString writeFile(const QString &path, const QByteArray &bytes)
     return path;
 }
 
+// A face download of the users page, as it stores a robot's head image.
+void downloadCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response)
+{
+    MovraHttpAdm *http = MovraHttpAdm::getInstance();
+    const QString url = server.serve("/faces/head.jpg", response);
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QObject listener;
+    measure(name, [&](std::function<void(QString)> done) {
+        QObject::connect(http, &MovraHttpAdm::networkError, &listener, [id, done](const QString &forId, const QString &) {
+            if (forId == id)
+                done(QStringLiteral("refused as a network failure"));
+        });
+        QObject::connect(http, &MovraHttpAdm::onDownloadProgress, &listener, [id, done](const QString &forId, int percent) {
+            if (forId == id && percent == 100)
+                done(QStringLiteral("stored whole"));
+        });
+        http->downloadFile(id, url, QStringLiteral("user_head_bench"));
+    });
+}
+
 void pictureCase(QQmlEngine *engine, const QString &name, const QString &source)
 {
     QQmlComponent component(engine);
@@ -226,6 +248,10 @@ int main(int argc, char **argv)
     restCase(server, QStringLiteral("REST reply, %1 MB gzip to 3 GB").arg(bomb.body.size() / 1e6, 0, 'f', 1), bomb);
     bomb = {};
 
+    DataRoot::setLocation(dir.path());
+    DataRoot::createStartFolders();
+    downloadCase(server, QStringLiteral("face download of 300 MB"), huge);
+
     QQmlEngine engine;
     engine.addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider);
     const QString face = writeFile(dir.filePath(QStringLiteral("user_head_face")), HostileData::pngBomb(640, 480));
@@ -238,5 +264,6 @@ int main(int argc, char **argv)
     HttpTestServer::Response remote{200, png, "image/png"};
     pictureCase(&engine, QStringLiteral("face picture, %1 MB PNG of 20000 x 20000, over HTTP").arg(size),
                 server.serve("/faces/head.png", remote));
+    pictureCase(&engine, QStringLiteral("face picture of 300 MB over HTTP"), server.serve("/faces/huge.png", huge));
     return 0;
 }
