@@ -3,15 +3,18 @@
 // (a 300 MB body, an endless chunked body, a 3 GB gzip bomb) and robots'
 // face pictures: the users page's download of a head image (300 MB) and its
 // head image item (a PNG declaring 20000 x 20000, from a file and over HTTP;
-// 300 MB over HTTP). Per case: the longest stall of
+// 300 MB over HTTP); the transfer service's download of a map's marks (the
+// gzip bomb) and a storage host's reply (300 MB). Per case: the longest stall of
 // the GUI thread (a 1 ms timer that should tick on time) and the peak
 // resident memory added. The test server runs on a thread of its own.
 // One row per case, in the table of scripts/run-benchmarks.sh.
 #include "boundedimageprovider.h"
+#include "cloudstorageclient.h"
 #include "dataroot.h"
 #include "hostiledata.h"
 #include "httptestserver.h"
 #include "movrahttpadm.h"
+#include "transferfile.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -29,6 +32,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -123,6 +127,12 @@ public:
         m_thread.quit();
         m_thread.wait();
     }
+    // The answer for every other path; the server's base URL.
+    QString serveElsewhere(const HttpTestServer::Response &response)
+    {
+        onThread([&] { m_server->setDefaultResponse(response); });
+        return m_server->url("").toString();
+    }
     QString serve(const QByteArray &path, const HttpTestServer::Response &response)
     {
         onThread([&] { m_server->setResponse(path, response); });
@@ -188,6 +198,38 @@ void downloadCase(ServerThread &server, const QString &name, const HttpTestServe
     });
 }
 
+// The marks JSON of a robot's map, as the remote navigation page fetches it.
+void mapMarksCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response)
+{
+    TransferFile transfer(nullptr);
+    const QString url = server.serve("/maps/marks.json", response);
+    measure(name, [&](std::function<void(QString)> done) {
+        QObject::connect(&transfer, &TransferFile::sigDownloadError, [done] {
+            done(QStringLiteral("refused as a failed download"));
+        });
+        QObject::connect(&transfer, &TransferFile::sigDownloadFinished, [done] { done(QStringLiteral("stored")); });
+        transfer.downloadFile(url, DataRoot::tempData() + QStringLiteral("/downloadMap.json"));
+    });
+}
+
+// A storage stat, on a worker as the transfer service asks it.
+void storageCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response)
+{
+    CloudStorageClient::Config config;
+    config.uploadHost = config.managementHost = server.serveElsewhere(response).toUtf8();
+    config.accessKey = config.secretKey = "bench";
+    measure(name, [&](std::function<void(QString)> done) {
+        std::thread([config, done] {
+            CloudStorageClient client(config);
+            const int code = client.stat("bucket", "face.png").code;
+            QMetaObject::invokeMethod(qApp, [done, code] {
+                done(code == CloudStorageClient::NoReply ? QStringLiteral("refused as no reply")
+                                                         : QStringLiteral("answered %1").arg(code));
+            });
+        }).detach();
+    });
+}
+
 void pictureCase(QQmlEngine *engine, const QString &name, const QString &source)
 {
     QQmlComponent component(engine);
@@ -246,11 +288,12 @@ int main(int argc, char **argv)
     HttpTestServer::Response bomb{200, HostileData::gzipBomb(qint64(3) * 1000 * 1000 * 1000), "application/json"};
     bomb.contentEncoding = "gzip";
     restCase(server, QStringLiteral("REST reply, %1 MB gzip to 3 GB").arg(bomb.body.size() / 1e6, 0, 'f', 1), bomb);
-    bomb = {};
 
     DataRoot::setLocation(dir.path());
     DataRoot::createStartFolders();
     downloadCase(server, QStringLiteral("face download of 300 MB"), huge);
+    mapMarksCase(server, QStringLiteral("map marks download, %1 MB gzip to 3 GB").arg(bomb.body.size() / 1e6, 0, 'f', 1), bomb);
+    storageCase(server, QStringLiteral("storage reply of 300 MB"), huge);
 
     QQmlEngine engine;
     engine.addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider);
