@@ -1,6 +1,7 @@
 #include "servicepublisher.h"
 
 #include "agorartcengine.h"
+#include "boundedimageprovider.h"
 #include "agorasigengine.h"
 #include "avideowidget.h"
 #include "filecopieradm.h"
@@ -30,6 +31,7 @@ void ServicePublisher::registerTypes()
 void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
 {
     engine->setOfflineStoragePath(g_writableLocation);
+    engine->addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider);
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("movraApp"), app);
     context->setContextProperty(QStringLiteral("movraPathAdm"), MovraPathAdm::getInstance());

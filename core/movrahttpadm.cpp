@@ -1,5 +1,6 @@
 #include "movrahttpadm.h"
 
+#include "boundedreply.h"
 #include "installationsettings.h"
 #include "dataroot.h"
 #include "movrapathadm.h"
@@ -21,6 +22,11 @@ namespace {
 
 // A stalled server must not leave a caller waiting for ever.
 constexpr int defaultTransferTimeoutMs = 30000;
+
+// The largest REST reply is a map's list of charge docks, about 150 bytes a
+// dock, a few KB in all; 256 KiB holds over a thousand docks and keeps a
+// hostile reply far from costing the application memory.
+constexpr qint64 maxReplyBytes = 256 * 1024;
 
 constexpr auto kindAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 constexpr auto idAttribute   = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
@@ -220,11 +226,13 @@ void MovraHttpAdm::sendMessage(Verb verb, const QString &strRequestID, const QSt
     }
     request.setAttribute(kindAttribute, verb == Verb::Put ? kindPut : kindMessage);
     request.setAttribute(idAttribute, strRequestID);
+    BoundedReply::prepare(&request);
 
     // A GET sends no body; its message is only the caller's note.
     QNetworkReply *reply = verb == Verb::Get ? get(request)
                          : verb == Verb::Put ? put(request, strMessage.toUtf8())
                                              : post(request, strMessage.toUtf8());
+    new BoundedReply(reply, maxReplyBytes, "maxReplyBytes");
     connect(reply, &QNetworkReply::finished, this, &MovraHttpAdm::slotOnFinished);
 }
 
@@ -265,20 +273,17 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
     request.setTransferTimeout(m_transferTimeoutMs);
     request.setAttribute(kindAttribute, kindDownload);
     request.setAttribute(idAttribute, strRequestId);
+    BoundedReply::prepare(&request);
 
     QNetworkReply *reply = get(request);
+    // Straight to disk as it comes: a large file never sits whole in memory,
+    // and the bound on pictures (downloads are the pictures robots name) keeps
+    // one robot from filling the disk. An error page lands there too but is
+    // never committed.
+    new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", file.get());
     file.release()->setParent(reply);  // goes with the reply; discarded unless committed
-    connect(reply, &QNetworkReply::readyRead, this, &MovraHttpAdm::slotOnReadyRead);
     connect(reply, &QNetworkReply::downloadProgress, this, &MovraHttpAdm::slotOnDownloadProgress);
     connect(reply, &QNetworkReply::finished, this, &MovraHttpAdm::slotOnFinished);
-}
-
-void MovraHttpAdm::slotOnReadyRead()
-{
-    // Straight to disk: a large file never sits whole in memory. An error
-    // page lands there too but is never committed.
-    auto *reply = qobject_cast<QNetworkReply *>(sender());
-    reply->findChild<QSaveFile *>()->write(reply->readAll());
 }
 
 void MovraHttpAdm::slotOnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -296,30 +301,32 @@ void MovraHttpAdm::slotOnFinished()
     auto *reply = qobject_cast<QNetworkReply *>(sender());
     reply->deleteLater();
     const QString id = requestId(reply);
-    const bool failed = isFailed(reply);
+    BoundedReply *bounded = BoundedReply::of(reply);
+    bounded->drain();
+    const bool failed = bounded->refused() || isFailed(reply);
     if (failed)
         qCWarning(lcHttp) << "slotOnFinished Http reply error RequestID:" << id
                           << "status:" << httpStatus(reply) << reply->error();
     else
         qCDebug(lcHttp) << "slotOnFinished RequestID:" << id << "status:" << httpStatus(reply);
 
+    const QString error = bounded->refused() ? bounded->errorString() : reply->errorString();
     if (reply->request().attribute(kindAttribute).toString() == kindDownload) {
-        finishDownload(reply, id, failed);
+        finishDownload(reply, id, failed, error);
         return;
     }
-    // An aborted reply is closed and has nothing more to read.
-    const QString body = reply->isOpen() ? QString::fromUtf8(reply->readAll()) : QString();
     // Callers expect the error first and then whatever body came with it.
     if (failed)
-        emit networkError(id, reply->errorString());
-    emit onReceivedHttpMessage(id, body);
+        emit networkError(id, error);
+    emit onReceivedHttpMessage(id, QString::fromUtf8(bounded->body()));
 }
 
-void MovraHttpAdm::finishDownload(QNetworkReply *reply, const QString &strRequestId, bool failed)
+void MovraHttpAdm::finishDownload(QNetworkReply *reply, const QString &strRequestId, bool failed,
+                                  const QString &replyError)
 {
     std::unique_ptr<QSaveFile> file(reply->findChild<QSaveFile *>());
-    const bool stored = !failed && file->write(reply->readAll()) >= 0 && file->commit();
-    const QString error = failed ? reply->errorString() : file->errorString();
+    const bool stored = !failed && file->commit();
+    const QString error = failed ? replyError : file->errorString();
     // Settle the file first: a failed download leaves no temporary copy behind
     // by the time anyone hears of it.
     file.reset();

@@ -58,7 +58,6 @@ private slots:
     void slotOnPutHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     void slotOnPostHttpMessage(const QString &strRequestID, const QString &strUrl, const QString &strMessage);
     void slotOnDownloadFile(const QString &strRequestId, const QString &strUrl, const QString &fileName);
-    void slotOnReadyRead();
     void slotOnDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
     void slotOnFinished();
     void slotOnLookedUp(const QHostInfo &host);
@@ -73,7 +72,7 @@ private:
 
     bool ensureThreadRunning();
     void sendMessage(Verb verb, const QString &strRequestID, const QString &strUrl, const QString &strMessage);
-    void finishDownload(QNetworkReply *reply, const QString &strRequestId, bool failed);
+    void finishDownload(QNetworkReply *reply, const QString &strRequestId, bool failed, const QString &replyError);
 
     const int m_transferTimeoutMs = transferTimeoutFromEnvironment();
     QThread   m_thread;

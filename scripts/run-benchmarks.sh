@@ -5,7 +5,9 @@
 # this machine, on loopback only: a private messaging server, simulated robots
 # and the application under Xvfb.
 #   hostile workbooks              far cells, many sheets, expanding texts, deep zips
-#   hostile outside data           stanzas crowded with attributes, elements, namespaces
+#   hostile outside data           stanzas crowded with attributes, elements, namespaces; huge,
+#                                  endless and gzip-bomb replies, picture bombs as faces; GUI
+#                                  stalls: a locked database, a silent storage host, large maps
 #   command round trips            500 simulated robots online
 #   login with 500, 2,000, 4,000   bound robots, 500 of them online
 #   10,000 incoming messages       with the robot page open
@@ -13,7 +15,6 @@
 #   start-up to first frame        three robots online, first and warm starts
 #   the map editor                 1,000 locations and 20 roadmaps: opening, zooming
 #   map import                     GUI stalls: a declared size the image does not have, a large image
-#   hostile outside data           GUI stalls: a locked database, a silent storage host, large map files
 #   live video through Janus       nine robots at 640x480@30, in a private network namespace
 #   the sync page                  50 simulated robots, nine items each (in-process)
 #   central control                nine robots added to its page, in-process and through Janus
@@ -27,7 +28,7 @@ FLEET=500
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMOVRA_BUILD_BENCH=ON >/dev/null
 cmake --build "$BUILD_DIR" -j4 --target bench_localqaimport bench_hostileworkbooks bench_cloudstorage bench_video bench_janus movra movra-robot-sim movra-bench-roundtrip movra-bench-app tst_qml \
-    movra-bench-centralctrl movra-bench-hostile
+    movra-bench-centralctrl movra-bench-hostile movra-bench-outsidedata
 # The video benchmark draws into real windows, so all of them run under Xvfb.
 for bench in "$BUILD_DIR"/bin/bench_localqaimport "$BUILD_DIR"/bin/bench_hostileworkbooks "$BUILD_DIR"/bin/bench_cloudstorage "$BUILD_DIR"/bin/bench_video; do
     xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
@@ -175,7 +176,13 @@ map_bench tst_mapeditorbench
 echo "== Map import: a 16384 x 16384 display image declared, 80 x 60 given; 4000 x 3000; 80 x 60"
 map_bench tst_mapimportbench
 
+# --- Hostile outside data ------------------------------------------------------
+# In-process, one row per case: replies and pictures made to hurt, against the
+# application's own readers; then the pages' stalls under a locked database, a
+# silent storage host and large map files.
 echo "== Hostile outside data"
+headless "$BIN/movra-bench-outsidedata" 2> "$LOGS/outsidedata.log" \
+    || echo "(the outside-data benchmark: see $LOGS/outsidedata.log)"
 qml_bench hostile/tst_guistallbench | sed -n 's/.*qml: ROW //p'
 
 # --- Central control -------------------------------------------------------------
@@ -204,7 +211,7 @@ export MOVRA_SETTINGS="$WORK/installation.ini"
 
 wait_port "$XMPP_PORT" "The messaging server"
 
-echo "== Hostile outside data"
+echo "== Hostile outside data: stanzas from strangers during command round trips"
 "$BIN/movra-bench-hostile" 2> "$LOGS/hostile.log" || echo "(hostile stanzas: see $LOGS/hostile.log)"
 
 # --- With the fleet ------------------------------------------------------------

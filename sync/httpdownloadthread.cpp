@@ -1,5 +1,6 @@
 #include "httpdownloadthread.h"
 
+#include "boundedreply.h"
 #include "dataroot.h"
 #include "localfiles.h"
 #include "ownerfile.h"
@@ -14,7 +15,6 @@
 namespace {
 const auto requestIdAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 const auto pathAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
-const char tooLargeProperty[] = "movraTooLarge";
 }
 
 HttpDownloadThread::HttpDownloadThread(int timeoutMs, qint64 maxBytes)
@@ -65,14 +65,9 @@ void HttpDownloadThread::onDownloadFile(const QString &requestId, const QString 
     request.setAttribute(pathAttribute, path);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_timeoutMs);
+    BoundedReply::prepare(&request);
     QNetworkReply *reply = m_manager->get(request);
-    const qint64 maxBytes = m_maxBytes;
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply, maxBytes](qint64 received, qint64 total) {
-        if (received > maxBytes || total > maxBytes) {
-            reply->setProperty(tooLargeProperty, true);
-            reply->abort();
-        }
-    });
+    new BoundedReply(reply, m_maxBytes, "downloadMaxBytes");
     connect(reply, &QNetworkReply::finished, this, &HttpDownloadThread::onDownloadFinished);
 }
 
@@ -85,9 +80,11 @@ void HttpDownloadThread::onDownloadFinished()
     const QString requestId = reply->request().attribute(requestIdAttribute).toString();
     const QString path = reply->request().attribute(pathAttribute).toString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    BoundedReply *bounded = BoundedReply::of(reply);
+    bounded->drain();
 
-    if (reply->property(tooLargeProperty).toBool()) {
-        qCWarning(lcTransfer) << "onDownloadFinished" << "failed: larger than" << qint64(m_maxBytes) << "bytes";
+    if (bounded->refused()) {
+        qCWarning(lcTransfer) << "onDownloadFinished" << "failed:" << bounded->errorString();
         emit sigDownloadError(requestId);
         return;
     }
@@ -96,7 +93,7 @@ void HttpDownloadThread::onDownloadFinished()
         emit sigDownloadError(requestId);
         return;
     }
-    if (!saveFile(path, reply->readAll())) {
+    if (!saveFile(path, bounded->body())) {
         emit sigDownloadError(requestId);
         return;
     }

@@ -39,6 +39,8 @@ public:
         int    replyWaitMs       = 60000;  // for the robot's reply to a sync command
         int    replyPollMs       = 200;
         int    downloadTimeoutMs = 30000;  // a download that sends nothing this long fails
+        // The marks JSON of a robot's map, read whole afterwards: a few hundred
+        // bytes a location and path, so even large maps stay far below this.
         qint64 downloadMaxBytes  = 16 * 1024 * 1024;
         // One existence check of several keys, all of them together: a storage
         // host answers a stat in well under a second, and the operator who

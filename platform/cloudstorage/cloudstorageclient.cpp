@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QVector>
 
 #include <curl/curl.h>
@@ -16,12 +17,27 @@
 #include <utility>
 #include <vector>
 
+Q_LOGGING_CATEGORY(lcCloudStorage, "movra.cloudstorage")
+
 namespace {
+
+// The service answers with small JSON (a block's context, a file's stat, an
+// error) of a few hundred bytes, and a few header lines; 64 KiB for either
+// leaves room and keeps a wrong or hostile host from filling memory. Asked
+// for no coding, libcurl inflates nothing.
+constexpr int maxReplyBytes = 64 * 1024;
 
 size_t appendTo(char *data, size_t size, size_t count, void *target)
 {
-    static_cast<QByteArray *>(target)->append(data, int(size * count));
-    return size * count;
+    auto *bytes = static_cast<QByteArray *>(target);
+    const size_t length = size * count;
+    // Taking less than given ends the transfer with a write error.
+    if (bytes->size() + length > size_t(maxReplyBytes)) {
+        qCWarning(lcCloudStorage) << "appendTo reply passed maxReplyBytes of" << maxReplyBytes << "bytes, aborted";
+        return 0;
+    }
+    bytes->append(data, int(length));
+    return length;
 }
 
 int abortWhenCancelled(void *cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)

@@ -78,6 +78,14 @@ void QmlObjectStoreSim::seedObject(const QString &key, const QString &text)
     (*m_server)->seedObject(key.toUtf8(), text.toUtf8());
 }
 
+void QmlObjectStoreSim::seedFile(const QString &key, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("seedFile: cannot read %s", qPrintable(path));
+    (*m_server)->seedObject(key.toUtf8(), file.readAll());
+}
+
 void QmlObjectStoreSim::removeObject(const QString &key)
 {
     (*m_server)->removeObject(key.toUtf8());

@@ -39,6 +39,8 @@ public:
     void setDelay(int ms);
 
     Q_INVOKABLE void seedObject(const QString &key, const QString &text);
+    // The bytes of a local file, e.g. a picture a test made.
+    Q_INVOKABLE void seedFile(const QString &key, const QString &path);
     Q_INVOKABLE void removeObject(const QString &key);
     Q_INVOKABLE bool hasObject(const QString &key) const;
     Q_INVOKABLE int objectSize(const QString &key) const;

@@ -1,7 +1,8 @@
 #include "movradbadm.h"
-#include "qmldatabaselock.h"
 #include "movratranslator.h"
+#include "qmldatabaselock.h"
 #include "qmlfileserver.h"
+#include "qmlhostiledata.h"
 #include "qmlloopbackhubcontrol.h"
 #include "qmlmappackages.h"
 #include "qmlmediarobot.h"
@@ -42,7 +43,10 @@ bool isFault(const QString &warning)
     static const QRegularExpression pattern(QStringLiteral(
         "TypeError|ReferenceError|Unable to assign|Binding loop|is not a function|Cannot read property"
         "|^(qrc:/|file:///)\\S+\\.(qml|js):\\d+"));
-    return pattern.match(warning).hasMatch();
+    // An image item's own report of a picture refused past its bound, as the
+    // product means to log it.
+    static const QRegularExpression refusal(QStringLiteral("QML Image: The picture declares more than \\d+ pixels$"));
+    return pattern.match(warning).hasMatch() && !refusal.match(warning).hasMatch();
 }
 
 void watch(QQmlEngine *engine)
@@ -235,6 +239,7 @@ int main(int argc, char **argv)
     qmlRegisterType<QmlFileServer>("MovraTest", 1, 0, "FileServerSim");
     qmlRegisterType<QmlObjectStoreSim>("MovraTest", 1, 0, "ObjectStoreSim");
     qmlRegisterType<QmlDatabaseLock>("MovraTest", 1, 0, "DatabaseLock");
+    qmlRegisterType<QmlHostileData>("MovraTest", 1, 0, "HostileDataSim");
 
     QmlTestSetup setup(&app);
     const int failed = quick_test_main_with_setup(argc, argv, "tst_qml", QUICK_TEST_SOURCE_DIR, &setup);

@@ -107,9 +107,22 @@ void HttpTestServer::answer(QTcpSocket *socket, const Request &request)
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                       + reasonPhrase(response.status) + "\r\n"
                       + "Content-Type: " + response.contentType + "\r\n";
-    if (response.announceLength)
-        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    if (!response.contentEncoding.isEmpty())
+        head += "Content-Encoding: " + response.contentEncoding + "\r\n";
+    if (response.endless)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (response.announceLength)
+        head += "Content-Length: " + QByteArray::number(response.body.size() * qMax<qint64>(1, response.repeat)) + "\r\n";
     head += "Connection: close\r\n\r\n";
+
+    if (response.endless || response.repeat > 1) {
+        socket->write(head);
+        if (response.endless)
+            stream(socket, QByteArray::number(response.body.size(), 16) + "\r\n" + response.body + "\r\n", -1);
+        else
+            stream(socket, response.body, response.repeat);
+        return;
+    }
 
     if (response.holdAfter >= 0) {
         const int sent = qMin(response.holdAfter, response.body.size());
@@ -119,6 +132,22 @@ void HttpTestServer::answer(QTcpSocket *socket, const Request &request)
     }
     socket->write(head + response.body);
     socket->disconnectFromHost();
+}
+
+void HttpTestServer::stream(QTcpSocket *socket, const QByteArray &piece, qint64 count)
+{
+    // Little is queued at a time, so the server's memory stays small however
+    // much it sends.
+    auto left = std::make_shared<qint64>(count);
+    auto feed = [socket, piece, left] {
+        while (*left != 0 && socket->bytesToWrite() < 2 * piece.size()) {
+            socket->write(piece);
+            if (*left > 0 && --*left == 0)
+                socket->disconnectFromHost();
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, feed);
+    feed();
 }
 
 void HttpTestServer::release(const QByteArray &path)

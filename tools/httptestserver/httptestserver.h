@@ -14,7 +14,8 @@ class QTcpSocket;
 
 // A small HTTP/1.1 server on loopback for tests: canned responses by path,
 // every request recorded, and knobs to hold a response half-sent or to leave a
-// request unanswered. Each answer closes its connection, so a body without a
+// request unanswered, and bodies too large to hold (repeated or endless, sent
+// as they are taken). Each answer closes its connection, so a body without a
 // Content-Length simply ends with the connection.
 class HttpTestServer : public QObject
 {
@@ -42,6 +43,9 @@ public:
         bool       announceLength = true;  // false: no Content-Length header
         int        holdAfter      = -1;    // >= 0: send the head and this many body bytes, then wait for release()
         bool       stall          = false; // read the request, never answer
+        QByteArray contentEncoding = {};   // e.g. "gzip": the body is sent as it is, with this header
+        qint64     repeat         = 1;     // > 1: the body this many times over, sent as the client takes it
+        bool       endless        = false; // chunked, the body over and over until the client leaves
     };
 
     // Answers computed per request, for servers with state of their own.
@@ -77,6 +81,8 @@ private:
 
     void acceptConnections();
     void answer(QTcpSocket *socket, const Request &request);
+    // Writes piece count times (< 0: for ever) as the socket drains, then closes.
+    static void stream(QTcpSocket *socket, const QByteArray &piece, qint64 count);
 
     QTcpServer                   m_server;
     QHash<QByteArray, Response>  m_responses;

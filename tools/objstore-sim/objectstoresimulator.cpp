@@ -315,6 +315,12 @@ void ObjectStoreSimulator::setStatError(int status)
     m_statError = status;
 }
 
+void ObjectStoreSimulator::setStatPadding(int bytes)
+{
+    QMutexLocker locker(&m_lock);
+    m_statPadding = bytes;
+}
+
 void ObjectStoreSimulator::nameOtherHost(bool on, const QByteArray &scheme)
 {
     QMutexLocker locker(&m_lock);
@@ -642,7 +648,8 @@ ObjectStoreSimulator::Answer ObjectStoreSimulator::stat(const Connection &c, con
                              {QStringLiteral("hash"), QString::number(meta.crc, 16)},
                              {QStringLiteral("mimeType"), QStringLiteral("application/octet-stream")},
                              {QStringLiteral("type"), 0},
-                             {QStringLiteral("putTime"), double(meta.putTime)}})};
+                             {QStringLiteral("putTime"), double(meta.putTime)}})
+                      + QByteArray(m_statPadding, ' ')};
 }
 
 ObjectStoreSimulator::Answer ObjectStoreSimulator::lifecycle(const Connection &c, const QByteArray &entry, int days)

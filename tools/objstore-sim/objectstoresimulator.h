@@ -58,6 +58,7 @@ public:
     void dropFromChunk(int n);             // from the n-th chunk from now, connections close unanswered
     void setDelay(int ms);                 // every answer waits this long
     void setStatError(int status);         // stat answers status with an error; 0 ends it
+    void setStatPadding(int bytes);        // a stat's JSON ends in this many blanks
     // Chunk replies name the other port as the host for the next request, and
     // the requests that follow a reply (bput, mkfile) are taken only there.
     // The scheme named is the caller's ("http" is what the port speaks).
@@ -140,6 +141,7 @@ private:
     int                            m_dropFrom = 0;
     int                            m_delay = 0;
     int                            m_statError = 0;
+    int                            m_statPadding = 0;
     bool                           m_nameOther = false;
     QByteArray                     m_otherScheme = "http";
     int                            m_otherConnections = 0;

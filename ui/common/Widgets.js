@@ -157,3 +157,11 @@ function previewSize(width, height, maxWidth, maxHeight) {
     var scale = Math.min(1, maxWidth / width, maxHeight / height)
     return { width: Math.floor(width * scale), height: Math.floor(height * scale) }
 }
+
+// An Image source for a picture from outside (a robot's face or answer
+// picture, by local path or URL): read through the bounded picture provider,
+// which refuses one declaring too many pixels and decodes off the GUI thread.
+// Empty stays empty.
+function outsidePicture(source) {
+    return source ? "image://picture/" + encodeURIComponent(source) : ""
+}

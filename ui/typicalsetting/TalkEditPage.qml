@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12 as QQC2
 import QtQuick.Dialogs 1.3
 import "../common"
 import "../common/movra.js" as Movra
+import "../common/Widgets.js" as Widgets
 import "TalkPage.js" as TalkPage
 import "TalkRules.js" as TalkRules
 
@@ -566,8 +567,11 @@ ModalLayer {
                                 id: thumbnail
                                 anchors.fill: parent
                                 fillMode: Image.PreserveAspectFit
+                                // A robot's picture, or one picked here.
+                                asynchronous: true
+                                sourceSize: Qt.size(width, height)
                                 source: root.downloadStatus === "success" && movraApp.fileExist(root.picture)
-                                        ? movraApp.localUrlFilePath(root.picture) : ""
+                                        ? Widgets.outsidePicture(root.picture) : ""
                             }
                             Text {
                                 anchors.centerIn: parent

@@ -1,7 +1,10 @@
 import QtQuick 2.12
 import QtGraphicalEffects 1.12
+import "../common/Widgets.js" as Widgets
 
-// A face cut to a circle, with a placeholder until there is a picture.
+// A face cut to a circle, with a placeholder until there is a picture, and
+// instead of one that cannot be shown. Faces come from robots: read as
+// outside pictures, at the size shown.
 Item {
     id: root
 
@@ -11,15 +14,24 @@ Item {
     // Shown over the placeholder while loading, -1 for none.
     property int percent: -1
 
-    readonly property string _url: source === "" ? "" : (local ? movraApp.localUrlFilePath(source) : source)
-
     Image {
         id: picture
+        objectName: "headPicture"
         anchors.fill: parent
         visible: false
+        // A stored face is replaced under the same name when users are loaded again.
         cache: false
+        asynchronous: true
+        sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
-        source: root._url !== "" ? root._url : "../images/bg_avator.png"
+        source: Widgets.outsidePicture(root.source)
+    }
+    Image {
+        id: placeholder
+        anchors.fill: parent
+        visible: false
+        fillMode: Image.PreserveAspectCrop
+        source: "../images/bg_avator.png"
     }
     Rectangle {
         id: mask
@@ -29,7 +41,7 @@ Item {
     }
     OpacityMask {
         anchors.fill: parent
-        source: picture
+        source: picture.status === Image.Ready ? picture : placeholder
         maskSource: mask
     }
     Text {

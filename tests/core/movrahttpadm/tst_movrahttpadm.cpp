@@ -1,3 +1,4 @@
+#include "hostiledata.h"
 #include "httptestserver.h"
 #include "installationsettings.h"
 #include "movrahttpadm.h"
@@ -118,6 +119,8 @@ private slots:
     void test_failedRequestReportsErrorThenBody();
     void test_downloadStoresFileBeforeReportingComplete_data();
     void test_downloadStoresFileBeforeReportingComplete();
+    void test_hostileReplyFailsWithinMemory_data();
+    void test_hostileReplyFailsWithinMemory();
     void test_failedDownloadLeavesNoFile_data();
     void test_failedDownloadLeavesNoFile();
     void test_sameNameDownloadsKeepTheLastCompletedWhole();
@@ -310,6 +313,58 @@ void TestMovraHttpAdm::test_downloadStoresFileBeforeReportingComplete()
     QCOMPARE(m_server->requests().size(), 1);
     const QByteArray query = m_server->requests().first().query();
     QVERIFY2(QRegularExpression(sentQuery).match(QString::fromLatin1(query)).hasMatch(), query);
+}
+
+void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory_data()
+{
+    QTest::addColumn<HttpTestServer::Response>("response");
+    QTest::addColumn<bool>("download");
+
+    HttpTestServer::Response huge{200, QByteArray(64 * 1024, ' '), "application/json"};
+    huge.repeat = 300 * 16;  // 300 MiB
+    HttpTestServer::Response endless{200, QByteArray(64 * 1024, ' '), "application/json"};
+    endless.endless = true;
+    HttpTestServer::Response bomb{200, HostileData::gzipBomb(300 * 1024 * 1024), "application/json"};
+    bomb.contentEncoding = "gzip";
+
+    for (const bool download : {false, true}) {
+        const char *kind = download ? "download, " : "message, ";
+        QTest::addRow("%shuge body", kind) << huge << download;
+        QTest::addRow("%sendless chunked body", kind) << endless << download;
+        QTest::addRow("%sgzip bomb", kind) << bomb << download;
+    }
+}
+
+// Ended as a network failure as soon as it passes its bound, before it costs
+// the application memory.
+void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
+{
+    QFETCH(HttpTestServer::Response, response);
+    QFETCH(bool, download);
+    constexpr double allowedMiB = 20;
+
+    m_server->setResponse("/files/face.png", response);
+    const QString id = newId();
+    HostileData::resetPeakResident();
+    const double before = HostileData::peakResidentMiB();
+    if (download)
+        m_http->downloadFile(id, urlFor("/files/face.png"));
+    else
+        m_http->getHttpMessage(id, urlFor("/files/face.png"), QString());
+
+    // Also ends the wait once the bound on memory is passed, so that a failing
+    // run does not take the machine's memory with it.
+    const auto added = [before] { return HostileData::peakResidentMiB() - before; };
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->kinds(id).contains("error") || added() > allowedMiB, waitMs);
+    QVERIFY2(added() <= allowedMiB, qPrintable(QString::number(added()) + " MiB added"));
+    if (download) {
+        QCOMPARE(m_recorder->kinds(id), QStringList{"error"});
+        QCOMPARE(filesBelow(tempData()), QStringList());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(id), (QStringList{"error", "body"}), waitMs);
+        QCOMPARE(m_recorder->values(id, "body").value(0).toString(), QString());
+    }
+    QVERIFY(!m_recorder->values(id, "error").value(0).toString().isEmpty());
 }
 
 void TestMovraHttpAdm::test_failedDownloadLeavesNoFile_data()

@@ -60,6 +60,7 @@ private slots:
 
     void test_statTellsPresentAbsentAndError_data();
     void test_statTellsPresentAbsentAndError();
+    void test_oversizedReplyFails();
 
 private:
     QString writeFile(const QByteArray &data);
@@ -364,6 +365,20 @@ void TestCloudStorageClient::test_statTellsPresentAbsentAndError_data()
     QTest::newRow("absent") << false << 0 << secretKey << 612;
     QTest::newRow("service error") << true << 599 << secretKey << 599;
     QTest::newRow("bad signature") << true << 0 << QByteArray("another-secret") << 401;
+}
+
+// A reply far larger than the service's small JSON ends the request instead
+// of filling memory.
+void TestCloudStorageClient::test_oversizedReplyFails()
+{
+    (*m_server)->seedObject("d41d8cd9.png", "12345");
+    (*m_server)->setStatPadding(4 * 1024 * 1024);
+
+    CloudStorageClient client(config(secretKey));
+    CloudStorageClient::StatInfo info;
+    const CloudStorageClient::Result result = client.stat(bucket, "d41d8cd9.png", &info);
+    QCOMPARE(result.code, int(CloudStorageClient::NoReply));
+    QVERIFY2(result.body.size() <= 64 * 1024, QByteArray::number(result.body.size()));
 }
 
 void TestCloudStorageClient::test_statTellsPresentAbsentAndError()

@@ -1,6 +1,7 @@
 // Downloads: one final signal each, only http and https, a size cap and a
 // time-out, and a target that changes only when a 2xx reply has come whole.
 #include "dataroot.h"
+#include "hostiledata.h"
 #include "httptestserver.h"
 #include "queuedspy.h"
 #include "transferfile.h"
@@ -34,6 +35,7 @@ private slots:
 
     void test_downloadEndsInOneSignal_data();
     void test_downloadEndsInOneSignal();
+    void test_gzipBombFailsWithinMemory();
     void test_targetOutsideTheDataRootIsRefused();
     void test_twoDownloadsFinishEachWithItsId();
 
@@ -142,6 +144,25 @@ void TestHttpDownloadThread::test_downloadEndsInOneSignal()
     QCoreApplication::processEvents();
     QCOMPARE(outcomes(id), QStringList{outcome});
     QCOMPARE(readAll(m_target), file);
+}
+
+// Qt inflates a coded body a whole socket read at a time, before any cap on
+// what arrived can see it.
+void TestHttpDownloadThread::test_gzipBombFailsWithinMemory()
+{
+    constexpr double allowedMiB = 20;
+    HttpTestServer::Response bomb{200, HostileData::gzipBomb(300 * 1024 * 1024), "application/json"};
+    bomb.contentEncoding = "gzip";
+    m_server.setResponse("/m.json", bomb);
+    HostileData::resetPeakResident();
+    const double before = HostileData::peakResidentMiB();
+    const auto added = [before] { return HostileData::peakResidentMiB() - before; };
+
+    const QString id = m_transfer->downloadFile(m_server.url("/m.json").toString(), m_target);
+    QTRY_VERIFY(m_errors->size() + m_finished->size() == 1 || added() > allowedMiB);
+    QVERIFY2(added() <= allowedMiB, qPrintable(QString::number(added()) + " MiB added"));
+    QCOMPARE(outcomes(id), QStringList{"error"});
+    QCOMPARE(readAll(m_target), QByteArray("old"));
 }
 
 void TestHttpDownloadThread::test_targetOutsideTheDataRootIsRefused()

@@ -20,6 +20,7 @@ TestCase {
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
     // The content-delivery base that head images come from.
     ObjectStoreSim { id: store }
+    HostileDataSim { id: hostile }
     SignalSpy { id: memberList; target: agoraSigEngine; signalName: "channelUserList" }
     // Another program holding the database's write lock.
     DatabaseLock { id: dbLock }
@@ -245,15 +246,20 @@ TestCase {
     // URL's; one that cannot be fetched no longer counts as downloading.
     function test_headImages_data() {
         return [
-            { tag: "fetched", file: "faces/head.ppm", stored: true, status: "downloaded" },
-            { tag: "not found", file: "faces/missing.ppm", stored: false, status: "failed" },
-            { tag: "nobody listens", url: deadFace, stored: false, status: "failed" }
+            { tag: "fetched", file: "faces/head.ppm", stored: true, status: "downloaded", shown: Image.Ready },
+            // Stored, but refused when shown: the placeholder stays.
+            { tag: "picture bomb", file: "faces/bomb.png", bomb: true, stored: true, status: "downloaded",
+              shown: Image.Error },
+            { tag: "not found", file: "faces/missing.ppm", stored: false, status: "failed", shown: Image.Null },
+            { tag: "nobody listens", url: deadFace, stored: false, status: "failed", shown: Image.Null }
         ]
     }
 
     function test_headImages(data) {
         store.removeObject("faces/head.ppm")
-        if (data.stored)
+        if (data.bomb)
+            store.seedFile(data.file, hostile.writePngBomb("bomb.png", 8000, 8000))
+        else if (data.stored)
             store.seedObject(data.file, facePicture)
         var url = data.url || movraApp.getRemoteUrl(data.file)
         robot.users = [user(1, "Ann", 3, { face_info: [{ face_url: url, face_feature: "f" }] })]
@@ -271,6 +277,7 @@ TestCase {
         verify(row.local_face0.indexOf(movraPathAdm.getDirTempData()) === 0)
         compare(movraApp.fileExist(row.local_face0), data.stored)
         compare(content().userList.get(0).localHeadImage, data.stored ? row.local_face0 : "")
+        tryCompare(fixture.find(tile("Ann"), "headPicture"), "status", data.shown)
     }
 
     // Search and manage mode -------------------------------------------------------

@@ -1,0 +1,159 @@
+#include "boundedimageprovider.h"
+
+#include "boundedreply.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQuickTextureFactory>
+#include <QRunnable>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcPicture, "movra.picture")
+
+const QString BoundedImageProvider::providerId = QStringLiteral("picture");
+
+namespace {
+
+// A server that stops sending must not leave a picture loading for ever.
+constexpr int fetchTimeoutMs = 30000;
+
+// One picture's way: fetched when remote (on the image loader's thread, where
+// this object lives), then decoded on the provider's pool.
+class PictureResponse : public QQuickImageResponse
+{
+public:
+    PictureResponse(const QString &source, const QSize &requestedSize, QThreadPool *decoders)
+        : m_requestedSize(requestedSize)
+        , m_decoders(decoders)
+    {
+        const QUrl url(source);
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            fetch(url);
+        else
+            startDecoding(QByteArray(), url.isLocalFile() ? url.toLocalFile() : source);
+    }
+
+    QQuickTextureFactory *textureFactory() const override
+    {
+        QMutexLocker lock(&m_mutex);
+        return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+
+    QString errorString() const override
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_error;
+    }
+
+private:
+    void fetch(const QUrl &url)
+    {
+        auto *manager = new QNetworkAccessManager(this);
+        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkRequest request(url);
+        request.setTransferTimeout(fetchTimeoutMs);
+        BoundedReply::prepare(&request);
+        QNetworkReply *reply = manager->get(request);
+        new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes");
+        connect(reply, &QNetworkReply::finished, this, [this, reply] {
+            reply->deleteLater();
+            BoundedReply *bounded = BoundedReply::of(reply);
+            bounded->drain();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (bounded->refused() || reply->error() != QNetworkReply::NoError || status >= 300) {
+                finish(QImage(), bounded->refused() ? bounded->errorString() : reply->errorString());
+                return;
+            }
+            startDecoding(bounded->body(), QString());
+        });
+    }
+
+    // From the bytes, or from the file when there are none.
+    void startDecoding(const QByteArray &bytes, const QString &path)
+    {
+        m_decoders->start([this, bytes, path] {
+            QString error;
+            QImage image;
+            if (path.isEmpty()) {
+                QBuffer buffer;
+                buffer.setData(bytes);
+                image = BoundedImageProvider::decode(&buffer, m_requestedSize, &error);
+            } else {
+                QFile file(path);
+                image = file.open(QIODevice::ReadOnly) ? BoundedImageProvider::decode(&file, m_requestedSize, &error)
+                                                       : QImage();
+                if (!file.isOpen())
+                    error = file.errorString();
+            }
+            finish(image, error);
+        });
+    }
+
+    void finish(const QImage &image, const QString &error)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_image = image;
+            m_error = error;
+        }
+        emit finished();
+    }
+
+    const QSize    m_requestedSize;
+    QThreadPool   *m_decoders;
+    mutable QMutex m_mutex;
+    QImage         m_image;
+    QString        m_error;
+};
+
+}
+
+BoundedImageProvider::BoundedImageProvider()
+{
+    m_decoders.setMaxThreadCount(1);
+}
+
+BoundedImageProvider::~BoundedImageProvider()
+{
+    // Responses hand their pictures over from the pool: none may be left running.
+    m_decoders.waitForDone();
+}
+
+QQuickImageResponse *BoundedImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    return new PictureResponse(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, &m_decoders);
+}
+
+QImage BoundedImageProvider::decode(QIODevice *device, const QSize &requestedSize, QString *error)
+{
+    QImageReader reader(device);
+    const QSize declared = reader.size();
+    if (!declared.isValid()) {
+        *error = reader.errorString();
+        qCWarning(lcPicture) << "decode unreadable picture:" << *error;
+        return QImage();
+    }
+    if (qint64(declared.width()) * declared.height() > maxPicturePixels) {
+        *error = QStringLiteral("The picture declares more than %1 pixels").arg(maxPicturePixels);
+        qCWarning(lcPicture) << "decode picture of" << declared << "passes maxPicturePixels of" << maxPicturePixels << ", refused";
+        return QImage();
+    }
+    // Covers the size asked for, as the items crop it; never enlarged.
+    if (requestedSize.isValid() && !requestedSize.isEmpty()) {
+        const QSize scaled = declared.scaled(requestedSize, Qt::KeepAspectRatioByExpanding);
+        if (scaled.width() < declared.width())
+            reader.setScaledSize(scaled);
+    }
+    QImage image;
+    if (!reader.read(&image)) {
+        *error = reader.errorString();
+        qCWarning(lcPicture) << "decode picture unreadable:" << *error;
+    }
+    return image;
+}

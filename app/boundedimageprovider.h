@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QQuickAsyncImageProvider>
+#include <QThreadPool>
+
+// Pictures that come from outside, robots' faces above all, for Image items
+// as "image://picture/" + the percent-encoded local path or http(s) URL. The
+// declared dimensions are read before anything is decoded and a picture past
+// maxPicturePixels is refused (the item shows its Error status); the rest is
+// decoded at the size asked for (sourceSize), one at a time, on a thread of
+// its own: never on the GUI thread. Remote pictures are fetched whole, up to
+// the bound on picture bytes, on the image loader's thread.
+class BoundedImageProvider : public QQuickAsyncImageProvider
+{
+public:
+    static const QString providerId;
+
+    // More than any camera a robot carries (a 16 MP photo fits) and, decoded
+    // whole at 4 bytes a pixel, 64 MB: a PNG is decoded whole before it is
+    // scaled, and one decode at a time keeps the window within 100 MB of
+    // outside pictures.
+    static constexpr qint64 maxPicturePixels = 4096 * 4096;
+
+    BoundedImageProvider();
+    ~BoundedImageProvider() override;
+
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
+
+    // The picture in device at the size asked for (an invalid size: its own),
+    // or a null image and why in *error when it is unreadable or declares more
+    // than maxPicturePixels. Reads only the head before deciding.
+    static QImage decode(QIODevice *device, const QSize &requestedSize, QString *error);
+
+private:
+    QThreadPool m_decoders;
+};

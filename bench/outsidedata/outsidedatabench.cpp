@@ -1,0 +1,312 @@
+// movra-bench-outsidedata: outside data made to hurt, against the readers the
+// application uses, in one process: REST replies through the HTTP client
+// (a 300 MB body, an endless chunked body, a 3 GB gzip bomb) and robots'
+// face pictures: the users page's download of a head image (300 MB) and its
+// head image item (a PNG declaring 20000 x 20000, from a file and over HTTP;
+// 300 MB over HTTP); the transfer service's download of a map's marks (the
+// gzip bomb) and a storage host's reply (300 MB). Per case: the longest stall of
+// the GUI thread (a 1 ms timer that should tick on time) and the peak
+// resident memory added. The test server runs on a thread of its own.
+// One row per case, in the table of scripts/run-benchmarks.sh.
+#include "boundedimageprovider.h"
+#include "cloudstorageclient.h"
+#include "dataroot.h"
+#include "hostiledata.h"
+#include "httptestserver.h"
+#include "movrahttpadm.h"
+#include "transferfile.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr double stallGoalMs = 100;
+constexpr double memoryGoalMB = 150;
+// A case that has not ended by then is reported as such.
+constexpr int caseLimitMs = 120000;
+
+// The longest gap between two ticks of a 1 ms timer on the GUI thread.
+class StallWatch : public QObject
+{
+public:
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_longestMs = qMax(m_longestMs, m_clock.nsecsElapsed() / 1e6);
+            m_clock.restart();
+        });
+    }
+    void start()
+    {
+        m_longestMs = 0;
+        m_clock.start();
+        m_timer.start();
+    }
+    double stop()
+    {
+        m_timer.stop();
+        return m_longestMs;
+    }
+
+private:
+    QTimer        m_timer;
+    QElapsedTimer m_clock;
+    double        m_longestMs = 0;
+};
+
+void row(const QString &name, double stallMs, double addedMiB, const QString &note = QString())
+{
+    QTextStream out(stdout);
+    const double addedMB = addedMiB * 1.048576;
+    out << "hostile outside data | " << name
+        << " | GUI stall " << QString::number(stallMs, 'f', 0) << " ms (goal <= " << stallGoalMs << ")"
+        << " | round trip - ms (goal <= 50)"
+        << " | memory +" << QString::number(qMax(0.0, addedMB), 'f', 0) << " MB (goal <= " << memoryGoalMB << ")"
+        << (stallMs <= stallGoalMs && addedMB <= memoryGoalMB ? "  met" : "  MISSED")
+        << (note.isEmpty() ? QString() : QStringLiteral("  (") + note + QLatin1Char(')')) << Qt::endl;
+}
+
+// Runs act, which calls done() once the case has ended, under the watch.
+void measure(const QString &name, const std::function<void(std::function<void(QString)>)> &act)
+{
+    StallWatch watch;
+    QEventLoop loop;
+    QString note;
+    bool ended = false;
+    QTimer::singleShot(caseLimitMs, &loop, [&] { note = QStringLiteral("did not end"); loop.quit(); });
+    HostileData::resetPeakResident();
+    const double base = HostileData::peakResidentMiB();
+    watch.start();
+    act([&](const QString &outcome) {
+        if (ended)
+            return;
+        ended = true;
+        note = outcome;
+        loop.quit();
+    });
+    if (!ended)
+        loop.exec();
+    row(name, watch.stop(), HostileData::peakResidentMiB() - base, note);
+}
+
+// The test server on a thread of its own, so that its sending is not the GUI
+// thread's work.
+class ServerThread
+{
+public:
+    ServerThread()
+    {
+        m_thread.start();
+        // Made on its thread, so that its listening socket lives there too.
+        onThread([this] {
+            m_server = new HttpTestServer;
+            m_server->listen();
+        });
+    }
+    ~ServerThread()
+    {
+        onThread([this] { delete m_server; });
+        m_thread.quit();
+        m_thread.wait();
+    }
+    // The answer for every other path; the server's base URL.
+    QString serveElsewhere(const HttpTestServer::Response &response)
+    {
+        onThread([&] { m_server->setDefaultResponse(response); });
+        return m_server->url("").toString();
+    }
+    QString serve(const QByteArray &path, const HttpTestServer::Response &response)
+    {
+        onThread([&] { m_server->setResponse(path, response); });
+        return m_server->url(path).toString();
+    }
+
+private:
+    void onThread(const std::function<void()> &work)
+    {
+        QObject context;
+        context.moveToThread(&m_thread);
+        QMetaObject::invokeMethod(&context, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread         m_thread;
+    HttpTestServer *m_server = nullptr;
+};
+
+void restCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response)
+{
+    MovraHttpAdm *http = MovraHttpAdm::getInstance();
+    const QString url = server.serve("/rest/charge", response);
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QObject listener;  // the case's connections end with it
+    measure(name, [&](std::function<void(QString)> done) {
+        QObject::connect(http, &MovraHttpAdm::networkError, &listener, [id, done](const QString &forId, const QString &) {
+            if (forId == id)
+                done(QStringLiteral("refused as a network failure"));
+        });
+        QObject::connect(http, &MovraHttpAdm::onReceivedHttpMessage, &listener, [id, done](const QString &forId, const QString &body) {
+            if (forId == id)
+                done(QStringLiteral("taken whole: %1 characters").arg(body.size()));
+        });
+        http->getHttpMessage(id, url, QString());
+    });
+}
+
+QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A face download of the users page, as it stores a robot's head image.
+void downloadCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response)
+{
+    MovraHttpAdm *http = MovraHttpAdm::getInstance();
+    const QString url = server.serve("/faces/head.jpg", response);
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QObject listener;
+    measure(name, [&](std::function<void(QString)> done) {
+        QObject::connect(http, &MovraHttpAdm::networkError, &listener, [id, done](const QString &forId, const QString &) {
+            if (forId == id)
+                done(QStringLiteral("refused as a network failure"));
+        });
+        QObject::connect(http, &MovraHttpAdm::onDownloadProgress, &listener, [id, done](const QString &forId, int percent) {
+            if (forId == id && percent == 100)
+                done(QStringLiteral("stored whole"));
+        });
+        http->downloadFile(id, url, QStringLiteral("user_head_bench"));
+    });
+}
+
+// The marks JSON of a robot's map, as the remote navigation page fetches it.
+void mapMarksCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response)
+{
+    TransferFile transfer(nullptr);
+    const QString url = server.serve("/maps/marks.json", response);
+    measure(name, [&](std::function<void(QString)> done) {
+        QObject::connect(&transfer, &TransferFile::sigDownloadError, [done] {
+            done(QStringLiteral("refused as a failed download"));
+        });
+        QObject::connect(&transfer, &TransferFile::sigDownloadFinished, [done] { done(QStringLiteral("stored")); });
+        transfer.downloadFile(url, DataRoot::tempData() + QStringLiteral("/downloadMap.json"));
+    });
+}
+
+// A storage stat, on a worker as the transfer service asks it.
+void storageCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response)
+{
+    CloudStorageClient::Config config;
+    config.uploadHost = config.managementHost = server.serveElsewhere(response).toUtf8();
+    config.accessKey = config.secretKey = "bench";
+    measure(name, [&](std::function<void(QString)> done) {
+        std::thread([config, done] {
+            CloudStorageClient client(config);
+            const int code = client.stat("bucket", "face.png").code;
+            QMetaObject::invokeMethod(qApp, [done, code] {
+                done(code == CloudStorageClient::NoReply ? QStringLiteral("refused as no reply")
+                                                         : QStringLiteral("answered %1").arg(code));
+            });
+        }).detach();
+    });
+}
+
+void pictureCase(QQmlEngine *engine, const QString &name, const QString &source)
+{
+    QQmlComponent component(engine);
+    component.setData("import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport \"qrc:/ui/userpage\"\n"
+                      "Window { width: 200; height: 200; visible: true\n"
+                      "    HeadImage { objectName: \"head\"; width: 120; height: 120 } }\n",
+                      QUrl(QStringLiteral("qrc:/bench/outsidedata.qml")));
+    std::unique_ptr<QObject> window(component.create());
+    if (!window) {
+        QTextStream(stderr) << component.errorString();
+        return;
+    }
+    auto *quickWindow = qobject_cast<QQuickWindow *>(window.get());
+    QObject *head = window->findChild<QObject *>(QStringLiteral("head"));
+    QObject *picture = window->findChild<QObject *>(QStringLiteral("headPicture"));
+    // The placeholder's first frame is not the picture's cost.
+    QEventLoop shown;
+    QObject::connect(quickWindow, &QQuickWindow::frameSwapped, &shown, &QEventLoop::quit);
+    shown.exec();
+
+    measure(name, [&](std::function<void(QString)> done) {
+        // Ready = 1, Error = 3 (QQuickImageBase::Status).
+        auto *poll = new QTimer(window.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [picture, done] {
+            const int status = picture->property("status").toInt();
+            if (status == 1)
+                done(QStringLiteral("shown"));
+            else if (status == 3)
+                done(QStringLiteral("refused, placeholder shown"));
+        });
+        poll->start(5);
+        head->setProperty("source", source);
+    });
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    ServerThread server;
+
+    // Anchors: ordinary data through the same readers in the same run.
+    HttpTestServer::Response docks{200, QByteArray(2048, ' '), "application/json"};
+    restCase(server, QStringLiteral("anchor: REST reply of 2 KB"), docks);
+
+    HttpTestServer::Response huge{200, QByteArray(64 * 1024, ' '), "application/json"};
+    huge.repeat = 300 * 16;
+    restCase(server, QStringLiteral("REST reply of 300 MB"), huge);
+
+    HttpTestServer::Response endless{200, QByteArray(64 * 1024, ' '), "application/json"};
+    endless.endless = true;
+    restCase(server, QStringLiteral("REST reply, endless chunked"), endless);
+
+    HttpTestServer::Response bomb{200, HostileData::gzipBomb(qint64(3) * 1000 * 1000 * 1000), "application/json"};
+    bomb.contentEncoding = "gzip";
+    restCase(server, QStringLiteral("REST reply, %1 MB gzip to 3 GB").arg(bomb.body.size() / 1e6, 0, 'f', 1), bomb);
+
+    DataRoot::setLocation(dir.path());
+    DataRoot::createStartFolders();
+    downloadCase(server, QStringLiteral("face download of 300 MB"), huge);
+    mapMarksCase(server, QStringLiteral("map marks download, %1 MB gzip to 3 GB").arg(bomb.body.size() / 1e6, 0, 'f', 1), bomb);
+    storageCase(server, QStringLiteral("storage reply of 300 MB"), huge);
+
+    QQmlEngine engine;
+    engine.addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider);
+    const QString face = writeFile(dir.filePath(QStringLiteral("user_head_face")), HostileData::pngBomb(640, 480));
+    pictureCase(&engine, QStringLiteral("anchor: face picture, PNG of 640 x 480, stored"), face);
+
+    const QByteArray png = HostileData::pngBomb(20000, 20000);
+    const QString stored = writeFile(dir.filePath(QStringLiteral("user_head_bomb")), png);
+    const QString size = QString::number(png.size() / 1e6, 'f', 1);
+    pictureCase(&engine, QStringLiteral("face picture, %1 MB PNG of 20000 x 20000, stored").arg(size), stored);
+    HttpTestServer::Response remote{200, png, "image/png"};
+    pictureCase(&engine, QStringLiteral("face picture, %1 MB PNG of 20000 x 20000, over HTTP").arg(size),
+                server.serve("/faces/head.png", remote));
+    pictureCase(&engine, QStringLiteral("face picture of 300 MB over HTTP"), server.serve("/faces/huge.png", huge));
+    return 0;
+}

@@ -1,0 +1,75 @@
+#include "boundedreply.h"
+
+#include <QIODevice>
+#include <QLoggingCategory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+Q_LOGGING_CATEGORY(lcBoundedReply, "movra.http.bound")
+
+namespace {
+
+// What the reply may hold unread: Qt stops reading the socket while this much
+// waits, so a body never piles up in Qt's buffers between two reads here.
+constexpr qint64 readBufferBytes = 64 * 1024;
+
+}
+
+void BoundedReply::prepare(QNetworkRequest *request)
+{
+    // Asking for a coding of our own keeps Qt from offering gzip and inflating it.
+    request->setRawHeader("Accept-Encoding", "identity");
+}
+
+BoundedReply::BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *boundName, QIODevice *target)
+    : QObject(reply)
+    , m_reply(reply)
+    , m_maxBytes(maxBytes)
+    , m_boundName(boundName)
+    , m_target(target)
+{
+    reply->setReadBufferSize(readBufferBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &BoundedReply::checkCoding);
+    connect(reply, &QNetworkReply::readyRead, this, &BoundedReply::drain);
+}
+
+BoundedReply *BoundedReply::of(const QNetworkReply *reply)
+{
+    return reply->findChild<BoundedReply *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void BoundedReply::checkCoding()
+{
+    const QByteArray coding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!refused() && !coding.isEmpty() && coding != "identity") {
+        qCWarning(lcBoundedReply) << "checkCoding reply coded although none was asked for, aborted";
+        refuse(QStringLiteral("The reply is coded although no coding was asked for"));
+    }
+}
+
+void BoundedReply::drain()
+{
+    // An aborted reply is closed and has nothing more to read.
+    while (!refused() && m_reply->isOpen() && m_reply->bytesAvailable() > 0) {
+        const QByteArray chunk = m_reply->read(readBufferBytes);
+        m_received += chunk.size();
+        if (m_received > m_maxBytes) {
+            qCWarning(lcBoundedReply) << "drain reply passed" << m_boundName << "of" << m_maxBytes << "bytes, aborted";
+            refuse(QStringLiteral("The reply is larger than %1 bytes").arg(m_maxBytes));
+            return;
+        }
+        if (m_target)
+            m_target->write(chunk);
+        else
+            m_body += chunk;
+    }
+}
+
+void BoundedReply::refuse(const QString &why)
+{
+    m_refusal = why;
+    m_body.clear();
+    m_body.squeeze();
+    // Emits finished at once; nothing here is touched afterwards.
+    m_reply->abort();
+}

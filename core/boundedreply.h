@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+class QNetworkReply;
+class QNetworkRequest;
+
+// Reads a reply as it arrives, into memory or into a device, and ends the
+// transfer as soon as more bytes arrived than its bound allows. Bodies come
+// uncompressed: Qt inflates gzip and deflate with no limit of its own, a whole
+// socket read at a time (a gzip bomb took 65-140 MB before a byte could be
+// counted), so the request asks for no coding and a coded body is refused.
+// Lives as a child of the reply, on the reply's thread.
+class BoundedReply : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Pictures robots name (faces, answer pictures) are camera JPEGs or PNGs
+    // of a few hundred KB, and answer pictures are refused above 1 MB when
+    // picked; 8 MiB leaves room for a full-resolution photo.
+    static constexpr qint64 maxPictureBytes = 8 * 1024 * 1024;
+
+    // Before sending: asks for the body as it is.
+    static void prepare(QNetworkRequest *request);
+
+    // boundName is what the log names when the bound is passed. With a
+    // target, bytes go there as they come; without, they are kept here.
+    BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *boundName, QIODevice *target = nullptr);
+
+    // The guard of a reply, null when it has none.
+    static BoundedReply *of(const QNetworkReply *reply);
+
+    // Takes what is still waiting; call once the reply has finished.
+    void drain();
+    // The reply was ended here: too large, or coded.
+    bool refused() const { return !m_refusal.isEmpty(); }
+    // The body kept in memory (no target), empty once refused.
+    QByteArray body() const { return m_body; }
+    // Why it was refused, for callers.
+    QString errorString() const { return m_refusal; }
+
+private:
+    void refuse(const QString &why);
+    void checkCoding();
+
+    QNetworkReply *m_reply;
+    const qint64   m_maxBytes;
+    const char    *m_boundName;
+    QIODevice     *m_target;
+    QByteArray     m_body;
+    qint64         m_received = 0;
+    QString        m_refusal;
+};
