@@ -358,7 +358,9 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->kinds(id).contains("error") || added() > allowedMiB, waitMs);
     QVERIFY2(added() <= allowedMiB, qPrintable(QString::number(added()) + " MiB added"));
     if (download) {
-        QCOMPARE(m_recorder->kinds(id), QStringList{"error"});
+        // Progress may be told before the bound is passed, never its end.
+        QCOMPARE(m_recorder->kinds(id).filter(QRegularExpression("^(?!progress$)")), QStringList{"error"});
+        QVERIFY(!m_recorder->values(id, "progress").contains(100));
         QCOMPARE(filesBelow(tempData()), QStringList());
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(id), (QStringList{"error", "body"}), waitMs);

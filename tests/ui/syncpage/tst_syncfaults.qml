@@ -255,6 +255,7 @@ TestCase {
         // An upload under way goes on until the window has heard the robot gone.
         store.delay = data.seeded ? 0 : 2000
         fixture.queueFiles(paths, [robotA.sn])
+        tryCompare(fixture.picker, "visible", false)
         if (data.seeded)
             tryVerify(function () { return statusesOf(robotA.sn).indexOf("status_syncing") >= 0 }, 8000, "one syncing")
         else
@@ -358,9 +359,16 @@ TestCase {
         var path = fixture.file("gone.mp3", "gone")
         var key = movraApp.remoteFileName(path)
         store.seedObject(key, "gone")
+        // Gone once the picker found it there, before the robot is asked to fetch it.
+        var picker = fixture.picker
+        var remove = function () {
+            if (!picker.visible)
+                store.removeObject(key)
+        }
+        picker.visibleChanged.connect(remove)
         fixture.queueFiles([path], [robotA.sn])
-        tryCompare(fixture.picker, "visible", false)
-        store.removeObject(key)
+        tryCompare(picker, "visible", false)
+        picker.visibleChanged.disconnect(remove)
         waitStatus(robotA.sn, "Music", "status_sync_failed")
         verify(robotA.fetched[movraApp.getMd5RemoteFileUrl(path)] === undefined)
     }
