@@ -231,6 +231,8 @@ void JanusMediaEngine::onJoinAnswer(const QJsonObject &answer)
 void JanusMediaEngine::onEvent(quint64 handle, const QJsonObject &message)
 {
     const QJsonObject data = JanusSession::pluginData(message);
+    qCDebug(lcJanusEngine) << "event" << text(data, "videoroom") << "on" << handle << data.keys()
+                           << (message.contains(QLatin1String("jsep")) ? "with an offer" : "");
     if (handle == m_watcher) {
         addPublishers(data.value(QLatin1String("publishers")).toArray());
         for (const char *key : {"leaving", "unpublished"}) {
@@ -269,6 +271,7 @@ void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
         }
         feed.serial = ++m_serials;
         const bool sends = !feed.streams.isEmpty();
+        qCDebug(lcJanusEngine) << "publisher" << uid << "with" << feed.streams.size() << "streams";
         m_feeds.insert(uid, feed);
         post([uid, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(uid, elapsed); });
         if (sends)
@@ -306,6 +309,7 @@ void JanusMediaEngine::subscribe(quint32 uid)
                 qCWarning(lcJanusEngine) << "subscribe: refused with" << JanusSession::errorOf(answer);
                 return;
             }
+            qCDebug(lcJanusEngine) << "subscribe: offer for" << uid << "on" << feed->handle;
             applyOffer(uid, *feed, answer);
         });
     });
@@ -343,6 +347,7 @@ void JanusMediaEngine::applyOffer(quint32 uid, Feed &feed, const QJsonObject &of
         });
         QObject::connect(peer, &WebRtcPeer::localDescription, peer,
                          [this, handle = feed.handle](const QString &type, const QByteArray &sdp) {
+            qCDebug(lcJanusEngine) << "subscribe: answer on" << handle;
             m_session->message(handle, QJsonObject{{QStringLiteral("request"), QStringLiteral("start")}},
                                QJsonObject{{QStringLiteral("type"), type},
                                            {QStringLiteral("sdp"), QString::fromUtf8(sdp)}},
@@ -416,6 +421,7 @@ void JanusMediaEngine::updatePublishing()
     const QPointer<WebRtcPeer> sender = m_sender;
     QObject::connect(m_sender, &WebRtcPeer::localDescription, m_sender,
                      [this, sender](const QString &type, const QByteArray &sdp) {
+        qCDebug(lcJanusEngine) << "publish: offer on" << m_watcher;
         m_session->message(m_watcher, QJsonObject{{QStringLiteral("request"), QStringLiteral("publish")}},
                            QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("sdp"), QString::fromUtf8(sdp)}},
                            [this, sender](const QJsonObject &answer) {
@@ -427,6 +433,7 @@ void JanusMediaEngine::updatePublishing()
                 qCWarning(lcJanusEngine) << "publish: refused with" << JanusSession::errorOf(answer);
                 return;
             }
+            qCDebug(lcJanusEngine) << "publish: answered";
             m_sender->setRemoteAnswer(jsep.value(QLatin1String("sdp")).toString().toUtf8());
         });
     });

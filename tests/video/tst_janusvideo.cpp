@@ -69,15 +69,31 @@ struct ReleaseEngine
 };
 using OwnEngine = std::unique_ptr<MediaEngine, ReleaseEngine>;
 
-// What a robot's side of a call sees of the application (the last of each).
+// What a robot's side of a call sees of the application (the last of each),
+// and whose pictures it decoded: with a robot publishing in the room, the
+// robot's and the operator's come in either order.
 struct RobotSideLog : MediaEventHandler
 {
-    std::atomic<quint32> joined{0}, decoded{0}, offline{0};
+    std::atomic<quint32> joined{0}, offline{0};
     std::atomic<int>     width{0}, offlineReason{-1}, gradings{0};
     void onUserJoined(quint32 uid, int) override { joined = uid; }
-    void onFirstRemoteVideoDecoded(quint32 uid, int w, int, int) override { decoded = uid; width = w; }
+    void onFirstRemoteVideoDecoded(quint32 uid, int w, int, int) override
+    {
+        QMutexLocker locker(&lock);
+        decoded.insert(uid);
+        width = w;
+    }
     void onUserOffline(quint32 uid, int reason) override { offlineReason = reason; offline = uid; }
     void onNetworkQuality(quint32, int, int) override { ++gradings; }
+    bool sawDecoded(quint32 uid)
+    {
+        QMutexLocker locker(&lock);
+        return decoded.contains(uid);
+    }
+
+private:
+    QMutex        lock;
+    QSet<quint32> decoded;
 };
 
 // The pictures a robot's side is given of the application, counted, and
@@ -149,6 +165,8 @@ private slots:
     void callSendsTheOperatorsCamera();
     void callWithoutDevicesSendsNothing();
     void voiceModeStopsSendingTheCamera();
+    void callIntoRobotsRoomReachesTheRobot_data();
+    void callIntoRobotsRoomReachesTheRobot();
     void callShowsTheOperatorsOwnCamera();
     void cameraChosenDuringACallIsSentInIt();
     void robotSoundPlaysOnTheChosenSpeaker();
@@ -725,7 +743,7 @@ void TestJanusVideo::callSendsTheOperatorsCamera()
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
     RobotSideLog log;
     OwnEngine robotSide = joinRobotSide(&log, 71);
-    QTRY_COMPARE_WITH_TIMEOUT(log.decoded.load(), quint32(m_engine->getUId()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(m_engine->getUId()), 10000);
     QCOMPARE(log.width.load(), 640);
     if (byLeaving)
         m_engine->leaveChannel();
@@ -749,7 +767,7 @@ void TestJanusVideo::callWithoutDevicesSendsNothing()
     QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
     RobotSideLog log;
     OwnEngine robotSide = joinRobotSide(&log, 73);
-    QTRY_COMPARE_WITH_TIMEOUT(log.decoded.load(), 72u, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(72), 10000);
     QCOMPARE(log.joined.load(), 72u);
     QCOMPARE(warned.size(), 0);
     QCOMPARE(failed.size(), 0);
@@ -768,7 +786,7 @@ OwnEngine TestJanusVideo::seeOperator(RobotSideLog *log, FrameCounter *seen, qui
     OwnEngine robotSide = joinRobotSide(log, uid);
     robotSide->queryMediaEngine()->registerVideoRenderFactory(seen);
     const quint32 operatorUid = m_engine->getUId();
-    if (!QTest::qWaitFor([&] { return log->decoded == operatorUid; }, 30000))
+    if (!QTest::qWaitFor([&] { return log->sawDecoded(operatorUid); }, 30000))
         return robotSide;
     robotSide->setupRemoteVideo(VideoCanvas{seen, 1, operatorUid, nullptr});
     return robotSide;
@@ -801,6 +819,37 @@ void TestJanusVideo::voiceModeStopsSendingTheCamera()
     FrameCounter seenLater;
     OwnEngine laterSide = seeOperator(&laterLog, &seenLater, 77);
     QTRY_VERIFY_WITH_TIMEOUT(seenLater.frames > 0, 30000);
+}
+
+void TestJanusVideo::callIntoRobotsRoomReachesTheRobot_data()
+{
+    QTest::addColumn<bool>("robotSideFirst");
+    QTest::newRow("robot's side in the room before the call") << true;
+    QTest::newRow("robot's side joins once the operator sees the robot") << false;
+}
+
+// A call into a room where a robot publishes: the robot's side gets the
+// operator's camera beside the robot's own picture.
+void TestJanusVideo::callIntoRobotsRoomReachesTheRobot()
+{
+    QFETCH(bool, robotSideFirst);
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    auto robot = newRobot(78);
+    RobotSideLog log;
+    OwnEngine robotSide;
+    if (robotSideFirst) {
+        robotSide = joinRobotSide(&log, 79);
+        QTRY_COMPARE_WITH_TIMEOUT(log.joined.load(), 78u, 10000);
+    }
+    QCOMPARE(m_engine->setVideoDevice(QLatin1String(FakeDevices::cameraName())), 0);
+    m_engine->muteLocalVideoStream(false);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    if (!robotSideFirst) {
+        QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+        robotSide = joinRobotSide(&log, 79);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(m_engine->getUId()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(78), 10000);
 }
 
 // The operator's camera as it is sent, in the call's small picture.
