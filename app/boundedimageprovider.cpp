@@ -1,6 +1,7 @@
 #include "boundedimageprovider.h"
 
 #include "boundedreply.h"
+#include "pictureprogress.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -27,14 +28,15 @@ constexpr int fetchTimeoutMs = 30000;
 class PictureResponse : public QQuickImageResponse
 {
 public:
-    PictureResponse(const QString &source, const QSize &requestedSize, QThreadPool *decoders)
+    PictureResponse(const QString &source, const QSize &requestedSize, QThreadPool *decoders,
+                    const QPointer<PictureProgress> &progress)
         : m_requestedSize(requestedSize)
         , m_decoders(decoders)
     {
         const QUrl url(source);
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-            fetch(url);
+            fetch(url, source, progress);
         else
             startDecoding(QByteArray(), url.isLocalFile() ? url.toLocalFile() : source);
     }
@@ -52,7 +54,7 @@ public:
     }
 
 private:
-    void fetch(const QUrl &url)
+    void fetch(const QUrl &url, const QString &source, const QPointer<PictureProgress> &progress)
     {
         auto *manager = new QNetworkAccessManager(this);
         manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -61,6 +63,11 @@ private:
         BoundedReply::prepare(&request);
         QNetworkReply *reply = manager->get(request);
         new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes");
+        if (progress) {
+            PictureProgress *told = progress;
+            connect(reply, &QNetworkReply::downloadProgress, this,
+                    [told, source](qint64 received, qint64 total) { told->tell(source, received, total); });
+        }
         connect(reply, &QNetworkReply::finished, this, [this, reply] {
             reply->deleteLater();
             BoundedReply *bounded = BoundedReply::of(reply);
@@ -114,7 +121,8 @@ private:
 
 }
 
-BoundedImageProvider::BoundedImageProvider()
+BoundedImageProvider::BoundedImageProvider(PictureProgress *progress)
+    : m_progress(progress)
 {
     m_decoders.setMaxThreadCount(1);
 }
@@ -127,7 +135,7 @@ BoundedImageProvider::~BoundedImageProvider()
 
 QQuickImageResponse *BoundedImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    return new PictureResponse(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, &m_decoders);
+    return new PictureResponse(QUrl::fromPercentEncoding(id.toUtf8()), requestedSize, &m_decoders, m_progress);
 }
 
 QImage BoundedImageProvider::decode(QIODevice *device, const QSize &requestedSize, QString *error)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <QQuickAsyncImageProvider>
 #include <QThreadPool>
+
+class PictureProgress;
 
 // Pictures that come from outside, robots' faces above all, for Image items
 // as "image://picture/" + the percent-encoded local path or http(s) URL. The
@@ -9,7 +12,8 @@
 // maxPicturePixels is refused (the item shows its Error status); the rest is
 // decoded at the size asked for (sourceSize), one at a time, on a thread of
 // its own: never on the GUI thread. Remote pictures are fetched whole, up to
-// the bound on picture bytes, on the image loader's thread.
+// the bound on picture bytes, on the image loader's thread; how far they
+// have come is told to progress.
 class BoundedImageProvider : public QQuickAsyncImageProvider
 {
 public:
@@ -21,7 +25,7 @@ public:
     // outside pictures.
     static constexpr qint64 maxPicturePixels = 4096 * 4096;
 
-    BoundedImageProvider();
+    explicit BoundedImageProvider(PictureProgress *progress = nullptr);
     ~BoundedImageProvider() override;
 
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
@@ -32,5 +36,6 @@ public:
     static QImage decode(QIODevice *device, const QSize &requestedSize, QString *error);
 
 private:
-    QThreadPool m_decoders;
+    QThreadPool               m_decoders;
+    QPointer<PictureProgress> m_progress;
 };

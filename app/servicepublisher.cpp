@@ -2,6 +2,7 @@
 
 #include "agorartcengine.h"
 #include "boundedimageprovider.h"
+#include "pictureprogress.h"
 #include "agorasigengine.h"
 #include "avideowidget.h"
 #include "filecopieradm.h"
@@ -31,8 +32,13 @@ void ServicePublisher::registerTypes()
 void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
 {
     engine->setOfflineStoragePath(g_writableLocation);
-    engine->addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider);
+    // Owned by the application, like the copier below: it outlives every engine.
+    auto *pictureProgress = app->findChild<PictureProgress *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pictureProgress)
+        pictureProgress = new PictureProgress(app);
+    engine->addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider(pictureProgress));
     QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("pictureProgress"), pictureProgress);
     context->setContextProperty(QStringLiteral("movraApp"), app);
     context->setContextProperty(QStringLiteral("movraPathAdm"), MovraPathAdm::getInstance());
     context->setContextProperty(QStringLiteral("movraMap"), Map::getInstance());

@@ -13,6 +13,17 @@ Item {
     property bool local: true
     // Shown over the placeholder while loading, -1 for none.
     property int percent: -1
+    // How much of a remote picture has come.
+    property int _fetched: 0
+
+    onSourceChanged: _fetched = 0
+    Connections {
+        target: root.local ? null : pictureProgress
+        function onProgress(source, percent) {
+            if (source === root.source)
+                root._fetched = percent
+        }
+    }
 
     Image {
         id: picture
@@ -47,7 +58,7 @@ Item {
     Text {
         objectName: "headPercent"
         anchors.centerIn: parent
-        readonly property int shown: root.local ? root.percent : Math.round(picture.progress * 100)
+        readonly property int shown: root.local ? root.percent : root._fetched
         visible: shown >= 0 && shown < 100 && (root.local || picture.status === Image.Loading)
         font.pixelSize: 14
         color: "#2f80ed"

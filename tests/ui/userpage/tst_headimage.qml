@@ -62,4 +62,24 @@ TestCase {
             compare(picture.implicitWidth, 160)
         }
     }
+
+    // A remote face shows how much of it has come while it loads.
+    function test_remoteFaceShowsItsLoadPercentage() {
+        var path = hostile.writePngBomb("slow.png", 640, 480)
+        store.seedFile("faces/slow.png", path)
+        store.delay = 3600000
+        var head = createTemporaryObject(headComponent, testCase, { local: false })
+        var percent = findChild(head, "headPercent")
+        var picture = findChild(head, "headPicture")
+        var url = movraApp.getRemoteUrl("faces/slow.png")
+        head.source = url
+        tryCompare(picture, "status", Image.Loading)
+        pictureProgress.progress(url, 42)
+        tryCompare(percent, "text", "42%")
+        verify(percent.visible)
+        // Another picture's progress is not this one's.
+        pictureProgress.progress(url + "x", 7)
+        compare(percent.text, "42%")
+        store.delay = 0
+    }
 }
