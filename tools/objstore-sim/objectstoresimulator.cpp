@@ -394,8 +394,10 @@ void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
         } else {
             c->received += socket->read(c->body.data() + c->received, c->length - c->received);
         }
+        // A block-sized piece may leave more of the body read from the socket
+        // already: no readyRead comes for it.
         if (c->received < c->length)
-            return;
+            continue;
 
         c->inBody = false;
         const Answer answer = c->putFile ? finishPut(c) : handle(c);
