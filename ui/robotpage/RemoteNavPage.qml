@@ -16,6 +16,8 @@ Window {
     readonly property int scaleMax: RemoteNav.scaleMax
     readonly property real imageScale: RemoteNav.imageScale(scaleValue)
     property string downloadId
+    // The pending cloud-storage check of the display image, if any.
+    property string _mapCheck
     readonly property string startNavId: startRequest.messageId
     readonly property string stopNavId: stopRequest.messageId
     property bool isNavigating: false
@@ -43,10 +45,18 @@ Window {
         model = mapModel
         busy.show("")
         mapTimer.interval = _timeouts.navigationMap
-        if (RemoteNav.isFetchableMapUrl(mapModel.map_modify, _deliveryBase)
-                && transferFile.isFileUploadedOnQiniu(RemoteNav.cloudName(mapModel.map_modify, _deliveryBase))) {
+        // Cloud storage is asked off the GUI thread; the image loads once it
+        // has reported the file (a silent host counts as no file).
+        if (RemoteNav.isFetchableMapUrl(mapModel.map_modify, _deliveryBase))
+            _mapCheck = transferFile.checkUploaded([RemoteNav.cloudName(mapModel.map_modify, _deliveryBase)])
+        else
+            _noMap()
+    }
+
+    function _mapChecked(present) {
+        if (present) {
             mapTimer.start()
-            mapImage.source = mapModel.map_modify
+            mapImage.source = model.map_modify
         } else {
             _noMap()
         }
@@ -190,6 +200,12 @@ Window {
 
     Connections {
         target: transferFile
+        function onUploadedChecked(requestId, presentKeys) {
+            if (requestId !== root._mapCheck || requestId === "")
+                return
+            root._mapCheck = ""
+            root._mapChecked(presentKeys.length > 0)
+        }
         function onSigDownloadFinished(requestId) {
             if (requestId === root.downloadId && requestId !== "")
                 root.showMarks(movraApp.readFile(movraPathAdm.downloadMapJsonFilePath()))

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
+import "../common"
 
 // The motion switches and the remote-navigation window of the control view,
 // against a simulated robot held by this operator.
@@ -15,8 +16,10 @@ TestCase {
 
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
 
-    // The content-delivery base and the cloud storage that the map files come from.
-    ObjectStoreSim { id: store }
+    // The content-delivery base and the cloud storage that the map files come
+    // from; a silent host's check gives up after a second here.
+    ObjectStoreSim { id: store; existsDeadline: 1000 }
+    StallMeter { id: stallMeter }
 
     property var win: null
     property var view: null
@@ -49,6 +52,7 @@ TestCase {
     }
 
     function init() {
+        store.delay = 0
         // A navigation left going by the last case would make this one a conflict.
         robot.finishNavigation()
         robot.failures = {}
@@ -429,5 +433,43 @@ TestCase {
         data.markers.forEach(function (name) { verify(markerOf(nav, name) !== null, name) })
         if (data.markers.length === 0)
             compare(markerOf(nav, "Reception"), null)
+    }
+
+    // A storage host that never answers keeps the window running; past the
+    // check's deadline the area shows that no map is available, without a
+    // load time-out after it.
+    function test_silentStorageHostLeavesTheWindowRunning() {
+        store.seedObject("office.ppm", picture())
+        var map = JSON.parse(JSON.stringify(smallMap))
+        map.map_modify_url = movraApp.getRemoteUrl("office.ppm")
+        robot.map = map
+        fixture.page.timeouts.navigationMap = 100
+        store.delay = 3600000
+        // While storage is asked: opening the window is not the check's.
+        var asked = false
+        stallMeter.during = function () {
+            var nav = findNav()
+            asked = asked || (nav !== null && nav._mapCheck !== "")
+            return nav !== null && nav._mapCheck !== ""
+        }
+        stallMeter.begin()
+        var nav = openNavigation()
+        var toast = fixture.find(nav.contentItem, "navToast")
+        var recorder = textRecorder.createObject(testCase, { target: toast })
+        tryCompare(fixture.find(nav.contentItem, "noMapText"), "visible", true, 10000)
+        stallMeter.stop()
+        store.delay = 0
+        stallMeter.during = null
+        verify(asked, "storage asked")
+        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        compare(fixture.find(nav.contentItem, "mapImage").source, "")
+        // The map timer's interval passes many times over before anything else shows.
+        robot.silentCommands = ["start_navigate"]
+        fixture.page.timeouts.navigationStart = 1000
+        nav.showMarks(marksText())
+        go(nav, "Reception")
+        tryCompare(toast, "text", "Start navigation timeout")
+        compare(recorder.texts, ["Start navigation timeout"])
+        recorder.destroy()
     }
 }
