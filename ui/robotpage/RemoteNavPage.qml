@@ -18,6 +18,9 @@ Window {
     property string downloadId
     // The pending cloud-storage check of the display image, if any.
     property string _mapCheck
+    // The ticket of the marks file being read (up to the download's bound,
+    // so off the GUI thread), 0 when none is.
+    property int _marksRead: 0
     readonly property string startNavId: startRequest.messageId
     readonly property string stopNavId: stopRequest.messageId
     property bool isNavigating: false
@@ -89,9 +92,9 @@ Window {
     }
 
     // The marks of the robot's marks file, each a location marker.
-    function showMarks(text) {
+    function showMarks(points) {
         marks.clear()
-        RemoteNav.marksFromText(text, movraApp.createUuid).forEach(function (mark) { marks.append(mark) })
+        RemoteNav.marksFromPoints(points, movraApp.createUuid).forEach(function (mark) { marks.append(mark) })
     }
 
     function startNavigation(mark) {
@@ -208,11 +211,21 @@ Window {
         }
         function onSigDownloadFinished(requestId) {
             if (requestId === root.downloadId && requestId !== "")
-                root.showMarks(movraApp.readFile(movraPathAdm.downloadMapJsonFilePath()))
+                root._marksRead = movraMap.startReadMarkPoints(movraPathAdm.downloadMapJsonFilePath())
         }
         function onSigDownloadError(requestId) {
             if (requestId === root.downloadId && requestId !== "")
                 toast.show(movraConstant.type_error, qsTr("Request robot location timeout") + movraTranslator.emptyString)
+        }
+    }
+
+    Connections {
+        target: movraMap
+        function onMarkPointsRead(ticket, points) {
+            if (ticket !== root._marksRead)
+                return
+            root._marksRead = 0
+            root.showMarks(points)
         }
     }
 

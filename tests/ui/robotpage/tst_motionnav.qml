@@ -210,8 +210,8 @@ TestCase {
         return null
     }
 
-    function marksText() {
-        return JSON.stringify({ points: smallMap.points })
+    function markPoints() {
+        return JSON.parse(JSON.stringify(smallMap.points))
     }
 
     function markerOf(nav, name) {
@@ -268,7 +268,7 @@ TestCase {
             fixture.page.timeouts.navigationStart = 1000
         verify(fixture.find(nav.contentItem, "robotNode") !== null)
         verify(!fixture.find(nav.contentItem, "noLocationTip").visible)
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         compare(markerOf(nav, "Dock").mark.markType, "charge_position")
         // The robot moved since the window asked where it was.
         robot.position = { map_x: 1, map_y: 1, map_theta: 0, display_x: 140, display_y: 90, display_theta: 0 }
@@ -306,7 +306,7 @@ TestCase {
         var nav = openNavigation()
         if (data.maximised)
             nav.showMaximized()
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         var dockName = fixture.find(markerOf(nav, "Dock"), "locationName")
         var robotLabel = fixture.find(nav.contentItem, "robotLabel")
         verify(dockName.visible && robotLabel.visible)
@@ -320,7 +320,7 @@ TestCase {
     function test_noGoWhileNavigating() {
         robot.navigationStates = [0]
         var nav = openNavigation()
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         go(nav, "Reception")
         var dock = markerOf(nav, "Dock")
         mouseMove(dock, dock.width / 2, dock.height / 2)
@@ -339,7 +339,7 @@ TestCase {
     function test_cancelNavigation(data) {
         robot.navigationStates = [0]
         var nav = openNavigation()
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         go(nav, "Reception")
         tryVerify(function () { return heard("start_navigate") })
         if (data.failure)
@@ -360,7 +360,7 @@ TestCase {
         var nav = openNavigation()
         verify(fixture.find(nav.contentItem, "robotNode") === null)
         verify(fixture.find(nav.contentItem, "noLocationTip").visible)
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         verify(markerOf(nav, "Reception") !== null)
         // The robot does not know where it is: it cannot go anywhere.
         go(nav, "Reception")
@@ -378,7 +378,7 @@ TestCase {
         var toast = fixture.find(nav.contentItem, "navToast")
         var recorder = textRecorder.createObject(testCase, { target: toast })
         verify(fixture.find(nav.contentItem, "noMapText").visible)
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         go(nav, "Reception")
         tryCompare(toast, "text", "Start navigation timeout")
         compare(recorder.texts, ["Start navigation timeout"])
@@ -466,10 +466,38 @@ TestCase {
         // The map timer's interval passes many times over before anything else shows.
         robot.silentCommands = ["start_navigate"]
         fixture.page.timeouts.navigationStart = 1000
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         go(nav, "Reception")
         tryCompare(toast, "text", "Start navigation timeout")
         compare(recorder.texts, ["Start navigation timeout"])
         recorder.destroy()
+    }
+
+    // A marks file as large as a download may be is read and parsed while
+    // the window goes on.
+    function test_largeMarksFileLeavesTheWindowRunning() {
+        store.seedObject("office.ppm", picture())
+        var text = JSON.stringify({ points: smallMap.points, note: "" })
+        // Just under the download's bound of 16 MiB.
+        store.seedObject("office.json", text.replace('"note":""', '"note":"' + "x".repeat(16 * 1024 * 1024 - text.length - 64) + '"'))
+        var map = JSON.parse(JSON.stringify(smallMap))
+        map.map_modify_url = movraApp.getRemoteUrl("office.ppm")
+        map.map_data_url = movraApp.getRemoteUrl("office.json")
+        robot.map = map
+        var nav = null
+        // From the display image's arrival on: the download and the reading.
+        stallMeter.during = function () {
+            nav = findNav()
+            return nav !== null && fixture.find(nav.contentItem, "mapImage").status === Image.Ready
+        }
+        stallMeter.begin()
+        openNavigation()
+        tryVerify(function () { return nav !== null && markerOf(nav, "Reception") !== null }, 30000, "markers shown")
+        var ticks = stallMeter.ticks
+        tryVerify(function () { return stallMeter.ticks > ticks + 5 }, 5000, "ticking after")
+        stallMeter.stop()
+        stallMeter.during = null
+        verify(markerOf(nav, "Dock") !== null)
+        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
     }
 }
