@@ -685,6 +685,23 @@ QString Map::readMarkJson(const QString &jsonUrl)
     return text;
 }
 
+int Map::startReadMarkPoints(const QString &jsonUrl)
+{
+    const int ticket = ++m_lastMarkRead;
+    auto *watcher = new QFutureWatcher<QVariantList>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ticket] {
+        watcher->deleteLater();
+        emit markPointsRead(ticket, watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run([jsonUrl] {
+        QString text;
+        readText(jsonUrl, &text);
+        const QJsonValue points = QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("points"));
+        return points.toArray().toVariantList();
+    }));
+    return ticket;
+}
+
 int Map::getMapTypeBeforeInput(const QString &filePath)
 {
     QString text;

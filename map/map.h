@@ -75,6 +75,10 @@ public:
     Q_INVOKABLE bool removeMap(const QString &mapName, const QStringList &files);
     Q_INVOKABLE bool writeMarkJson(const QString &jsonUrl, const QString &data);
     Q_INVOKABLE QString readMarkJson(const QString &jsonUrl);
+    // The `points` of a marks file, read and parsed on a worker (a robot's
+    // file is up to the download's bound): a ticket now, markPointsRead(ticket,
+    // points) later; no points when the file is missing or not a marks file.
+    Q_INVOKABLE int startReadMarkPoints(const QString &jsonUrl);
     Q_INVOKABLE int getMapTypeBeforeInput(const QString &filePath);
 
     // The staged import: where a copy of the result lies until the commit,
@@ -159,6 +163,7 @@ public:
 signals:
     void displayImageDrawn(int ticket, bool ok);
     void mapInput(int ticket, const QStringList &result);
+    void markPointsRead(int ticket, const QVariantList &points);
 
 private:
     struct DrawingGate;
@@ -190,6 +195,7 @@ private:
     QString       m_exportFolder;   // the folder the operator picked last
     QSet<QString> m_exportsMade;    // folders exportMap() made in it
     int           m_lastTicket = 0;
+    int           m_lastMarkRead = 0;    // ticket of the last marks file read
     int           m_lastImport = 0;      // ticket of the import started last
     const std::shared_ptr<DrawingGate> m_drawingGate;   // shared with the drawings under way
 

@@ -59,6 +59,8 @@ Window {
     property bool playingMovements: false
     property var mapWindow: null
     property var localStorage
+    // The start could not read the store; closing the message tries again.
+    property bool _startPending: false
 
     // The fetch of a robot's questions and answers
     property alias emotionProgressing: talkFetch.progressing
@@ -244,7 +246,12 @@ Window {
             }
         }
         movraApp.removeDir(movraPathAdm.getDirTalkMedia("fromRobot", ""))
-        MainWindow.storeQuitState(localStorage, movraPlayMode, movraSn)
+        // A store another program holds (or one never opened) does not keep
+        // the application from ending; what it would have kept is lost.
+        LocalDatabase.tryStore(function () {
+            if (localStorage)
+                MainWindow.storeQuitState(localStorage, movraPlayMode, movraSn)
+        }, function () {})
         if (commandsSent) {
             busyShow.show(qsTr("Powering off") + movraTranslator.emptyString)
             quitTimer.start()
@@ -256,7 +263,7 @@ Window {
     // Row changes of the sync wait for the next event-loop turn, which does
     // not come once the application ends: they are written first.
     function _exit() {
-        syncPage.flushRows()
+        LocalDatabase.tryStore(syncPage.flushRows, function () {})
         exitApplication()
     }
 
@@ -298,11 +305,19 @@ Window {
         session.login()
     }
 
+    // The store is made ready before the window names it: the pages load
+    // from it once localStorage is set.
     function _openDatabase() {
         var version = movraDBAdm.databaseVersion()
-        localStorage = LocalDatabase.openDatabase(LocalStorage, LocalDatabase.databaseName(version), version)
-        var state = LocalDatabase.createTables(localStorage, movraTranslator.language, movraPlayMode,
-                                               movraApp.createUuid())
+        var db = LocalDatabase.openDatabase(LocalStorage, LocalDatabase.databaseName(version), version)
+        var state = LocalDatabase.createTables(db, movraTranslator.language, movraPlayMode, movraApp.createUuid())
+        LocalDatabase.migrateColumns(db)
+        LocalDatabase.insertDefaultRows(db, qsTr("Hello, $name$. Welcome to here!"))
+        localStorage = db
+        return state
+    }
+
+    function _takeStoredState(state) {
         if (state.appdata.play_mode)
             movraPlayMode = state.appdata.play_mode
         if (state.appdata.movra_sn)
@@ -315,8 +330,6 @@ Window {
             company.isEditWindow = false
             company.visible = true
         }
-        LocalDatabase.migrateColumns(localStorage)
-        LocalDatabase.insertDefaultRows(localStorage, qsTr("Hello, $name$. Welcome to here!"))
     }
 
     function _loadLists() {
@@ -337,12 +350,28 @@ Window {
         yoxHostRoot = MainWindow.restBaseUrl(movraApp, config)
         // The installation's default is a setting, which stays out of the log.
         console.log("Service Host Url: " + (configured !== "" ? configured : "installation default"))
-        _openDatabase()
-        _loadLists()
-        reloadJson()
+        resetMainWindowPos()
+        _startFromStore()
+    }
+
+    // A store that another program holds (or that is damaged) ends the start
+    // with a message instead of an empty window; closing it tries again.
+    function _startFromStore() {
+        var state = null
+        var read = LocalDatabase.tryStore(function () {
+            state = _openDatabase()
+            _loadLists()
+            reloadJson()
+        }, function () {
+            _showMessage(movraMsgBox, qsTr("Notice") + movraTranslator.emptyString,
+                         qsTr("Unable to read the data") + movraTranslator.emptyString)
+        })
+        _startPending = !read
+        if (!read)
+            return
+        _takeStoredState(state)
         mapPageLoader.source = _pages.map
         robotPageLoader.source = _pages.robot
-        resetMainWindowPos()
     }
 
     Component.onDestruction: {
@@ -673,6 +702,14 @@ Window {
     WarnBox { id: switchPageWarn; objectName: "switchPageWarn" }
     WarnBox { id: saveTimerWarn; objectName: "saveTimerWarn" }
     MsgBox { id: movraMsgBox; objectName: "movraMsgBox" }
+
+    Connections {
+        target: movraMsgBox
+        function onOk() {
+            if (mainWindow._startPending)
+                mainWindow._startFromStore()
+        }
+    }
     MsgBox { id: conflictMsgBox; objectName: "conflictMsgBox" }
     MsgBox { id: msgLoginFailedBox; objectName: "msgLoginFailedBox" }
     BusyShow { id: busyShow; objectName: "busyShow" }

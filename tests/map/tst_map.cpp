@@ -132,6 +132,8 @@ private slots:
 
     void commentsAreIgnoredOutsideStrings_data();
     void commentsAreIgnoredOutsideStrings();
+    void markPointsOfARobotsFile_data();
+    void markPointsOfARobotsFile();
     void typeBeforeImport_data();
     void typeBeforeImport();
 
@@ -225,6 +227,36 @@ void TestMap::commentsAreIgnoredOutsideStrings()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(MapConfig::stripComments(text), expected);
+}
+
+void TestMap::markPointsOfARobotsFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("not JSON") << QByteArray("<html>") << QStringList();
+    QTest::newRow("no points") << QByteArray("{}") << QStringList();
+    QTest::newRow("points not a list") << QByteArray(R"({"points": {"point_name": "A"}})") << QStringList();
+    QTest::newRow("two points") << QByteArray(R"({"points": [{"point_name": "A", "map_x": 1}, {"point_name": "B"}]})")
+                                << QStringList {"A", "B"};
+}
+
+// The robot's file is read and parsed off the GUI thread; the page makes
+// its marks of the points.
+void TestMap::markPointsOfARobotsFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, names);
+    const QString path = m_rootDir.filePath("root/TempData/downloadMap.json");
+    putFile(path, bytes);
+    QSignalSpy read(m_map, &Map::markPointsRead);
+    const int ticket = m_map->startReadMarkPoints(path);
+    QVERIFY(read.wait(10000));
+    QCOMPARE(read.constFirst().at(0).toInt(), ticket);
+    QStringList got;
+    for (const QVariant &point : read.constFirst().at(1).toList())
+        got << point.toMap().value(QStringLiteral("point_name")).toString();
+    QCOMPARE(got, names);
 }
 
 void TestMap::typeBeforeImport_data()

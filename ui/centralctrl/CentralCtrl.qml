@@ -58,6 +58,8 @@ Rectangle {
     property var _total: ({ dance: [], music: [], video: [] })
     // Pushes of private files: "kind/name" -> the keys of their sync items.
     property var _pushes: ({})
+    // Pushes waiting for cloud storage: check id -> { kind, entry, key }.
+    property var _pushChecks: ({})
     // Grows with every change of the sync page's syncing list.
     property int _syncRevision: 0
 
@@ -438,16 +440,21 @@ Rectangle {
 
     // A private file ("music" or "video" entry) goes to every robot under
     // control that has no item of it under way; the sync page's items then
-    // follow the robots' answers to the transport command sent here.
+    // follow the robots' answers to the transport command sent here. Cloud
+    // storage is asked off the GUI thread; the push goes on once it has
+    // answered (or its deadline has passed).
     function pushPrivate(kind, entry) {
-        var title = _tr(qsTr("Sync files"))
         var key = CentralCtrl.cloudKey(entry, movraApp)
         if (key === "") {
-            _message(title, _tr(kind === "music" ? qsTr("No Music Data") : qsTr("No Video Data")))
+            _message(_tr(qsTr("Sync files")), _tr(kind === "music" ? qsTr("No Music Data") : qsTr("No Video Data")))
             return
         }
-        if (!transferFile.isFileUploadedOnQiniu(key)) {
-            _message(title, _tr(qsTr("%1 has expired. Please re-sync.")).arg(entry.name))
+        _pushChecks[transferFile.checkUploaded([key])] = { kind: kind, entry: entry, key: key }
+    }
+
+    function _pushChecked(kind, entry, key, present) {
+        if (!present) {
+            _message(_tr(qsTr("Sync files")), _tr(qsTr("%1 has expired. Please re-sync.")).arg(entry.name))
             return
         }
         if (pushRunning(kind, entry.name)) {
@@ -480,6 +487,17 @@ Rectangle {
                                                       file_url: url }], item.key)
             syncPage.startSendCommand(item)
         })
+    }
+
+    Connections {
+        target: transferFile
+        function onUploadedChecked(requestId, presentKeys) {
+            var check = centralCtrl._pushChecks[requestId]
+            if (check === undefined)
+                return
+            delete centralCtrl._pushChecks[requestId]
+            centralCtrl._pushChecked(check.kind, check.entry, check.key, presentKeys.indexOf(check.key) >= 0)
+        }
     }
 
     Connections {

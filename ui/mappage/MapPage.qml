@@ -96,7 +96,11 @@ Item {
         if (special !== "")
             return _tr(qsTr("Character %1 is not allowed.")).arg(special)
         var taken = false
-        localStorage.readTransaction(function (tx) { taken = MapPage.mapNameExists(tx, name) })
+        // A store another program holds fails the check; Save tries it again.
+        if (!LocalDatabase.tryStore(function () {
+            localStorage.readTransaction(function (tx) { taken = MapPage.mapNameExists(tx, name) })
+        }, function () {}))
+            return _tr(qsTr("Failed. Please check the map file "))
         if (taken)
             return _tr(qsTr("The name has already existed "))
         // Save waits until the package is imported and its display image drawn.

@@ -28,16 +28,9 @@ function _number(value) {
     return isFinite(n) ? n : 0
 }
 
-// The marks of a marks file (its "points"); anything unreadable gives none.
-function marksFromText(text, newId) {
-    var root
-    try {
-        root = JSON.parse(text)
-    } catch (e) {
-        return []
-    }
-    var points = root && Array.isArray(root.points) ? root.points : []
-    return points.filter(function (p) { return p !== null && typeof p === "object" }).map(function (p) {
+// The marks of a marks file's "points"; anything but a list of objects gives none.
+function marksFromPoints(points, newId) {
+    return (Array.isArray(points) ? points : []).filter(function (p) { return p !== null && typeof p === "object" }).map(function (p) {
         return { markID: newId(), x: _number(p.map_x), y: _number(p.map_y), theta: _number(p.theta),
                  mapX: _number(p.display_x), mapY: _number(p.display_y),
                  markName: String(p.point_name === undefined ? "" : p.point_name),

@@ -16,6 +16,11 @@ Window {
     readonly property int scaleMax: RemoteNav.scaleMax
     readonly property real imageScale: RemoteNav.imageScale(scaleValue)
     property string downloadId
+    // The pending cloud-storage check of the display image, if any.
+    property string _mapCheck
+    // The ticket of the marks file being read (up to the download's bound,
+    // so off the GUI thread), 0 when none is.
+    property int _marksRead: 0
     readonly property string startNavId: startRequest.messageId
     readonly property string stopNavId: stopRequest.messageId
     property bool isNavigating: false
@@ -43,10 +48,18 @@ Window {
         model = mapModel
         busy.show("")
         mapTimer.interval = _timeouts.navigationMap
-        if (RemoteNav.isFetchableMapUrl(mapModel.map_modify, _deliveryBase)
-                && transferFile.isFileUploadedOnQiniu(RemoteNav.cloudName(mapModel.map_modify, _deliveryBase))) {
+        // Cloud storage is asked off the GUI thread; the image loads once it
+        // has reported the file (a silent host counts as no file).
+        if (RemoteNav.isFetchableMapUrl(mapModel.map_modify, _deliveryBase))
+            _mapCheck = transferFile.checkUploaded([RemoteNav.cloudName(mapModel.map_modify, _deliveryBase)])
+        else
+            _noMap()
+    }
+
+    function _mapChecked(present) {
+        if (present) {
             mapTimer.start()
-            mapImage.source = mapModel.map_modify
+            mapImage.source = model.map_modify
         } else {
             _noMap()
         }
@@ -79,9 +92,9 @@ Window {
     }
 
     // The marks of the robot's marks file, each a location marker.
-    function showMarks(text) {
+    function showMarks(points) {
         marks.clear()
-        RemoteNav.marksFromText(text, movraApp.createUuid).forEach(function (mark) { marks.append(mark) })
+        RemoteNav.marksFromPoints(points, movraApp.createUuid).forEach(function (mark) { marks.append(mark) })
     }
 
     function startNavigation(mark) {
@@ -190,13 +203,29 @@ Window {
 
     Connections {
         target: transferFile
+        function onUploadedChecked(requestId, presentKeys) {
+            if (requestId !== root._mapCheck || requestId === "")
+                return
+            root._mapCheck = ""
+            root._mapChecked(presentKeys.length > 0)
+        }
         function onSigDownloadFinished(requestId) {
             if (requestId === root.downloadId && requestId !== "")
-                root.showMarks(movraApp.readFile(movraPathAdm.downloadMapJsonFilePath()))
+                root._marksRead = movraMap.startReadMarkPoints(movraPathAdm.downloadMapJsonFilePath())
         }
         function onSigDownloadError(requestId) {
             if (requestId === root.downloadId && requestId !== "")
                 toast.show(movraConstant.type_error, qsTr("Request robot location timeout") + movraTranslator.emptyString)
+        }
+    }
+
+    Connections {
+        target: movraMap
+        function onMarkPointsRead(ticket, points) {
+            if (ticket !== root._marksRead)
+                return
+            root._marksRead = 0
+            root.showMarks(points)
         }
     }
 

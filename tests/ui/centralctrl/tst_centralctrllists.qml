@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
 import "../robotpage"
+import "../common"
 
 // The Dance, Music and Video lists of central control against simulated
 // robots that fetch from the local object store: what every robot shares,
@@ -13,7 +14,9 @@ TestCase {
     when: windowShown
 
     RobotPageFixture { id: fixture }
-    ObjectStoreSim { id: store }
+    // A silent host's check gives up after a second here.
+    ObjectStoreSim { id: store; existsDeadline: 1000 }
+    StallMeter { id: stallMeter }
 
     RobotSim { id: robotA; sn: "Movra.01.00000000d0a1"; name: "Hall"; company: fixture.company; fetchFiles: true }
     RobotSim { id: robotB; sn: "Movra.01.00000000d0b1"; name: "Door"; company: fixture.company; fetchFiles: true }
@@ -24,6 +27,19 @@ TestCase {
         SignalSpy {}
     }
 
+    // The sync page's items as they were put in: a robot that holds the
+    // file already may have finished its item before a test looks.
+    Component {
+        id: itemRecorder
+        Connections {
+            property var inserted: []
+            function onRowsInserted(parent, first, last) {
+                for (var i = first; i <= last; ++i)
+                    inserted.push(JSON.parse(JSON.stringify(target.get(i))))
+            }
+        }
+    }
+
     readonly property var robots: [robotA, robotB, robotC]
     readonly property var kinds: [{ kind: "music", suffix: ".mp3", type: "Music", noData: "No Music Data" },
                                   { kind: "video", suffix: ".mp4", type: "Movies", noData: "No Video Data" }]
@@ -31,6 +47,7 @@ TestCase {
     property var page: null
 
     function init() {
+        store.delay = 0
         robots.forEach(function (robot) {
             robot.failures = {}
             robot.silentCommands = []
@@ -103,6 +120,10 @@ TestCase {
                 return model.get(i)
         }
         return null
+    }
+
+    function recordItems() {
+        return itemRecorder.createObject(testCase, { target: win.syncPage.syncingList })
     }
 
     function items(name) {
@@ -239,11 +260,13 @@ TestCase {
                     [row[0], data.k.type, row[0], row[1], row[2]]]
         }))
         var transports = spy(robotB, "commandHeard")
+        var recorder = recordItems()
 
         mouseClick(pushButton(file.name))
 
-        verify(pushButton(file.name).spinning)
-        var queued = items(file.name)
+        // Once cloud storage has answered.
+        tryVerify(function () { return recorder.inserted.length === 2 }, 5000, "push under way")
+        var queued = recorder.inserted
         compare(queued.map(function (item) { return item.rbtSN }).sort(), [robotA.sn, robotB.sn].sort())
         queued.forEach(function (item) {
             compare([item.fileType, item.fileUrl, item.fileSize, item.status, item.rbtStatus],
@@ -303,7 +326,7 @@ TestCase {
         add([robotA, robotB])
         var spies = robots.map(function (robot) { return spy(robot, "commandReceived") })
         page.pushPrivate(data.kind, data.entry)
-        verify(win.movraMsgBox.visible)
+        tryCompare(win.movraMsgBox, "visible", true, 5000)
         compare([win.movraMsgBox.msgTitle, win.movraMsgBox.msgContent], ["Sync files", data.text])
         compare(win.syncPage.syncingList.count, 0)
         compare(fixture.query("SELECT * FROM sync_list").length, 0)
@@ -312,6 +335,30 @@ TestCase {
         page.resetAll()
         probe.wait(3000)
         spies.forEach(function (h) { compare(heard(h, "request_transport"), 0) })
+    }
+
+    // A storage host that never answers keeps the window running; past the
+    // check's deadline the file counts as expired, and once the host answers
+    // again a second push goes out.
+    function test_silentStorageHostLeavesTheWindowRunning() {
+        var file = offerPrivate(kinds[0], false)
+        store.delay = 3600000
+        var asking = stallMeter.timed(function () { mouseClick(pushButton(file.name)) })
+        verify(asking <= 100, "asking took " + asking + " ms")
+        stallMeter.begin()
+        var message = win.movraMsgBox
+        verify(!message.visible)
+        tryCompare(message, "visible", true, 10000)
+        stallMeter.stop()
+        store.delay = 0
+        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        compare([message.msgTitle, message.msgContent], ["Sync files", file.name + " has expired. Please re-sync."])
+        compare(items(file.name).length, 0)
+        message._close()
+        var recorder = recordItems()
+        mouseClick(pushButton(file.name))
+        tryVerify(function () { return recorder.inserted.length === 2 }, 5000, "pushed on the second try")
+        tryVerify(function () { return sharedEntry(file.name) !== null }, 8000, "x shared")
     }
 
     // While the push runs its button shows the sync page; a robot's item
@@ -330,7 +377,7 @@ TestCase {
 
         mouseClick(pushButton(file.name))
 
-        verify(win.syncPage.visible)
+        tryCompare(win.syncPage, "visible", true, 5000)
         compare(items(file.name).filter(function (item) { return item.rbtSN === robotB.sn })
                 .map(function (item) { return item.key }), [waiting[0].key])
         compare(heard(transports, "request_transport"), 1)
@@ -360,13 +407,14 @@ TestCase {
         compare(running[0].status, "status_syncing")
         // The picker showed the sync page over central control.
         win.syncPage.visible = false
+        var recorder = recordItems()
 
         mouseClick(pushButton(file.name))
 
-        var now = items(file.name)
-        compare(now.filter(function (item) { return item.rbtSN === robotB.sn }).map(function (item) { return item.key }),
-                [running[0].key])
-        compare(now.filter(function (item) { return item.rbtSN === robotA.sn }).length, 1)
+        tryVerify(function () { return recorder.inserted.length > 0 }, 5000, "A's item")
+        compare(recorder.inserted.map(function (item) { return item.rbtSN }), [robotA.sn])
+        compare(items(file.name).filter(function (item) { return item.rbtSN === robotB.sn })
+                .map(function (item) { return item.key }), [running[0].key])
         tryVerify(function () { return rows(file.name, robotA.sn).some(function (r) { return r.status === "status_sync_ok" }) },
                   5000, "A done")
         compare(rows(file.name, robotB.sn).map(function (r) { return r.status }), ["status_syncing"])

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import MovraTest 1.0
 
 TestCase {
     id: testCase
@@ -8,8 +9,12 @@ TestCase {
     MainWindowHarness { id: harness }
 
     SignalSpy { id: loginSpy; target: agoraSigEngine; signalName: "loginSuccess" }
+    // Another program holding the database's write lock.
+    DatabaseLock { id: dbLock }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false)
         harness.stop()
         tryCompare(harness, "window", null)
     }
@@ -98,5 +103,52 @@ TestCase {
         compare(win.greetListModel.count, 2)
         compare(win.greetListModel.get(0).schemeList.get(0).performList.get(0).tts,
                 "Hello, $name$. Welcome to here!")
+    }
+
+    // Another program holds the store at start: the window says it cannot
+    // read its data instead of showing no robots and no account; closing the
+    // message tries again, and once the lock is gone the start completes.
+    function test_startWhileAnotherProgramLocksTheStore() {
+        harness.storedDatabase("", [{ sn: "SN-FIRST", name: "Hall" }])
+        dbLock.hold(harness.databaseName())
+        tryCompare(dbLock, "held", true, 10000)
+        var win = harness.start()
+
+        var message = win.movraMsgBox
+        verify(message.visible)
+        compare([message.msgTitle, message.msgContent], ["Notice", "Unable to read the data"])
+        verify(!win.company.visible)
+        compare(win.gRbts.count, 0)
+        message._close()
+        verify(message.visible)
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        message._close()
+        verify(!message.visible)
+        verify(win.company.visible)
+        compare(win.gRbts.count, 1)
+        compare(win.movraSn, "SN-FIRST")
+        compare(win.talkList.count, 10)
+        compare(win.greetListModel.count, 2)
+        verify(harness.child("mapPage") !== null)
+    }
+
+    // Quitting while the store stays locked still ends the application.
+    function test_quitWhileAnotherProgramLocksTheStore_data() {
+        return [{ tag: "locked at start", lockFirst: true }, { tag: "locked later", lockFirst: false }]
+    }
+
+    function test_quitWhileAnotherProgramLocksTheStore(data) {
+        harness.storedDatabase("", [{ sn: "SN-FIRST", name: "Hall" }])
+        if (data.lockFirst)
+            dbLock.hold(harness.databaseName())
+        tryCompare(dbLock, "held", data.lockFirst, 10000)
+        var win = harness.start()
+        if (!data.lockFirst)
+            dbLock.hold(harness.databaseName())
+        tryCompare(dbLock, "held", true, 10000)
+        win.quitApplication()
+        compare(harness.exits, 1)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtTest 1.2
+import MovraTest 1.0
 import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
 
 // The map list page of the real root window with generated map packages:
@@ -10,6 +11,8 @@ TestCase {
     when: windowShown
 
     MapPageFixture { id: fixture }
+    // Another program holding the database's write lock.
+    DatabaseLock { id: dbLock }
 
     readonly property string failedCheck: "Failed. Please check the map file "
     readonly property string exportRoot: movraPathAdm.getDirTempData() + "/exports"
@@ -23,6 +26,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false)
         fixture.stop()
         tryCompare(fixture, "window", null)
     }
@@ -191,6 +196,22 @@ TestCase {
         compare(save(fixture.packageUrl("plain", data.seed || 8), data.name), data.message)
         compare(fixture.mapsTree(), before)
         compare(fixture.page.gMapsModel.count, 1)
+    }
+
+    // Another program holds the store while the name is checked: the box
+    // says the import failed and stays open; once the lock is gone the same
+    // Save imports.
+    function test_nameCheckWhileAnotherProgramLocksTheStore() {
+        var url = fixture.packageUrl("plain", 11)
+        dbLock.hold(fixture.databaseName())
+        tryCompare(dbLock, "held", true, 10000)
+        compare(save(url, "office"), failedCheck)
+        verify(fixture.page.inputMapBox.visible)
+        compare(fixture.page.gMapsModel.count, 0)
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        mouseClick(fixture.find(fixture.page.inputMapBox, "inputMapSave"))
+        tryVerify(function () { var r = fixture.record("office"); return r && r.status === "status_upload_ok" }, 15000)
     }
 
     function test_nameIsCutAtSixteen() {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
+import "../common"
 
 // The motion switches and the remote-navigation window of the control view,
 // against a simulated robot held by this operator.
@@ -15,8 +16,10 @@ TestCase {
 
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
 
-    // The content-delivery base and the cloud storage that the map files come from.
-    ObjectStoreSim { id: store }
+    // The content-delivery base and the cloud storage that the map files come
+    // from; a silent host's check gives up after a second here.
+    ObjectStoreSim { id: store; existsDeadline: 1000 }
+    StallMeter { id: stallMeter }
 
     property var win: null
     property var view: null
@@ -49,6 +52,7 @@ TestCase {
     }
 
     function init() {
+        store.delay = 0
         // A navigation left going by the last case would make this one a conflict.
         robot.finishNavigation()
         robot.failures = {}
@@ -206,8 +210,8 @@ TestCase {
         return null
     }
 
-    function marksText() {
-        return JSON.stringify({ points: smallMap.points })
+    function markPoints() {
+        return JSON.parse(JSON.stringify(smallMap.points))
     }
 
     function markerOf(nav, name) {
@@ -264,7 +268,7 @@ TestCase {
             fixture.page.timeouts.navigationStart = 1000
         verify(fixture.find(nav.contentItem, "robotNode") !== null)
         verify(!fixture.find(nav.contentItem, "noLocationTip").visible)
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         compare(markerOf(nav, "Dock").mark.markType, "charge_position")
         // The robot moved since the window asked where it was.
         robot.position = { map_x: 1, map_y: 1, map_theta: 0, display_x: 140, display_y: 90, display_theta: 0 }
@@ -302,7 +306,7 @@ TestCase {
         var nav = openNavigation()
         if (data.maximised)
             nav.showMaximized()
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         var dockName = fixture.find(markerOf(nav, "Dock"), "locationName")
         var robotLabel = fixture.find(nav.contentItem, "robotLabel")
         verify(dockName.visible && robotLabel.visible)
@@ -316,7 +320,7 @@ TestCase {
     function test_noGoWhileNavigating() {
         robot.navigationStates = [0]
         var nav = openNavigation()
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         go(nav, "Reception")
         var dock = markerOf(nav, "Dock")
         mouseMove(dock, dock.width / 2, dock.height / 2)
@@ -335,7 +339,7 @@ TestCase {
     function test_cancelNavigation(data) {
         robot.navigationStates = [0]
         var nav = openNavigation()
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         go(nav, "Reception")
         tryVerify(function () { return heard("start_navigate") })
         if (data.failure)
@@ -356,7 +360,7 @@ TestCase {
         var nav = openNavigation()
         verify(fixture.find(nav.contentItem, "robotNode") === null)
         verify(fixture.find(nav.contentItem, "noLocationTip").visible)
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         verify(markerOf(nav, "Reception") !== null)
         // The robot does not know where it is: it cannot go anywhere.
         go(nav, "Reception")
@@ -374,7 +378,7 @@ TestCase {
         var toast = fixture.find(nav.contentItem, "navToast")
         var recorder = textRecorder.createObject(testCase, { target: toast })
         verify(fixture.find(nav.contentItem, "noMapText").visible)
-        nav.showMarks(marksText())
+        nav.showMarks(markPoints())
         go(nav, "Reception")
         tryCompare(toast, "text", "Start navigation timeout")
         compare(recorder.texts, ["Start navigation timeout"])
@@ -429,5 +433,71 @@ TestCase {
         data.markers.forEach(function (name) { verify(markerOf(nav, name) !== null, name) })
         if (data.markers.length === 0)
             compare(markerOf(nav, "Reception"), null)
+    }
+
+    // A storage host that never answers keeps the window running; past the
+    // check's deadline the area shows that no map is available, without a
+    // load time-out after it.
+    function test_silentStorageHostLeavesTheWindowRunning() {
+        store.seedObject("office.ppm", picture())
+        var map = JSON.parse(JSON.stringify(smallMap))
+        map.map_modify_url = movraApp.getRemoteUrl("office.ppm")
+        robot.map = map
+        fixture.page.timeouts.navigationMap = 100
+        store.delay = 3600000
+        // While storage is asked: opening the window is not the check's.
+        var asked = false
+        stallMeter.during = function () {
+            var nav = findNav()
+            asked = asked || (nav !== null && nav._mapCheck !== "")
+            return nav !== null && nav._mapCheck !== ""
+        }
+        stallMeter.begin()
+        var nav = openNavigation()
+        var toast = fixture.find(nav.contentItem, "navToast")
+        var recorder = textRecorder.createObject(testCase, { target: toast })
+        tryCompare(fixture.find(nav.contentItem, "noMapText"), "visible", true, 10000)
+        stallMeter.stop()
+        store.delay = 0
+        stallMeter.during = null
+        verify(asked, "storage asked")
+        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        compare(fixture.find(nav.contentItem, "mapImage").source, "")
+        // The map timer's interval passes many times over before anything else shows.
+        robot.silentCommands = ["start_navigate"]
+        fixture.page.timeouts.navigationStart = 1000
+        nav.showMarks(markPoints())
+        go(nav, "Reception")
+        tryCompare(toast, "text", "Start navigation timeout")
+        compare(recorder.texts, ["Start navigation timeout"])
+        recorder.destroy()
+    }
+
+    // A marks file as large as a download may be is read and parsed while
+    // the window goes on.
+    function test_largeMarksFileLeavesTheWindowRunning() {
+        store.seedObject("office.ppm", picture())
+        var text = JSON.stringify({ points: smallMap.points, note: "" })
+        // Just under the download's bound of 16 MiB.
+        store.seedObject("office.json", text.replace('"note":""', '"note":"' + "x".repeat(16 * 1024 * 1024 - text.length - 64) + '"'))
+        var map = JSON.parse(JSON.stringify(smallMap))
+        map.map_modify_url = movraApp.getRemoteUrl("office.ppm")
+        map.map_data_url = movraApp.getRemoteUrl("office.json")
+        robot.map = map
+        var nav = null
+        // From the display image's arrival on: the download and the reading.
+        stallMeter.during = function () {
+            nav = findNav()
+            return nav !== null && fixture.find(nav.contentItem, "mapImage").status === Image.Ready
+        }
+        stallMeter.begin()
+        openNavigation()
+        tryVerify(function () { return nav !== null && markerOf(nav, "Reception") !== null }, 30000, "markers shown")
+        var ticks = stallMeter.ticks
+        tryVerify(function () { return stallMeter.ticks > ticks + 5 }, 5000, "ticking after")
+        stallMeter.stop()
+        stallMeter.during = null
+        verify(markerOf(nav, "Dock") !== null)
+        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
     }
 }

@@ -9,21 +9,21 @@ TestCase {
 
     function test_marksFileReading_data() {
         return [
-            { tag: "empty file", text: "", names: [] },
-            { tag: "no points", text: "{}", names: [] },
-            { tag: "not JSON", text: "<html>", names: [] },
-            { tag: "two points", text: JSON.stringify({ points: [
+            { tag: "no points", points: [], names: [] },
+            { tag: "not a list", points: { point_name: "A" }, names: [] },
+            { tag: "not objects", points: [1, "A", null], names: [] },
+            { tag: "two points", points: [
                 { point_name: "A", point_type: "normal_position", map_x: 1, map_y: 2, theta: "0.5",
                   display_x: 10, display_y: 20, description: "front" },
                 { point_name: "B", point_type: "standby", map_x: 3, map_y: 4, theta: 1, display_x: 30,
-                  display_y: 40 }] }), names: ["A", "B"], first: { theta: 0.5, mapX: 10, mapY: 20,
+                  display_y: 40 }], names: ["A", "B"], first: { theta: 0.5, mapX: 10, mapY: 20,
                   markDesc: "front" } }
         ]
     }
 
     function test_marksFileReading(data) {
         var n = 0
-        var marks = RemoteNav.marksFromText(data.text, function () { return "id" + (++n) })
+        var marks = RemoteNav.marksFromPoints(data.points, function () { return "id" + (++n) })
         compare(marks.map(function (m) { return m.markName }), data.names)
         if (data.first) {
             for (var key in data.first)
