@@ -35,6 +35,8 @@ public:
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
             fetch(url);
+        else if (scheme == QLatin1String("qrc"))
+            startDecoding(QByteArray(), QLatin1Char(':') + url.path());
         else
             startDecoding(QByteArray(), url.isLocalFile() ? url.toLocalFile() : source);
     }
