@@ -37,6 +37,8 @@ public:
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
             fetch(url, source, progress);
+        else if (scheme == QLatin1String("qrc"))
+            startDecoding(QByteArray(), QLatin1Char(':') + url.path());
         else
             startDecoding(QByteArray(), url.isLocalFile() ? url.toLocalFile() : source);
     }

@@ -7,7 +7,7 @@
 class PictureProgress;
 
 // Pictures that come from outside, robots' faces above all, for Image items
-// as "image://picture/" + the percent-encoded local path or http(s) URL. The
+// as "image://picture/" + the percent-encoded local path, qrc: or http(s) URL. The
 // declared dimensions are read before anything is decoded and a picture past
 // maxPicturePixels is refused (the item shows its Error status); the rest is
 // decoded at the size asked for (sourceSize), one at a time, on a thread of

@@ -41,12 +41,40 @@ constexpr int maxSessionTimeoutS = 600;
 // API tokens are minted for each request and live this long.
 constexpr qint64 tokenLifetimeS = 300;
 
+// The largest answer is a long poll's batch of up to 10 events (maxev), a few
+// of them with an SDP of some KB: about 100 KB. Ten times that leaves room
+// for long SDPs and candidates, and keeps what a broken or hostile server
+// sends from piling up in memory.
+constexpr qint64 maxReplyBytes = 1024 * 1024;
+
+// Uncompressed: inflating would make the bytes held differ from the bytes
+// counted.
 QNetworkRequest jsonRequest(const QUrl &url, int timeout)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setTransferTimeout(timeout);
     return request;
+}
+
+// Aborts a reply as it arrives once it comes compressed or passes
+// maxReplyBytes: it then finishes with an error, as a network failure does.
+void bound(QNetworkReply *reply)
+{
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") {
+            qCWarning(lcJanus) << "bound: reply compressed although refused, aborted";
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > maxReplyBytes || total > maxReplyBytes) {
+            qCWarning(lcJanus) << "bound: reply passes maxReplyBytes of" << maxReplyBytes << ", aborted";
+            reply->abort();
+        }
+    });
 }
 
 } // namespace
@@ -167,11 +195,14 @@ void JanusSession::send(const QUrl &url, QJsonObject request, Unanswered unanswe
     request.insert(QStringLiteral("token"), QString::fromLatin1(token()));
     QNetworkReply *answer = m_network->post(jsonRequest(url, requestTimeoutMs),
                                             QJsonDocument(request).toJson(QJsonDocument::Compact));
+    bound(answer);
     connect(answer, &QNetworkReply::finished, this, [=, epoch = m_epoch] {
         answer->deleteLater();
         if (epoch != m_epoch)
             return;
-        QJsonObject message = QJsonDocument::fromJson(answer->readAll()).object();
+        // An aborted reply has nothing to read.
+        QJsonObject message = answer->error() == QNetworkReply::NoError
+                              ? QJsonDocument::fromJson(answer->readAll()).object() : QJsonObject();
         // Nothing listens on the server's port: the server, and every session it held, is gone.
         const bool refused = answer->error() == QNetworkReply::ConnectionRefusedError;
         if (answer->error() != QNetworkReply::NoError || message.isEmpty()) {
@@ -210,10 +241,13 @@ void JanusSession::askSessionTimeout()
     QUrl url = m_server;
     url.setPath(m_server.path() + QStringLiteral("/info"));
     QNetworkReply *answer = m_network->get(jsonRequest(url, requestTimeoutMs));
+    bound(answer);
     connect(answer, &QNetworkReply::finished, this, [this, answer] {
         answer->deleteLater();
+        if (answer->error() != QNetworkReply::NoError || m_lost)
+            return;
         const QJsonObject info = QJsonDocument::fromJson(answer->readAll()).object();
-        if (answer->error() != QNetworkReply::NoError || info.isEmpty() || m_lost)
+        if (info.isEmpty())
             return;
         heard();
         const int seconds = info.value(QLatin1String("session-timeout")).toInt(0);
@@ -334,6 +368,7 @@ void JanusSession::poll()
     url.setQuery(query);
     m_poll = m_network->get(jsonRequest(url, pollTimeoutMs));
     QNetworkReply *reply = m_poll;
+    bound(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onPolled(reply); });
 }
 
@@ -341,7 +376,8 @@ void JanusSession::onPolled(QNetworkReply *reply)
 {
     reply->deleteLater();
     m_poll = nullptr;
-    const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+    const QJsonDocument document = reply->error() == QNetworkReply::NoError ? QJsonDocument::fromJson(reply->readAll())
+                                                                            : QJsonDocument();
     if (reply->error() == QNetworkReply::ConnectionRefusedError) {
         qCWarning(lcJanus) << "onPolled: the server went away";
         fail();

@@ -19,7 +19,10 @@ ModalLayer {
         visible = true
     }
 
-    readonly property var _size: Widgets.previewSize(probe.sourceSize.width, probe.sourceSize.height, 800, 600)
+    // The largest picture shown.
+    readonly property size _cap: Qt.size(800, 600)
+    readonly property string _picture: Widgets.outsidePicture(String(_source))
+    readonly property var _size: Widgets.previewSize(probe.implicitWidth, probe.implicitHeight, _cap.width, _cap.height)
 
     hasTitleBar: false
     // Its close button lies on the picture's strip.
@@ -28,11 +31,16 @@ ModalLayer {
     container.height: Math.max(_size.height, 80)
     container.color: "#222b36"
 
-    // Reads the natural size; the shown picture lives in the body.
+    // Reads the size to show: decoded off the GUI thread, a large picture
+    // scaled to cover the cap (aspect kept), never at its own size; one that
+    // declares too many pixels is refused unread. The shown picture, in the
+    // body, is the same decode.
     Image {
         id: probe
         visible: false
-        source: root._source
+        asynchronous: true
+        sourceSize: root._cap
+        source: root._picture
     }
 
     bodyComponent: Component {
@@ -43,7 +51,9 @@ ModalLayer {
                 width: root._size.width
                 height: root._size.height
                 fillMode: Image.PreserveAspectFit
-                source: root._source
+                asynchronous: true
+                sourceSize: root._cap
+                source: root._picture
             }
 
             Rectangle {

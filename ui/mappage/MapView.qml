@@ -530,23 +530,21 @@ Item {
         objectName: "mapImage"
 
         // The display image's own size in pixels, which locations and robots
-        // are given in: the map record knows it (the import checked it), so
-        // that the picture can be decoded smaller, at the size the view shows.
+        // are given in: the map record knows it (the import drew the picture
+        // and checked its size).
         readonly property bool _sizeKnown: !!gMapViewModel && gMapViewModel.mapBeautifyW > 0
                                            && gMapViewModel.mapBeautifyH > 0
         readonly property size imageSize: _sizeKnown ? Qt.size(gMapViewModel.mapBeautifyW, gMapViewModel.mapBeautifyH)
                                                      : sourceSize
-        readonly property real _fit: _sizeKnown ? Math.min(1, view.width / imageSize.width,
-                                                           view.height / imageSize.height) : 0
 
         source: gMapViewModel && gMapViewModel.mapBeautify ? movraApp.localUrlFilePath(gMapViewModel.mapBeautify) : ""
         scale: view.imageScale
         // Decoded by the image loader's thread; a map of thousands of pixels
         // held the window a quarter of a second here.
         asynchronous: true
-        // Whole pixels, so that a fit that only wobbles decodes nothing again.
-        sourceSize: _fit > 0 ? Qt.size(Math.ceil(imageSize.width * _fit), Math.ceil(imageSize.height * _fit))
-                             : Qt.size(-1, -1)
+        // At its own size, which the import bounded: the view zooms in far
+        // and a picture decoded at the fitted size would show blurred.
+        sourceSize: _sizeKnown ? imageSize : Qt.size(-1, -1)
         smooth: true
         onImageSizeChanged: view.fitImage()
         onStatusChanged: if (status === Image.Ready) view.fitImage()

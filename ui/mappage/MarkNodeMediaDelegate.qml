@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12 as QQC2
 import "../common"
+import "../common/Widgets.js" as Widgets
 import "MapEditor.js" as MapEditor
 
 // One media item of a location or tour point: text and picture, or a video
@@ -12,9 +13,6 @@ Rectangle {
     readonly property bool pictured: model.type === "type_tts_image" || model.type === MapEditor.typeImageText
     readonly property bool music: model.type === MapEditor.typeMusic
     readonly property bool last: index === list.items.count - 1
-    // Pictures are read only when they can be: a broken one shows a notice.
-    readonly property bool pictureLoads: model.image_url !== ""
-                                         && movraApp.imageWidth(movraApp.canonicalFilePath(model.image_url)) > 0
 
     objectName: "mediaItem_" + index
     height: pictured ? 170 : 56
@@ -60,15 +58,19 @@ Rectangle {
             border.color: "#dde3ea"
             Image {
                 id: picture
+                objectName: "picture"
                 anchors.fill: parent
                 anchors.margins: 2
                 fillMode: Image.PreserveAspectFit
-                source: root.pictureLoads ? model.image_url : ""
-                asynchronous: false
+                asynchronous: true
+                sourceSize: Qt.size(width, height)
+                source: Widgets.outsidePicture(model.image_url)
             }
+            // A broken picture, or one too large to decode, shows a notice.
             Text {
+                objectName: "pictureNotice"
                 anchors.centerIn: parent
-                visible: model.image_url !== "" && !root.pictureLoads
+                visible: picture.status === Image.Error
                 font.pixelSize: 12
                 color: "#eb5757"
                 text: qsTr("Wrong picture data") + movraTranslator.emptyString

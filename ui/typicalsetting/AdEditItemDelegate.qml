@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12 as QQC2
 import "../common"
+import "../common/Widgets.js" as Widgets
 
 // One editable advert item: text with a picture and its time, or a music or
 // video file; move up, move down and delete.
@@ -113,7 +114,9 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 2
                 fillMode: Image.PreserveAspectFit
-                source: root._imageText ? model.fileUrl : ""
+                asynchronous: true
+                sourceSize: Qt.size(width, height)
+                source: root._imageText ? Widgets.outsidePicture(model.fileUrl) : ""
                 onStatusChanged: {
                     if (status === Image.Error)
                         model.imageValid = false

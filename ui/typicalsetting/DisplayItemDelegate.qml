@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "../common/Widgets.js" as Widgets
 
 // One advert play-list item in words: "Image and text" with its text and
 // picture, or a music or video file. zeroFollows: a picture time of 0 reads
@@ -41,7 +42,8 @@ Column {
             height: 48
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            source: parent.visible ? model.fileUrl : ""
+            sourceSize: Qt.size(width, height)
+            source: parent.visible ? Widgets.outsidePicture(model.fileUrl) : ""
             MouseArea {
                 anchors.fill: parent
                 enabled: picture.status === Image.Ready

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../common/movra.js" as Movra
+import "../common/Widgets.js" as Widgets
 
 // One greeting item in words: what the robot says, shows and does; in
 // detail a picture shows as a thumbnail with its delay.
@@ -60,7 +61,8 @@ Column {
             height: 48
             fillMode: Image.PreserveAspectFit
             asynchronous: true
-            source: parent.visible ? model.display_content : ""
+            sourceSize: Qt.size(width, height)
+            source: parent.visible ? Widgets.outsidePicture(model.display_content) : ""
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12 as QQC2
 import QtQuick.Dialogs 1.3
 import "../common"
 import "../common/movra.js" as Movra
+import "../common/Widgets.js" as Widgets
 import "TypicalSettingFunc.js" as Func
 
 // The plan editor: a list of items (speech, a face, picture or video, an
@@ -308,7 +309,9 @@ Rectangle {
                             width: 48
                             height: 48
                             fillMode: Image.PreserveAspectFit
-                            source: parent.visible ? model.display_content : ""
+                            asynchronous: true
+                            sourceSize: Qt.size(width, height)
+                            source: parent.visible ? Widgets.outsidePicture(model.display_content) : ""
                             onStatusChanged: {
                                 if (status === Image.Error || status === Image.Ready)
                                     items.setProperty(index, "imageValid", status === Image.Ready)

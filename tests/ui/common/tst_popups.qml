@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import QtQuick.LocalStorage 2.0
+import MovraTest 1.0
 import "qrc:/ui/common"
 import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
 import "qrc:/ui/common/movra.js" as Movra
@@ -13,6 +14,8 @@ MainWindowFixture {
     CameraAnimation { id: camera; visible: false; animationDuration: 10 }
     ToolTip { id: toolTip; x: 100; y: 100; toolTipText: "Battery 80%" }
 
+    HostileDataSim { id: hostile }
+    StallMeter { id: stallMeter; clock: "cpu" }
     SignalSpy { id: deleteSpy; target: preview; signalName: "onDeleteClicked" }
 
     ActiveWindowFocus { id: keys; testCase: popupsTest }
@@ -71,7 +74,8 @@ MainWindowFixture {
             preview.enableDelete = false
             preview.init("qrc:/ui/images/icon_qrcode.png")
             verify(preview.visible)
-            compare([preview.container.width, preview.container.height], [200, 200])
+            tryVerify(function () { return preview.container.width === 200 && preview.container.height === 200 },
+                      5000, "shown at its natural size")
             verify(!findChild(preview, "previewDeleteButton").visible)
             if (data.key)
                 verify(keys.clickUntil(preview, Qt.Key_Escape, function () { return !preview.visible }), "Escape")
@@ -79,6 +83,39 @@ MainWindowFixture {
                 mouseClick(findChild(preview, "previewCloseButton"))
             verify(!preview.visible)
             compare(deleteSpy.count, 0)
+        }
+
+        // A picture from outside costs the window little however it is made:
+        // one that declares too many pixels is refused unread, the others are
+        // decoded off the GUI thread at no more than the size shown.
+        function test_previewOfPicturesFromOutside_data() {
+            return [
+                { tag: "picture bomb", width: 8000, height: 8000, ready: false, shown: [120, 80] },
+                { tag: "large picture", width: 4000, height: 3000, ready: true, shown: [800, 600] }
+            ]
+        }
+
+        function test_previewOfPicturesFromOutside(data) {
+            var path = hostile.writePngBomb(data.tag.replace(/ /g, "_") + ".png", data.width, data.height)
+            verify(path !== "")
+            hostile.resetPeakMemory()
+            stallMeter.begin()
+            if (!data.ready)
+                ignoreWarning(/QML Image: The picture declares more than \d+ pixels/)
+            preview.init(path)
+            var image = findChild(preview, "previewImage")
+            tryCompare(image, "status", data.ready ? Image.Ready : Image.Error, 20000)
+            waitForRendering(preview)
+            var ticks = stallMeter.ticks
+            tryVerify(function () { return stallMeter.ticks > ticks + 5 }, 5000, "ticking after")
+            stallMeter.stop()
+            var added = hostile.peakMemoryAddedMiB()
+            verify(added <= 100, added + " MiB added")
+            verify(stallMeter.longest <= 100, "the window stood still for " + stallMeter.longest + " ms")
+            compare([preview.container.width, preview.container.height], data.shown)
+            if (data.ready)
+                compare([image.implicitWidth, image.implicitHeight], [800, 600])
+            preview.visible = false
         }
 
         function test_previewDeleteReportsAndCloses() {

@@ -126,8 +126,9 @@ TestCase {
         tryVerify(function () { return stallMeter.ticks > ticks + 5 }, 5000, "ticking after")
         stallMeter.stop()
         verify(stallMeter.longest <= 100, "the window stood still for " + stallMeter.longest + " ms")
-        verify(image.sourceSize.width <= Math.ceil(view.width) && image.sourceSize.height <= Math.ceil(view.height),
-               "decoded at " + image.sourceSize.width + " x " + image.sourceSize.height)
+        // Decoded at the picture's own size, so that the highest zoom is sharp.
+        compare([image.sourceSize.width, image.sourceSize.height], [4000, 3000])
+        compare([image.implicitWidth, image.implicitHeight], [4000, 3000])
         compare(image.width / image.height, 4000 / 3000)
         fuzzyCompare(hall.x + hall.width / 2, image.width * 0.75, 0.01)
         fuzzyCompare(hall.y + hall.height / 2, image.height * 0.25, 0.01)
