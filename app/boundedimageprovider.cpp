@@ -149,21 +149,38 @@ QImage BoundedImageProvider::decode(QIODevice *device, const QSize &requestedSiz
         qCWarning(lcPicture) << "decode unreadable picture:" << *error;
         return QImage();
     }
-    if (qint64(declared.width()) * declared.height() > maxPicturePixels) {
+    // Covers the size asked for, as the items crop it; never enlarged.
+    QSize scaled;
+    if (requestedSize.isValid() && !requestedSize.isEmpty()) {
+        scaled = declared.scaled(requestedSize, Qt::KeepAspectRatioByExpanding);
+        if (scaled.width() >= declared.width())
+            scaled = QSize();
+    }
+    if (heldPixels(reader, declared, scaled) > maxPicturePixels) {
         *error = QStringLiteral("The picture declares more than %1 pixels").arg(maxPicturePixels);
         qCWarning(lcPicture) << "decode picture of" << declared << "passes maxPicturePixels of" << maxPicturePixels << ", refused";
         return QImage();
     }
-    // Covers the size asked for, as the items crop it; never enlarged.
-    if (requestedSize.isValid() && !requestedSize.isEmpty()) {
-        const QSize scaled = declared.scaled(requestedSize, Qt::KeepAspectRatioByExpanding);
-        if (scaled.width() < declared.width())
-            reader.setScaledSize(scaled);
-    }
+    if (scaled.isValid())
+        reader.setScaledSize(scaled);
     QImage image;
     if (!reader.read(&image)) {
         *error = reader.errorString();
         qCWarning(lcPicture) << "decode picture unreadable:" << *error;
     }
     return image;
+}
+
+qint64 BoundedImageProvider::heldPixels(QImageReader &reader, const QSize &declared, const QSize &scaled)
+{
+    // A JPEG reader decodes at 1/2, 1/4 or 1/8 of the declared size, the
+    // smallest that still covers the size asked for. Other readers (PNG
+    // among them) work through every declared pixel, even to scale.
+    int part = 1;
+    if (scaled.isValid() && reader.format() == "jpeg") {
+        while (part < 8 && declared.width() / (part * 2) >= scaled.width()
+               && declared.height() / (part * 2) >= scaled.height())
+            part *= 2;
+    }
+    return qint64((declared.width() + part - 1) / part) * ((declared.height() + part - 1) / part);
 }

@@ -1,0 +1,62 @@
+// Outside pictures are refused by what decoding them would work through, not
+// only by what they declare: a camera's large JPEG shown small is read at a
+// fraction of its size.
+#include "boundedimageprovider.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QtTest>
+
+class TestBoundedImageProvider : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void test_refusesWhatItWouldHoldWhole_data();
+    void test_refusesWhatItWouldHoldWhole();
+};
+
+void TestBoundedImageProvider::test_refusesWhatItWouldHoldWhole_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("decoded");
+
+    // 5000 x 4000 is past the bound whole; a JPEG read at 1/8 holds 625 x 500.
+    QTest::newRow("large JPEG shown small") << QByteArray("JPG") << QSize(5000, 4000) << QSize(200, 160)
+                                            << QSize(200, 160);
+    QTest::newRow("large JPEG at its own size") << QByteArray("JPG") << QSize(5000, 4000) << QSize() << QSize();
+    QTest::newRow("large JPEG shown almost whole")
+        << QByteArray("JPG") << QSize(5000, 4000) << QSize(4000, 3200) << QSize();
+    // A PNG reader works through every pixel whatever is asked.
+    QTest::newRow("large PNG shown small") << QByteArray("PNG") << QSize(5000, 4000) << QSize(200, 160) << QSize();
+    QTest::newRow("ordinary PNG shown small") << QByteArray("PNG") << QSize(640, 480) << QSize(160, 120)
+                                              << QSize(160, 120);
+}
+
+void TestBoundedImageProvider::test_refusesWhatItWouldHoldWhole()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, declared);
+    QFETCH(QSize, requested);
+    QFETCH(QSize, decoded);
+
+    QImage picture(declared, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    QVERIFY(picture.save(&buffer, format.constData()));
+    picture = QImage();
+    buffer.seek(0);
+
+    QString error;
+    const QImage image = BoundedImageProvider::decode(&buffer, requested, &error);
+    QCOMPARE(image.isNull(), !decoded.isValid());
+    if (decoded.isValid())
+        QCOMPARE(image.size(), decoded);
+    QCOMPARE(error.isEmpty(), decoded.isValid());
+}
+
+QTEST_GUILESS_MAIN(TestBoundedImageProvider)
+#include "tst_boundedimageprovider.moc"
