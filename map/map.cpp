@@ -715,16 +715,6 @@ QString Map::mapTempDataDir(const QString &mapName)
     return QDir::toNativeSeparators(dir);
 }
 
-bool Map::createMapExportMediaPath(const QString &exportPath)
-{
-    const QString dir = LocalFiles::canonicalFilePath(exportPath);
-    if (!isInsideExport(dir) || !QDir(dir).exists()) {
-        qCCritical(lcMap) << "createMapExportMediaPath refused: not a folder of the chosen export folder";
-        return false;
-    }
-    return QDir(dir).mkdir(QLatin1String(exportMediaName));
-}
-
 QString Map::mapExportMediaPath(const QString &exportPath) const
 {
     return LocalFiles::filePath(exportPath, QLatin1String(exportMediaName));
@@ -778,13 +768,6 @@ QString Map::chooseExportFolder()
         return QString();
     m_exportFolder = dialog.selectedFiles().constFirst();
     return m_exportFolder;
-}
-
-bool Map::isInsideExport(const QString &path) const
-{
-    const QString real = LocalFiles::realPath(path);
-    return !m_exportFolder.isEmpty() && !real.isEmpty()
-           && QFileInfo(real).path() == LocalFiles::realPath(m_exportFolder);
 }
 
 int Map::startExportMap(const QString &exportPath, const QString &mapName, const QString &mapCfg)

@@ -89,7 +89,6 @@ public:
     // Folders of media and exports
     Q_INVOKABLE QString oldMapTempDataDir();
     Q_INVOKABLE QString mapTempDataDir(const QString &mapName);
-    Q_INVOKABLE bool createMapExportMediaPath(const QString &exportPath);
     Q_INVOKABLE QString mapExportMediaPath(const QString &exportPath) const;
     Q_INVOKABLE QString mapTempDataFilePath(const QString &mapName, const QString &inputFile);
     // The file name a media reference of a marks file names, whatever its
@@ -181,7 +180,6 @@ private:
     void takeImport(const QStringList &result, const Imported &imported);
     // Reads only constant members: runs on a worker.
     QStringList exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath) const;
-    bool isInsideExport(const QString &path) const;
 
     static Map  *m_map;
     static QMutex mutex;
