@@ -732,16 +732,6 @@ QString Map::mapTempDataDir(const QString &mapName)
     return QDir::toNativeSeparators(dir);
 }
 
-bool Map::createMapExportMediaPath(const QString &exportPath)
-{
-    const QString dir = LocalFiles::canonicalFilePath(exportPath);
-    if (!isInsideExport(dir) || !QDir(dir).exists()) {
-        qCCritical(lcMap) << "createMapExportMediaPath refused: not a folder of the chosen export folder";
-        return false;
-    }
-    return QDir(dir).mkdir(QLatin1String(exportMediaName));
-}
-
 QString Map::mapExportMediaPath(const QString &exportPath) const
 {
     return LocalFiles::filePath(exportPath, QLatin1String(exportMediaName));
@@ -797,41 +787,48 @@ QString Map::chooseExportFolder()
     return m_exportFolder;
 }
 
-bool Map::isInsideExport(const QString &path) const
+int Map::startExportMap(const QString &exportPath, const QString &mapName, const QString &mapCfg)
 {
-    const QString real = LocalFiles::realPath(path);
-    return !m_exportFolder.isEmpty() && !real.isEmpty()
-           && QFileInfo(real).path() == LocalFiles::realPath(m_exportFolder);
-}
-
-QStringList Map::exportMap(const QString &exportPath, const QString &mapName, const QString &mapCfg)
-{
+    const int ticket = ++m_lastTicket;
     const QString folder = LocalFiles::canonicalFilePath(exportPath);
-    if (m_exportFolder.isEmpty() || LocalFiles::realPath(folder) != LocalFiles::realPath(m_exportFolder)
-        || !isComponent(mapName)) {
+    const bool chosen = !m_exportFolder.isEmpty() && LocalFiles::realPath(folder) == LocalFiles::realPath(m_exportFolder)
+                        && isComponent(mapName);
+    if (!chosen)
         qCCritical(lcMap) << "exportMap refused: not the chosen export folder or not a map name";
-        return {QStringLiteral("fail_export_path")};
-    }
     const QString dir = folder + QLatin1Char('/') + mapName;
-    if (QFileInfo::exists(dir) || QFileInfo(dir).isSymLink())
-        return {QStringLiteral("fail_exists"), dir};
-    if (!QDir(folder).mkdir(mapName))
-        return {QStringLiteral("fail_create")};
-    const QStringList result = exportInto(dir, mapName, LocalFiles::canonicalFilePath(mapCfg));
-    if (result.constFirst() == QLatin1String("success"))
-        m_exportsMade.insert(dir);
-    else
-        QDir(dir).removeRecursively();
-    return result;
+    auto *watcher = new QFutureWatcher<QStringList>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ticket, dir] {
+        watcher->deleteLater();
+        const QStringList result = watcher->result();
+        if (result.constFirst() == QLatin1String("success"))
+            m_exportsMade.insert(dir);
+        emit mapExported(ticket, result);
+    });
+    // The copies of a raw map of hundreds of MB stay off the GUI thread.
+    const QString cfgPath = LocalFiles::canonicalFilePath(mapCfg);
+    watcher->setFuture(QtConcurrent::run([this, chosen, folder, dir, mapName, cfgPath] {
+        if (!chosen)
+            return QStringList {QStringLiteral("fail_export_path")};
+        if (QFileInfo::exists(dir) || QFileInfo(dir).isSymLink())
+            return QStringList {QStringLiteral("fail_exists"), dir};
+        if (!QDir(folder).mkdir(mapName))
+            return QStringList {QStringLiteral("fail_create")};
+        const QStringList result = exportInto(dir, mapName, cfgPath);
+        if (result.constFirst() != QLatin1String("success"))
+            QDir(dir).removeRecursively();
+        return result;
+    }));
+    return ticket;
 }
 
-QStringList Map::exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath)
+QStringList Map::exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath) const
 {
     const auto fail = [](const char *word) {
         qCCritical(lcMap) << "exportMap" << word;
         return QStringList {QString::fromLatin1(word)};
     };
-    if (!createMapExportMediaPath(exportDir))
+    // A folder startExportMap() has just made in the chosen one.
+    if (!QDir(exportDir).mkdir(QLatin1String(exportMediaName)))
         return fail("fail_create");
     const QFileInfo cfgInfo(cfgPath);
     QString text;

@@ -14,8 +14,8 @@
 // packages into the maps folder of the data root, reads and writes a map's
 // configuration and marks files, names the folders of its media and exports a
 // map into a folder that the operator picked. GUI thread only; the import of
-// startInputMap() and the drawing of the display image run on worker threads,
-// and a signal tells each one's end.
+// startInputMap(), the export of startExportMap() and the drawing of the
+// display image run on worker threads, and a signal tells each one's end.
 //
 // Everything a package names must be one path component inside the package
 // (or its media folder); the import refuses the rest with its failure words:
@@ -93,7 +93,6 @@ public:
     // Folders of media and exports
     Q_INVOKABLE QString oldMapTempDataDir();
     Q_INVOKABLE QString mapTempDataDir(const QString &mapName);
-    Q_INVOKABLE bool createMapExportMediaPath(const QString &exportPath);
     Q_INVOKABLE QString mapExportMediaPath(const QString &exportPath) const;
     Q_INVOKABLE QString mapTempDataFilePath(const QString &mapName, const QString &inputFile);
     // The file name a media reference of a marks file names, whatever its
@@ -106,12 +105,13 @@ public:
     Q_INVOKABLE QString virtualRailStatus(const QString &jsonContent);
 
     // Export. Only the folder picked in chooseExportFolder() (empty when the
-    // operator cancelled) is written; exportMap() copies the map's files there
-    // and answers ["success", export folder, its media folder, media sources...]
-    // for the file copier, or [failure word] having removed what it made;
-    // removeExport() takes back a folder that exportMap() made.
+    // operator cancelled) is written; startExportMap() copies the map's files
+    // there on a worker: a ticket now, mapExported(ticket, result) later with
+    // ["success", export folder, its media folder, media sources...] for the
+    // file copier, or [failure word] having removed what it made;
+    // removeExport() takes back a folder that an export made.
     Q_INVOKABLE QString chooseExportFolder();
-    Q_INVOKABLE QStringList exportMap(const QString &exportPath, const QString &mapName, const QString &mapCfg);
+    Q_INVOKABLE int startExportMap(const QString &exportPath, const QString &mapName, const QString &mapCfg);
     Q_INVOKABLE bool removeExport(const QString &exportDir);
 
     void init();
@@ -164,6 +164,7 @@ signals:
     void displayImageDrawn(int ticket, bool ok);
     void mapInput(int ticket, const QStringList &result);
     void markPointsRead(int ticket, const QVariantList &points);
+    void mapExported(int ticket, const QStringList &result);
 
 private:
     struct DrawingGate;
@@ -182,8 +183,8 @@ private:
     // Reads only constant members: runs on a worker too.
     QStringList importInto(const QString &mapName, const QString &cfgFile, Imported &out) const;
     void takeImport(const QStringList &result, const Imported &imported);
-    QStringList exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath);
-    bool isInsideExport(const QString &path) const;
+    // Reads only constant members: runs on a worker.
+    QStringList exportInto(const QString &exportDir, const QString &mapName, const QString &cfgPath) const;
 
     static Map  *m_map;
     static QMutex mutex;
@@ -193,8 +194,8 @@ private:
     const QString m_stagingDir;
     QString       m_stagedDigest;   // of the import waiting for its commit
     QString       m_exportFolder;   // the folder the operator picked last
-    QSet<QString> m_exportsMade;    // folders exportMap() made in it
-    int           m_lastTicket = 0;
+    QSet<QString> m_exportsMade;    // folders the exports made in it
+    int           m_lastTicket = 0;      // of drawings and exports
     int           m_lastMarkRead = 0;    // ticket of the last marks file read
     int           m_lastImport = 0;      // ticket of the import started last
     const std::shared_ptr<DrawingGate> m_drawingGate;   // shared with the drawings under way

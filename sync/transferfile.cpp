@@ -5,12 +5,14 @@
 #include "cloudstorageclient.h"
 #include "httpdownloadthread.h"
 #include "installationsettings.h"
+#include "localfiles.h"
 #include "syncmapthread.h"
 #include "syncuserthread.h"
 #include "tthread.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -111,6 +113,24 @@ QString TransferFile::checkUploaded(const QStringList &keys)
     m_checks.insert(requestId, UploadCheck {{}, thread});
     QTimer::singleShot(m_timings.existsDeadlineMs, this, [this, requestId] { endCheck(requestId, false); });
     track(thread);
+    return requestId;
+}
+
+QString TransferFile::makeFileKeys(const QStringList &files)
+{
+    const QString requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Media of hundreds of MB each: their digests stay off the GUI thread.
+    track(QThread::create([this, requestId, files] {
+        QStringList keys;
+        for (const QString &file : files) {
+            if (QThread::currentThread()->isInterruptionRequested())
+                return;
+            // Central control's entries name no local file: their keys are the caller's.
+            const bool local = QFileInfo::exists(LocalFiles::canonicalFilePath(file));
+            keys << (local ? LocalFiles::remoteFileName(file) : QString());
+        }
+        emit fileKeysMade(requestId, keys);
+    }));
     return requestId;
 }
 

@@ -64,6 +64,10 @@ public:
     // now, uploadedChecked() once, when every key has been asked or the
     // deadline has passed; a key without an answer by then counts as absent.
     Q_INVOKABLE QString checkUploaded(const QStringList &keys);
+    // The cloud keys of local files (their content digest and suffix, empty
+    // for a file that cannot be read), made on a worker: a request id now,
+    // fileKeysMade() once with the keys in the order of files.
+    Q_INVOKABLE QString makeFileKeys(const QStringList &files);
 
     // Map and user sync commands
     Q_INVOKABLE void syncMap(const QString &sn, const QString &key, const QString &msg, const QString &local,
@@ -90,6 +94,7 @@ signals:
     void upload(const QString &key, const QString &result);
     void uploadProgress(const QString &key, qulonglong progress);
     void uploadedChecked(const QString &requestId, const QStringList &presentKeys);
+    void fileKeysMade(const QString &requestId, const QStringList &keys);
     void sigDownloadFile(const QString &requestId, const QString &fileUrl, const QString &downloadFilePath);
     void sigDownloadError(const QString &requestId);
     void sigDownloadFinished(const QString &requestId);

@@ -8,8 +8,8 @@ import "../../tests/ui/mappage"
 // Outside data that used to hold the window: a database another program has
 // locked (saving a user, opening the users page), a storage host that takes
 // the connection and never answers (two files queued), a raw map of 100 MB
-// (Save) and a display image of 4000 x 3000 (opening the map view, beside an
-// 80 x 60 one as the anchor). Each case prints one row of the "hostile
+// (Save, Export), a display image of 4000 x 3000 (opening the map view, beside
+// an 80 x 60 one as the anchor) and three media files of 200 MB queued for sync. Each case prints one row of the "hostile
 // outside data" table: the longest stall of the GUI thread in wall time (the
 // waits are what the rows are about: run it on a quiet machine), and the
 // peak memory the case added.
@@ -162,5 +162,44 @@ TestCase {
         tryCompare(maps.window.busyShow, "visible", false, 10000)
         openView("plain", 71, "small", "map view of 80 x 60, opening (anchor)")
         openView("largeBeautify", 72, "large", "map view of 4000 x 3000, opening")
+    }
+
+    function test_6_largeMediaQueued() {
+        usersPage([])
+        var folder = movraApp.filePath(movraPathAdm.getDirTempData(), "benchMedia")
+        verify(movraApp.createDir(movraPathAdm.getDirTempData(), "benchMedia"))
+        var files = ["one.mp4", "two.mp3", "three.png"].map(function (name, i) {
+            var path = movraApp.filePath(folder, name)
+            verify(mapPackages.sparseFile(path, (200 + i) * 1024 * 1024))
+            return path
+        })
+        var picker = sync.picker
+        begin()
+        picker.fileUrls = files
+        picker.syncType = 0
+        picker.visible = true
+        for (var i = 0; i < picker.robots.count; ++i)
+            picker.toggleRow(i)
+        picker.queue()
+        end("three media files of 200 MB queued", function () { return !picker.visible }, 120000)
+        movraApp.removeDir(folder)
+    }
+
+    function test_7_largeRawMapExport() {
+        var page = maps.startPage()
+        tryCompare(maps.window.busyShow, "visible", false, 10000)
+        var url = maps.packageUrl("largeRaw", 62)
+        page.openImportBox(url)
+        page.saveImport("raw", url)
+        tryVerify(function () { var r = maps.record("raw"); return r && r.status === "status_upload_ok" }, 120000)
+        var folder = movraApp.filePath(movraPathAdm.getDirTempData(), "benchExport")
+        movraApp.removeDir(folder)
+        verify(movraApp.createDir(movraPathAdm.getDirTempData(), "benchExport"))
+        mapPackages.answerFolderChooser(folder)
+        begin()
+        page.chooseExport("raw")
+        end("raw map of 100 MB, Export", function () {
+            return maps.window.toastBox.text === "Export map successfully." }, 120000)
+        movraApp.removeDir(folder)
     }
 }

@@ -178,6 +178,8 @@ private:
     void startImportChild(QProcess &child, const QString &cfgFile, const QString &until);
     // Answers the folder dialog that chooseExportFolder() opens with folder.
     QString pickExportFolder(const QString &folder);
+    // Starts an export and waits for its result.
+    QStringList exportMap(const QString &folder, const QString &mapName, const QString &mapCfg);
 
     QTemporaryDir m_rootDir;
     QTemporaryDir m_outside;
@@ -809,6 +811,17 @@ QString TestMap::pickExportFolder(const QString &folder)
     return m_map->chooseExportFolder();
 }
 
+QStringList TestMap::exportMap(const QString &folder, const QString &mapName, const QString &mapCfg)
+{
+    QSignalSpy exported(m_map, &Map::mapExported);
+    const int ticket = m_map->startExportMap(folder, mapName, mapCfg);
+    if (!exported.wait(30000))
+        return {QStringLiteral("no answer")};
+    if (exported.at(0).at(0).toInt() != ticket)
+        return {QStringLiteral("another ticket")};
+    return exported.at(0).at(1).toStringList();
+}
+
 void TestMap::exportWritesAPackageIntoThePickedFolder()
 {
     const QStringList imported = importKind(QStringLiteral("withLocal"), QStringLiteral("Office"));
@@ -823,7 +836,7 @@ void TestMap::exportWritesAPackageIntoThePickedFolder()
     QCOMPARE(pickExportFolder(QString()), QString());
     QCOMPARE(pickExportFolder(folder), folder);
 
-    const QStringList result = m_map->exportMap(folder, QStringLiteral("Office"), imported.at(18));
+    const QStringList result = exportMap(folder, QStringLiteral("Office"), imported.at(18));
     const QString dir = folder + "/Office";
     QCOMPARE(result.mid(0, 3), QStringList({"success", dir, dir + "/mediaFiles"}));
     QStringList sources = result.mid(3);
@@ -871,7 +884,7 @@ void TestMap::exportWritesAPackageIntoThePickedFolder()
     // A second export finds the folder and changes nothing; a failed media
     // copy takes the export back.
     const auto before = snapshot(folder);
-    QCOMPARE(m_map->exportMap(folder, QStringLiteral("Office"), imported.at(18)),
+    QCOMPARE(exportMap(folder, QStringLiteral("Office"), imported.at(18)),
              QStringList({"fail_exists", dir}));
     QCOMPARE(snapshot(folder), before);
     QVERIFY(!m_map->removeExport(folder));
@@ -918,7 +931,7 @@ void TestMap::exportRefusals()
                            : where == "inside" ? picked + "/inside"
                                                : m_outside.filePath("export/other");
     const auto before = snapshot(m_outside.filePath("export"));
-    QCOMPARE(m_map->exportMap(folder, name, imported.at(18)), QStringList {word});
+    QCOMPARE(exportMap(folder, name, imported.at(18)), QStringList {word});
     // Whatever the export had made is gone again.
     QCOMPARE(snapshot(m_outside.filePath("export")), before);
     QCOMPARE(QDir(picked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList {"inside"});

@@ -320,8 +320,22 @@ Item {
             exportMap(folder, gMapsModel.get(_index(name)))
     }
 
+    // The copies run on a worker; meanwhile the progress dialog comes up as
+    // for the media copies, and Export waits.
+    property int _exportTicket: 0
+    readonly property bool exporting: _exportTicket !== 0
+
     function exportMap(path, model) {
-        var result = movraMap.exportMap(path, model.mapName, model.mapCfg)
+        if (exporting)
+            return
+        exportProgress.progress = 0
+        exportProgress.taskDesc = _tr(qsTr("Exporting..."))
+        exportTimer.restart()
+        _exportTicket = movraMap.startExportMap(path, model.mapName, model.mapCfg)
+    }
+
+    function _exported(result) {
+        _exportTicket = 0
         var texts = {
             fail_exists: _tr(qsTr("Export map failed.Directory %1 has existed.")).arg(result[1]),
             fail_cfg: _tr(qsTr("Export failed, map configuration file missing")),
@@ -331,20 +345,22 @@ Item {
             fail_original: _tr(qsTr("Export failed, original map file missing")),
             fail_media: _tr(qsTr("Export map failed. Media files do not exist."))
         }
+        var sources = result.slice(3)
+        if (result[0] !== "success" || sources.length === 0) {
+            exportTimer.stop()
+            exportProgress.visible = false
+        }
         if (result[0] !== "success") {
             if (texts[result[0]] !== undefined)
                 _message(_tr(qsTr("Export Map")), texts[result[0]])
             return
         }
-        var sources = result.slice(3)
         if (sources.length === 0) {
             mainWindow.toastBox.show(mainWindow.movraConstant.type_info, _tr(qsTr("Export map successfully.")))
             return
         }
         mapExportId = movraApp.createUuid()
         _exportDir = result[1]
-        exportProgress.progress = 0
-        exportProgress.taskDesc = _tr(qsTr("Exporting..."))
         _copy({ taskId: mapExportId, files: sources, dir: result[2],
                 started: function () { exportTimer.restart() } })
     }
@@ -474,6 +490,14 @@ Item {
     Component.onCompleted: MapPage.generateToMapsModel()
     Component.onDestruction: closeEditor()
     onVisibleChanged: if (!visible) closeEditor()
+
+    Connections {
+        target: movraMap
+        function onMapExported(ticket, result) {
+            if (ticket === root._exportTicket)
+                root._exported(result)
+        }
+    }
 
     Connections {
         target: fileCopierAdm

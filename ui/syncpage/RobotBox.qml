@@ -262,18 +262,26 @@ ModalLayer {
                                 fileSize: size }])
     }
 
-    // Cloud storage is asked off the GUI thread; the items are made, and the
-    // robots started, once it has answered (or its deadline has passed).
+    // The files' cloud keys (digests of what may be large media) are made
+    // and cloud storage is asked off the GUI thread; the items are made, and
+    // the robots started, once it has answered (or its deadline has passed).
     function prepareSyncFiles(chosen) {
+        var urls = fileUrls.filter(function (url) { return Sync.transportType(movraApp.suffix(url)) !== "" })
+        if (urls.length === 0) {
+            _queueFiles(chosen, [], [])
+            return
+        }
+        _check = { id: transferFile.makeFileKeys(urls), chosen: chosen, urls: urls }
+    }
+
+    function _checkFiles(chosen, urls, localKeys) {
         var files = []
         var keys = []
-        fileUrls.forEach(function (url) {
-            var fileType = Sync.transportType(movraApp.suffix(url))
-            if (fileType === "")
-                return
-            var key = movraApp.fileExist(url) ? movraApp.remoteFileName(url) : (fileKeys[url] || "")
-            files.push({ fileName: movraApp.fileName(url), fileType: fileType, fileUrl: url,
-                         fileSize: Number(movraApp.fileSize(url)), remoteFileName: key, inCloud: false })
+        urls.forEach(function (url, i) {
+            var key = movraApp.fileExist(url) ? localKeys[i] : (fileKeys[url] || "")
+            files.push({ fileName: movraApp.fileName(url), fileType: Sync.transportType(movraApp.suffix(url)),
+                         fileUrl: url, fileSize: Number(movraApp.fileSize(url)), remoteFileName: key,
+                         inCloud: false })
             if (key !== "" && keys.indexOf(key) < 0)
                 keys.push(key)
         })
@@ -292,6 +300,13 @@ ModalLayer {
 
     Connections {
         target: transferFile
+        function onFileKeysMade(requestId, keys) {
+            var check = root._check
+            if (!check || check.id !== requestId)
+                return
+            root._check = null
+            root._checkFiles(check.chosen, check.urls, keys)
+        }
         function onUploadedChecked(requestId, presentKeys) {
             var check = root._check
             if (!check || check.id !== requestId)

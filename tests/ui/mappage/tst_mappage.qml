@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
+import "../common"
 import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
 
 // The map list page of the real root window with generated map packages:
@@ -13,6 +14,7 @@ TestCase {
     MapPageFixture { id: fixture }
     // Another program holding the database's write lock.
     DatabaseLock { id: dbLock }
+    StallMeter { id: stallMeter }
 
     readonly property string failedCheck: "Failed. Please check the map file "
     readonly property string exportRoot: movraPathAdm.getDirTempData() + "/exports"
@@ -347,10 +349,56 @@ TestCase {
         mapPackages.answerFolderChooser(exportRoot)
         fixture.page.chooseExport("office")
         var box = fixture.window.movraMsgBox
-        verify(box.visible)
+        tryCompare(box, "visible", true, 5000)
         compare(box.msgTitle, "Export Map")
         verify(box.msgContent.indexOf("Export map failed.Directory ") === 0)
         compare(mapPackages.snapshot(exportRoot), [])
+    }
+
+    // A large raw map (100 MB here) is copied out while the window goes on
+    // and Export waits; the export then ends as any other.
+    function test_largeRawMapExportKeepsTheWindowGoing() {
+        var page = fixture.page
+        var record = importReady("largeRaw", 30, "office")
+        mapPackages.answerFolderChooser(exportRoot)
+        var starting = stallMeter.timed(function () { page.chooseExport("office") })
+        verify(starting <= 100, "Export took " + starting + " ms")
+        verify(page.exporting)
+        stallMeter.begin()
+        tryCompare(fixture.window.toastBox, "text", "Export map successfully.", 60000)
+        stallMeter.stop()
+        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        verify(!page.exporting)
+        compare(movraApp.fileSize(exportRoot + "/office/office." + movraApp.completeSuffix(record.mapOriginal)),
+                movraApp.fileSize(record.mapOriginal))
+    }
+
+    // A copy that fails ends the export with its words; nothing stays
+    // behind and the next export goes.
+    function test_failedCopyEndsTheExport_data() {
+        return [{ tag: "raw map", file: "mapOriginal", text: "Export failed, original map file missing" },
+                { tag: "bitmap", file: "mapBmp", text: "Export failed, original picture missing" }]
+    }
+
+    function test_failedCopyEndsTheExport(data) {
+        var page = fixture.page
+        var record = importReady("plain", 31, "office")
+        var size = movraApp.fileSize(record[data.file])
+        verify(movraApp.removeFile(record[data.file]))
+        mapPackages.answerFolderChooser(exportRoot)
+        page.chooseExport("office")
+        var box = fixture.window.movraMsgBox
+        tryCompare(box, "visible", true, 5000)
+        compare(box.msgTitle, "Export Map")
+        compare(box.msgContent, data.text)
+        verify(!page.exporting)
+        verify(!page.exportProgress.visible)
+        compare(mapPackages.snapshot(exportRoot), [])
+        verify(mapPackages.sparseFile(record[data.file], size))
+        box.visible = false
+        mapPackages.answerFolderChooser(exportRoot)
+        page.chooseExport("office")
+        tryCompare(fixture.window.toastBox, "text", "Export map successfully.", 5000)
     }
 
     // Save waits while the display image is drawn; the import then ends

@@ -367,6 +367,35 @@ MainWindowFixture {
             compare(nextCalls, ["A"])
         }
 
+        // Large media (200 MB each here): their cloud keys are made while the
+        // window goes on, and the items come in the same order and statuses.
+        function test_largeFilesKeepTheWindowGoing() {
+            robots([["A", "unlocked"]])
+            var folder = movraApp.filePath(movraPathAdm.getDirTempData(), movraApp.createUuid())
+            verify(movraApp.createDir(movraPathAdm.getDirTempData(), movraApp.fileName(folder)))
+            var paths = ["one.mp4", "two.mp3", "three.png"].map(function (name, i) {
+                var path = movraApp.filePath(folder, name)
+                verify(mapPackages.sparseFile(path, (200 + i) * 1024 * 1024))
+                return path
+            })
+            box.fileUrls = paths
+            show(movraConstant.sync_type_null)
+            tick("A")
+            stallMeter.during = function () { return box.checking }
+            var asking = stallMeter.timed(function () { box.sync() })
+            verify(asking <= 100, "Sync took " + asking + " ms")
+            stallMeter.begin()
+            verify(!findChild(box, "pickerSync").enabled)
+            tryCompare(box, "visible", false, 60000)
+            stallMeter.stop()
+            verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+            compare(entries(page.syncingList).map(function (e) { return e.fileName + ":" + e.status }),
+                    ["three.png:status_upload_wait", "two.mp3:status_upload_wait", "one.mp4:status_upload_wait"])
+            compare(sql("SELECT remote_file_name FROM sync_list ORDER BY remote_file_name").map(function (r) {
+                return r.remote_file_name }), paths.map(function (p) { return movraApp.remoteFileName(p) }).sort())
+            verify(movraApp.removeDir(folder))
+        }
+
         function test_fileInCloudAndWaitingIsNotQueuedAgain() {
             robots([["A", "locked_by_you"]])
             var path = file("song.mp3", "la la la")

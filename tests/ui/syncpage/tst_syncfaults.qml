@@ -23,6 +23,19 @@ TestCase {
     SignalSpy { id: peerMessages; target: agoraSigEngine; signalName: "messageInstantReceive" }
     SignalSpy { id: sendErrors; target: agoraSigEngine; signalName: "messageSendError" }
 
+    // Takes an object out of the store once the picker has heard that it is
+    // there: before the robot can ask for it, however fast the queuing goes.
+    Connections {
+        id: removeWhenChecked
+        target: transferFile
+        property string key
+        function onUploadedChecked(requestId, presentKeys) {
+            if (key !== "")
+                store.removeObject(key)
+            key = ""
+        }
+    }
+
     property var win
     // Shared with the messages that MainWindow.js and movra.js send from here.
     property alias mainWindow: fixture.window
@@ -259,7 +272,7 @@ TestCase {
         if (data.seeded)
             tryVerify(function () { return statusesOf(robotA.sn).indexOf("status_syncing") >= 0 }, 8000, "one syncing")
         else
-            compare(fixture.statusOf(robotA.sn, "Music"), "status_uploading")
+            waitStatus(robotA.sn, "Music", "status_uploading", 8000)
         sendErrors.clear()
         robotA.goOffline()
         tryVerify(function () { return fixture.robotStatus(robotA.sn) === "offline" }, 5000, "robot offline")
@@ -359,16 +372,10 @@ TestCase {
         var path = fixture.file("gone.mp3", "gone")
         var key = movraApp.remoteFileName(path)
         store.seedObject(key, "gone")
-        // Gone once the picker found it there, before the robot is asked to fetch it.
-        var picker = fixture.picker
-        var remove = function () {
-            if (!picker.visible)
-                store.removeObject(key)
-        }
-        picker.visibleChanged.connect(remove)
+        removeWhenChecked.key = key
         fixture.queueFiles([path], [robotA.sn])
-        tryCompare(picker, "visible", false)
-        picker.visibleChanged.disconnect(remove)
+        tryCompare(fixture.picker, "visible", false)
+        compare(removeWhenChecked.key, "")
         waitStatus(robotA.sn, "Music", "status_sync_failed")
         verify(robotA.fetched[movraApp.getMd5RemoteFileUrl(path)] === undefined)
     }
