@@ -118,7 +118,7 @@ public:
     Q_INVOKABLE double windowThreadsMs() const
     {
         double ticks = 0;
-        forWindowThreads([&ticks](const QString &task) {
+        forWindowThreads(false, [&ticks](const QString &task) {
             QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
             if (!stat.open(QIODevice::ReadOnly))
                 return;
@@ -133,12 +133,14 @@ public:
 
     // How long the window's threads have waited, runnable, for a CPU (ms):
     // time that other processes' load took from them, not their own work or
-    // waits. The GUI thread waits for the render thread at each frame, so
-    // the render thread's wait holds the GUI thread too.
+    // waits. The GUI thread waits for the render thread at each frame, and
+    // the render thread for the software rasteriser's threads, so their waits
+    // hold the GUI thread too. None of them draws while the GUI thread is
+    // blocked, so a blocking wait is never taken for load.
     Q_INVOKABLE double windowThreadsRunQueueMs() const
     {
         double ns = 0;
-        forWindowThreads([&ns](const QString &task) {
+        forWindowThreads(true, [&ns](const QString &task) {
             QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(task));
             if (stat.open(QIODevice::ReadOnly))
                 ns += stat.readAll().split(' ').value(1).toDouble();
@@ -147,15 +149,17 @@ public:
     }
 
 private:
-    // Calls visit with the task id of the GUI thread and of the render thread.
+    // Calls visit with the task id of the GUI thread and of the render thread,
+    // and with the rasteriser's threads when asked.
     template<typename Visit>
-    static void forWindowThreads(Visit visit)
+    static void forWindowThreads(bool withRasteriser, Visit visit)
     {
         const QString tasks = QStringLiteral("/proc/self/task");
         const QString gui = QString::number(QCoreApplication::applicationPid());
         for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
             QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
-            if (task == gui || (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "QSGRenderThread"))
+            const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+            if (task == gui || name == "QSGRenderThread" || (withRasteriser && name.startsWith("llvmpipe")))
                 visit(task);
         }
     }
