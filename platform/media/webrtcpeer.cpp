@@ -279,6 +279,9 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo *synthetic, Gst
             g_clear_error(&error);
             queue(guardOf<Guard>(data), [why](WebRtcPeer *peer) { emit peer->failed(why); });
         }
+        // A dropped message is ours to free: it holds its source, and the
+        // pipeline's own would keep the pipeline, its ICE thread and sockets.
+        gst_message_unref(message);
         return GST_BUS_DROP;
     }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
     gst_object_unref(bus);
