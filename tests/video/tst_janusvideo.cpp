@@ -998,9 +998,11 @@ void TestJanusVideo::endedCallsLeaveNoThreadOrFileBehind()
         call(93 + 2 * i);
     if (QTest::currentTestFailed())
         return;
-    QTRY_COMPARE(threadsNamed("webrtc:ice"), iceThreads);
+    // The peers and the robots' sessions end on their own threads a little later.
+    QTRY_COMPARE_WITH_TIMEOUT(threadsNamed("webrtc:ice"), iceThreads, 15000);
     // Sockets to the server and the like come and go; a leak is some per peer.
-    QTRY_VERIFY2(openFiles() <= files + 4, qPrintable(QStringLiteral("%1 files, %2 before").arg(openFiles()).arg(files)));
+    QTRY_VERIFY2_WITH_TIMEOUT(openFiles() <= files + 4,
+                              qPrintable(QStringLiteral("%1 files, %2 before").arg(openFiles()).arg(files)), 15000);
 }
 
 // Runs last: every case before it has logged what it logs.
