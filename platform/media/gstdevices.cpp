@@ -278,6 +278,8 @@ G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 G_GNUC_END_IGNORE_DEPRECATIONS
                 (*static_cast<std::function<void(int)> *>(data))(qBound(0, qRound(255.0 * std::pow(10.0, loudest / 20.0)), 255));
             }
+            // Dropped is ours to free, or it keeps its source and the pipeline.
+            gst_message_unref(message);
             return GST_BUS_DROP;
         }, new std::function<void(int)>(m_reports.level), [](gpointer data) {
             delete static_cast<std::function<void(int)> *>(data);

@@ -24,11 +24,13 @@ Q_LOGGING_CATEGORY(lcWebRtc, "movra.media.webrtc")
 namespace media {
 
 // Who a GStreamer callback may still post to: cleared, under its lock, before
-// the pipeline stops.
+// the pipeline stops. With it, the pads held until a decoder is behind them
+// (each with a reference and its probe).
 struct WebRtcPeer::Guard
 {
-    QMutex          lock;
-    WebRtcPeer     *peer = nullptr;
+    QMutex                          lock;
+    WebRtcPeer                     *peer = nullptr;
+    QList<QPair<GstPad *, gulong>>  blocked;
 };
 
 namespace {
@@ -158,12 +160,18 @@ void WebRtcPeer::setUp(Direction direction, const SyntheticVideo *synthetic, Gst
 
 WebRtcPeer::~WebRtcPeer()
 {
+    QList<QPair<GstPad *, gulong>> blocked;
     {
         QMutexLocker locker(&m_guard->lock);
         m_guard->peer = nullptr;
+        blocked = m_guard->blocked;
     }
     if (!m_pipeline)
         return;
+    // A pad still held for a decoder that never came holds its streaming
+    // thread and that thread's locks: the stop would wait for them for good.
+    for (const auto &held : qAsConst(blocked))
+        unblock(held.first, held.second);
     // Every streaming thread ends here, so no frame reaches the sink afterwards.
     endPipeline(m_pipeline);
     for (const auto &player : qAsConst(m_players)) {
@@ -279,6 +287,9 @@ void WebRtcPeer::build(Direction direction, const SyntheticVideo *synthetic, Gst
             g_clear_error(&error);
             queue(guardOf<Guard>(data), [why](WebRtcPeer *peer) { emit peer->failed(why); });
         }
+        // A dropped message is ours to free: it holds its source, and the
+        // pipeline's own would keep the pipeline, its ICE thread and sockets.
+        gst_message_unref(message);
         return GST_BUS_DROP;
     }, holdGuard(m_guard), [](gpointer data) { dropGuard<Guard>(data); });
     gst_object_unref(bus);
@@ -373,14 +384,35 @@ void WebRtcPeer::onPadAdded(GstElement *, void *padPointer, void *data)
     auto *pad = static_cast<GstPad *>(padPointer);
     if (GST_PAD_DIRECTION(pad) != GST_PAD_SRC)
         return;
-    const gulong probe = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
-                                           [](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_OK; },
-                                           nullptr, nullptr);
-    const std::shared_ptr<GstPad> held(GST_PAD(gst_object_ref(pad)), [](GstPad *p) { gst_object_unref(p); });
-    queue(guardOf<Guard>(data), [held, probe](WebRtcPeer *peer) {
-        peer->decode(held.get());
-        gst_pad_remove_probe(held.get(), probe);
+    const std::shared_ptr<Guard> &guard = guardOf<Guard>(data);
+    gulong probe = 0;
+    {
+        // Once the peer goes, nothing would let the pad go again.
+        QMutexLocker locker(&guard->lock);
+        if (!guard->peer)
+            return;
+        probe = gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BLOCK_DOWNSTREAM,
+                                  [](GstPad *, GstPadProbeInfo *, gpointer) { return GST_PAD_PROBE_OK; }, nullptr,
+                                  nullptr);
+        guard->blocked.append({GST_PAD(gst_object_ref(pad)), probe});
+    }
+    // The pad lives while it is in the list, as long as the peer does.
+    queue(guard, [pad, probe](WebRtcPeer *peer) {
+        peer->decode(pad);
+        peer->unblock(pad, probe);
     });
+}
+
+// The pad's data flows on, to its decoder if it has one.
+void WebRtcPeer::unblock(GstPad *pad, unsigned long probe)
+{
+    {
+        QMutexLocker locker(&m_guard->lock);
+        if (!m_guard->blocked.removeOne({pad, probe}))
+            return;
+    }
+    gst_pad_remove_probe(pad, probe);
+    gst_object_unref(pad);
 }
 
 // A branch of its own decodes the pad's stream, on a thread of its own (the queue).

@@ -96,6 +96,7 @@ private:
     bool attachSource(GstElement *source, const char *to);
     void pinTo(const QString &localAddress);
     void decode(void *pad);
+    void unblock(GstPad *pad, unsigned long probe);
     void takeFrames(GstElement *appsink, GstPad *pad);
     void applyPlayback();
     static void playOn(GstElement *volume, const QByteArray &speaker);

@@ -115,6 +115,24 @@ struct FrameCounter : ExternalVideoRenderFactory, ExternalVideoRender
     }
 };
 
+// Threads of this process of that name.
+int threadsNamed(const QByteArray &name)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    int count = 0;
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
+int openFiles()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
 // What CTest takes for a skipped test.
 constexpr int skippedExitCode = 77;
 
@@ -174,6 +192,7 @@ private slots:
     void microphoneTestReportsTheLevel_data();
     void microphoneTestReportsTheLevel();
     void cameraTestShowsAPreview();
+    void endedCallsLeaveNoThreadOrFileBehind();
     void noLogHeldTheSecretOrAToken();
 
 private:
@@ -949,6 +968,41 @@ void TestJanusVideo::cameraTestShowsAPreview()
     QCOMPARE(m_engine->testCamera(true, view), 0);
     QTRY_VERIFY2(near(pixel(view, 0.5, 0.5), qRgb(0, 0, 255)), qPrintable(QColor(pixel(view, 0.5, 0.5)).name()));
     QCOMPARE(m_engine->testCamera(false, view), 0);
+}
+
+// A day of calls must not pile up ICE threads or sockets: each ended peer
+// connection takes its own with it.
+void TestJanusVideo::endedCallsLeaveNoThreadOrFileBehind()
+{
+    const auto call = [this](quint32 uid) {
+        m_channel = QStringLiteral("room-%1").arg(++m_case);
+        QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+        RobotSideLog log;
+        auto robot = newRobot(uid);
+        QCOMPARE(m_engine->setVideoDevice(QLatin1String(FakeDevices::cameraName())), 0);
+        m_engine->muteLocalVideoStream(false);
+        QCOMPARE(m_engine->joinChannel(m_channel), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+        OwnEngine robotSide = joinRobotSide(&log, uid + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(m_engine->getUId()), 15000);
+        m_engine->leaveChannel();
+    };
+    // What the first call of a process sets up once stays.
+    call(91);
+    if (QTest::currentTestFailed())
+        return;
+    const int iceThreads = threadsNamed("webrtc:ice");
+    const int files = openFiles();
+    constexpr int calls = 3;
+    for (int i = 0; i < calls && !QTest::currentTestFailed(); ++i)
+        call(93 + 2 * i);
+    if (QTest::currentTestFailed())
+        return;
+    // The peers and the robots' sessions end on their own threads a little later.
+    QTRY_COMPARE_WITH_TIMEOUT(threadsNamed("webrtc:ice"), iceThreads, 15000);
+    // Sockets to the server and the like come and go; a leak is some per peer.
+    QTRY_VERIFY2_WITH_TIMEOUT(openFiles() <= files + 4,
+                              qPrintable(QStringLiteral("%1 files, %2 before").arg(openFiles()).arg(files)), 15000);
 }
 
 // Runs last: every case before it has logged what it logs.
