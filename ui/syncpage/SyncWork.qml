@@ -32,6 +32,13 @@ QtObject {
     property var _uploads: ({})
     // Cloud keys of media items, read once from their rows: item key -> key.
     property var _cloudKeys: ({})
+    // Cloud keys of the files an item uploaded or names in its commands,
+    // made off the GUI thread: item key -> {path: cloud key}.
+    property var _fileKeys: ({})
+    // Steps waiting for their files' cloud keys: request id -> {key, status,
+    // paths, then}; item key -> request id.
+    property var _keyRequests: ({})
+    property var _keyWaits: ({})
     // Package media of items waiting for or doing their sync: key -> entries.
     property var _packages: ({})
     // Adverts of timer items: key -> [advert records].
@@ -233,6 +240,8 @@ QtObject {
         delete _timerAds[key]
         delete _charge[key]
         delete _cloudKeys[key]
+        delete _fileKeys[key]
+        delete _keyWaits[key]
         delete shown[key]
         ++revision
     }
@@ -456,6 +465,9 @@ QtObject {
         if (!step)
             return
         var key = _mirror[step.index].key
+        // Its step already waits for its files' cloud keys.
+        if (_keyWaits[key] !== undefined)
+            return
         if (step.action === "upload")
             _upload(key)
         else
@@ -493,9 +505,54 @@ QtObject {
                 if (rs.rows.length > 0 && rs.rows.item(0).remote_file_name)
                     key = rs.rows.item(0).remote_file_name
             })
-            _cloudKeys[item.key] = key || movraApp.remoteFileName(item.fileUrl)
+            _cloudKeys[item.key] = key
         }
         return _cloudKeys[item.key]
+    }
+
+    // then(cloudKey) of a media item; a row without one has it made from its file.
+    function _withCloudKey(key, then) {
+        var item = _item(key)
+        var cloudKey = _cloudKey(item)
+        if (cloudKey) {
+            then(cloudKey)
+            return
+        }
+        _withKeys(key, [item.fileUrl], function (keys) {
+            _cloudKeys[key] = keys[0]
+            then(keys[0])
+        })
+    }
+
+    // then(keys) with the cloud keys of paths, in their order. They are
+    // digests of files of up to hundreds of MB: made off the GUI thread,
+    // once per item; the step is dropped when its item has gone or moved on
+    // meanwhile.
+    function _withKeys(key, paths, then) {
+        var known = _fileKeys[key] || {}
+        if (paths.every(function (path) { return known[path] !== undefined })) {
+            then(paths.map(function (path) { return known[path] }))
+            return
+        }
+        var id = transferFile.makeFileKeys(paths)
+        _keyRequests[id] = { key: key, status: _item(key).status, paths: paths, then: then }
+        _keyWaits[key] = id
+    }
+
+    function onFileKeysMade(requestId, keys) {
+        var request = _keyRequests[requestId]
+        if (!request)
+            return
+        delete _keyRequests[requestId]
+        if (_keyWaits[request.key] !== requestId)
+            return
+        delete _keyWaits[request.key]
+        var item = _item(request.key)
+        if (!item || item.status !== request.status || !page.visible)
+            return
+        var known = _fileKeys[request.key] || (_fileKeys[request.key] = {})
+        request.paths.forEach(function (path, i) { known[path] = keys[i] })
+        request.then(keys)
     }
 
     // A new item joins the running upload of its file; false when none runs.
@@ -528,16 +585,17 @@ QtObject {
                 if (paths.indexOf(path) < 0)
                     paths.push(path)
             })
-            _startJob(key, key, paths.map(movraApp.remoteFileName), paths)
+            _withKeys(key, paths, function (keys) { _startJob(key, key, keys, paths) })
         } else if (Sync.isMedia(item.fileType)) {
-            var cloudKey = _cloudKey(item)
-            // Another robot's item uploads this file already: this one follows it.
-            if (_uploads[cloudKey]) {
-                _uploads[cloudKey].push(key)
-                setStatus(key, Sync.status.uploading)
-                return
-            }
-            _startJob(key, cloudKey, [cloudKey], [item.fileUrl])
+            _withCloudKey(key, function (cloudKey) {
+                // Another robot's item uploads this file already: this one follows it.
+                if (_uploads[cloudKey]) {
+                    _uploads[cloudKey].push(key)
+                    setStatus(key, Sync.status.uploading)
+                    return
+                }
+                _startJob(key, cloudKey, [cloudKey], [item.fileUrl])
+            })
         } else {
             _uploadPackage(key)
         }
@@ -584,7 +642,7 @@ QtObject {
             return
         }
         files = files.concat(media.map(function (entry) { return entry.filePath }), [packageFile])
-        _startJob(key, key, files.map(movraApp.remoteFileName), files)
+        _withKeys(key, files, function (keys) { _startJob(key, key, keys, files) })
     }
 
     // The package media entries of an item (progress 0 each).
@@ -601,11 +659,42 @@ QtObject {
         return media
     }
 
-    function _downloadUrl(path) {
-        return movraApp.getMd5RemoteFileUrl(path)
+    // The URL a robot fetches a file of the item from; its key was made
+    // before the item's commands went (see _command).
+    function _downloadUrl(key, path) {
+        var cloudKey = (_fileKeys[key] || {})[path]
+        return cloudKey ? movraApp.getRemoteUrl(cloudKey) : ""
+    }
+
+    // The files whose URLs the item's commands name.
+    function _commandFiles(key) {
+        var item = _item(key)
+        if (item.fileType === Sync.type.map) {
+            var row = _mapRow(item.fileName)
+            return row ? [row.original, row.beautify, row.json] : []
+        }
+        var media = item.fileType === Sync.type.talk ? [] : (_packages[key] || [])
+        var files = media.map(function (entry) { return entry.filePath })
+        if (item.fileType === Sync.type.greets)
+            return files.concat([movraPathAdm.greetJsonFilePath(key)])
+        if (item.fileType === Sync.type.advertise)
+            return files.concat([movraPathAdm.adJsonFilePath(key)])
+        if (item.fileType === Sync.type.timer)
+            return files.concat([movraPathAdm.adJsonFilePath(key), movraPathAdm.timerJsonFilePath(key)])
+        return files.concat([movraPathAdm.talkJsonFilePath(key)])
     }
 
     function _command(key) {
+        var item = _item(key)
+        if (item.fileType === Sync.type.user)
+            _sendCommand(key)
+        else if (Sync.isMedia(item.fileType))
+            _withCloudKey(key, function () { _sendCommand(key) })
+        else
+            _withKeys(key, _commandFiles(key), function () { _sendCommand(key) })
+    }
+
+    function _sendCommand(key) {
         var item = _item(key)
         var sn = item.rbtSN
         transferFile.setSyncStatus(sn, true, key)
@@ -621,7 +710,7 @@ QtObject {
                 return
             }
             setStatus(key, Sync.status.syncing)
-            transferFile.syncMap(sn, key, Movra.syncMapCommandText(key, [_mapEntry(row)]), item.fileUrl)
+            transferFile.syncMap(sn, key, Movra.syncMapCommandText(key, [_mapEntry(key, row)]), item.fileUrl)
         } else if (Sync.isMedia(item.fileType)) {
             Movra.jsonRequestTransport(sn, [{ file_type: item.fileType, file_name: item.fileName,
                                               file_url: movraApp.getRemoteUrl(_cloudKey(item)) }], key)
@@ -643,10 +732,10 @@ QtObject {
         return value === null || value === undefined || value === "" ? otherwise : Number(value)
     }
 
-    function _mapEntry(row) {
+    function _mapEntry(key, row) {
         return { map_name: String(row.mapName), map_type: _number(row.mapType, 1),
-                 modify_time: _number(row.modifyTime, 0), map_original_url: _downloadUrl(row.original),
-                 map_modify_url: _downloadUrl(row.beautify), map_data_url: _downloadUrl(row.json),
+                 modify_time: _number(row.modifyTime, 0), map_original_url: _downloadUrl(key, row.original),
+                 map_modify_url: _downloadUrl(key, row.beautify), map_data_url: _downloadUrl(key, row.json),
                  resolution: Number(row.resolution),
                  rail_mode: String(movraMap.virtualRailStatus(movraMap.readMapJson(row.map_cfg))),
                  bmp_x: Number(row.bmp_x), bmp_y: Number(row.bmp_y), bmp_w: Number(row.bmp_w),
@@ -664,7 +753,7 @@ QtObject {
         }
         Movra.jsonRequestTransport(item.rbtSN, media.map(function (entry) {
             return { file_type: Sync.mediaType(movraApp.suffix(entry.filePath)),
-                     file_name: movraApp.fileName(entry.filePath), file_url: _downloadUrl(entry.filePath) }
+                     file_name: movraApp.fileName(entry.filePath), file_url: _downloadUrl(key, entry.filePath) }
         }), key)
         _sent(key)
     }
@@ -673,16 +762,16 @@ QtObject {
         var item = _item(key)
         var sn = item.rbtSN
         if (item.fileType === Sync.type.greets) {
-            Movra.jsonRequestSetGreets(sn, _downloadUrl(movraPathAdm.greetJsonFilePath(key)), key)
+            Movra.jsonRequestSetGreets(sn, _downloadUrl(key, movraPathAdm.greetJsonFilePath(key)), key)
         } else if (item.fileType === Sync.type.advertise) {
-            Movra.jsonRequestSetAd(sn, _downloadUrl(movraPathAdm.adJsonFilePath(key)), key)
+            Movra.jsonRequestSetAd(sn, _downloadUrl(key, movraPathAdm.adJsonFilePath(key)), key)
         } else if (item.fileType === Sync.type.timer) {
             if ((_timerAds[key] || []).length > 0)
-                Movra.jsonRequestSetAd(sn, _downloadUrl(movraPathAdm.adJsonFilePath(key)), key)
-            Movra.jsonRequestSetTimer(sn, _downloadUrl(movraPathAdm.timerJsonFilePath(key)), key)
+                Movra.jsonRequestSetAd(sn, _downloadUrl(key, movraPathAdm.adJsonFilePath(key)), key)
+            Movra.jsonRequestSetTimer(sn, _downloadUrl(key, movraPathAdm.timerJsonFilePath(key)), key)
         } else {
             Movra.jsonRequestSetEmotions(sn, movraTranslator.language,
-                                         _downloadUrl(movraPathAdm.talkJsonFilePath(key)), key)
+                                         _downloadUrl(key, movraPathAdm.talkJsonFilePath(key)), key)
         }
         _sent(key)
     }
@@ -1086,6 +1175,7 @@ QtObject {
         target: transferFile
         function onUpload(key, result) { work._post(function () { work.onUpload(key, result) }) }
         function onUploadProgress(key, progress) { work._post(function () { work.onUploadProgress(key, progress) }) }
+        function onFileKeysMade(requestId, keys) { work._post(function () { work.onFileKeysMade(requestId, keys) }) }
     }
 
     property Connections _signaling: Connections {

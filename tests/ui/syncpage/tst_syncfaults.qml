@@ -299,10 +299,15 @@ TestCase {
         win.greetListModel.append({ id: 1, greetType: 0, setScheme: 0, schemeList: [{ idx: 1, performList: [
             { idx: 0, tts: "Hi", display_type: 2, display_content: media, display_time: 5, imageValid: true,
               action: "" }] }] })
+        // Storage answers late: the upload, which starts once its files'
+        // cloud keys are made, still runs when the robot goes.
+        store.delay = 1000
         fixture.queue(win.movraConstant.sync_type_greet, [robotA.sn])
         var key = fixture.syncing(robotA.sn, "Greets").key
         var packageFile = movraPathAdm.greetJsonFilePath(key)
+        tryVerify(function () { return fixture.uploading() })
         robotGone(robotA)
+        store.delay = 0
         compare(fixture.statusOf(robotA.sn, "Greets"), "status_sync_failed")
         verify(movraApp.fileExist(packageFile))
         tryVerify(function () { return !movraApp.fileExist(packageFile) }, 8000)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
+import "../common"
 
 // Every kind of sync item end to end: queued in the picker of the real root
 // window, uploaded to the local object store, fetched by simulated robots
@@ -19,6 +20,7 @@ TestCase {
 
     SignalSpy { id: finishedSpy; signalName: "syncFinished" }
     SignalSpy { id: commandsA; target: robotA; signalName: "commandReceived" }
+    StallMeter { id: stallMeter }
 
     property var win
 
@@ -150,6 +152,26 @@ TestCase {
         waitFinished(robotB.sn, "Maps")
         verify(!win.syncPage.hasPartial)
         compare(win.syncPage.storedChargePosMapList, ["Atrium"])
+    }
+
+    // A large raw map (100 MB here): its files' cloud keys are made while
+    // the window goes on, until the robot has its command; the map then
+    // reaches the robot as any other.
+    function test_largeRawMapKeepsTheWindowGoing() {
+        var map = storeMap("Hangar")
+        var size = 100 * 1024 * 1024
+        verify(mapPackages.sparseFile(map.mapOriginal, size))
+        win.rbtsBox.maps.append(map)
+        stallMeter.during = function () { return commandsA.count === 0 }
+        stallMeter.begin()
+        fixture.queue(movraConstant().sync_type_map, [robotA.sn])
+        tryVerify(function () { return commandsA.count > 0 }, 60000, "the robot should have its command")
+        stallMeter.stop()
+        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        waitFinished(robotA.sn, "Maps")
+        compare(robotA.map.map_name, "Hangar")
+        compare(robotA.map.map_original_url, movraApp.getRemoteUrl(movraApp.fileContentMd5(map.mapOriginal) + ".map"))
+        compare(robotA.fetched[robotA.map.map_original_url], size)
     }
 
     // Content of its own for each case: robots remember what they fetched.
