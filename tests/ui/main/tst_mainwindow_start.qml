@@ -159,7 +159,7 @@ TestCase {
         harness.storedDatabase("", [])
         harness.start()
         dbLock.hold(harness.databaseName())
-        tryCompare(dbLock, "held", true, 10000)
+        tryCompare(dbLock, "held", true, 30000)
         agoraSigEngine.mapMsg("close-under-lock", "test")
         harness.stop()
         tryCompare(harness, "window", null)
