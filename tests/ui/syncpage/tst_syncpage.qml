@@ -129,6 +129,31 @@ TestCase {
         verify(!notice.visible)
     }
 
+    // Another program holds the store when an item's upload reads its rows:
+    // the item fails instead of waiting for good; resumed once the lock is
+    // gone, its file is uploaded.
+    function test_uploadWhileAnotherProgramLocksTheStore() {
+        // Written before the window starts, in a folder of its own.
+        var folder = movraApp.createUuid()
+        movraApp.createDir(movraPathAdm.getDirTempData(), folder)
+        var file = movraApp.filePath(movraApp.filePath(movraPathAdm.getDirTempData(), folder), "one.mp3")
+        movraApp.writeFile(file, "one")
+        var page = startPage([row("one.mp3", "Music", robotA.sn, "status_upload_failed",
+                                  { url: file, remote: movraApp.remoteFileName(file) })])
+        page.initSyncPage()
+        page.visible = true
+        dbLock.hold(fixture.databaseName())
+        tryCompare(dbLock, "held", true, 30000)
+        page.resumeItem(page.syncingList.get(0).key)
+        compare(page.syncingList.get(0).status, "status_sync_failed")
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        page.resumeItem(page.syncingList.get(0).key)
+        compare(page.syncingList.get(0).status, "status_uploading")
+        tryVerify(function () { return store.hasObject(movraApp.remoteFileName(file)) }, 8000, "file uploaded")
+    }
+
     // A user item left failed goes back to waiting for sync and asks its robot.
     function test_resumedUserWaitsForSyncAndReachesTheRobot() {
         var page = startPage([row("9", "Users", robotA.sn, "status_syncing", { url: userText(9) })])
