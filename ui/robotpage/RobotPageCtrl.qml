@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../common"
+import "../common/LocalDatabase.js" as LocalDatabase
 import "../common/movra.js" as Movra
 import "RobotCtrl.js" as RobotCtrl
 import "RobotPage.js" as RobotPage
@@ -109,11 +110,17 @@ Rectangle {
         } else {
             motionRequest.send(_sn, Movra.jsonRequestGetMotionStatus)
         }
-        var stored = RobotCtrl.storedRobot(mainWindow.localStorage, account)
-        if (stored)
-            mainWindow.movraSpeed = Number(stored.speed)
-        if (content.name !== undefined && content.account !== undefined)
-            RobotCtrl.storeRobotName(mainWindow.localStorage, mainWindow.gRbts, account, String(content.name))
+        // A store another program holds does not undo the connection.
+        LocalDatabase.tryStore(function () {
+            var stored = RobotCtrl.storedRobot(mainWindow.localStorage, account)
+            if (stored)
+                mainWindow.movraSpeed = Number(stored.speed)
+            if (content.name !== undefined && content.account !== undefined)
+                RobotCtrl.storeRobotName(mainWindow.localStorage, mainWindow.gRbts, account, String(content.name))
+        }, function () {
+            _showMessage(qsTr("Notice") + movraTranslator.emptyString,
+                         qsTr("Unable to read the data") + movraTranslator.emptyString)
+        })
         mainWindow.robotStatus(account, "locked_by_you")
     }
 
