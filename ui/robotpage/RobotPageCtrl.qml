@@ -40,6 +40,12 @@ Rectangle {
         movraMsgBox.visible = true
     }
 
+    // The store another program holds: what it keeps is not shown this time.
+    function _readFailed() {
+        _showMessage(qsTr("Notice") + movraTranslator.emptyString,
+                     qsTr("Unable to read the data") + movraTranslator.emptyString)
+    }
+
     // The volume popup closes itself on any press outside it.
     function _closePopups() {
         bar.closePickers()
@@ -117,10 +123,7 @@ Rectangle {
                 mainWindow.movraSpeed = Number(stored.speed)
             if (content.name !== undefined && content.account !== undefined)
                 RobotCtrl.storeRobotName(mainWindow.localStorage, mainWindow.gRbts, account, String(content.name))
-        }, function () {
-            _showMessage(qsTr("Notice") + movraTranslator.emptyString,
-                         qsTr("Unable to read the data") + movraTranslator.emptyString)
-        })
+        }, _readFailed)
         mainWindow.robotStatus(account, "locked_by_you")
     }
 
@@ -296,7 +299,9 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        var stored = RobotCtrl.storedRobot(mainWindow.localStorage, _sn)
+        var stored = null
+        LocalDatabase.tryStore(function () { stored = RobotCtrl.storedRobot(mainWindow.localStorage, _sn) },
+                               _readFailed)
         if (stored) {
             _showBattery(stored.battery_level, stored.battery_usedtime, stored.battery_lefttime)
             requestBattery()

@@ -193,6 +193,38 @@ TestCase {
         verify(!win.movraMsgBox.visible)
     }
 
+    // The control view opens while another program holds the store: it
+    // shows the robot without its stored battery and says so; opened again
+    // once the lock is gone, it reads them without a word.
+    function test_openWhileAnotherProgramLocksTheStore() {
+        openCtrl()
+        dbLock.hold(fixture.databaseName())
+        tryCompare(dbLock, "held", true, 30000)
+        win.onSwitchPage(1)
+        win.onSwitchPage(0)
+        tryVerify(function () {
+            fixture.page = fixture.child("robotPage")
+            var item = fixture.page && fixture.central()
+            return item && item !== view && item.objectName === "robotPageCtrl"
+        }, 5000, "control view again")
+        view = fixture.central()
+        expectMessage("Notice", "Unable to read the data")
+        verify(part("connectButton").enabled)
+        win.movraMsgBox.visible = false
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        var before = view
+        win.onSwitchPage(1)
+        win.onSwitchPage(0)
+        tryVerify(function () {
+            fixture.page = fixture.child("robotPage")
+            var item = fixture.page && fixture.central()
+            return item && item !== before && item.objectName === "robotPageCtrl"
+        }, 5000, "control view once more")
+        verify(!win.movraMsgBox.visible)
+    }
+
     function test_connectRefused_data() {
         return [
             { tag: "occupied", failure: "fail_locked", title: "Notice", text: "The robot is occupied ",
