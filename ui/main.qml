@@ -374,9 +374,12 @@ Window {
         robotPageLoader.source = _pages.robot
     }
 
+    // A store another program holds loses the language, not the rest of the close.
     Component.onDestruction: {
-        if (localStorage)
-            LocalDatabase.storeLanguage(localStorage, movraTranslator.getLanguage())
+        LocalDatabase.tryStore(function () {
+            if (localStorage)
+                LocalDatabase.storeLanguage(localStorage, movraTranslator.getLanguage())
+        }, function () {})
         agoraSigEngine.clearMsgMap()
     }
 

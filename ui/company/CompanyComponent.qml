@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../common"
+import "../common/LocalDatabase.js" as LocalDatabase
 import "../common/movra.js" as Movra
 import "../typicalsetting/TalkPage.js" as TalkPage
 import "Company.js" as Company
@@ -83,8 +84,16 @@ FocusScope {
             _endWait()
     }
 
+    // A store another program holds keeps the box open for a second Save.
     function _accept(name) {
-        Company.storeCompany(mainWindow.localStorage, name)
+        var stored = LocalDatabase.tryStore(function () { Company.storeCompany(mainWindow.localStorage, name) },
+                                            function () {
+            movraMsgBox.msgTitle = qsTr("Notice") + movraTranslator.emptyString
+            movraMsgBox.msgContent = qsTr("Unable to save the data") + movraTranslator.emptyString
+            movraMsgBox.visible = true
+        })
+        if (!stored)
+            return
         if (dialog.isEditWindow) {
             agoraSigEngine.channelLeave(mainWindow.userCompany)
             mainWindow.userCompany = name

@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../common"
+import "../common/LocalDatabase.js" as LocalDatabase
 import "../common/movra.js" as Movra
 import "RobotCtrl.js" as RobotCtrl
 import "RobotPage.js" as RobotPage
@@ -37,6 +38,12 @@ Rectangle {
         movraMsgBox.msgContent = text
         movraMsgBox.userData = userData
         movraMsgBox.visible = true
+    }
+
+    // The store another program holds: what it keeps is not shown this time.
+    function _readFailed() {
+        _showMessage(qsTr("Notice") + movraTranslator.emptyString,
+                     qsTr("Unable to read the data") + movraTranslator.emptyString)
     }
 
     // The volume popup closes itself on any press outside it.
@@ -109,11 +116,14 @@ Rectangle {
         } else {
             motionRequest.send(_sn, Movra.jsonRequestGetMotionStatus)
         }
-        var stored = RobotCtrl.storedRobot(mainWindow.localStorage, account)
-        if (stored)
-            mainWindow.movraSpeed = Number(stored.speed)
-        if (content.name !== undefined && content.account !== undefined)
-            RobotCtrl.storeRobotName(mainWindow.localStorage, mainWindow.gRbts, account, String(content.name))
+        // A store another program holds does not undo the connection.
+        LocalDatabase.tryStore(function () {
+            var stored = RobotCtrl.storedRobot(mainWindow.localStorage, account)
+            if (stored)
+                mainWindow.movraSpeed = Number(stored.speed)
+            if (content.name !== undefined && content.account !== undefined)
+                RobotCtrl.storeRobotName(mainWindow.localStorage, mainWindow.gRbts, account, String(content.name))
+        }, _readFailed)
         mainWindow.robotStatus(account, "locked_by_you")
     }
 
@@ -289,7 +299,9 @@ Rectangle {
     }
 
     Component.onCompleted: {
-        var stored = RobotCtrl.storedRobot(mainWindow.localStorage, _sn)
+        var stored = null
+        LocalDatabase.tryStore(function () { stored = RobotCtrl.storedRobot(mainWindow.localStorage, _sn) },
+                               _readFailed)
         if (stored) {
             _showBattery(stored.battery_level, stored.battery_usedtime, stored.battery_lefttime)
             requestBattery()

@@ -21,6 +21,8 @@ ModalLayer {
     property bool showSyncingList: true
     property bool enableContinue: false
     property bool hasPartial: false
+    // The rows of an earlier run could not be read yet (the store was locked).
+    property bool _loadPending: false
     property var syncedChargePosMapList: []
     // Those of them whose docks the service confirmed.
     property var storedChargePosMapList: []
@@ -58,6 +60,8 @@ ModalLayer {
     }
 
     function showSyncPage() {
+        if (_loadPending)
+            _load(mainWindow.localStorage)
         initSyncPage()
         visible = true
     }
@@ -338,8 +342,17 @@ ModalLayer {
 
     // Finished rows become completed entries; unfinished ones come back
     // failed, with new keys. A window that went before its tables were made
-    // (tests take windows down quickly) loads nothing.
+    // (tests take windows down quickly) loads nothing. A store another
+    // program holds is read again when the page is next shown.
     function _load(db) {
+        _loadPending = !LocalDatabase.tryStore(function () { root._loadRows(db) }, function () {
+            // The page is not shown while it loads: the root window tells.
+            mainWindow._showMessage(movraMsgBox, _tr(qsTr("Sync List")), _tr(qsTr("Unable to read the data")))
+        })
+        enableContinue = hasFailedItem()
+    }
+
+    function _loadRows(db) {
         LocalDatabase.atomicTransaction(db, function (tx) {
             if (tx.executeSql("SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'sync_list'")
                     .rows.length === 0)
@@ -364,7 +377,6 @@ ModalLayer {
                 SyncQueue.insertEntry(root, syncingList, item)
             })
         })
-        enableContinue = hasFailedItem()
     }
 
     // The window opens the database and then makes its tables.

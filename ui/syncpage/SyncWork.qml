@@ -570,7 +570,16 @@ QtObject {
         transferFile.uploadFile(uploadKey, remotes, locals, _deleteDays)
     }
 
+    // A store another program holds fails the item, which "Resume" tries again.
     function _upload(key) {
+        var sn = _item(key).rbtSN
+        LocalDatabase.tryStore(function () { work._startUpload(key) }, function () {
+            fail(key)
+            syncNextItem(sn)
+        })
+    }
+
+    function _startUpload(key) {
         var item = _item(key)
         var sn = item.rbtSN
         if (item.fileType === Sync.type.map) {

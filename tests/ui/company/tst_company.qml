@@ -13,6 +13,8 @@ MainWindowFixture {
     Company { id: company }
 
     ActiveWindowFocus { id: keys; testCase: testCase }
+    // Another program holding the database's write lock.
+    DatabaseLock { id: dbLock }
 
     Component {
         id: restComponent
@@ -27,10 +29,16 @@ MainWindowFixture {
         readonly property string accepted: JSON.stringify({ success: true, data: null })
         readonly property string refused: JSON.stringify({ success: false, errCode: 404, msg: "no such company" })
 
+        property string databaseName: "scratch_" + movraApp.createUuid()
+
         function initTestCase() {
-            mainWindow.localStorage = LocalDatabase.openDatabase(LocalStorage, "scratch_" + movraApp.createUuid(),
-                                                                 "test")
+            mainWindow.localStorage = LocalDatabase.openDatabase(LocalStorage, databaseName, "test")
             LocalDatabase.createTables(mainWindow.localStorage, "en", "mode_loop_normal", movraApp.createUuid())
+        }
+
+        function cleanup() {
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
         }
 
         function init() {
@@ -220,6 +228,30 @@ MainWindowFixture {
             compare(mainWindow.callsNamed("login")[0].args, [mainWindow.userName, "NewCo"])
             compare(mainWindow.callsNamed("channelJoin").length, 0)
             verify(faceList.count > 0)
+        }
+
+        // Another program holds the store when the company is confirmed: the
+        // box stays open and says so; once the lock is gone, Save stores it.
+        function test_acceptedWhileAnotherProgramLocksTheStore() {
+            restService("none")
+            var body = open(false)
+            dbLock.hold(databaseName)
+            tryCompare(dbLock, "held", true, 30000)
+            save(body, "NewCo")
+            tryVerify(function () { return !verifying().running }, 5000, "answered")
+            verify(company.visible)
+            compare([mainWindow.movraMsgBox.msgTitle, mainWindow.movraMsgBox.msgContent],
+                    ["Notice", "Unable to save the data"])
+            compare(mainWindow.userCompany, "OldCo")
+            compare(mainWindow.calls.length, 0)
+            mainWindow.movraMsgBox.visible = false
+
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            save(body, "NewCo")
+            tryVerify(function () { return !company.visible }, 5000, "accepted")
+            compare(storedCompany(), "NewCo")
+            compare(mainWindow.userCompany, "NewCo")
         }
 
         // The company that the try-out script gives its robots and asks the

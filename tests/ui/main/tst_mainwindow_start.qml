@@ -151,4 +151,28 @@ TestCase {
         win.quitApplication()
         compare(harness.exits, 1)
     }
+
+    // The window closes while another program holds the store: the language
+    // is not kept, but the rest of the close (the pending messages) still
+    // runs; once the lock is gone the next close keeps the language again.
+    function test_closeWhileAnotherProgramLocksTheStore() {
+        harness.storedDatabase("", [])
+        harness.start()
+        dbLock.hold(harness.databaseName())
+        tryCompare(dbLock, "held", true, 30000)
+        agoraSigEngine.mapMsg("close-under-lock", "test")
+        harness.stop()
+        tryCompare(harness, "window", null)
+        compare(agoraSigEngine.msgMapSize(), 0)
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        harness.start()
+        harness.run([["UPDATE appdata SET language = 'before-close'"]])
+        agoraSigEngine.mapMsg("close-after-lock", "test")
+        harness.stop()
+        tryCompare(harness, "window", null)
+        compare(agoraSigEngine.msgMapSize(), 0)
+        compare(harness.query("SELECT language FROM appdata"), [{ language: movraTranslator.getLanguage() }])
+    }
 }

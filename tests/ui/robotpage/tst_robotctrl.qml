@@ -10,6 +10,8 @@ TestCase {
     when: windowShown
 
     RobotPageFixture { id: fixture }
+    // Another program holding the database's write lock.
+    DatabaseLock { id: dbLock }
 
     RobotSim { id: robot; sn: "Movra.01.0000000000c1"; name: "Lobby" }
     RobotSim { id: second; sn: "Movra.01.0000000000c2"; name: "Annex" }
@@ -71,6 +73,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         fixture.stop()
         tryCompare(fixture, "window", null)
     }
@@ -167,6 +171,58 @@ TestCase {
         compare(win.armsMotionEnabled, false)
         compare(win.chassisMotionEnabled, true)
         verify(part("powerOffButton").enabled)
+    }
+
+    // Another program holds the store when the robot accepts: the robot is
+    // still shown held, and the window says it could not read its data;
+    // connected again once the lock is gone, it reads them without a word.
+    function test_connectWhileAnotherProgramLocksTheStore() {
+        openCtrl()
+        dbLock.hold(fixture.databaseName())
+        tryCompare(dbLock, "held", true, 30000)
+        connect()
+        compare(win.getRobotStatus(robot.sn), "locked_by_you")
+        expectMessage("Notice", "Unable to read the data")
+        win.movraMsgBox.visible = false
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        mouseClick(part("connectButton"))
+        tryVerify(function () { return !view.robotTurnOn })
+        connect()
+        verify(!win.movraMsgBox.visible)
+    }
+
+    // The control view opens while another program holds the store: it
+    // shows the robot without its stored battery and says so; opened again
+    // once the lock is gone, it reads them without a word.
+    function test_openWhileAnotherProgramLocksTheStore() {
+        openCtrl()
+        dbLock.hold(fixture.databaseName())
+        tryCompare(dbLock, "held", true, 30000)
+        win.onSwitchPage(1)
+        win.onSwitchPage(0)
+        tryVerify(function () {
+            fixture.page = fixture.child("robotPage")
+            var item = fixture.page && fixture.central()
+            return item && item !== view && item.objectName === "robotPageCtrl"
+        }, 5000, "control view again")
+        view = fixture.central()
+        expectMessage("Notice", "Unable to read the data")
+        verify(part("connectButton").enabled)
+        win.movraMsgBox.visible = false
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        var before = view
+        win.onSwitchPage(1)
+        win.onSwitchPage(0)
+        tryVerify(function () {
+            fixture.page = fixture.child("robotPage")
+            var item = fixture.page && fixture.central()
+            return item && item !== before && item.objectName === "robotPageCtrl"
+        }, 5000, "control view once more")
+        verify(!win.movraMsgBox.visible)
     }
 
     function test_connectRefused_data() {

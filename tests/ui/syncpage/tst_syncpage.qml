@@ -20,6 +20,8 @@ TestCase {
     RobotSim { id: robotB; sn: "Movra.01.00000000e0b1"; company: fixture.company; fetchFiles: true }
 
     SignalSpy { id: commandsA; target: robotA; signalName: "commandReceived" }
+    // Another program holding the database's write lock.
+    DatabaseLock { id: dbLock }
 
     property var win
 
@@ -38,6 +40,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         transferFile.setSyncStatus(robotA.sn, false)
         transferFile.setSyncStatus(robotB.sn, false)
         fixture.stop()
@@ -101,6 +105,53 @@ TestCase {
         compare(fixture.child("continueButton").opacity, 1)
         tryVerify(function () { return fixture.child("resumeButton") !== null })
         compare(fixture.child("progressText").text, "Failed")
+    }
+
+    // Another program holds the store when the page loads its rows: the page
+    // says it cannot read them; shown once the lock is gone, it loads them.
+    function test_loadWhileAnotherProgramLocksTheStore() {
+        var page = startPage()
+        fixture.run([row("a.mp3", "Music", robotA.sn, "status_upload_failed")])
+        dbLock.hold(fixture.databaseName())
+        tryCompare(dbLock, "held", true, 30000)
+        page._load(win.localStorage)
+        var notice = win.movraMsgBox
+        verify(notice.visible)
+        compare([notice.msgTitle, notice.msgContent], ["Sync List", "Unable to read the data"])
+        compare(page.syncingList.count, 0)
+        notice._close()
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        page.showSyncPage()
+        compare(fixture.entries(page.syncingList).map(function (e) { return e.fileName + ":" + e.status }),
+                ["a.mp3:status_upload_failed"])
+        verify(!notice.visible)
+    }
+
+    // Another program holds the store when an item's upload reads its rows:
+    // the item fails instead of waiting for good; resumed once the lock is
+    // gone, its file is uploaded.
+    function test_uploadWhileAnotherProgramLocksTheStore() {
+        // Written before the window starts, in a folder of its own.
+        var folder = movraApp.createUuid()
+        movraApp.createDir(movraPathAdm.getDirTempData(), folder)
+        var file = movraApp.filePath(movraApp.filePath(movraPathAdm.getDirTempData(), folder), "one.mp3")
+        movraApp.writeFile(file, "one")
+        var page = startPage([row("one.mp3", "Music", robotA.sn, "status_upload_failed",
+                                  { url: file, remote: movraApp.remoteFileName(file) })])
+        page.initSyncPage()
+        page.visible = true
+        dbLock.hold(fixture.databaseName())
+        tryCompare(dbLock, "held", true, 30000)
+        page.resumeItem(page.syncingList.get(0).key)
+        compare(page.syncingList.get(0).status, "status_sync_failed")
+
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        page.resumeItem(page.syncingList.get(0).key)
+        compare(page.syncingList.get(0).status, "status_uploading")
+        tryVerify(function () { return store.hasObject(movraApp.remoteFileName(file)) }, 8000, "file uploaded")
     }
 
     // A user item left failed goes back to waiting for sync and asks its robot.
