@@ -998,8 +998,11 @@ void TestJanusVideo::endedCallsLeaveNoThreadOrFileBehind()
         call(93 + 2 * i);
     if (QTest::currentTestFailed())
         return;
-    // The peers and the robots' sessions end on their own threads a little later.
-    QTRY_COMPARE_WITH_TIMEOUT(threadsNamed("webrtc:ice"), iceThreads, 15000);
+    // The peers and the robots' sessions end on their own threads a little
+    // later; one of the first call may still have been ending at the count.
+    QTRY_VERIFY2_WITH_TIMEOUT(threadsNamed("webrtc:ice") <= iceThreads,
+                              qPrintable(QStringLiteral("%1 ICE threads, %2 before")
+                                             .arg(threadsNamed("webrtc:ice")).arg(iceThreads)), 15000);
     // Sockets to the server and the like come and go; a leak is some per peer.
     QTRY_VERIFY2_WITH_TIMEOUT(openFiles() <= files + 4,
                               qPrintable(QStringLiteral("%1 files, %2 before").arg(openFiles()).arg(files)), 15000);
