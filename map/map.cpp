@@ -42,6 +42,20 @@ struct Map::DrawingGate
 };
 
 namespace {
+
+// Runs work on the thread pool and hands its result to done on owner's
+// thread: the maps' slow file work, away from the GUI thread.
+template<typename Work, typename Done>
+void runOffGuiThread(QObject *owner, Work work, Done done)
+{
+    auto *watcher = new QFutureWatcher<decltype(work())>(owner);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, owner, [watcher, done] {
+        watcher->deleteLater();
+        done(watcher->result());
+    });
+    watcher->setFuture(QtConcurrent::run(work));
+}
+
 const char exportMediaName[] = "mediaFiles";
 // Larger bitmaps are no map of a building; the import draws them whole.
 const int maxSide = 16384;
@@ -322,10 +336,12 @@ int Map::startInputMap(const QString &mapName, const QString &filePath)
     discardImport();
     const int ticket = ++m_lastImport;
     const QString cfgFile = LocalFiles::canonicalFilePath(filePath);
-    auto *watcher = new QFutureWatcher<QPair<QStringList, Imported>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ticket] {
-        watcher->deleteLater();
-        const auto done = watcher->result();
+    // The digest and the copies of a raw map of hundreds of MB stay off the GUI thread.
+    runOffGuiThread(this, [this, mapName, cfgFile] {
+        Imported imported;
+        const QStringList result = importInto(mapName, cfgFile, imported);
+        return qMakePair(result, imported);
+    }, [this, ticket](const QPair<QStringList, Imported> &done) {
         // Given up meanwhile (another import, a discard): its copies go at
         // the next discard, and a commit takes only its own digest's files.
         if (ticket != m_lastImport) {
@@ -335,12 +351,6 @@ int Map::startInputMap(const QString &mapName, const QString &filePath)
         takeImport(done.first, done.second);
         emit mapInput(ticket, done.first);
     });
-    // The digest and the copies of a raw map of hundreds of MB stay off the GUI thread.
-    watcher->setFuture(QtConcurrent::run([this, mapName, cfgFile] {
-        Imported imported;
-        const QStringList result = importInto(mapName, cfgFile, imported);
-        return qMakePair(result, imported);
-    }));
     return ticket;
 }
 
@@ -599,12 +609,7 @@ int Map::drawDisplayImage(const QString &imageFile, const QString &target)
         QMutexLocker lock(&m_drawingGate->lock);
         m_drawingGate->ticket = ticket;
     }
-    auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ticket] {
-        watcher->deleteLater();
-        emit displayImageDrawn(ticket, watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run([drawing, staged, ticket, gate = m_drawingGate] {
+    runOffGuiThread(this, [drawing, staged, ticket, gate = m_drawingGate] {
         const QByteArray png = staged ? drawnPng(drawing) : QByteArray();
         if (png.isEmpty())
             return false;
@@ -614,7 +619,7 @@ int Map::drawDisplayImage(const QString &imageFile, const QString &target)
             return false;
         }
         return OwnerFile::write(drawing.target, png);
-    }));
+    }, [this, ticket](bool drawn) { emit displayImageDrawn(ticket, drawn); });
     return ticket;
 }
 
@@ -688,17 +693,12 @@ QString Map::readMarkJson(const QString &jsonUrl)
 int Map::startReadMarkPoints(const QString &jsonUrl)
 {
     const int ticket = ++m_lastMarkRead;
-    auto *watcher = new QFutureWatcher<QVariantList>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ticket] {
-        watcher->deleteLater();
-        emit markPointsRead(ticket, watcher->result());
-    });
-    watcher->setFuture(QtConcurrent::run([jsonUrl] {
+    runOffGuiThread(this, [jsonUrl] {
         QString text;
         readText(jsonUrl, &text);
         const QJsonValue points = QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("points"));
         return points.toArray().toVariantList();
-    }));
+    }, [this, ticket](const QVariantList &points) { emit markPointsRead(ticket, points); });
     return ticket;
 }
 
@@ -796,17 +796,9 @@ int Map::startExportMap(const QString &exportPath, const QString &mapName, const
     if (!chosen)
         qCCritical(lcMap) << "exportMap refused: not the chosen export folder or not a map name";
     const QString dir = folder + QLatin1Char('/') + mapName;
-    auto *watcher = new QFutureWatcher<QStringList>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ticket, dir] {
-        watcher->deleteLater();
-        const QStringList result = watcher->result();
-        if (result.constFirst() == QLatin1String("success"))
-            m_exportsMade.insert(dir);
-        emit mapExported(ticket, result);
-    });
     // The copies of a raw map of hundreds of MB stay off the GUI thread.
     const QString cfgPath = LocalFiles::canonicalFilePath(mapCfg);
-    watcher->setFuture(QtConcurrent::run([this, chosen, folder, dir, mapName, cfgPath] {
+    runOffGuiThread(this, [this, chosen, folder, dir, mapName, cfgPath] {
         if (!chosen)
             return QStringList {QStringLiteral("fail_export_path")};
         if (QFileInfo::exists(dir) || QFileInfo(dir).isSymLink())
@@ -817,7 +809,11 @@ int Map::startExportMap(const QString &exportPath, const QString &mapName, const
         if (result.constFirst() != QLatin1String("success"))
             QDir(dir).removeRecursively();
         return result;
-    }));
+    }, [this, ticket, dir](const QStringList &result) {
+        if (result.constFirst() == QLatin1String("success"))
+            m_exportsMade.insert(dir);
+        emit mapExported(ticket, result);
+    });
     return ticket;
 }
 
