@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -109,12 +110,17 @@ void HttpTestServer::answer(QTcpSocket *socket, const Request &request)
                       + "Content-Type: " + response.contentType + "\r\n";
     if (!response.contentEncoding.isEmpty())
         head += "Content-Encoding: " + response.contentEncoding + "\r\n";
-    if (response.endless)
+    if (response.endless && response.dripMs <= 0)
         head += "Transfer-Encoding: chunked\r\n";
-    else if (response.announceLength)
+    else if (response.announceLength && response.dripMs <= 0)
         head += "Content-Length: " + QByteArray::number(response.body.size() * qMax<qint64>(1, response.repeat)) + "\r\n";
     head += "Connection: close\r\n\r\n";
 
+    if (response.dripMs > 0) {
+        socket->write(head);
+        drip(socket, response.body.isEmpty() ? QByteArray(" ") : response.body, response.dripMs);
+        return;
+    }
     if (response.endless || response.repeat > 1) {
         socket->write(head);
         if (response.endless)
@@ -148,6 +154,17 @@ void HttpTestServer::stream(QTcpSocket *socket, const QByteArray &piece, qint64 
     };
     connect(socket, &QTcpSocket::bytesWritten, socket, feed);
     feed();
+}
+
+void HttpTestServer::drip(QTcpSocket *socket, const QByteArray &body, int intervalMs)
+{
+    auto *timer = new QTimer(socket);
+    auto next = std::make_shared<int>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, body, next] {
+        socket->write(body.mid(*next, 1));
+        *next = (*next + 1) % body.size();
+    });
+    timer->start(intervalMs);
 }
 
 void HttpTestServer::release(const QByteArray &path)

@@ -14,7 +14,7 @@ class QTcpSocket;
 
 // A small HTTP/1.1 server on loopback for tests: canned responses by path,
 // every request recorded, and knobs to hold a response half-sent or to leave a
-// request unanswered, and bodies too large to hold (repeated or endless, sent
+// request unanswered, bodies that drip a byte at a time, and bodies too large to hold (repeated or endless, sent
 // as they are taken). Each answer closes its connection, so a body without a
 // Content-Length simply ends with the connection.
 class HttpTestServer : public QObject
@@ -46,6 +46,7 @@ public:
         QByteArray contentEncoding = {};   // e.g. "gzip": the body is sent as it is, with this header
         qint64     repeat         = 1;     // > 1: the body this many times over, sent as the client takes it
         bool       endless        = false; // chunked, the body over and over until the client leaves
+        int        dripMs         = 0;     // > 0: no length, then one byte of the body every dripMs, over and over
     };
 
     // Answers computed per request, for servers with state of their own.
@@ -83,6 +84,8 @@ private:
     void answer(QTcpSocket *socket, const Request &request);
     // Writes piece count times (< 0: for ever) as the socket drains, then closes.
     static void stream(QTcpSocket *socket, const QByteArray &piece, qint64 count);
+    // Writes one byte of body every intervalMs, cycling, until the client leaves.
+    static void drip(QTcpSocket *socket, const QByteArray &body, int intervalMs);
 
     QTcpServer                   m_server;
     QHash<QByteArray, Response>  m_responses;
