@@ -20,6 +20,8 @@ ROBOT_TABLE = ("CREATE TABLE IF NOT EXISTS robot (id INTEGER NOT NULL PRIMARY KE
 
 def main():
     count = int(sys.argv[2])
+    # Like the rest of the data root: the user's alone, the database's journals too.
+    os.umask(0o077)
     home = os.environ.get("XDG_CONFIG_HOME") or os.path.expanduser("~/.config")
     directory = os.path.join(home, "movra", "Databases")
     os.makedirs(directory, mode=0o700, exist_ok=True)
@@ -28,6 +30,9 @@ def main():
         with open(base + ".ini", "w") as ini:
             ini.write("[General]\nDescription=The movra local storage.\nDriver=QSQLITE\n"
                       f"EstimatedSize=1000000\nName={NAME}\nVersion={VERSION}\n")
+    for made in (base + ".ini", base + ".sqlite"):
+        if os.path.exists(made):
+            os.chmod(made, 0o600)
     with sqlite3.connect(base + ".sqlite") as db:
         db.execute(ROBOT_TABLE)
         for n in range(1, count + 1):

@@ -4,6 +4,7 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLoggingCategory>
 #include <QStandardPaths>
@@ -14,19 +15,31 @@ Q_LOGGING_CATEGORY(lcSingleApp, "movra.singleapp")
 namespace {
 const char ackByte = '\x06';
 
+// Owner-only, so that no other local user can take our socket's name
+// first. Qt's runtime folder is that when usable; when it is not (another
+// user owns it), a folder of the user's cache serves, never the shared
+// temporary folder.
+QString runtimeDir()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!dir.isEmpty())
+        return dir;
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+                        + QStringLiteral("/movra-runtime");
+    QDir().mkpath(own);
+    QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qCWarning(lcSingleApp) << "runtime folder not usable, using" << own;
+    return own;
+}
+
 // One name per user and per configuration home, so that a test run with its
-// own XDG_CONFIG_HOME never wakes the operator's instance.
+// own XDG_CONFIG_HOME never wakes the operator's instance; a full path, so
+// that the socket lives in the runtime folder and not in /tmp.
 QString makeServerName(const QString &appId)
 {
     const QByteArray home = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8();
     const QByteArray digest = QCryptographicHash::hash(appId.toUtf8() + '\0' + home, QCryptographicHash::Sha1).toHex();
-    return appId + QLatin1Char('-') + QString::fromLatin1(digest.left(16));
-}
-
-QString runtimeDir()
-{
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return dir.isEmpty() ? QDir::tempPath() : dir;
+    return runtimeDir() + QLatin1Char('/') + appId + QLatin1Char('-') + QString::fromLatin1(digest.left(16));
 }
 }
 
@@ -45,7 +58,7 @@ SingleApplication::SingleApplication(const QString &appId, int &argc, char **arg
 
 QString SingleApplication::lockFilePath(const QString &appId)
 {
-    return runtimeDir() + QLatin1Char('/') + makeServerName(appId) + QStringLiteral(".lock");
+    return makeServerName(appId) + QStringLiteral(".lock");
 }
 
 SingleApplication::~SingleApplication()

@@ -2,7 +2,7 @@
 # tst_tryoutrestart.sh <source dir> <bin dir>
 # The try-out started twice on one data folder: the object store answers at
 # the same address (what was synced names it), and the robots keep what was
-# synced to them in the data folder. A stand-in application records the
+# synced to them in the data folder. What it seeds is the user's alone. A stand-in application records the
 # store's address and the robots' state folder.
 set -eu
 src=$1
@@ -29,10 +29,14 @@ run() {
         HOME="$work/home" "$src/scripts/try-movra.sh" > "$work/out" 2> "$work/err" \
         || fail "the try-out failed: $(tail -5 "$work/err")"
 }
+umask 022
 run
 run
 
 [ "$(sort -u "$work/home/bases" | wc -l)" = 1 ] || fail "the store moved: $(cat "$work/home/bases")"
 [ "$(cat "$work/home/state.folder")" = "$work/home/robots" ] \
     || fail "the robots keep their state in '$(cat "$work/home/state.folder")'"
+# The data root is owner-only; the seeded database is no exception.
+shared=$(find "$work/home/config/movra/Databases" -type f -perm /077)
+[ -z "$shared" ] || fail "readable by others: $shared"
 echo "PASS"

@@ -1,6 +1,11 @@
 #include "singleapplication.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -34,6 +39,7 @@ private slots:
     void laterStartWakesAnsweringHolder();
     void laterStartFailsWhenHolderDoesNotAnswer();
     void staleLockNamingLiveProcessIsTakenOver();
+    void socketAtPublicNameIsNotOurs();
 
 private:
     void startLater(QProcess &process, const char *appId, int timeoutMs)
@@ -93,12 +99,39 @@ void TestSingleApplication::staleLockNamingLiveProcessIsTakenOver()
     QCOMPARE(later.exitCode(), int(TookOver));
 }
 
+void TestSingleApplication::socketAtPublicNameIsNotOurs()
+{
+    // Another local user may listen under our name in the shared temporary
+    // folder before we start; our socket must not be there, and a later start
+    // must still reach us.
+    const QFileInfo socket(m_app->serverName());
+    QCOMPARE(socket.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    QVERIFY(QFileInfo(socket.absolutePath()).permissions()
+            == (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+    const QString publicName = QDir::tempPath() + QLatin1Char('/') + socket.fileName();
+    QLocalServer::removeServer(publicName);
+    QLocalServer squatter;
+    QVERIFY(squatter.listen(publicName));
+    QSignalSpy taken(&squatter, &QLocalServer::newConnection);
+
+    QProcess later;
+    startLater(later, holderId, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(later.state() == QProcess::NotRunning, 20000);
+    // Only the holder acknowledges.
+    QCOMPARE(later.exitCode(), int(Delivered));
+    QCOMPARE(taken.count(), 0);
+}
+
 int main(int argc, char *argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], "--later") == 0) {
         int childArgc = 1;
         return laterStart(QString::fromLatin1(argv[2]), QByteArray(argv[3]).toInt(), childArgc, argv);
     }
+    // A private runtime folder, inherited by the later starts: sockets and
+    // locks of killed runs end with it.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     SingleApplication app(QString::fromLatin1(holderId), argc, argv);
     if (app.isRunning())
         return 1;
