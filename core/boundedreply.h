@@ -25,7 +25,7 @@ public:
     // of a few hundred KB, and answer pictures are refused above 1 MB when
     // picked; 8 MiB leaves room for a full-resolution photo.
     static constexpr qint64 maxPictureBytes = 8 * 1024 * 1024;
-    // Those 8 MiB arrive within this at 1.2 Mbit/s, and an ordinary face of
+    // Those 8 MiB arrive within this at 1.1 Mbit/s, and an ordinary face of
     // 300 KB at 40 kbit/s; a picture slower than that is not worth the wait.
     static constexpr int maxPictureMs = 60000;
 

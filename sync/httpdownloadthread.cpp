@@ -14,7 +14,7 @@
 
 namespace {
 // The marks of a map are a few hundred KB and arrive in seconds; the cap of
-// 16 MiB arrives within this at 1.2 Mbit/s. The transfer time-out ends only a
+// 16 MiB arrives within this at 1.1 Mbit/s. The transfer time-out ends only a
 // silent reply: one that trickles in ends here.
 constexpr int downloadDeadlineMs = 120000;
 
