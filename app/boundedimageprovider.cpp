@@ -64,7 +64,8 @@ private:
         request.setTransferTimeout(fetchTimeoutMs);
         BoundedReply::prepare(&request);
         QNetworkReply *reply = manager->get(request);
-        new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes");
+        new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", BoundedReply::maxPictureMs,
+                         "maxPictureMs");
         if (progress) {
             PictureProgress *told = progress;
             connect(reply, &QNetworkReply::downloadProgress, this,

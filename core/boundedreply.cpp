@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 Q_LOGGING_CATEGORY(lcBoundedReply, "movra.http.bound")
 
@@ -21,16 +22,31 @@ void BoundedReply::prepare(QNetworkRequest *request)
     request->setRawHeader("Accept-Encoding", "identity");
 }
 
-BoundedReply::BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *boundName, QIODevice *target)
+BoundedReply::BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *boundName, int deadlineMs,
+                           const char *deadlineName, QIODevice *target)
     : QObject(reply)
     , m_reply(reply)
     , m_maxBytes(maxBytes)
     , m_boundName(boundName)
+    , m_deadlineMs(shortened(deadlineMs))
+    , m_deadlineName(deadlineName)
     , m_target(target)
 {
     reply->setReadBufferSize(readBufferBytes);
     connect(reply, &QNetworkReply::metaDataChanged, this, &BoundedReply::checkCoding);
     connect(reply, &QNetworkReply::readyRead, this, &BoundedReply::drain);
+    auto *deadline = new QTimer(this);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, this, &BoundedReply::passDeadline);
+    // Connected before the caller's handler: a reply that has ended is not ended again.
+    connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
+    deadline->start(m_deadlineMs);
+}
+
+int BoundedReply::shortened(int deadlineMs)
+{
+    static const int testMs = qEnvironmentVariableIntValue("MOVRA_HTTP_DEADLINE_MS");
+    return testMs > 0 ? qMin(testMs, deadlineMs) : deadlineMs;
 }
 
 BoundedReply *BoundedReply::of(const QNetworkReply *reply)
@@ -63,6 +79,12 @@ void BoundedReply::drain()
         else
             m_body += chunk;
     }
+}
+
+void BoundedReply::passDeadline()
+{
+    qCWarning(lcBoundedReply) << "passDeadline reply passed" << m_deadlineName << "of" << m_deadlineMs << "ms, aborted";
+    refuse(QStringLiteral("The reply took longer than %1 ms").arg(m_deadlineMs));
 }
 
 void BoundedReply::refuse(const QString &why)

@@ -13,6 +13,8 @@ class QNetworkRequest;
 // uncompressed: Qt inflates gzip and deflate with no limit of its own, a whole
 // socket read at a time (a gzip bomb took 65-140 MB before a byte could be
 // counted), so the request asks for no coding and a coded body is refused.
+// A reply also ends at its deadline: the transfer time-out fires only after a
+// silence, so a body that trickles in would otherwise never end.
 // Lives as a child of the reply, on the reply's thread.
 class BoundedReply : public QObject
 {
@@ -23,20 +25,26 @@ public:
     // of a few hundred KB, and answer pictures are refused above 1 MB when
     // picked; 8 MiB leaves room for a full-resolution photo.
     static constexpr qint64 maxPictureBytes = 8 * 1024 * 1024;
+    // Those 8 MiB arrive within this at 1.1 Mbit/s, and an ordinary face of
+    // 300 KB at 40 kbit/s; a picture slower than that is not worth the wait.
+    static constexpr int maxPictureMs = 60000;
 
     // Before sending: asks for the body as it is.
     static void prepare(QNetworkRequest *request);
 
-    // boundName is what the log names when the bound is passed. With a
-    // target, bytes go there as they come; without, they are kept here.
-    BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *boundName, QIODevice *target = nullptr);
+    // boundName and deadlineName are what the log names when the bound or
+    // the deadline is passed. The deadline counts from now, over the whole
+    // exchange. With a target, bytes go there as they come; without, they are
+    // kept here.
+    BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *boundName, int deadlineMs,
+                 const char *deadlineName, QIODevice *target = nullptr);
 
     // The guard of a reply, null when it has none.
     static BoundedReply *of(const QNetworkReply *reply);
 
     // Takes what is still waiting; call once the reply has finished.
     void drain();
-    // The reply was ended here: too large, or coded.
+    // The reply was ended here: too large, too slow, or coded.
     bool refused() const { return !m_refusal.isEmpty(); }
     // The body kept in memory (no target), empty once refused.
     QByteArray body() const { return m_body; }
@@ -44,12 +52,17 @@ public:
     QString errorString() const { return m_refusal; }
 
 private:
+    // Tests shorten deadlines through MOVRA_HTTP_DEADLINE_MS, read once.
+    static int shortened(int deadlineMs);
     void refuse(const QString &why);
     void checkCoding();
+    void passDeadline();
 
     QNetworkReply *m_reply;
     const qint64   m_maxBytes;
     const char    *m_boundName;
+    const int      m_deadlineMs;
+    const char    *m_deadlineName;
     QIODevice     *m_target;
     QByteArray     m_body;
     qint64         m_received = 0;

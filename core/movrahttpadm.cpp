@@ -27,6 +27,10 @@ constexpr int defaultTransferTimeoutMs = 30000;
 // dock, a few KB in all; 256 KiB holds over a thousand docks and keeps a
 // hostile reply far from costing the application memory.
 constexpr qint64 maxReplyBytes = 256 * 1024;
+// The service answers in well under a second. Twice the transfer time-out:
+// a reply that starts late still arrives, and 256 KiB need only 35 kbit/s over
+// it, while one that trickles in ends.
+constexpr int maxReplyMs = 60000;
 
 constexpr auto kindAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 constexpr auto idAttribute   = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
@@ -232,7 +236,7 @@ void MovraHttpAdm::sendMessage(Verb verb, const QString &strRequestID, const QSt
     QNetworkReply *reply = verb == Verb::Get ? get(request)
                          : verb == Verb::Put ? put(request, strMessage.toUtf8())
                                              : post(request, strMessage.toUtf8());
-    new BoundedReply(reply, maxReplyBytes, "maxReplyBytes");
+    new BoundedReply(reply, maxReplyBytes, "maxReplyBytes", maxReplyMs, "maxReplyMs");
     connect(reply, &QNetworkReply::finished, this, &MovraHttpAdm::slotOnFinished);
 }
 
@@ -278,9 +282,10 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
     QNetworkReply *reply = get(request);
     // Straight to disk as it comes: a large file never sits whole in memory,
     // and the bound on pictures (downloads are the pictures robots name) keeps
-    // one robot from filling the disk. An error page lands there too but is
-    // never committed.
-    new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", file.get());
+    // one robot from filling the disk, the deadline from holding a download
+    // open for ever. An error page lands there too but is never committed.
+    new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", BoundedReply::maxPictureMs,
+                     "maxPictureMs", file.get());
     file.release()->setParent(reply);  // goes with the reply; discarded unless committed
     connect(reply, &QNetworkReply::downloadProgress, this, &MovraHttpAdm::slotOnDownloadProgress);
     connect(reply, &QNetworkReply::finished, this, &MovraHttpAdm::slotOnFinished);

@@ -13,6 +13,11 @@
 #include <QUrl>
 
 namespace {
+// The marks of a map are a few hundred KB and arrive in seconds; the cap of
+// 16 MiB arrives within this at 1.1 Mbit/s. The transfer time-out ends only a
+// silent reply: one that trickles in ends here.
+constexpr int downloadDeadlineMs = 120000;
+
 const auto requestIdAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
 const auto pathAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2);
 }
@@ -67,7 +72,7 @@ void HttpDownloadThread::onDownloadFile(const QString &requestId, const QString 
     request.setTransferTimeout(m_timeoutMs);
     BoundedReply::prepare(&request);
     QNetworkReply *reply = m_manager->get(request);
-    new BoundedReply(reply, m_maxBytes, "downloadMaxBytes");
+    new BoundedReply(reply, m_maxBytes, "downloadMaxBytes", downloadDeadlineMs, "downloadDeadlineMs");
     connect(reply, &QNetworkReply::finished, this, &HttpDownloadThread::onDownloadFinished);
 }
 

@@ -13,7 +13,8 @@ class QNetworkReply;
 // root, on a thread of its own. Each download ends in exactly one signal:
 // sigDownloadFinished when the reply was 2xx and the file is written in full,
 // else sigDownloadError. Only http and https, at most a size cap, and a reply
-// that stays silent past the time-out fails; the target changes only on success.
+// that stays silent past the time-out or runs past its deadline fails; the
+// target changes only on success.
 //
 // Threads: the worker, its network manager and every reply live on m_thread.
 class HttpDownloadThread : public QObject

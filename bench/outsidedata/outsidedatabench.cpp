@@ -1,7 +1,8 @@
 // movra-bench-outsidedata: outside data made to hurt, against the readers the
 // application uses, in one process: REST replies through the HTTP client
-// (a 300 MB body, an endless chunked body, a 3 GB gzip bomb) and robots'
-// face pictures: the users page's download of a head image (300 MB) and its
+// (a 300 MB body, an endless chunked body, a 3 GB gzip bomb, a body that drips
+// a byte at a time) and robots' face pictures: the users page's download of a
+// head image (300 MB, endless, dripping) and its
 // head image item (a PNG declaring 20000 x 20000, from a file and over HTTP;
 // 300 MB over HTTP); the transfer service's download of a map's marks (the
 // gzip bomb) and a storage host's reply (300 MB). Per case: the longest stall of
@@ -9,6 +10,7 @@
 // resident memory added. The test server runs on a thread of its own.
 // One row per case, in the table of scripts/run-benchmarks.sh.
 #include "boundedimageprovider.h"
+#include "boundedreply.h"
 #include "cloudstorageclient.h"
 #include "dataroot.h"
 #include "hostiledata.h"
@@ -94,12 +96,14 @@ void measure(const QString &name, const std::function<void(std::function<void(QS
     QTimer::singleShot(caseLimitMs, &loop, [&] { note = QStringLiteral("did not end"); loop.quit(); });
     HostileData::resetPeakResident();
     const double base = HostileData::peakResidentMiB();
+    QElapsedTimer took;
+    took.start();
     watch.start();
     act([&](const QString &outcome) {
         if (ended)
             return;
         ended = true;
-        note = outcome;
+        note = outcome + QStringLiteral(" after %1 s").arg(took.elapsed() / 1000.0, 0, 'f', 2);
         loop.quit();
     });
     if (!ended)
@@ -265,6 +269,24 @@ void pictureCase(QQmlEngine *engine, const QString &name, const QString &source)
     });
 }
 
+// Robots' pictures and REST replies that never end by themselves: an endless
+// body ends at its bound, one that drips a byte every 0.5 s (never silent long
+// enough for the transfer time-out) at its deadline, run here at full length.
+void endlessAndDrippingCases(ServerThread &server)
+{
+    HttpTestServer::Response endless{200, QByteArray(64 * 1024, ' '), "image/jpeg"};
+    endless.endless = true;
+    downloadCase(server, QStringLiteral("face download, endless chunked (maxPictureBytes 8 MiB)"), endless);
+
+    HttpTestServer::Response dripping{200, QByteArray(1024, ' '), "image/jpeg"};
+    dripping.dripMs = 500;
+    const QString pictureDeadline = QString::number(BoundedReply::maxPictureMs / 1000);
+    downloadCase(server, QStringLiteral("face download, a byte every 0.5 s (maxPictureMs %1 s)").arg(pictureDeadline),
+                 dripping);
+    dripping.contentType = "application/json";
+    restCase(server, QStringLiteral("REST reply, a byte every 0.5 s (maxReplyMs 60 s)"), dripping);
+}
+
 }
 
 int main(int argc, char **argv)
@@ -292,6 +314,7 @@ int main(int argc, char **argv)
     DataRoot::setLocation(dir.path());
     DataRoot::createStartFolders();
     downloadCase(server, QStringLiteral("face download of 300 MB"), huge);
+    endlessAndDrippingCases(server);
     mapMarksCase(server, QStringLiteral("map marks download, %1 MB gzip to 3 GB").arg(bomb.body.size() / 1e6, 0, 'f', 1), bomb);
     storageCase(server, QStringLiteral("storage reply of 300 MB"), huge);
 

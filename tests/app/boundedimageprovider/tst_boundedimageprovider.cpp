@@ -1,20 +1,35 @@
 // Outside pictures are refused by what decoding them would work through, not
 // only by what they declare: a camera's large JPEG shown small is read at a
-// fraction of its size.
+// fraction of its size. A remote picture ends, shown or refused, however
+// slowly its server sends.
 #include "boundedimageprovider.h"
+#include "httptestserver.h"
 
 #include <QBuffer>
 #include <QImage>
+#include <QQuickImageResponse>
 #include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(HttpTestServer::Response)
 
 class TestBoundedImageProvider : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void test_refusesWhatItWouldHoldWhole_data();
     void test_refusesWhatItWouldHoldWhole();
+    void test_remotePictureEnds_data();
+    void test_remotePictureEnds();
 };
+
+void TestBoundedImageProvider::initTestCase()
+{
+    qputenv("MOVRA_HTTP_DEADLINE_MS", "1500");
+}
 
 void TestBoundedImageProvider::test_refusesWhatItWouldHoldWhole_data()
 {
@@ -56,6 +71,40 @@ void TestBoundedImageProvider::test_refusesWhatItWouldHoldWhole()
     if (decoded.isValid())
         QCOMPARE(image.size(), decoded);
     QCOMPARE(error.isEmpty(), decoded.isValid());
+}
+
+void TestBoundedImageProvider::test_remotePictureEnds_data()
+{
+    QTest::addColumn<HttpTestServer::Response>("response");
+    QTest::addColumn<bool>("shown");
+
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    QTest::newRow("served whole") << HttpTestServer::Response{200, png.data(), "image/png"} << true;
+    // Never silent long enough for the transfer time-out, never done.
+    HttpTestServer::Response dripping{200, png.data(), "image/png"};
+    dripping.dripMs = 100;
+    QTest::newRow("dripping") << dripping << false;
+}
+
+void TestBoundedImageProvider::test_remotePictureEnds()
+{
+    QFETCH(HttpTestServer::Response, response);
+    QFETCH(bool, shown);
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    server.setResponse("/faces/head.png", response);
+    BoundedImageProvider provider;
+
+    const QString url = server.url("/faces/head.png").toString();
+    std::unique_ptr<QQuickImageResponse> picture(
+        provider.requestImageResponse(QString::fromLatin1(QUrl::toPercentEncoding(url)), QSize(32, 24)));
+    QSignalSpy finished(picture.get(), &QQuickImageResponse::finished);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(picture->errorString().isEmpty(), shown);
 }
 
 QTEST_GUILESS_MAIN(TestBoundedImageProvider)

@@ -154,6 +154,8 @@ void TestMovraHttpAdm::initTestCase()
 {
     // Read once, when the client is created: stalls fail fast here.
     qputenv("MOVRA_HTTP_TIMEOUT_MS", "1500");
+    // Longer than the silence above, so that a reply ended by it did not stall.
+    qputenv("MOVRA_HTTP_DEADLINE_MS", "3000");
     QVERIFY(m_settingsDir.isValid());
     qputenv("MOVRA_SETTINGS", m_settingsDir.filePath("installation.ini").toLocal8Bit());
     m_http = MovraHttpAdm::getInstance();
@@ -326,17 +328,21 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory_data()
     endless.endless = true;
     HttpTestServer::Response bomb{200, HostileData::gzipBomb(300 * 1024 * 1024), "application/json"};
     bomb.contentEncoding = "gzip";
+    // Never silent long enough for the transfer time-out, never done.
+    HttpTestServer::Response dripping{200, "{}", "application/json"};
+    dripping.dripMs = 100;
 
     for (const bool download : {false, true}) {
         const char *kind = download ? "download, " : "message, ";
         QTest::addRow("%shuge body", kind) << huge << download;
         QTest::addRow("%sendless chunked body", kind) << endless << download;
         QTest::addRow("%sgzip bomb", kind) << bomb << download;
+        QTest::addRow("%sdripping body", kind) << dripping << download;
     }
 }
 
-// Ended as a network failure as soon as it passes its bound, before it costs
-// the application memory.
+// Ended as a network failure as soon as it passes its bound on bytes or on
+// time, before it costs the application memory.
 void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
 {
     QFETCH(HttpTestServer::Response, response);

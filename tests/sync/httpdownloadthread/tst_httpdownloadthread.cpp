@@ -1,5 +1,5 @@
-// Downloads: one final signal each, only http and https, a size cap and a
-// time-out, and a target that changes only when a 2xx reply has come whole.
+// Downloads: one final signal each, only http and https, a size cap, a
+// time-out and a deadline, and a target that changes only when a 2xx reply has come whole.
 #include "dataroot.h"
 #include "hostiledata.h"
 #include "httptestserver.h"
@@ -52,6 +52,7 @@ private:
 
 void TestHttpDownloadThread::initTestCase()
 {
+    qputenv("MOVRA_HTTP_DEADLINE_MS", "1500");
     DataRoot::setLocation(m_root.path());
     DataRoot::createStartFolders();
     QVERIFY(m_server.listen());
@@ -123,6 +124,9 @@ void TestHttpDownloadThread::test_downloadEndsInOneSignal_data()
     unannounced.announceLength = false;
     QTest::newRow("over the cap, no length") << QByteArray("/m.json") << unannounced << QString() << "error"
                                              << QByteArray("old");
+    HttpTestServer::Response dripping{200, marks};
+    dripping.dripMs = 50;
+    QTest::newRow("dripping body") << QByteArray("/m.json") << dripping << QString() << "error" << QByteArray("old");
     QTest::newRow("file URL") << QByteArray("/m.json") << HttpTestServer::Response{200, marks}
                               << QStringLiteral("file:///etc/hostname") << "error" << QByteArray("old");
 }
