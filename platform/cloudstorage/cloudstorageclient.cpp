@@ -44,6 +44,7 @@ size_t appendTo(char *data, size_t size, size_t count, void *target) noexcept
         bytes->append(data, int(length));
         return length;
     } catch (...) {
+        qCWarning(lcCloudStorage) << "appendTo could not keep the reply, aborted";
         return 0;
     }
 }
@@ -427,7 +428,10 @@ CloudStorageClient::Result CloudStorageClient::finish(void *handle, int transfer
     }
     if (transfer != CURLE_OK) {
         result.code = NoReply;
-        result.message = curl_easy_strerror(CURLcode(transfer));
+        // Our reply callbacks refuse only a reply past its bound (short of memory, they log it).
+        result.message = transfer == CURLE_WRITE_ERROR
+            ? "reply longer than maxReplyBytes of " + QByteArray::number(maxReplyBytes) + " bytes"
+            : QByteArray(curl_easy_strerror(CURLcode(transfer)));
         return result;
     }
     long status = 0;

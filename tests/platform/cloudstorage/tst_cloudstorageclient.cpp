@@ -390,12 +390,12 @@ void TestCloudStorageClient::test_endlessOrDrippingReplyEndsTheRequest_data()
 {
     QTest::addColumn<QByteArray>("request");   // the one answered without end
     QTest::addColumn<int>("dripMs");           // 0: as fast as the client takes it
-    QTest::addColumn<QByteArray>("deadline");  // of the request
+    QTest::addColumn<QByteArray>("bound");     // that the failure names
     const QList<std::pair<const char *, const char *>> requests{
         {"stat", "deadlines.statMs"}, {"mkblk", "deadlines.chunkMs"},
         {"bput", "deadlines.chunkMs"}, {"mkfile", "deadlines.makeFileMs"}};
     for (const auto &request : requests) {
-        QTest::addRow("%s, endless", request.first) << QByteArray(request.first) << 0 << QByteArray(request.second);
+        QTest::addRow("%s, endless", request.first) << QByteArray(request.first) << 0 << QByteArray("maxReplyBytes");
         QTest::addRow("%s, dripping", request.first) << QByteArray(request.first) << 50 << QByteArray(request.second);
     }
 }
@@ -406,7 +406,7 @@ void TestCloudStorageClient::test_endlessOrDrippingReplyEndsTheRequest()
 {
     QFETCH(QByteArray, request);
     QFETCH(int, dripMs);
-    QFETCH(QByteArray, deadline);
+    QFETCH(QByteArray, bound);
     (*m_server)->setEndlessReplies({request}, dripMs);
     CloudStorageClient::Config c = config();
     c.blockWorkers = 1;
@@ -430,8 +430,7 @@ void TestCloudStorageClient::test_endlessOrDrippingReplyEndsTheRequest()
                                            writeFile(pattern(CloudStorageClient::ChunkSize + 1)));
     QCOMPARE(result.code, int(CloudStorageClient::NoReply));
     QVERIFY2(result.body.size() <= 64 * 1024, QByteArray::number(result.body.size()));
-    if (dripMs)
-        QVERIFY2(result.message.contains(deadline), result.message);
+    QVERIFY2(result.message.contains(bound), result.message);
 }
 
 // Nothing thrown crosses the transfer library: the request fails instead.
