@@ -95,12 +95,14 @@ void measure(const QString &name, const std::function<void(std::function<void(QS
     QTimer::singleShot(caseLimitMs, &loop, [&] { note = QStringLiteral("did not end"); loop.quit(); });
     HostileData::resetPeakResident();
     const double base = HostileData::peakResidentMiB();
+    QElapsedTimer took;
+    took.start();
     watch.start();
     act([&](const QString &outcome) {
         if (ended)
             return;
         ended = true;
-        note = outcome;
+        note = outcome + QStringLiteral(" after %1 s").arg(took.elapsed() / 1000.0, 0, 'f', 2);
         loop.quit();
     });
     if (!ended)
@@ -214,28 +216,21 @@ void mapMarksCase(ServerThread &server, const QString &name, const HttpTestServe
 }
 
 // A storage stat (uploadFile empty) or the upload of uploadFile, on a worker
-// as the transfer service makes them, with the product's deadlines: how long
-// the request took to end, beside the deadline that bounds it.
+// as the transfer service makes them, with the product's deadlines.
 void storageCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response,
                  const QString &uploadFile = QString())
 {
     CloudStorageClient::Config config;
     config.uploadHost = config.managementHost = server.serveElsewhere(response).toUtf8();
     config.accessKey = config.secretKey = "bench";
-    // Every answer of the host is hostile: an upload ends on its first chunk.
-    const double deadlineSecs = (uploadFile.isEmpty() ? config.deadlines.statMs : config.deadlines.chunkMs) / 1000.0;
     measure(name, [&](std::function<void(QString)> done) {
-        std::thread([config, done, uploadFile, deadlineSecs] {
-            QElapsedTimer clock;
-            clock.start();
+        std::thread([config, done, uploadFile] {
             CloudStorageClient client(config);
             const CloudStorageClient::Result result = uploadFile.isEmpty()
                 ? client.stat("bucket", "face.png")
                 : client.putFile("bench:token", "bench.bin", uploadFile);
             const QString note = result.code == CloudStorageClient::NoReply
-                ? QStringLiteral("ended as no reply after %1 s, deadline %2 s: %3")
-                      .arg(clock.elapsed() / 1000.0, 0, 'f', 1).arg(deadlineSecs)
-                      .arg(QString::fromUtf8(result.message))
+                ? QStringLiteral("no reply: %1").arg(QString::fromUtf8(result.message))
                 : QStringLiteral("answered %1").arg(result.code);
             QMetaObject::invokeMethod(qApp, [done, note] { done(note); });
         }).detach();
@@ -243,21 +238,24 @@ void storageCase(ServerThread &server, const QString &name, const HttpTestServer
 }
 
 // Storage hosts whose answers never end, as a flood or a drip of one byte
-// every 0.5 s: a stat, and the upload of a file of 1 MiB whose chunk is
-// answered so.
+// every 0.5 s: a stat, and the upload of a file of 1 MiB whose first chunk is
+// answered so. With the product's deadlines, run here at full length.
 void storageEndlessCases(ServerThread &server, const QString &dir)
 {
+    const CloudStorageClient::Deadlines deadlines;
     HttpTestServer::Response endless{200, QByteArray(64 * 1024, ' '), "application/json"};
     endless.endless = true;
     HttpTestServer::Response dripping{200, QByteArray(R"({"ctx":"c","crc32":0,"offset":0,"host":""})"),
                                       "application/json"};
     dripping.dripMs = 500;
     const QString file = writeFile(dir + QStringLiteral("/upload.bin"), QByteArray(1024 * 1024, 'u'));
-    storageCase(server, QStringLiteral("storage stat, endless reply"), endless);
-    storageCase(server, QStringLiteral("storage stat, reply dripping a byte every 0.5 s"), dripping);
-    storageCase(server, QStringLiteral("storage upload of 1 MiB, endless chunk reply"), endless, file);
-    storageCase(server, QStringLiteral("storage upload of 1 MiB, chunk reply dripping a byte every 0.5 s"),
-                dripping, file);
+    storageCase(server, QStringLiteral("storage stat, endless (maxReplyBytes 64 KiB)"), endless);
+    storageCase(server, QStringLiteral("storage stat, a byte every 0.5 s (deadlines.statMs %1 s)")
+                            .arg(deadlines.statMs / 1000), dripping);
+    storageCase(server, QStringLiteral("storage upload of 1 MiB, endless chunk reply (maxReplyBytes 64 KiB)"),
+                endless, file);
+    storageCase(server, QStringLiteral("storage upload of 1 MiB, chunk reply a byte every 0.5 s (deadlines.chunkMs %1 s)")
+                            .arg(deadlines.chunkMs / 1000), dripping, file);
 }
 
 void pictureCase(QQmlEngine *engine, const QString &name, const QString &source)
