@@ -176,6 +176,7 @@ CloudStorageClient *TransferFile::newStorageClient(const std::function<bool()> &
     config.managementHost = setting(InstallationSettings::StorageManagementHost);
     config.accessKey = setting(InstallationSettings::StorageAccessKey);
     config.secretKey = setting(InstallationSettings::StorageSecretKey);
+    config.deadlines = m_timings.storageDeadlines;
     config.cancelled = cancelled;
     return new CloudStorageClient(config);
 }

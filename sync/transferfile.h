@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloudstorageclient.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -11,7 +13,6 @@
 #include <functional>
 
 class AgoraSigEngine;
-class CloudStorageClient;
 class HttpDownloadThread;
 class QThread;
 
@@ -46,6 +47,8 @@ public:
         // host answers a stat in well under a second, and the operator who
         // pressed "Sync" should not wait on a silent one longer than this.
         int    existsDeadlineMs  = 10000;
+        // Of each stat, chunk and file-making request of the storage client.
+        CloudStorageClient::Deadlines storageDeadlines;
     };
 
     static TransferFile *getInstance();

@@ -5,7 +5,8 @@
 // head image (300 MB, endless, dripping) and its
 // head image item (a PNG declaring 20000 x 20000, from a file and over HTTP;
 // 300 MB over HTTP); the transfer service's download of a map's marks (the
-// gzip bomb) and a storage host's reply (300 MB). Per case: the longest stall of
+// gzip bomb) and a storage host's reply (300 MB), and storage hosts whose
+// stat or chunk answers never end (a flood, a drip). Per case: the longest stall of
 // the GUI thread (a 1 ms timer that should tick on time) and the peak
 // resident memory added. The test server runs on a thread of its own.
 // One row per case, in the table of scripts/run-benchmarks.sh.
@@ -216,22 +217,47 @@ void mapMarksCase(ServerThread &server, const QString &name, const HttpTestServe
     });
 }
 
-// A storage stat, on a worker as the transfer service asks it.
-void storageCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response)
+// A storage stat (uploadFile empty) or the upload of uploadFile, on a worker
+// as the transfer service makes them, with the product's deadlines.
+void storageCase(ServerThread &server, const QString &name, const HttpTestServer::Response &response,
+                 const QString &uploadFile = QString())
 {
     CloudStorageClient::Config config;
     config.uploadHost = config.managementHost = server.serveElsewhere(response).toUtf8();
     config.accessKey = config.secretKey = "bench";
     measure(name, [&](std::function<void(QString)> done) {
-        std::thread([config, done] {
+        std::thread([config, done, uploadFile] {
             CloudStorageClient client(config);
-            const int code = client.stat("bucket", "face.png").code;
-            QMetaObject::invokeMethod(qApp, [done, code] {
-                done(code == CloudStorageClient::NoReply ? QStringLiteral("refused as no reply")
-                                                         : QStringLiteral("answered %1").arg(code));
-            });
+            const CloudStorageClient::Result result = uploadFile.isEmpty()
+                ? client.stat("bucket", "face.png")
+                : client.putFile("bench:token", "bench.bin", uploadFile);
+            const QString note = result.code == CloudStorageClient::NoReply
+                ? QStringLiteral("no reply: %1").arg(QString::fromUtf8(result.message))
+                : QStringLiteral("answered %1").arg(result.code);
+            QMetaObject::invokeMethod(qApp, [done, note] { done(note); });
         }).detach();
     });
+}
+
+// Storage hosts whose answers never end, as a flood or a drip of one byte
+// every 0.5 s: a stat, and the upload of a file of 1 MiB whose first chunk is
+// answered so. With the product's deadlines, run here at full length.
+void storageEndlessCases(ServerThread &server, const QString &dir)
+{
+    const CloudStorageClient::Deadlines deadlines;
+    HttpTestServer::Response endless{200, QByteArray(64 * 1024, ' '), "application/json"};
+    endless.endless = true;
+    HttpTestServer::Response dripping{200, QByteArray(R"({"ctx":"c","crc32":0,"offset":0,"host":""})"),
+                                      "application/json"};
+    dripping.dripMs = 500;
+    const QString file = writeFile(dir + QStringLiteral("/upload.bin"), QByteArray(1024 * 1024, 'u'));
+    storageCase(server, QStringLiteral("storage stat, endless (maxReplyBytes 64 KiB)"), endless);
+    storageCase(server, QStringLiteral("storage stat, a byte every 0.5 s (deadlines.statMs %1 s)")
+                            .arg(deadlines.statMs / 1000), dripping);
+    storageCase(server, QStringLiteral("storage upload of 1 MiB, endless chunk reply (maxReplyBytes 64 KiB)"),
+                endless, file);
+    storageCase(server, QStringLiteral("storage upload of 1 MiB, chunk reply a byte every 0.5 s (deadlines.chunkMs %1 s)")
+                            .arg(deadlines.chunkMs / 1000), dripping, file);
 }
 
 void pictureCase(QQmlEngine *engine, const QString &name, const QString &source)
@@ -317,6 +343,7 @@ int main(int argc, char **argv)
     endlessAndDrippingCases(server);
     mapMarksCase(server, QStringLiteral("map marks download, %1 MB gzip to 3 GB").arg(bomb.body.size() / 1e6, 0, 'f', 1), bomb);
     storageCase(server, QStringLiteral("storage reply of 300 MB"), huge);
+    storageEndlessCases(server, dir.path());
 
     QQmlEngine engine;
     engine.addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider);

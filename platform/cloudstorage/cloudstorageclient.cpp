@@ -2,6 +2,7 @@
 
 #include "cloudstorageauth.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,23 +28,36 @@ namespace {
 // for no coding, libcurl inflates nothing.
 constexpr int maxReplyBytes = 64 * 1024;
 
-size_t appendTo(char *data, size_t size, size_t count, void *target)
+// Nothing thrown may cross the transfer library: the callbacks it calls catch
+// everything and end the transfer as failed.
+
+size_t appendTo(char *data, size_t size, size_t count, void *target) noexcept
 {
-    auto *bytes = static_cast<QByteArray *>(target);
-    const size_t length = size * count;
-    // Taking less than given ends the transfer with a write error.
-    if (bytes->size() + length > size_t(maxReplyBytes)) {
-        qCWarning(lcCloudStorage) << "appendTo reply passed maxReplyBytes of" << maxReplyBytes << "bytes, aborted";
+    try {
+        auto *bytes = static_cast<QByteArray *>(target);
+        const size_t length = size * count;
+        // Taking less than given ends the transfer with a write error.
+        if (bytes->size() + length > size_t(maxReplyBytes)) {
+            qCWarning(lcCloudStorage) << "appendTo reply passed maxReplyBytes of" << maxReplyBytes << "bytes, aborted";
+            return 0;
+        }
+        bytes->append(data, int(length));
+        return length;
+    } catch (...) {
+        qCWarning(lcCloudStorage) << "appendTo could not keep the reply, aborted";
         return 0;
     }
-    bytes->append(data, int(length));
-    return length;
 }
 
-int abortWhenCancelled(void *cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int abortWhenCancelled(void *cancelled, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept
 {
-    const auto &asked = *static_cast<const std::function<bool()> *>(cancelled);
-    return asked && asked() ? 1 : 0;
+    try {
+        const auto &asked = *static_cast<const std::function<bool()> *>(cancelled);
+        return asked && asked() ? 1 : 0;
+    } catch (...) {
+        qCWarning(lcCloudStorage) << "abortWhenCancelled the cancel check threw, request ended";
+        return 1;
+    }
 }
 
 QByteArray baseUrl(QByteArray host)
@@ -132,6 +146,7 @@ struct BlockWorker {
     QByteArray                   context;
     QByteArray                   host;             // of the next request
     QByteArray                   url;
+    QElapsedTimer                clock;            // of the chunk on the wire
     CloudStorageClient::Result   reply;
 
     ~BlockWorker()
@@ -141,7 +156,8 @@ struct BlockWorker {
     }
 };
 
-size_t readChunk(char *buffer, size_t size, size_t count, void *target)
+// Neither reading nor hashing throws.
+size_t readChunk(char *buffer, size_t size, size_t count, void *target) noexcept
 {
     auto &w = *static_cast<BlockWorker *>(target);
     const qint64 wanted = qMin(qint64(size * count), w.length - w.handed);
@@ -159,7 +175,7 @@ size_t readChunk(char *buffer, size_t size, size_t count, void *target)
 }
 
 // A request sent again on a fresh connection starts its chunk over.
-int rewindChunk(void *target, curl_off_t offset, int origin)
+int rewindChunk(void *target, curl_off_t offset, int origin) noexcept
 {
     auto &w = *static_cast<BlockWorker *>(target);
     if (origin != SEEK_SET || offset != 0)
@@ -190,6 +206,7 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
     int failedBlock = -1;
     qint64 failedBlockSize = 0;
 
+    const Deadline chunkDeadline{"deadlines.chunkMs", m_config.deadlines.chunkMs};
     CURLM *multi = curl_multi_init();
     int running = 0;
     std::vector<std::unique_ptr<BlockWorker>> workers;
@@ -204,6 +221,7 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         w.reply = Result();
         curl_easy_setopt(w.easy, CURLOPT_URL, w.url.constData());
         curl_easy_setopt(w.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(w.length));
+        w.clock.start();
         curl_multi_add_handle(multi, w.easy);
         curl_multi_perform(multi, &running);
     };
@@ -222,7 +240,7 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         w.headers = requestHeaders(authorization, "application/octet-stream");
         w.host = m_config.uploadHost;
         w.fd = file.handle();
-        prepare(w.easy, w.headers, &w.reply);
+        prepare(w.easy, w.headers, &w.reply, chunkDeadline);
         curl_easy_setopt(w.easy, CURLOPT_POST, 1L);
         curl_easy_setopt(w.easy, CURLOPT_READFUNCTION, readChunk);
         curl_easy_setopt(w.easy, CURLOPT_READDATA, &w);
@@ -253,7 +271,7 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
                 failedBlockSize = w.blockSize;
                 break;
             }
-            const Result reply = finish(easy, transfer, w.reply);
+            const Result reply = finish(easy, transfer, w.reply, chunkDeadline, w.clock.elapsed());
             const QJsonObject fields = replyObject(reply);
             w.context = fields.value(QLatin1String("ctx")).toString().toLatin1();
             w.offset += w.length;
@@ -316,14 +334,16 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         contexts += (contexts.isEmpty() ? "" : ",") + context;
     return post(lastHost + "/mkfile/" + QByteArray::number(fileSize) + "/key/"
                     + CloudStorageAuth::urlSafeBase64(key),
-                authorization, "text/plain", contexts.constData(), contexts.size());
+                authorization, "text/plain", contexts.constData(), contexts.size(),
+                Deadline{"deadlines.makeFileMs", m_config.deadlines.makeFileMs});
 }
 
 CloudStorageClient::Result CloudStorageClient::stat(const QByteArray &bucket, const QByteArray &key, StatInfo *info)
 {
     const QByteArray path = "/stat/" + CloudStorageAuth::encodedEntryUri(bucket, key);
     Result reply = get(m_config.managementHost + path,
-                       CloudStorageAuth::managementAuthorization(m_config.accessKey, m_config.secretKey, path));
+                       CloudStorageAuth::managementAuthorization(m_config.accessKey, m_config.secretKey, path),
+                       Deadline{"deadlines.statMs", m_config.deadlines.statMs});
     if (reply.code == Ok && info) {
         const QJsonObject fields = replyObject(reply);
         info->fsize = qint64(fields.value(QLatin1String("fsize")).toDouble());
@@ -334,23 +354,25 @@ CloudStorageClient::Result CloudStorageClient::stat(const QByteArray &bucket, co
 }
 
 CloudStorageClient::Result CloudStorageClient::post(const QByteArray &url, const QByteArray &authorization,
-                                                    const char *contentType, const char *data, qint64 size)
+                                                    const char *contentType, const char *data, qint64 size,
+                                                    const Deadline &deadline)
 {
     CURL *curl = static_cast<CURL *>(m_curl);
     curl_easy_setopt(curl, CURLOPT_POST, 1L);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, data);
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(size));
-    return perform(url, authorization, contentType);
+    return perform(url, authorization, contentType, deadline);
 }
 
-CloudStorageClient::Result CloudStorageClient::get(const QByteArray &url, const QByteArray &authorization)
+CloudStorageClient::Result CloudStorageClient::get(const QByteArray &url, const QByteArray &authorization,
+                                                   const Deadline &deadline)
 {
     curl_easy_setopt(static_cast<CURL *>(m_curl), CURLOPT_HTTPGET, 1L);
-    return perform(url, authorization, nullptr);
+    return perform(url, authorization, nullptr, deadline);
 }
 
 CloudStorageClient::Result CloudStorageClient::perform(const QByteArray &url, const QByteArray &authorization,
-                                                       const char *contentType)
+                                                       const char *contentType, const Deadline &deadline)
 {
     Result result;
     CURL *curl = static_cast<CURL *>(m_curl);
@@ -359,15 +381,18 @@ CloudStorageClient::Result CloudStorageClient::perform(const QByteArray &url, co
     if (isCancelled())
         return Result{NoReply, "cancelled", {}, {}, false};
     curl_slist *headers = requestHeaders(authorization, contentType);
-    prepare(curl, headers, &result);
+    prepare(curl, headers, &result, deadline);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    QElapsedTimer clock;
+    clock.start();
     const CURLcode transfer = curl_easy_perform(curl);
+    const qint64 elapsedMs = clock.elapsed();
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
-    return finish(curl, transfer, result);
+    return finish(curl, transfer, result, deadline, elapsedMs);
 }
 
-void CloudStorageClient::prepare(void *handle, void *headers, Result *result)
+void CloudStorageClient::prepare(void *handle, void *headers, Result *result, const Deadline &deadline)
 {
     CURL *curl = static_cast<CURL *>(handle);
     curl_easy_setopt(curl, CURLOPT_VERBOSE, 0L);
@@ -378,6 +403,7 @@ void CloudStorageClient::prepare(void *handle, void *headers, Result *result)
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_config.connectTimeoutMs));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_config.stallTimeoutSecs));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(deadline.ms));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendTo);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result->body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendTo);
@@ -387,11 +413,25 @@ void CloudStorageClient::prepare(void *handle, void *headers, Result *result)
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &m_config.cancelled);
 }
 
-CloudStorageClient::Result CloudStorageClient::finish(void *handle, int transfer, Result result)
+CloudStorageClient::Result CloudStorageClient::finish(void *handle, int transfer, Result result,
+                                                      const Deadline &deadline, qint64 elapsedMs)
 {
+    // The stall limit and the connect time-out end a transfer with the same
+    // code, but seconds sooner; the library's clock and ours round apart by a
+    // millisecond or two.
+    if (transfer == CURLE_OPERATION_TIMEDOUT && elapsedMs + 10 >= deadline.ms) {
+        qCWarning(lcCloudStorage) << "finish request passed" << deadline.name << "of" << deadline.ms << "ms, ended";
+        result.code = NoReply;
+        result.message = QByteArray("no whole reply within ") + deadline.name + " of "
+                         + QByteArray::number(deadline.ms) + " ms";
+        return result;
+    }
     if (transfer != CURLE_OK) {
         result.code = NoReply;
-        result.message = curl_easy_strerror(CURLcode(transfer));
+        // Our reply callbacks refuse only a reply past its bound (short of memory, they log it).
+        result.message = transfer == CURLE_WRITE_ERROR
+            ? "reply longer than maxReplyBytes of " + QByteArray::number(maxReplyBytes) + " bytes"
+            : QByteArray(curl_easy_strerror(CURLcode(transfer)));
         return result;
     }
     long status = 0;

@@ -14,6 +14,26 @@
 class CloudStorageClient
 {
 public:
+    // How long one request may take in all, connecting, sending and
+    // receiving, however its host sends: past it the request ends with
+    // NoReply. The stall limit alone lets a host that drips a byte now and
+    // then hold a request for ever.
+    struct Deadlines {
+        // A stat sends nothing and gets a few hundred bytes back: well under
+        // a second on any link. The connection alone may take the connect
+        // time-out (10 s); 5 s more for the answer.
+        int statMs = 15000;
+        // A chunk is 256 KiB, and up to four blocks' chunks share the uplink:
+        // in 60 s they pass at 140 kbit/s, slower than any link a sync of
+        // maps and media could finish over. A host that has not acknowledged
+        // a chunk by then is not storing.
+        int chunkMs = 60000;
+        // Making the file sends the blocks' contexts (under 200 bytes each:
+        // 50 KB for a file of 1 GB) while the service joins blocks it holds:
+        // as long as a chunk.
+        int makeFileMs = 60000;
+    };
+
     struct Config {
         QByteArray uploadHost;       // base URL of uploads, e.g. "https://up.example"
         QByteArray managementHost;   // base URL of stat and lifecycle requests
@@ -22,6 +42,7 @@ public:
         int        blockWorkers = 4;       // blocks sent at once, each on a connection of its own
         int        connectTimeoutMs = 10000;
         int        stallTimeoutSecs = 30;  // a reply that sends nothing this long fails
+        Deadlines  deadlines;
         // Asked before and during every request, on the client's thread: true
         // ends the request at once with NoReply.
         std::function<bool()> cancelled;
@@ -81,15 +102,23 @@ public:
     Result stat(const QByteArray &bucket, const QByteArray &key, StatInfo *info = nullptr);
 
 private:
+    // A request's deadline, with the name that its failure and the log give it.
+    struct Deadline {
+        const char *name;
+        int         ms;
+    };
+
     Result post(const QByteArray &url, const QByteArray &authorization, const char *contentType,
-                const char *data, qint64 size);
-    Result get(const QByteArray &url, const QByteArray &authorization);
-    Result perform(const QByteArray &url, const QByteArray &authorization, const char *contentType);
+                const char *data, qint64 size, const Deadline &deadline);
+    Result get(const QByteArray &url, const QByteArray &authorization, const Deadline &deadline);
+    Result perform(const QByteArray &url, const QByteArray &authorization, const char *contentType,
+                   const Deadline &deadline);
     // The options every request shares, set once per handle; the reply goes to
     // result. The upload buffer keeps the library's size: it is allocated for
     // every request, and a chunk-sized one came back as fresh pages each time.
-    void prepare(void *handle, void *headers, Result *result);
-    static Result finish(void *handle, int transfer, Result result);
+    void prepare(void *handle, void *headers, Result *result, const Deadline &deadline);
+    // The outcome of a transfer that took elapsedMs.
+    static Result finish(void *handle, int transfer, Result result, const Deadline &deadline, qint64 elapsedMs);
     bool isCancelled() const { return m_config.cancelled && m_config.cancelled(); }
 
     Config  m_config;

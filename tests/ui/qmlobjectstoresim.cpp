@@ -54,13 +54,30 @@ void QmlObjectStoreSim::componentComplete()
     }
     qputenv("MOVRA_SETTINGS", QFile::encodeName(path));
     InstallationSettings::getInstance()->reload();
+    TransferFile::getInstance()->setTimingsForTests(timings());
+    m_baseUrl = base;
+    emit baseUrlChanged();
+}
+
+TransferFile::Timings QmlObjectStoreSim::timings() const
+{
     TransferFile::Timings timings;
     timings.uploadPauseMs = m_uploadPause;
     timings.replyWaitMs = m_commandReplyWait;
     timings.existsDeadlineMs = m_existsDeadline;
-    TransferFile::getInstance()->setTimingsForTests(timings);
-    m_baseUrl = base;
-    emit baseUrlChanged();
+    if (m_requestDeadline > 0)
+        timings.storageDeadlines = {m_requestDeadline, m_requestDeadline, m_requestDeadline};
+    return timings;
+}
+
+void QmlObjectStoreSim::setRequestDeadline(int ms)
+{
+    if (ms == m_requestDeadline)
+        return;
+    m_requestDeadline = ms;
+    if (m_server)
+        TransferFile::getInstance()->setTimingsForTests(timings());
+    emit waitsChanged();
 }
 
 void QmlObjectStoreSim::setDelay(int ms)
@@ -104,6 +121,14 @@ int QmlObjectStoreSim::objectSize(const QString &key) const
 void QmlObjectStoreSim::failChunk(int n, int status)
 {
     (*m_server)->failChunk(n, status);
+}
+
+void QmlObjectStoreSim::setEndlessReplies(const QStringList &requests, int dripMs)
+{
+    QList<QByteArray> names;
+    for (const QString &request : requests)
+        names.append(request.toLatin1());
+    (*m_server)->setEndlessReplies(names, dripMs);
 }
 
 int QmlObjectStoreSim::chunkRequests() const

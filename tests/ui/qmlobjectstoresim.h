@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objectstorethread.h"
+#include "transferfile.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -26,6 +27,9 @@ class QmlObjectStoreSim : public QObject, public QQmlParserStatus
     Q_PROPERTY(int commandReplyWait MEMBER m_commandReplyWait NOTIFY waitsChanged)
     // ... and the deadline of one existence check of keys (ms).
     Q_PROPERTY(int existsDeadline MEMBER m_existsDeadline NOTIFY waitsChanged)
+    // The deadline of each stat, chunk and file-making request (ms; 0: the
+    // product's). Takes effect for the requests that start after it is set.
+    Q_PROPERTY(int requestDeadline READ requestDeadline WRITE setRequestDeadline NOTIFY waitsChanged)
 
 public:
     explicit QmlObjectStoreSim(QObject *parent = nullptr);
@@ -37,6 +41,8 @@ public:
     QString baseUrl() const { return m_baseUrl; }
     int delay() const { return m_delay; }
     void setDelay(int ms);
+    int requestDeadline() const { return m_requestDeadline; }
+    void setRequestDeadline(int ms);
 
     Q_INVOKABLE void seedObject(const QString &key, const QString &text);
     // The bytes of a local file, e.g. a picture a test made.
@@ -47,6 +53,9 @@ public:
     // The n-th chunk from now answers status.
     Q_INVOKABLE void failChunk(int n, int status);
     Q_INVOKABLE int chunkRequests() const;
+    // Answers to the requests named ("stat", "mkblk", "bput", "mkfile") never
+    // end: as fast as taken (dripMs 0) or a byte every dripMs. [] ends it.
+    Q_INVOKABLE void setEndlessReplies(const QStringList &requests, int dripMs);
 
 signals:
     void baseUrlChanged();
@@ -54,6 +63,8 @@ signals:
     void waitsChanged();
 
 private:
+    TransferFile::Timings timings() const;
+
     std::unique_ptr<ObjectStoreThread> m_server;
     QTemporaryDir                      m_dir;
     QByteArray                         m_formerSettings;
@@ -62,4 +73,5 @@ private:
     int                                m_uploadPause = 10;
     int                                m_commandReplyWait = 60000;
     int                                m_existsDeadline = 10000;
+    int                                m_requestDeadline = 0;
 };

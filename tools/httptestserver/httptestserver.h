@@ -73,6 +73,12 @@ public:
     // Sends the rest of every held response for path and closes its connection.
     void release(const QByteArray &path);
 
+    // For servers that write their own heads: writes piece count times (< 0:
+    // for ever) as the socket drains, then closes.
+    static void stream(QTcpSocket *socket, const QByteArray &piece, qint64 count);
+    // Writes one byte of body every intervalMs, cycling, until the client leaves.
+    static void drip(QTcpSocket *socket, const QByteArray &body, int intervalMs);
+
 private:
     struct Held {
         QPointer<QTcpSocket> socket;
@@ -82,10 +88,6 @@ private:
 
     void acceptConnections();
     void answer(QTcpSocket *socket, const Request &request);
-    // Writes piece count times (< 0: for ever) as the socket drains, then closes.
-    static void stream(QTcpSocket *socket, const QByteArray &piece, qint64 count);
-    // Writes one byte of body every intervalMs, cycling, until the client leaves.
-    static void drip(QTcpSocket *socket, const QByteArray &body, int intervalMs);
 
     QTcpServer                   m_server;
     QHash<QByteArray, Response>  m_responses;

@@ -321,6 +321,13 @@ void ObjectStoreSimulator::setStatPadding(int bytes)
     m_statPadding = bytes;
 }
 
+void ObjectStoreSimulator::setEndlessReplies(const QList<QByteArray> &requests, int dripMs)
+{
+    QMutexLocker locker(&m_lock);
+    m_endless = requests;
+    m_endlessDripMs = dripMs;
+}
+
 void ObjectStoreSimulator::nameOtherHost(bool on, const QByteArray &scheme)
 {
     QMutexLocker locker(&m_lock);
@@ -410,6 +417,16 @@ void ObjectStoreSimulator::readFrom(QTcpSocket *socket, Connection *c)
             socket->abort();
             return;
         }
+        int dripMs = -1;
+        {
+            QMutexLocker locker(&m_lock);
+            if (m_endless.contains(c->request.path().split('/').value(1)))
+                dripMs = m_endlessDripMs;
+        }
+        if (dripMs >= 0) {
+            sendEndless(socket, answer, dripMs);
+            return;
+        }
         if (delay > 0) {
             QPointer<QTcpSocket> guarded(socket);
             QTimer::singleShot(delay, this, [this, guarded, answer] {
@@ -473,6 +490,19 @@ void ObjectStoreSimulator::send(QTcpSocket *socket, const Answer &answer)
     socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n"
                   + "Content-Type: " + answer.contentType + "\r\n"
                   + "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n" + answer.body);
+}
+
+// The connection ends with this answer: nothing more is read from it.
+void ObjectStoreSimulator::sendEndless(QTcpSocket *socket, const Answer &answer, int dripMs)
+{
+    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
+    socket->write("HTTP/1.1 " + QByteArray::number(answer.status) + ' ' + reason(answer.status) + "\r\n"
+                  + "Content-Type: " + answer.contentType + "\r\nConnection: close\r\n\r\n");
+    const QByteArray body = answer.body.isEmpty() ? QByteArray(" ") : answer.body;
+    if (dripMs > 0)
+        HttpTestServer::drip(socket, body, dripMs);
+    else
+        HttpTestServer::stream(socket, body, -1);
 }
 
 ObjectStoreSimulator::Answer ObjectStoreSimulator::handle(Connection *c)

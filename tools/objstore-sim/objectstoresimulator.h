@@ -59,6 +59,10 @@ public:
     void setDelay(int ms);                 // every answer waits this long
     void setStatError(int status);         // stat answers status with an error; 0 ends it
     void setStatPadding(int bytes);        // a stat's JSON ends in this many blanks
+    // Answers to the requests named ("stat", "mkblk", "bput", "mkfile") come
+    // without a length and never end: their body over and over, as fast as the
+    // client takes it (dripMs 0) or one byte every dripMs. An empty list ends it.
+    void setEndlessReplies(const QList<QByteArray> &requests, int dripMs = 0);
     // Chunk replies name the other port as the host for the next request, and
     // the requests that follow a reply (bput, mkfile) are taken only there.
     // The scheme named is the caller's ("http" is what the port speaks).
@@ -101,6 +105,7 @@ private:
     bool readHead(QTcpSocket *socket, Connection *connection);
     Answer handle(Connection *connection);
     void send(QTcpSocket *socket, const Answer &answer);
+    void sendEndless(QTcpSocket *socket, const Answer &answer, int dripMs);
 
     Answer chunk(Connection &connection, const QByteArray &context, qint64 offset, qint64 blockSize);
     Answer makeFile(const Connection &connection, qint64 size, const QByteArray &encodedKey);
@@ -142,6 +147,8 @@ private:
     int                            m_delay = 0;
     int                            m_statError = 0;
     int                            m_statPadding = 0;
+    QList<QByteArray>              m_endless;
+    int                            m_endlessDripMs = 0;
     bool                           m_nameOther = false;
     QByteArray                     m_otherScheme = "http";
     int                            m_otherConnections = 0;

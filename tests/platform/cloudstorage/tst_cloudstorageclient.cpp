@@ -4,10 +4,12 @@
 #include "objectstorethread.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <stdexcept>
 #include <tuple>
 
 // One progress report: block index, block size, bytes of the block stored.
@@ -61,6 +63,9 @@ private slots:
     void test_statTellsPresentAbsentAndError_data();
     void test_statTellsPresentAbsentAndError();
     void test_oversizedReplyFails();
+    void test_endlessOrDrippingReplyEndsTheRequest_data();
+    void test_endlessOrDrippingReplyEndsTheRequest();
+    void test_throwingCancelCheckEndsTheRequest();
 
 private:
     QString writeFile(const QByteArray &data);
@@ -379,6 +384,70 @@ void TestCloudStorageClient::test_oversizedReplyFails()
     const CloudStorageClient::Result result = client.stat(bucket, "d41d8cd9.png", &info);
     QCOMPARE(result.code, int(CloudStorageClient::NoReply));
     QVERIFY2(result.body.size() <= 64 * 1024, QByteArray::number(result.body.size()));
+}
+
+void TestCloudStorageClient::test_endlessOrDrippingReplyEndsTheRequest_data()
+{
+    QTest::addColumn<QByteArray>("request");   // the one answered without end
+    QTest::addColumn<int>("dripMs");           // 0: as fast as the client takes it
+    QTest::addColumn<QByteArray>("bound");     // that the failure names
+    const QList<std::pair<const char *, const char *>> requests{
+        {"stat", "deadlines.statMs"}, {"mkblk", "deadlines.chunkMs"},
+        {"bput", "deadlines.chunkMs"}, {"mkfile", "deadlines.makeFileMs"}};
+    for (const auto &request : requests) {
+        QTest::addRow("%s, endless", request.first) << QByteArray(request.first) << 0 << QByteArray("maxReplyBytes");
+        QTest::addRow("%s, dripping", request.first) << QByteArray(request.first) << 50 << QByteArray(request.second);
+    }
+}
+
+// A host that never ends its answer: one that floods is cut at the bound on
+// replies, one that drips a byte now and then at the request's deadline.
+void TestCloudStorageClient::test_endlessOrDrippingReplyEndsTheRequest()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(int, dripMs);
+    QFETCH(QByteArray, bound);
+    (*m_server)->setEndlessReplies({request}, dripMs);
+    CloudStorageClient::Config c = config();
+    c.blockWorkers = 1;
+    // Only the request under test is short: a loaded machine must not end the others.
+    constexpr int shortMs = 500;
+    if (request == "stat")
+        c.deadlines.statMs = shortMs;
+    else if (request == "mkfile")
+        c.deadlines.makeFileMs = shortMs;
+    else
+        c.deadlines.chunkMs = shortMs;
+    // Should it never end, the test fails instead of waiting for ever.
+    QElapsedTimer clock;
+    clock.start();
+    c.cancelled = [&clock] { return clock.elapsed() > 60000; };
+
+    CloudStorageClient client(c);
+    const CloudStorageClient::Result result =
+        request == "stat" ? client.stat(bucket, "k.bin")
+                          : client.putFile(token("k.bin", QDateTime::currentSecsSinceEpoch() + 3600), "k.bin",
+                                           writeFile(pattern(CloudStorageClient::ChunkSize + 1)));
+    QCOMPARE(result.code, int(CloudStorageClient::NoReply));
+    QVERIFY2(result.body.size() <= 64 * 1024, QByteArray::number(result.body.size()));
+    QVERIFY2(result.message.contains(bound), result.message);
+}
+
+// Nothing thrown crosses the transfer library: the request fails instead.
+void TestCloudStorageClient::test_throwingCancelCheckEndsTheRequest()
+{
+    // The answer keeps coming, so the check is asked during the transfer.
+    (*m_server)->setEndlessReplies({"stat"}, 50);
+    int asked = 0;
+    CloudStorageClient::Config c = config();
+    c.cancelled = [&asked]() -> bool {
+        if (++asked > 1)
+            throw std::runtime_error("the check broke");
+        return false;
+    };
+    CloudStorageClient client(c);
+    QCOMPARE(client.stat(bucket, "k.bin").code, int(CloudStorageClient::NoReply));
+    QVERIFY(asked > 1);
 }
 
 void TestCloudStorageClient::test_statTellsPresentAbsentAndError()

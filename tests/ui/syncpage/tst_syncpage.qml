@@ -28,6 +28,8 @@ TestCase {
     function init() {
         movraTranslator.installTranslator("en")
         store.delay = 0
+        store.setEndlessReplies([], 0)
+        store.requestDeadline = 0
         ;[robotA, robotB].forEach(function (robot) {
             robot.lockedBy = ""
             robot.failures = {}
@@ -151,6 +153,28 @@ TestCase {
         tryCompare(dbLock, "held", false, 10000)
         page.resumeItem(page.syncingList.get(0).key)
         compare(page.syncingList.get(0).status, "status_uploading")
+        tryVerify(function () { return store.hasObject(movraApp.remoteFileName(file)) }, 8000, "file uploaded")
+    }
+
+    // A store that drips its answers a byte at a time: the item's stat and
+    // upload end by their deadlines and the item fails; resumed once the
+    // store answers again, its file is uploaded.
+    function test_drippingStoreFailsTheUploadAndResumeSendsIt() {
+        var file = fixture.file("drip.mp3", "drip")
+        var page = startPage([row("drip.mp3", "Music", robotA.sn, "status_upload_failed",
+                                  { url: file, remote: movraApp.remoteFileName(file) })])
+        page.initSyncPage()
+        page.visible = true
+        store.requestDeadline = 1000
+        store.setEndlessReplies(["stat", "mkblk", "bput", "mkfile"], 50)
+        page.resumeItem(page.syncingList.get(0).key)
+        compare(page.syncingList.get(0).status, "status_uploading")
+        tryCompare(page.syncingList.get(0), "status", "status_upload_failed", 20000)
+        compare(fixture.child("progressText").text, "Failed")
+        verify(!store.hasObject(movraApp.remoteFileName(file)))
+
+        store.setEndlessReplies([], 0)
+        page.resumeItem(page.syncingList.get(0).key)
         tryVerify(function () { return store.hasObject(movraApp.remoteFileName(file)) }, 8000, "file uploaded")
     }
 
