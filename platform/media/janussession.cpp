@@ -15,6 +15,8 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
+#include <cmath>
+
 Q_LOGGING_CATEGORY(lcJanus, "movra.media.janus")
 
 namespace media {
@@ -83,6 +85,14 @@ QString JanusSession::localAddressOf(const QUrl &server)
 QJsonObject JanusSession::pluginData(const QJsonObject &message)
 {
     return message.value(QLatin1String("plugindata")).toObject().value(QLatin1String("data")).toObject();
+}
+
+quint64 JanusSession::idOf(const QJsonValue &value, quint64 largest)
+{
+    const double number = value.toDouble(0);
+    if (!value.isDouble() || !(number >= 1 && number <= double(largest)) || std::floor(number) != number)
+        return 0;
+    return quint64(number);
 }
 
 int JanusSession::errorOf(const QJsonObject &message)
@@ -295,7 +305,7 @@ void JanusSession::create(std::function<void(bool ok, int code)> done)
     askSessionTimeout();
     post(m_server, QJsonObject{{QStringLiteral("janus"), QStringLiteral("create")}},
          [this, done](const QJsonObject &message) {
-        const quint64 id = quint64(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")).toDouble());
+        const quint64 id = idOf(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")));
         if (message.value(QLatin1String("janus")).toString() != QLatin1String("success") || id == 0) {
             done(false, errorOf(message));
             return;
@@ -312,7 +322,7 @@ void JanusSession::attach(std::function<void(quint64 handle)> done)
     post(sessionUrl(), QJsonObject{{QStringLiteral("janus"), QStringLiteral("attach")},
                                    {QStringLiteral("plugin"), QStringLiteral("janus.plugin.videoroom")}},
          [done](const QJsonObject &message) {
-        done(quint64(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")).toDouble()));
+        done(idOf(message.value(QLatin1String("data")).toObject().value(QLatin1String("id"))));
     });
 }
 
@@ -340,7 +350,7 @@ void JanusSession::joinRoom(quint64 handle, const QJsonObject &join, const QByte
                                  {QStringLiteral("admin_key"), QString::fromLatin1(adminKey)},
                                  {QStringLiteral("signed_tokens"), true},
                                  {QStringLiteral("is_private"), true},
-                                 {QStringLiteral("publishers"), 32},
+                                 {QStringLiteral("publishers"), roomPublishers},
                                  {QStringLiteral("videocodec"), QStringLiteral("vp8,h264")},
                                  {QStringLiteral("audiocodec"), QStringLiteral("opus")}};
         message(handle, create, QJsonObject(), [=](const QJsonObject &created) {
@@ -443,7 +453,7 @@ void JanusSession::dispatch(const QJsonObject &message)
         reply(message);
         return;
     }
-    emit event(quint64(message.value(QLatin1String("sender")).toDouble()), message);
+    emit event(idOf(message.value(QLatin1String("sender"))), message);
 }
 
 void JanusSession::fail()

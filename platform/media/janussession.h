@@ -59,6 +59,17 @@ public:
     // The plugin's answer inside a message, and its error code (0 for none).
     static QJsonObject pluginData(const QJsonObject &message);
     static int errorOf(const QJsonObject &message);
+    // Janus draws session and handle ids below 2^53, the integers a JSON
+    // number holds exactly.
+    static constexpr quint64 maxId = quint64(1) << 53;
+    // An id the server sent (a session's, a handle's, a feed's): a JSON
+    // number that is a whole number from 1 to largest; 0 for anything else
+    // (text, fractions, negatives, numbers past largest), which no cast may
+    // turn into an id.
+    static quint64 idOf(const QJsonValue &value, quint64 largest = maxId);
+    // The rooms we make hold this many publishers at most: a page's nine
+    // robots and the operators who call them, with room to spare.
+    static constexpr int roomPublishers = 32;
 
     JanusSession(const QUrl &server, const QByteArray &secret, QObject *parent = nullptr);
     ~JanusSession() override;
