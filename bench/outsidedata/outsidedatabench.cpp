@@ -9,19 +9,27 @@
 // stat or chunk answers never end (a flood, a drip). Per case: the longest stall of
 // the GUI thread (a 1 ms timer that should tick on time) and the peak
 // resident memory added. The test server runs on a thread of its own.
+// A Janus session against a server whose long poll or POST answer never ends,
+// or drips; the engine as the pages join a room that lists 3,000 publishers.
 // One row per case, in the table of scripts/run-benchmarks.sh.
 #include "boundedimageprovider.h"
 #include "boundedreply.h"
+#include "channelkey.h"
 #include "cloudstorageclient.h"
 #include "dataroot.h"
 #include "hostiledata.h"
 #include "httptestserver.h"
+#include "janussession.h"
+#include "mediaengine.h"
 #include "movrahttpadm.h"
 #include "transferfile.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDateTime>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -33,6 +41,7 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -141,6 +150,12 @@ public:
     QString serve(const QByteArray &path, const HttpTestServer::Response &response)
     {
         onThread([&] { m_server->setResponse(path, response); });
+        return m_server->url(path).toString();
+    }
+    // Answers computed per request, on the server's thread; the URL of path.
+    QString handle(const QByteArray &path, HttpTestServer::Handler handler)
+    {
+        onThread([&] { m_server->setHandler(std::move(handler)); });
         return m_server->url(path).toString();
     }
 
@@ -313,6 +328,123 @@ void endlessAndDrippingCases(ServerThread &server)
     restCase(server, QStringLiteral("REST reply, a byte every 0.5 s (maxReplyMs 60 s)"), dripping);
 }
 
+// Janus: a server with one session (7), whose requests of one method and
+// path get the hostile answer (counted); the others are answered as Janus
+// does, but that the long poll has nothing to say.
+HttpTestServer::Handler janusServer(const QByteArray &hostileMethod, const QByteArray &hostilePath,
+                                    const HttpTestServer::Response &hostile, std::shared_ptr<std::atomic<int>> hostileAnswers)
+{
+    return [=](const HttpTestServer::Request &request) {
+        if (request.method == hostileMethod && request.path() == hostilePath) {
+            ++*hostileAnswers;
+            return hostile;
+        }
+        HttpTestServer::Response response{200, R"({"janus":"ack"})", "application/json"};
+        if (request.path() == "/janus")
+            response.body = R"({"janus":"success","data":{"id":7}})";
+        else if (request.path() == "/janus/7" && request.method == "GET")
+            response.stall = true;
+        return response;
+    };
+}
+
+// A session on the GUI thread; the case ends when it is lost, once the
+// hostile request went a second time, or (untilMade) once the session is made.
+void janusSessionCase(ServerThread &server, const QString &name, const QByteArray &hostileMethod,
+                      const QByteArray &hostilePath, const HttpTestServer::Response &hostile, bool untilMade = false)
+{
+    auto hostileAnswers = std::make_shared<std::atomic<int>>(0);
+    const QUrl url(server.handle("/janus", janusServer(hostileMethod, hostilePath, hostile, hostileAnswers)));
+    media::JanusSession session(url, "bench");
+    QElapsedTimer clock;
+    measure(name, [&](std::function<void(QString)> done) {
+        clock.start();
+        QObject::connect(&session, &media::JanusSession::lost, [&clock, done] {
+            done(QStringLiteral("session lost after %1 ms").arg(clock.elapsed()));
+        });
+        auto *again = new QTimer(&session);
+        QObject::connect(again, &QTimer::timeout, [&clock, hostileAnswers, done] {
+            if (*hostileAnswers >= 2)
+                done(QStringLiteral("ended and sent again after %1 ms").arg(clock.elapsed()));
+        });
+        again->start(5);
+        session.create([&clock, done, untilMade](bool ok, int) {
+            if (ok && untilMade)
+                done(QStringLiteral("session made in %1 ms").arg(clock.elapsed()));
+        });
+    });
+}
+
+// The engine as the pages join a room whose join answer lists 3,000
+// publishers. Ends at the first keepalive, two seconds after the answer,
+// which comes after every request the answer caused.
+void janusRoomCase(ServerThread &server)
+{
+    QByteArrayList publishers;
+    for (int uid = 1; uid <= 3000; ++uid)
+        publishers.append(R"({"id":)" + QByteArray::number(uid) + R"(,"display":"robot","streams":)"
+                          R"([{"type":"video","mid":"0"},{"type":"audio","mid":"1"}]})");
+    const QByteArray joined = R"({"janus":"event","plugindata":{"data":{"videoroom":"joined","publishers":[)"
+                              + publishers.join(',') + "]}}}";
+    auto attaches = std::make_shared<std::atomic<int>>(0);
+    auto keepalives = std::make_shared<std::atomic<int>>(0);
+    const QUrl url(server.handle("/janus", [=](const HttpTestServer::Request &request) {
+        const QJsonObject message = QJsonDocument::fromJson(request.body).object();
+        const QJsonObject body = message.value(QLatin1String("body")).toObject();
+        HttpTestServer::Response response{200, R"({"janus":"ack"})", "application/json"};
+        if (request.path() == "/janus")
+            response.body = R"({"janus":"success","data":{"id":7}})";
+        else if (request.method == "GET")
+            response.stall = request.path() == "/janus/7";
+        else if (message.value(QLatin1String("janus")) == QLatin1String("attach"))
+            response.body = R"({"janus":"success","data":{"id":)" + QByteArray::number(100 + (*attaches)++) + "}}";
+        else if (message.value(QLatin1String("janus")) == QLatin1String("keepalive"))
+            ++*keepalives;
+        else if (body.value(QLatin1String("ptype")) == QLatin1String("publisher"))
+            response.body = joined;
+        return response;
+    }));
+
+    struct Events : media::MediaEventHandler
+    {
+        std::atomic<qint64> joinedMs{-1};
+        QElapsedTimer clock;
+        void onJoinChannelSuccess(const char *, quint32, int) override { joinedMs = clock.elapsed(); }
+    } events;
+    media::MediaEngine *engine = media::createMediaEngine(media::MediaServer{QStringLiteral("janus"), url, "bench"});
+    const QByteArray appId = "0123456789abcdef0123456789abcdef";
+    engine->initialize(&events, QString::fromLatin1(appId));
+    engine->queryParameters()->setParameters(R"({"rtc.audio.mute_me":true,"rtc.video.mute_me":true})");
+    const QByteArray key = media::DynamicKey4::generateMediaChannelKey(
+        appId, "fedcba9876543210fedcba9876543210", "room", quint32(QDateTime::currentSecsSinceEpoch()), 1, 900000, 0);
+    QObject context;
+    measure(QStringLiteral("Janus room listing 3,000 publishers"), [&](std::function<void(QString)> done) {
+        events.clock.start();
+        auto *poll = new QTimer(&context);
+        QObject::connect(poll, &QTimer::timeout, [&events, attaches, keepalives, done] {
+            if (*keepalives >= 1)
+                done(QStringLiteral("%1 attach requests (goal <= 10); joined in %2 ms")
+                         .arg(int(*attaches)).arg(qint64(events.joinedMs)));
+        });
+        poll->start(5);
+        engine->joinChannel(key, "room", nullptr, 900000);
+    });
+    engine->release(false);
+}
+
+void janusCases(ServerThread &server, const HttpTestServer::Response &endless)
+{
+    const HttpTestServer::Response created{200, R"({"janus":"success","data":{"id":7}})", "application/json"};
+    janusSessionCase(server, QStringLiteral("anchor: Janus session made"), "NONE", "", created, true);
+    janusSessionCase(server, QStringLiteral("Janus long poll answered endlessly"), "GET", "/janus/7", endless);
+    janusSessionCase(server, QStringLiteral("Janus POST answered endlessly"), "POST", "/janus", endless);
+    HttpTestServer::Response dripping = created;
+    dripping.dripMs = 500;
+    janusSessionCase(server, QStringLiteral("Janus POST answer dripping 1 byte / 0.5 s (deadline 10 s)"), "POST", "/janus",
+                     dripping);
+    janusRoomCase(server);
+}
+
 }
 
 int main(int argc, char **argv)
@@ -358,5 +490,7 @@ int main(int argc, char **argv)
     pictureCase(&engine, QStringLiteral("face picture, %1 MB PNG of 20000 x 20000, over HTTP").arg(size),
                 server.serve("/faces/head.png", remote));
     pictureCase(&engine, QStringLiteral("face picture of 300 MB over HTTP"), server.serve("/faces/huge.png", huge));
+
+    janusCases(server, endless);
     return 0;
 }

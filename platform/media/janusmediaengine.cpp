@@ -12,6 +12,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <limits>
+
 Q_LOGGING_CATEGORY(lcJanusEngine, "movra.media.janus.engine")
 
 namespace media {
@@ -28,10 +31,23 @@ constexpr int qualityMs = 2000;
 // Janus's answers that mean our token was not good.
 constexpr int unauthorized = 403;
 constexpr int unauthorizedRoom = 433;
+// No page shows more than nine robots at once (the central control's three
+// by three); each subscription costs a handle, a peer connection and its
+// decoders. The robots of a room past these wait until one leaves.
+constexpr int maxSubscriptions = 9;
+// No room of ours holds more publishers; the rest of a longer list is not
+// followed at all.
+constexpr int maxFeeds = JanusSession::roomPublishers;
 
 QString text(const QJsonObject &object, const char *key)
 {
     return object.value(QLatin1String(key)).toString();
+}
+
+// A robot's uid as the server names it; 0 for none in range.
+quint32 uidOf(const QJsonValue &value)
+{
+    return quint32(JanusSession::idOf(value, std::numeric_limits<quint32>::max()));
 }
 
 } // namespace
@@ -236,9 +252,8 @@ void JanusMediaEngine::onEvent(quint64 handle, const QJsonObject &message)
     if (handle == m_watcher) {
         addPublishers(data.value(QLatin1String("publishers")).toArray());
         for (const char *key : {"leaving", "unpublished"}) {
-            const QJsonValue feed = data.value(QLatin1String(key));
-            if (feed.isDouble())
-                feedGone(quint32(feed.toDouble()), UserOfflineQuit);
+            if (const quint32 uid = uidOf(data.value(QLatin1String(key))))
+                feedGone(uid, UserOfflineQuit);
         }
         return;
     }
@@ -253,13 +268,19 @@ void JanusMediaEngine::onEvent(quint64 handle, const QJsonObject &message)
     }
 }
 
+// Display names are never read: a robot is its id.
 void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
 {
     for (const QJsonValue &value : publishers) {
         const QJsonObject publisher = value.toObject();
-        const quint32 uid = quint32(publisher.value(QLatin1String("id")).toDouble());
+        const quint32 uid = uidOf(publisher.value(QLatin1String("id")));
         if (uid == 0 || uid == m_uid || m_feeds.contains(uid))
             continue;
+        if (m_feeds.size() >= maxFeeds) {
+            qCWarning(lcJanusEngine) << "addPublishers: the room lists more than maxFeeds of" << maxFeeds
+                                     << "publishers; the rest are not followed";
+            break;
+        }
         Feed feed;
         for (const QJsonValue &stream : publisher.value(QLatin1String("streams")).toArray()) {
             const QJsonObject s = stream.toObject();
@@ -270,12 +291,29 @@ void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
                                                 {QStringLiteral("mid"), s.value(QLatin1String("mid"))}});
         }
         feed.serial = ++m_serials;
-        const bool sends = !feed.streams.isEmpty();
         qCDebug(lcJanusEngine) << "publisher" << uid << "with" << feed.streams.size() << "streams";
         m_feeds.insert(uid, feed);
         post([uid, elapsed = elapsed()](MediaEventHandler *handler) { handler->onUserJoined(uid, elapsed); });
-        if (sends)
-            subscribe(uid);
+    }
+    subscribeWaiting();
+}
+
+// Robots that send and have no subscription get one, in the order they came,
+// while fewer than maxSubscriptions run.
+void JanusMediaEngine::subscribeWaiting()
+{
+    QVector<QPair<quint64, quint32>> waiting;   // serial, uid
+    int running = 0;
+    for (auto feed = m_feeds.cbegin(); feed != m_feeds.cend(); ++feed) {
+        if (feed->subscribed)
+            ++running;
+        else if (!feed->streams.isEmpty())
+            waiting.append({feed->serial, feed.key()});
+    }
+    std::sort(waiting.begin(), waiting.end());
+    for (int i = 0; i < waiting.size() && running + i < maxSubscriptions; ++i) {
+        m_feeds[waiting[i].second].subscribed = true;
+        subscribe(waiting[i].second);
     }
 }
 
@@ -382,10 +420,13 @@ void JanusMediaEngine::feedGone(quint32 uid, int reason)
     delete feed->peer;
     if (feed->handle)
         m_session->detach(feed->handle);
+    const bool subscribed = feed->subscribed;
     m_feeds.erase(feed);
     if (m_feeds.isEmpty())
         m_receiving = false;
     post([uid, reason](MediaEventHandler *handler) { handler->onUserOffline(uid, reason); });
+    if (subscribed)
+        subscribeWaiting();
 }
 
 // In a room and not muted altogether: the camera and the microphone go out on

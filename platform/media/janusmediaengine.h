@@ -21,12 +21,12 @@ class WebRtcPeer;
 
 // An engine on a Janus VideoRoom server. A channel is a room; the engine joins
 // it under its uid as a publisher, which brings the room's publishers and
-// departures, and subscribes to each robot's video and sound on a handle and
-// a peer connection of the robot's own: robots that arrive together negotiate
-// side by side, and one that leaves ends only its own subscription. The
-// publisher handle sends this machine's camera and microphone while the local
-// mutes are off (a call), the camera only while video is on, and the local
-// renderer shows the camera as it is sent.
+// departures, and subscribes to each robot's video and sound (nine robots at
+// most at once) on a handle and a peer connection of the robot's own: robots
+// that arrive together negotiate side by side, and one that leaves ends only
+// its own subscription. The publisher handle sends this machine's camera and
+// microphone while the local mutes are off (a call), the camera only while
+// video is on, and the local renderer shows the camera as it is sent.
 //
 // Threads: calls on the owner's thread; the session, the peer connections and
 // the handler's events on the event thread; frames on GStreamer's streaming
@@ -67,7 +67,8 @@ private:
     struct Feed
     {
         QJsonArray       streams;           // its video and sound streams
-        quint64          serial = 0;        // tells late answers from those of this subscription
+        quint64          serial = 0;        // in arrival order; tells late answers from those of this subscription
+        bool             subscribed = false; // it has a subscription, or one is under way
         quint64          handle = 0;
         WebRtcPeer      *peer = nullptr;
         QSet<QByteArray> sounds;            // the mids of its sound streams
@@ -76,6 +77,7 @@ private:
     };
 
     void addPublishers(const QJsonArray &publishers);
+    void subscribeWaiting();
     void subscribe(quint32 uid);
     Feed *subscription(quint32 uid, quint64 serial);
     void applyOffer(quint32 uid, Feed &feed, const QJsonObject &offer);

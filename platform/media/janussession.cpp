@@ -15,6 +15,8 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
+#include <cmath>
+
 Q_LOGGING_CATEGORY(lcJanus, "movra.media.janus")
 
 namespace media {
@@ -25,9 +27,6 @@ namespace {
 // (10 s in ours); a pending long poll does not count. Often enough that a
 // robot whose network pauses for some seconds keeps its session.
 constexpr int keepaliveMs = 2000;
-// The server answers a long poll within 30 s, with a keepalive at worst.
-constexpr int pollTimeoutMs = 45000;
-constexpr int requestTimeoutMs = 10000;
 // A request or poll without an answer goes again after this pause: soon for a
 // link that recovers, and no busy loop on one that fails at once.
 constexpr int resendMs = 1000;
@@ -46,35 +45,18 @@ constexpr qint64 tokenLifetimeS = 300;
 // for long SDPs and candidates, and keeps what a broken or hostile server
 // sends from piling up in memory.
 constexpr qint64 maxReplyBytes = 1024 * 1024;
+// How far the network thread reads ahead of what we took: most answers come
+// whole within it, and what a hostile server sends piles up nowhere.
+constexpr qint64 readAheadBytes = 64 * 1024;
 
 // Uncompressed: inflating would make the bytes held differ from the bytes
 // counted.
-QNetworkRequest jsonRequest(const QUrl &url, int timeout)
+QNetworkRequest jsonRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Accept-Encoding", "identity");
-    request.setTransferTimeout(timeout);
     return request;
-}
-
-// Aborts a reply as it arrives once it comes compressed or passes
-// maxReplyBytes: it then finishes with an error, as a network failure does.
-void bound(QNetworkReply *reply)
-{
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
-        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-        if (!encoding.isEmpty() && encoding != "identity") {
-            qCWarning(lcJanus) << "bound: reply compressed although refused, aborted";
-            reply->abort();
-        }
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > maxReplyBytes || total > maxReplyBytes) {
-            qCWarning(lcJanus) << "bound: reply passes maxReplyBytes of" << maxReplyBytes << ", aborted";
-            reply->abort();
-        }
-    });
 }
 
 } // namespace
@@ -103,6 +85,14 @@ QString JanusSession::localAddressOf(const QUrl &server)
 QJsonObject JanusSession::pluginData(const QJsonObject &message)
 {
     return message.value(QLatin1String("plugindata")).toObject().value(QLatin1String("data")).toObject();
+}
+
+quint64 JanusSession::idOf(const QJsonValue &value, quint64 largest)
+{
+    const double number = value.toDouble(0);
+    if (!value.isDouble() || !(number >= 1 && number <= double(largest)) || std::floor(number) != number)
+        return 0;
+    return quint64(number);
 }
 
 int JanusSession::errorOf(const QJsonObject &message)
@@ -170,6 +160,50 @@ QUrl JanusSession::sessionUrl() const
     return url;
 }
 
+// A reply is taken as it arrives; one that comes compressed or passes
+// maxReplyBytes is dropped, and the session is lost: a server that sends such
+// a thing sends it again. One not done by its deadline (a byte at a time trips
+// no time-out on silence) finishes with an error, as a late answer does.
+std::shared_ptr<QByteArray> JanusSession::bound(QNetworkReply *reply, int deadlineMs)
+{
+    // QtNetwork's thread reads ahead of what we took only this far. It heeds
+    // a size set before the request starts (a GET starts later) or after it
+    // started (a POST starts at once); either alone let GBs through.
+    reply->setReadBufferSize(readAheadBytes);
+    QTimer::singleShot(0, reply, [reply] { reply->setReadBufferSize(readAheadBytes); });
+    auto body = std::make_shared<QByteArray>();
+    const auto refuse = [this, reply, body] {
+        body->clear();
+        fail();
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuse] {
+        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+        if (!encoding.isEmpty() && encoding != "identity") {
+            qCWarning(lcJanus) << "bound: reply compressed although refused, aborted; the session is lost";
+            refuse();
+        } else if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxReplyBytes) {
+            qCWarning(lcJanus) << "bound: reply announces more than maxReplyBytes of" << maxReplyBytes
+                               << ", aborted; the session is lost";
+            refuse();
+        }
+    });
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, body, refuse] {
+        body->append(reply->readAll());
+        if (body->size() > maxReplyBytes) {
+            qCWarning(lcJanus) << "bound: reply passes maxReplyBytes of" << maxReplyBytes << ", aborted; the session is lost";
+            refuse();
+        }
+    });
+    QTimer::singleShot(deadlineMs, reply, [reply, deadlineMs] {
+        if (reply->isFinished())
+            return;
+        qCWarning(lcJanus) << "bound: reply not done within its deadline of" << deadlineMs << "ms, aborted";
+        reply->abort();
+    });
+    return body;
+}
+
 QString JanusSession::nextTransaction()
 {
     return QStringLiteral("m%1").arg(++m_transactions);
@@ -193,16 +227,16 @@ void JanusSession::post(const QUrl &url, QJsonObject request, Reply reply, Unans
 void JanusSession::send(const QUrl &url, QJsonObject request, Unanswered unanswered)
 {
     request.insert(QStringLiteral("token"), QString::fromLatin1(token()));
-    QNetworkReply *answer = m_network->post(jsonRequest(url, requestTimeoutMs),
+    QNetworkReply *answer = m_network->post(jsonRequest(url),
                                             QJsonDocument(request).toJson(QJsonDocument::Compact));
-    bound(answer);
+    const std::shared_ptr<QByteArray> body = bound(answer, m_timings.requestDeadlineMs);
     connect(answer, &QNetworkReply::finished, this, [=, epoch = m_epoch] {
         answer->deleteLater();
-        if (epoch != m_epoch)
+        if (epoch != m_epoch || m_lost)
             return;
         // An aborted reply has nothing to read.
         QJsonObject message = answer->error() == QNetworkReply::NoError
-                              ? QJsonDocument::fromJson(answer->readAll()).object() : QJsonObject();
+                              ? QJsonDocument::fromJson(*body).object() : QJsonObject();
         // Nothing listens on the server's port: the server, and every session it held, is gone.
         const bool refused = answer->error() == QNetworkReply::ConnectionRefusedError;
         if (answer->error() != QNetworkReply::NoError || message.isEmpty()) {
@@ -240,13 +274,13 @@ void JanusSession::askSessionTimeout()
 {
     QUrl url = m_server;
     url.setPath(m_server.path() + QStringLiteral("/info"));
-    QNetworkReply *answer = m_network->get(jsonRequest(url, requestTimeoutMs));
-    bound(answer);
-    connect(answer, &QNetworkReply::finished, this, [this, answer] {
+    QNetworkReply *answer = m_network->get(jsonRequest(url));
+    const std::shared_ptr<QByteArray> body = bound(answer, m_timings.requestDeadlineMs);
+    connect(answer, &QNetworkReply::finished, this, [this, answer, body] {
         answer->deleteLater();
         if (answer->error() != QNetworkReply::NoError || m_lost)
             return;
-        const QJsonObject info = QJsonDocument::fromJson(answer->readAll()).object();
+        const QJsonObject info = QJsonDocument::fromJson(*body).object();
         if (info.isEmpty())
             return;
         heard();
@@ -271,7 +305,7 @@ void JanusSession::create(std::function<void(bool ok, int code)> done)
     askSessionTimeout();
     post(m_server, QJsonObject{{QStringLiteral("janus"), QStringLiteral("create")}},
          [this, done](const QJsonObject &message) {
-        const quint64 id = quint64(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")).toDouble());
+        const quint64 id = idOf(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")));
         if (message.value(QLatin1String("janus")).toString() != QLatin1String("success") || id == 0) {
             done(false, errorOf(message));
             return;
@@ -288,7 +322,7 @@ void JanusSession::attach(std::function<void(quint64 handle)> done)
     post(sessionUrl(), QJsonObject{{QStringLiteral("janus"), QStringLiteral("attach")},
                                    {QStringLiteral("plugin"), QStringLiteral("janus.plugin.videoroom")}},
          [done](const QJsonObject &message) {
-        done(quint64(message.value(QLatin1String("data")).toObject().value(QLatin1String("id")).toDouble()));
+        done(idOf(message.value(QLatin1String("data")).toObject().value(QLatin1String("id"))));
     });
 }
 
@@ -316,7 +350,7 @@ void JanusSession::joinRoom(quint64 handle, const QJsonObject &join, const QByte
                                  {QStringLiteral("admin_key"), QString::fromLatin1(adminKey)},
                                  {QStringLiteral("signed_tokens"), true},
                                  {QStringLiteral("is_private"), true},
-                                 {QStringLiteral("publishers"), 32},
+                                 {QStringLiteral("publishers"), roomPublishers},
                                  {QStringLiteral("videocodec"), QStringLiteral("vp8,h264")},
                                  {QStringLiteral("audiocodec"), QStringLiteral("opus")}};
         message(handle, create, QJsonObject(), [=](const QJsonObject &created) {
@@ -366,17 +400,19 @@ void JanusSession::poll()
     // The token holds + / =, which a query must carry escaped.
     query.addQueryItem(QStringLiteral("token"), QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(token()))));
     url.setQuery(query);
-    m_poll = m_network->get(jsonRequest(url, pollTimeoutMs));
+    m_poll = m_network->get(jsonRequest(url));
     QNetworkReply *reply = m_poll;
-    bound(reply);
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onPolled(reply); });
+    const std::shared_ptr<QByteArray> body = bound(reply, m_timings.pollDeadlineMs);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, body] { onPolled(reply, *body); });
 }
 
-void JanusSession::onPolled(QNetworkReply *reply)
+void JanusSession::onPolled(QNetworkReply *reply, const QByteArray &body)
 {
     reply->deleteLater();
     m_poll = nullptr;
-    const QJsonDocument document = reply->error() == QNetworkReply::NoError ? QJsonDocument::fromJson(reply->readAll())
+    if (m_lost)
+        return;
+    const QJsonDocument document = reply->error() == QNetworkReply::NoError ? QJsonDocument::fromJson(body)
                                                                             : QJsonDocument();
     if (reply->error() == QNetworkReply::ConnectionRefusedError) {
         qCWarning(lcJanus) << "onPolled: the server went away";
@@ -417,7 +453,7 @@ void JanusSession::dispatch(const QJsonObject &message)
         reply(message);
         return;
     }
-    emit event(quint64(message.value(QLatin1String("sender")).toDouble()), message);
+    emit event(idOf(message.value(QLatin1String("sender"))), message);
 }
 
 void JanusSession::fail()

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -26,8 +27,9 @@ class WebRtcPeer;
 // than its time-out while the others get through. Such a request goes again
 // (the next keepalive stands for a keepalive). The session is lost only when
 // the server says so (it forgot the session), when nothing listens on its
-// port any more, or when nothing at all came from it for its session
-// time-out, after which it has dropped the session anyway.
+// port any more, when nothing at all came from it for its session time-out,
+// after which it has dropped the session anyway, or when it sent an answer
+// no Janus sends (past the bound, or compressed).
 class JanusSession : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,17 @@ public:
     // A request's outcome: the server's answer to it (a plugin's synchronous
     // "success" or its "event" with the same transaction) or an "error".
     using Reply = std::function<void(const QJsonObject &message)>;
+
+    // How long a request or a long poll may take in all; tests shorten them,
+    // the product keeps these.
+    struct Timings {
+        // A Janus answer is a few KB sent at once: one not done by then is
+        // late, and goes again.
+        int requestDeadlineMs = 10000;
+        // The server answers a long poll within its long-poll time (30 s),
+        // with a keepalive at worst; the rest is slack for a slow link.
+        int pollDeadlineMs = 45000;
+    };
 
     // TLS, unless the server is on this machine: what goes to one of its own
     // addresses never leaves it.
@@ -46,9 +59,23 @@ public:
     // The plugin's answer inside a message, and its error code (0 for none).
     static QJsonObject pluginData(const QJsonObject &message);
     static int errorOf(const QJsonObject &message);
+    // Janus draws session and handle ids below 2^53, the integers a JSON
+    // number holds exactly.
+    static constexpr quint64 maxId = quint64(1) << 53;
+    // An id the server sent (a session's, a handle's, a feed's): a JSON
+    // number that is a whole number from 1 to largest; 0 for anything else
+    // (text, fractions, negatives, numbers past largest), which no cast may
+    // turn into an id.
+    static quint64 idOf(const QJsonValue &value, quint64 largest = maxId);
+    // The rooms we make hold this many publishers at most: a page's nine
+    // robots and the operators who call them, with room to spare.
+    static constexpr int roomPublishers = 32;
 
     JanusSession(const QUrl &server, const QByteArray &secret, QObject *parent = nullptr);
     ~JanusSession() override;
+
+    // Test-only: shorter deadlines. Call before create().
+    void setTimingsForTests(const Timings &timings) { m_timings = timings; }
 
     // ok false with the server's error code, or 0 when it could not be reached.
     void create(std::function<void(bool ok, int code)> done);
@@ -82,11 +109,13 @@ private:
 
     void post(const QUrl &url, QJsonObject request, Reply reply, Unanswered unanswered = Unanswered::SendAgain);
     void send(const QUrl &url, QJsonObject request, Unanswered unanswered);
+    // The reply's body as it arrives, bounded.
+    std::shared_ptr<QByteArray> bound(QNetworkReply *reply, int deadlineMs);
     void askSessionTimeout();
     void heard();
     void trickle(quint64 handle, const QJsonObject &candidate);
     void poll();
-    void onPolled(QNetworkReply *reply);
+    void onPolled(QNetworkReply *reply, const QByteArray &body);
     void dispatch(const QJsonObject &message);
     void fail();
     QByteArray token() const;
@@ -97,6 +126,7 @@ private:
     const QByteArray        m_secret;
     QNetworkAccessManager  *m_network = nullptr;
     QNetworkReply          *m_poll = nullptr;
+    Timings                 m_timings;
     QTimer                  m_keepalive;
     QTimer                  m_silence;     // nothing came from the server for its session time-out
     quint64                 m_session = 0;
