@@ -356,21 +356,17 @@ void janusSessionCase(ServerThread &server, const QString &name, const QByteArra
     auto hostileAnswers = std::make_shared<std::atomic<int>>(0);
     const QUrl url(server.handle("/janus", janusServer(hostileMethod, hostilePath, hostile, hostileAnswers)));
     media::JanusSession session(url, "bench");
-    QElapsedTimer clock;
     measure(name, [&](std::function<void(QString)> done) {
-        clock.start();
-        QObject::connect(&session, &media::JanusSession::lost, [&clock, done] {
-            done(QStringLiteral("session lost after %1 ms").arg(clock.elapsed()));
-        });
+        QObject::connect(&session, &media::JanusSession::lost, [done] { done(QStringLiteral("session lost")); });
         auto *again = new QTimer(&session);
-        QObject::connect(again, &QTimer::timeout, [&clock, hostileAnswers, done] {
+        QObject::connect(again, &QTimer::timeout, [hostileAnswers, done] {
             if (*hostileAnswers >= 2)
-                done(QStringLiteral("ended and sent again after %1 ms").arg(clock.elapsed()));
+                done(QStringLiteral("ended and sent again"));
         });
         again->start(5);
-        session.create([&clock, done, untilMade](bool ok, int) {
+        session.create([done, untilMade](bool ok, int) {
             if (ok && untilMade)
-                done(QStringLiteral("session made in %1 ms").arg(clock.elapsed()));
+                done(QStringLiteral("session made"));
         });
     });
 }

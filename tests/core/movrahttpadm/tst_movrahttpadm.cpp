@@ -320,7 +320,7 @@ void TestMovraHttpAdm::test_downloadStoresFileBeforeReportingComplete()
 void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory_data()
 {
     QTest::addColumn<HttpTestServer::Response>("response");
-    QTest::addColumn<bool>("download");
+    QTest::addColumn<QString>("kind");
 
     HttpTestServer::Response huge{200, QByteArray(64 * 1024, ' '), "application/json"};
     huge.repeat = 300 * 16;  // 300 MiB
@@ -332,12 +332,13 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory_data()
     HttpTestServer::Response dripping{200, "{}", "application/json"};
     dripping.dripMs = 100;
 
-    for (const bool download : {false, true}) {
-        const char *kind = download ? "download, " : "message, ";
-        QTest::addRow("%shuge body", kind) << huge << download;
-        QTest::addRow("%sendless chunked body", kind) << endless << download;
-        QTest::addRow("%sgzip bomb", kind) << bomb << download;
-        QTest::addRow("%sdripping body", kind) << dripping << download;
+    // A POST goes out at once, a GET and a download later: the network
+    // thread's reading ahead is held differently for each.
+    for (const char *kind : {"get", "post", "download"}) {
+        QTest::addRow("%s, huge body", kind) << huge << kind;
+        QTest::addRow("%s, endless chunked body", kind) << endless << kind;
+        QTest::addRow("%s, gzip bomb", kind) << bomb << kind;
+        QTest::addRow("%s, dripping body", kind) << dripping << kind;
     }
 }
 
@@ -346,7 +347,8 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory_data()
 void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
 {
     QFETCH(HttpTestServer::Response, response);
-    QFETCH(bool, download);
+    QFETCH(QString, kind);
+    const bool download = kind == QLatin1String("download");
     constexpr double allowedMiB = 20;
 
     m_server->setResponse("/files/face.png", response);
@@ -355,6 +357,8 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
     const double before = HostileData::peakResidentMiB();
     if (download)
         m_http->downloadFile(id, urlFor("/files/face.png"));
+    else if (kind == QLatin1String("post"))
+        m_http->postHttpMessage(id, urlFor("/files/face.png"), QStringLiteral("{}"));
     else
         m_http->getHttpMessage(id, urlFor("/files/face.png"), QString());
 
