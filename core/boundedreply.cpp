@@ -32,7 +32,11 @@ BoundedReply::BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *bo
     , m_deadlineName(deadlineName)
     , m_target(target)
 {
+    // Qt's network thread heeds a size set before the request starts (a GET
+    // starts later) or once it has started (a POST starts at once): either
+    // alone let tens of MB through on a busy machine.
     reply->setReadBufferSize(readBufferBytes);
+    QTimer::singleShot(0, reply, [reply] { reply->setReadBufferSize(readBufferBytes); });
     connect(reply, &QNetworkReply::metaDataChanged, this, &BoundedReply::checkCoding);
     connect(reply, &QNetworkReply::readyRead, this, &BoundedReply::drain);
     auto *deadline = new QTimer(this);
