@@ -234,10 +234,11 @@ void TestMain::secondStartBringsTheWindowForward()
 
     auto program = start(m_settings);
     QSignalSpy finished(program.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
-    const QByteArray window = xdotool({QStringLiteral("search"), QStringLiteral("--sync"),
-                                       QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                       QString::number(program->processId())});
-    QVERIFY(!window.isEmpty() && !window.contains('\n'));
+    // Its one window, once shown: a loaded machine may take longer than one
+    // search waits.
+    QList<QByteArray> shown;
+    QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindows(*program)).size() == 1 && !shown.first().isEmpty(), 60000);
+    const QByteArray window = shown.first();
     for (QString &argument : putAway)
         argument.replace(QLatin1String("%1"), QString::fromLatin1(window));
     xdotool(putAway);
