@@ -1,5 +1,7 @@
 #include "janussession.h"
 
+#include "boundedreply.h"
+
 #include "janustoken.h"
 #include "webrtcpeer.h"
 
@@ -45,17 +47,12 @@ constexpr qint64 tokenLifetimeS = 300;
 // for long SDPs and candidates, and keeps what a broken or hostile server
 // sends from piling up in memory.
 constexpr qint64 maxReplyBytes = 1024 * 1024;
-// How far the network thread reads ahead of what we took: most answers come
-// whole within it, and what a hostile server sends piles up nowhere.
-constexpr qint64 readAheadBytes = 64 * 1024;
 
-// Uncompressed: inflating would make the bytes held differ from the bytes
-// counted.
 QNetworkRequest jsonRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("Accept-Encoding", "identity");
+    BoundedReply::prepare(&request);
     return request;
 }
 
@@ -160,48 +157,23 @@ QUrl JanusSession::sessionUrl() const
     return url;
 }
 
-// A reply is taken as it arrives; one that comes compressed or passes
-// maxReplyBytes is dropped, and the session is lost: a server that sends such
-// a thing sends it again. One not done by its deadline (a byte at a time trips
-// no time-out on silence) finishes with an error, as a late answer does.
-std::shared_ptr<QByteArray> JanusSession::bound(QNetworkReply *reply, int deadlineMs)
+void JanusSession::bound(QNetworkReply *reply, int deadlineMs, const char *deadlineName)
 {
-    // QtNetwork's thread reads ahead of what we took only this far. It heeds
-    // a size set before the request starts (a GET starts later) or after it
-    // started (a POST starts at once); either alone let GBs through.
-    reply->setReadBufferSize(readAheadBytes);
-    QTimer::singleShot(0, reply, [reply] { reply->setReadBufferSize(readAheadBytes); });
-    auto body = std::make_shared<QByteArray>();
-    const auto refuse = [this, reply, body] {
-        body->clear();
+    new BoundedReply(reply, maxReplyBytes, "maxReplyBytes", deadlineMs, deadlineName);
+}
+
+// One past maxReplyBytes or compressed loses the session: a server that sends
+// such a thing sends it again. One past its deadline (a byte at a time trips
+// no time-out on silence) is late, as one that never came.
+QByteArray JanusSession::answerOf(QNetworkReply *reply)
+{
+    BoundedReply *bounded = BoundedReply::of(reply);
+    bounded->drain();
+    if (bounded->refused() && !bounded->late()) {
+        qCWarning(lcJanus) << "answerOf: an answer no Janus sends; the session is lost";
         fail();
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, refuse] {
-        const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
-        if (!encoding.isEmpty() && encoding != "identity") {
-            qCWarning(lcJanus) << "bound: reply compressed although refused, aborted; the session is lost";
-            refuse();
-        } else if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxReplyBytes) {
-            qCWarning(lcJanus) << "bound: reply announces more than maxReplyBytes of" << maxReplyBytes
-                               << ", aborted; the session is lost";
-            refuse();
-        }
-    });
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, body, refuse] {
-        body->append(reply->readAll());
-        if (body->size() > maxReplyBytes) {
-            qCWarning(lcJanus) << "bound: reply passes maxReplyBytes of" << maxReplyBytes << ", aborted; the session is lost";
-            refuse();
-        }
-    });
-    QTimer::singleShot(deadlineMs, reply, [reply, deadlineMs] {
-        if (reply->isFinished())
-            return;
-        qCWarning(lcJanus) << "bound: reply not done within its deadline of" << deadlineMs << "ms, aborted";
-        reply->abort();
-    });
-    return body;
+    }
+    return reply->error() == QNetworkReply::NoError && !bounded->refused() ? bounded->body() : QByteArray();
 }
 
 QString JanusSession::nextTransaction()
@@ -229,14 +201,14 @@ void JanusSession::send(const QUrl &url, QJsonObject request, Unanswered unanswe
     request.insert(QStringLiteral("token"), QString::fromLatin1(token()));
     QNetworkReply *answer = m_network->post(jsonRequest(url),
                                             QJsonDocument(request).toJson(QJsonDocument::Compact));
-    const std::shared_ptr<QByteArray> body = bound(answer, m_timings.requestDeadlineMs);
+    bound(answer, m_timings.requestDeadlineMs, "requestDeadlineMs");
     connect(answer, &QNetworkReply::finished, this, [=, epoch = m_epoch] {
         answer->deleteLater();
         if (epoch != m_epoch || m_lost)
             return;
-        // An aborted reply has nothing to read.
-        QJsonObject message = answer->error() == QNetworkReply::NoError
-                              ? QJsonDocument::fromJson(*body).object() : QJsonObject();
+        QJsonObject message = QJsonDocument::fromJson(answerOf(answer)).object();
+        if (m_lost)
+            return;
         // Nothing listens on the server's port: the server, and every session it held, is gone.
         const bool refused = answer->error() == QNetworkReply::ConnectionRefusedError;
         if (answer->error() != QNetworkReply::NoError || message.isEmpty()) {
@@ -275,13 +247,13 @@ void JanusSession::askSessionTimeout()
     QUrl url = m_server;
     url.setPath(m_server.path() + QStringLiteral("/info"));
     QNetworkReply *answer = m_network->get(jsonRequest(url));
-    const std::shared_ptr<QByteArray> body = bound(answer, m_timings.requestDeadlineMs);
-    connect(answer, &QNetworkReply::finished, this, [this, answer, body] {
+    bound(answer, m_timings.requestDeadlineMs, "requestDeadlineMs");
+    connect(answer, &QNetworkReply::finished, this, [this, answer] {
         answer->deleteLater();
-        if (answer->error() != QNetworkReply::NoError || m_lost)
+        if (m_lost)
             return;
-        const QJsonObject info = QJsonDocument::fromJson(*body).object();
-        if (info.isEmpty())
+        const QJsonObject info = QJsonDocument::fromJson(answerOf(answer)).object();
+        if (info.isEmpty() || m_lost)
             return;
         heard();
         const int seconds = info.value(QLatin1String("session-timeout")).toInt(0);
@@ -402,18 +374,19 @@ void JanusSession::poll()
     url.setQuery(query);
     m_poll = m_network->get(jsonRequest(url));
     QNetworkReply *reply = m_poll;
-    const std::shared_ptr<QByteArray> body = bound(reply, m_timings.pollDeadlineMs);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body] { onPolled(reply, *body); });
+    bound(reply, m_timings.pollDeadlineMs, "pollDeadlineMs");
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onPolled(reply); });
 }
 
-void JanusSession::onPolled(QNetworkReply *reply, const QByteArray &body)
+void JanusSession::onPolled(QNetworkReply *reply)
 {
     reply->deleteLater();
     m_poll = nullptr;
     if (m_lost)
         return;
-    const QJsonDocument document = reply->error() == QNetworkReply::NoError ? QJsonDocument::fromJson(body)
-                                                                            : QJsonDocument();
+    const QJsonDocument document = QJsonDocument::fromJson(answerOf(reply));
+    if (m_lost)
+        return;
     if (reply->error() == QNetworkReply::ConnectionRefusedError) {
         qCWarning(lcJanus) << "onPolled: the server went away";
         fail();

@@ -8,7 +8,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <memory>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -109,13 +108,15 @@ private:
 
     void post(const QUrl &url, QJsonObject request, Reply reply, Unanswered unanswered = Unanswered::SendAgain);
     void send(const QUrl &url, QJsonObject request, Unanswered unanswered);
-    // The reply's body as it arrives, bounded.
-    std::shared_ptr<QByteArray> bound(QNetworkReply *reply, int deadlineMs);
+    // Reads the reply under the answers' bound and the given deadline.
+    void bound(QNetworkReply *reply, int deadlineMs, const char *deadlineName);
+    // Its body once finished; empty unless it came whole and in time.
+    QByteArray answerOf(QNetworkReply *reply);
     void askSessionTimeout();
     void heard();
     void trickle(quint64 handle, const QJsonObject &candidate);
     void poll();
-    void onPolled(QNetworkReply *reply, const QByteArray &body);
+    void onPolled(QNetworkReply *reply);
     void dispatch(const QJsonObject &message);
     void fail();
     QByteArray token() const;

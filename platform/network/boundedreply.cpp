@@ -37,7 +37,7 @@ BoundedReply::BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *bo
     // alone let tens of MB through on a busy machine.
     reply->setReadBufferSize(readBufferBytes);
     QTimer::singleShot(0, reply, [reply] { reply->setReadBufferSize(readBufferBytes); });
-    connect(reply, &QNetworkReply::metaDataChanged, this, &BoundedReply::checkCoding);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &BoundedReply::checkHead);
     connect(reply, &QNetworkReply::readyRead, this, &BoundedReply::drain);
     auto *deadline = new QTimer(this);
     deadline->setSingleShot(true);
@@ -58,12 +58,19 @@ BoundedReply *BoundedReply::of(const QNetworkReply *reply)
     return reply->findChild<BoundedReply *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void BoundedReply::checkCoding()
+void BoundedReply::checkHead()
 {
+    if (refused())
+        return;
     const QByteArray coding = m_reply->rawHeader("Content-Encoding").trimmed().toLower();
-    if (!refused() && !coding.isEmpty() && coding != "identity") {
-        qCWarning(lcBoundedReply) << "checkCoding reply coded although none was asked for, aborted";
+    if (!coding.isEmpty() && coding != "identity") {
+        qCWarning(lcBoundedReply) << "checkHead reply compressed although no coding was asked for, aborted";
         refuse(QStringLiteral("The reply is coded although no coding was asked for"));
+    } else if (m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_maxBytes) {
+        // Refused before a byte of it is taken.
+        qCWarning(lcBoundedReply) << "checkHead reply announces more than" << m_boundName << "of" << m_maxBytes
+                                  << "bytes, aborted";
+        refuse(QStringLiteral("The reply is larger than %1 bytes").arg(m_maxBytes));
     }
 }
 
@@ -88,6 +95,7 @@ void BoundedReply::drain()
 void BoundedReply::passDeadline()
 {
     qCWarning(lcBoundedReply) << "passDeadline reply passed" << m_deadlineName << "of" << m_deadlineMs << "ms, aborted";
+    m_late = true;
     refuse(QStringLiteral("The reply took longer than %1 ms").arg(m_deadlineMs));
 }
 

@@ -13,6 +13,7 @@ class QNetworkRequest;
 // uncompressed: Qt inflates gzip and deflate with no limit of its own, a whole
 // socket read at a time (a gzip bomb took 65-140 MB before a byte could be
 // counted), so the request asks for no coding and a coded body is refused.
+// A body announced past the bound is refused from its head.
 // A reply also ends at its deadline: the transfer time-out fires only after a
 // silence, so a body that trickles in would otherwise never end.
 // Lives as a child of the reply, on the reply's thread.
@@ -46,6 +47,8 @@ public:
     void drain();
     // The reply was ended here: too large, too slow, or coded.
     bool refused() const { return !m_refusal.isEmpty(); }
+    // Ended for its deadline: a late answer rather than a wrong one.
+    bool late() const { return m_late; }
     // The body kept in memory (no target), empty once refused.
     QByteArray body() const { return m_body; }
     // Why it was refused, for callers.
@@ -55,7 +58,8 @@ private:
     // Tests shorten deadlines through MOVRA_HTTP_DEADLINE_MS, read once.
     static int shortened(int deadlineMs);
     void refuse(const QString &why);
-    void checkCoding();
+    // Coded, or announced past the bound.
+    void checkHead();
     void passDeadline();
 
     QNetworkReply *m_reply;
@@ -67,4 +71,5 @@ private:
     QByteArray     m_body;
     qint64         m_received = 0;
     QString        m_refusal;
+    bool           m_late = false;
 };
