@@ -186,11 +186,6 @@ QByteArray ObjectStoreSimulator::baseUrl() const
     return "http://127.0.0.1:" + QByteArray::number(m_server.serverPort());
 }
 
-QByteArray ObjectStoreSimulator::otherBaseUrl() const
-{
-    return "http://127.0.0.1:" + QByteArray::number(m_otherServer.serverPort());
-}
-
 QString ObjectStoreSimulator::newFilePath(const char *suffix) const
 {
     return m_dir + QLatin1Char('/') + QString::fromLatin1(newContext() + suffix);

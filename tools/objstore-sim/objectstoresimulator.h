@@ -41,9 +41,6 @@ public:
     bool listen(quint16 port = 0);
     // "http://127.0.0.1:<port>": upload host, management host and delivery base.
     QByteArray baseUrl() const;
-    // A second port of the same service, which the replies can name as the
-    // host for the next request.
-    QByteArray otherBaseUrl() const;
 
     // Objects
     void seedObject(const QByteArray &key, const QByteArray &data);
