@@ -2,7 +2,6 @@
 
 #include "cloudstorageauth.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -146,7 +145,6 @@ struct BlockWorker {
     QByteArray                   context;
     QByteArray                   host;             // of the next request
     QByteArray                   url;
-    QElapsedTimer                clock;            // of the chunk on the wire
     CloudStorageClient::Result   reply;
 
     ~BlockWorker()
@@ -221,7 +219,6 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
         w.reply = Result();
         curl_easy_setopt(w.easy, CURLOPT_URL, w.url.constData());
         curl_easy_setopt(w.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(w.length));
-        w.clock.start();
         curl_multi_add_handle(multi, w.easy);
         curl_multi_perform(multi, &running);
     };
@@ -271,7 +268,7 @@ CloudStorageClient::Result CloudStorageClient::putFile(const QByteArray &token, 
                 failedBlockSize = w.blockSize;
                 break;
             }
-            const Result reply = finish(easy, transfer, w.reply, chunkDeadline, w.clock.elapsed());
+            const Result reply = finish(easy, transfer, w.reply, chunkDeadline);
             const QJsonObject fields = replyObject(reply);
             w.context = fields.value(QLatin1String("ctx")).toString().toLatin1();
             w.offset += w.length;
@@ -383,13 +380,10 @@ CloudStorageClient::Result CloudStorageClient::perform(const QByteArray &url, co
     curl_slist *headers = requestHeaders(authorization, contentType);
     prepare(curl, headers, &result, deadline);
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    QElapsedTimer clock;
-    clock.start();
     const CURLcode transfer = curl_easy_perform(curl);
-    const qint64 elapsedMs = clock.elapsed();
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
     curl_slist_free_all(headers);
-    return finish(curl, transfer, result, deadline, elapsedMs);
+    return finish(curl, transfer, result, deadline);
 }
 
 void CloudStorageClient::prepare(void *handle, void *headers, Result *result, const Deadline &deadline)
@@ -414,12 +408,14 @@ void CloudStorageClient::prepare(void *handle, void *headers, Result *result, co
 }
 
 CloudStorageClient::Result CloudStorageClient::finish(void *handle, int transfer, Result result,
-                                                      const Deadline &deadline, qint64 elapsedMs)
+                                                      const Deadline &deadline)
 {
     // The stall limit and the connect time-out end a transfer with the same
-    // code, but seconds sooner; the library's clock and ours round apart by a
-    // millisecond or two.
-    if (transfer == CURLE_OPERATION_TIMEDOUT && elapsedMs + 10 >= deadline.ms) {
+    // code, but seconds sooner; the transfer's own time rounds below the
+    // deadline by a millisecond or two.
+    curl_off_t tookUs = 0;
+    curl_easy_getinfo(static_cast<CURL *>(handle), CURLINFO_TOTAL_TIME_T, &tookUs);
+    if (transfer == CURLE_OPERATION_TIMEDOUT && tookUs / 1000 + 10 >= deadline.ms) {
         qCWarning(lcCloudStorage) << "finish request passed" << deadline.name << "of" << deadline.ms << "ms, ended";
         result.code = NoReply;
         result.message = QByteArray("no whole reply within ") + deadline.name + " of "

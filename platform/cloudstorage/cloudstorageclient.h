@@ -117,8 +117,8 @@ private:
     // result. The upload buffer keeps the library's size: it is allocated for
     // every request, and a chunk-sized one came back as fresh pages each time.
     void prepare(void *handle, void *headers, Result *result, const Deadline &deadline);
-    // The outcome of a transfer that took elapsedMs.
-    static Result finish(void *handle, int transfer, Result result, const Deadline &deadline, qint64 elapsedMs);
+    // The outcome of a transfer, told apart from its deadline by the time it took.
+    static Result finish(void *handle, int transfer, Result result, const Deadline &deadline);
     bool isCancelled() const { return m_config.cancelled && m_config.cancelled(); }
 
     Config  m_config;
