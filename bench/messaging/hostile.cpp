@@ -10,6 +10,7 @@
 #include "agorasigengine.h"
 #include "benchreport.h"
 #include "crowdedstanza.h"
+#include "hostiledata.h"
 #include "installationsettings.h"
 #include "roundtrips.h"
 #include "signalingserver.h"
@@ -20,7 +21,6 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QThread>
 #include <QTimer>
 #include <QXmppClient.h>
@@ -131,14 +131,6 @@ private:
     double        m_longest = 0;
 };
 
-// The peak resident set counts from here (Linux 4.0 and later).
-void resetPeakResident()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 QString verdict(double value, double goal)
 {
     return value <= goal ? QString() : QStringLiteral("   MISSED");
@@ -232,7 +224,7 @@ int main(int argc, char **argv)
             continue;
         }
 
-        resetPeakResident();
+        HostileData::resetPeakResident();
         const double residentBefore = BenchReport::residentMiB();
         stalls.start();
         QMetaObject::invokeMethod(strangers, [&, stanza = c.stanza] { strangers->sendBurst(stanza, spacingMs); });
