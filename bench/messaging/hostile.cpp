@@ -178,14 +178,11 @@ int main(int argc, char **argv)
 
     ThreadedClient sender(server);
     ThreadedClient echo(server);
-    if (!sender.get() || !echo.get() || !sender.login(operatorAccount) || !echo.login(echoAccount)) {
+    if (!sender.login(operatorAccount) || !echo.login(echoAccount)) {
         BenchReport::failure(QStringLiteral("hostile outside data"), QStringLiteral("no login at the messaging server"));
         return 1;
     }
-    QObject::connect(echo.get(), &SignalingClient::messageInstantReceive, echo.get(),
-                     [client = echo.get()](const QString &account, const QString &msg) {
-                         client->messageInstantSend(account, msg, newId());
-                     }, Qt::DirectConnection);
+    echo.echoMessages();
 
     QThread strangerThread;
     auto *strangers = new Strangers(server, QStringLiteral("Bench.Stranger.") + stamp + QLatin1Char('.'));

@@ -13,13 +13,15 @@
 namespace RoundTripBench {
 
 namespace {
+
 constexpr int loginTimeoutMs = 10000;
-} // namespace
 
 QString newId()
 {
     return QUuid::createUuid().toString(QUuid::Id128).toUpper();
 }
+
+} // namespace
 
 QString commandText(const QString &title, const QString &id, const QString &account)
 {
@@ -50,6 +52,8 @@ ThreadedClient::~ThreadedClient()
 
 bool ThreadedClient::login(const QString &account)
 {
+    if (!m_client)
+        return false;
     const InstallationSettings *settings = InstallationSettings::getInstance();
     const QString token = SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
                                                settings->value(InstallationSettings::MediaAppCertificate),
@@ -60,6 +64,14 @@ bool ThreadedClient::login(const QString &account)
 bool ThreadedClient::join(const QString &channel)
 {
     return waitFor(&SignalingClient::channelUserList, [&] { m_client->channelJoin(channel); });
+}
+
+void ThreadedClient::echoMessages()
+{
+    QObject::connect(m_client, &SignalingClient::messageInstantReceive, m_client,
+                     [client = m_client](const QString &account, const QString &msg) {
+                         client->messageInstantSend(account, msg, newId());
+                     }, Qt::DirectConnection);
 }
 
 template<typename Signal>
