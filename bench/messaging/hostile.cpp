@@ -11,14 +11,11 @@
 #include "benchreport.h"
 #include "crowdedstanza.h"
 #include "hostiledata.h"
-#include "installationsettings.h"
 #include "roundtrips.h"
 #include "signalingserver.h"
-#include "signalingtoken.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
@@ -56,7 +53,6 @@ public:
     bool connectAll(int count)
     {
         m_clients.clear();
-        const InstallationSettings *settings = InstallationSettings::getInstance();
         for (int i = 0; i < count; ++i) {
             const QString account = m_prefix + QString::number(++m_made);
             auto client = std::make_unique<QXmppClient>();
@@ -65,9 +61,7 @@ public:
             config.setPort(m_server.port);
             config.setDomain(m_server.domain);
             config.setUser(account);
-            config.setPassword(SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
-                                                    settings->value(InstallationSettings::MediaAppCertificate),
-                                                    account, QDateTime::currentSecsSinceEpoch()));
+            config.setPassword(loginToken(account));
             config.setResource(account);
             config.setAutoReconnectionEnabled(false);
             config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);

@@ -23,6 +23,14 @@ QString newId()
 
 } // namespace
 
+QString loginToken(const QString &account)
+{
+    const InstallationSettings *settings = InstallationSettings::getInstance();
+    return SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
+                                settings->value(InstallationSettings::MediaAppCertificate), account,
+                                QDateTime::currentSecsSinceEpoch());
+}
+
 QString commandText(const QString &title, const QString &id, const QString &account)
 {
     const QJsonObject content{{QStringLiteral("id"), id},
@@ -54,10 +62,7 @@ bool ThreadedClient::login(const QString &account)
 {
     if (!m_client)
         return false;
-    const InstallationSettings *settings = InstallationSettings::getInstance();
-    const QString token = SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
-                                               settings->value(InstallationSettings::MediaAppCertificate),
-                                               account, QDateTime::currentSecsSinceEpoch());
+    const QString token = loginToken(account);
     return waitFor(&SignalingClient::loginSuccess, [&] { m_client->login(account, token); });
 }
 
