@@ -10,17 +10,14 @@
 #include "agorasigengine.h"
 #include "benchreport.h"
 #include "crowdedstanza.h"
-#include "installationsettings.h"
+#include "hostiledata.h"
 #include "roundtrips.h"
 #include "signalingserver.h"
-#include "signalingtoken.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QThread>
 #include <QTimer>
 #include <QXmppClient.h>
@@ -56,7 +53,6 @@ public:
     bool connectAll(int count)
     {
         m_clients.clear();
-        const InstallationSettings *settings = InstallationSettings::getInstance();
         for (int i = 0; i < count; ++i) {
             const QString account = m_prefix + QString::number(++m_made);
             auto client = std::make_unique<QXmppClient>();
@@ -65,9 +61,7 @@ public:
             config.setPort(m_server.port);
             config.setDomain(m_server.domain);
             config.setUser(account);
-            config.setPassword(SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
-                                                    settings->value(InstallationSettings::MediaAppCertificate),
-                                                    account, QDateTime::currentSecsSinceEpoch()));
+            config.setPassword(loginToken(account));
             config.setResource(account);
             config.setAutoReconnectionEnabled(false);
             config.setStreamSecurityMode(QXmppConfiguration::TLSDisabled);
@@ -131,14 +125,6 @@ private:
     double        m_longest = 0;
 };
 
-// The peak resident set counts from here (Linux 4.0 and later).
-void resetPeakResident()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 QString verdict(double value, double goal)
 {
     return value <= goal ? QString() : QStringLiteral("   MISSED");
@@ -186,14 +172,11 @@ int main(int argc, char **argv)
 
     ThreadedClient sender(server);
     ThreadedClient echo(server);
-    if (!sender.get() || !echo.get() || !sender.login(operatorAccount) || !echo.login(echoAccount)) {
+    if (!sender.login(operatorAccount) || !echo.login(echoAccount)) {
         BenchReport::failure(QStringLiteral("hostile outside data"), QStringLiteral("no login at the messaging server"));
         return 1;
     }
-    QObject::connect(echo.get(), &SignalingClient::messageInstantReceive, echo.get(),
-                     [client = echo.get()](const QString &account, const QString &msg) {
-                         client->messageInstantSend(account, msg, newId());
-                     }, Qt::DirectConnection);
+    echo.echoMessages();
 
     QThread strangerThread;
     auto *strangers = new Strangers(server, QStringLiteral("Bench.Stranger.") + stamp + QLatin1Char('.'));
@@ -232,7 +215,7 @@ int main(int argc, char **argv)
             continue;
         }
 
-        resetPeakResident();
+        HostileData::resetPeakResident();
         const double residentBefore = BenchReport::residentMiB();
         stalls.start();
         QMetaObject::invokeMethod(strangers, [&, stanza = c.stanza] { strangers->sendBurst(stanza, spacingMs); });

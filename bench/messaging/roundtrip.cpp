@@ -53,21 +53,17 @@ int main(int argc, char **argv)
     const SignalingServer server = AgoraSigEngine::installationServer();
     const QString stamp = QString::number(QCoreApplication::applicationPid());
     const QString operatorAccount = QStringLiteral("PC_BENCH") + stamp;
+    const QString echoAccount = QStringLiteral("Bench.Echo.") + stamp;
 
     ThreadedClient sender(server);
     ThreadedClient echo(server);
-    if (!sender.get() || !echo.get() || !sender.login(operatorAccount)
-        || !echo.login(QStringLiteral("Bench.Echo.") + stamp)) {
+    if (!sender.login(operatorAccount) || !echo.login(echoAccount)) {
         BenchReport::failure(QStringLiteral("command round trip"), QStringLiteral("no login at the messaging server"));
         return 1;
     }
-    // The peer answers every message with the same text, from its own thread.
-    QObject::connect(echo.get(), &SignalingClient::messageInstantReceive, echo.get(),
-                     [client = echo.get()](const QString &account, const QString &msg) {
-                         client->messageInstantSend(account, msg, newId());
-                     }, Qt::DirectConnection);
+    echo.echoMessages();
     {
-        RoundTrips pair(sender.get(), QStringLiteral("Bench.Echo.") + stamp, [&](const QString &id) {
+        RoundTrips pair(sender.get(), echoAccount, [&](const QString &id) {
             return commandText(QStringLiteral("request_robot_status"), id, operatorAccount);
         });
         report(QStringLiteral("command round trip, client pair"), pair.run(count, limitMs), count);

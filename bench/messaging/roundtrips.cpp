@@ -13,12 +13,22 @@
 namespace RoundTripBench {
 
 namespace {
+
 constexpr int loginTimeoutMs = 10000;
-} // namespace
 
 QString newId()
 {
     return QUuid::createUuid().toString(QUuid::Id128).toUpper();
+}
+
+} // namespace
+
+QString loginToken(const QString &account)
+{
+    const InstallationSettings *settings = InstallationSettings::getInstance();
+    return SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
+                                settings->value(InstallationSettings::MediaAppCertificate), account,
+                                QDateTime::currentSecsSinceEpoch());
 }
 
 QString commandText(const QString &title, const QString &id, const QString &account)
@@ -50,16 +60,23 @@ ThreadedClient::~ThreadedClient()
 
 bool ThreadedClient::login(const QString &account)
 {
-    const InstallationSettings *settings = InstallationSettings::getInstance();
-    const QString token = SignalingToken::make(settings->value(InstallationSettings::MediaAppId),
-                                               settings->value(InstallationSettings::MediaAppCertificate),
-                                               account, QDateTime::currentSecsSinceEpoch());
+    if (!m_client)
+        return false;
+    const QString token = loginToken(account);
     return waitFor(&SignalingClient::loginSuccess, [&] { m_client->login(account, token); });
 }
 
 bool ThreadedClient::join(const QString &channel)
 {
     return waitFor(&SignalingClient::channelUserList, [&] { m_client->channelJoin(channel); });
+}
+
+void ThreadedClient::echoMessages()
+{
+    QObject::connect(m_client, &SignalingClient::messageInstantReceive, m_client,
+                     [client = m_client](const QString &account, const QString &msg) {
+                         client->messageInstantSend(account, msg, newId());
+                     }, Qt::DirectConnection);
 }
 
 template<typename Signal>

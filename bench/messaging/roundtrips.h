@@ -18,7 +18,9 @@ struct SignalingServer;
 // thread, which plays the GUI side.
 namespace RoundTripBench {
 
-QString newId();
+// The account's login token, made from the installation settings as the
+// application makes it.
+QString loginToken(const QString &account);
 // A command as the pages send it, built with the JSON serialiser.
 QString commandText(const QString &title, const QString &id, const QString &account);
 
@@ -32,9 +34,12 @@ public:
     SignalingClient *operator->() const { return m_client; }
     SignalingClient *get() const { return m_client; }
 
-    // Logs in with a token made as the application makes it; false on failure or time-out.
+    // Logs in with loginToken(account); false when there is no client, on
+    // failure or time-out.
     bool login(const QString &account);
     bool join(const QString &channel);
+    // From now on answers every message with the same text, from its own thread.
+    void echoMessages();
 
 private:
     template<typename Signal>
