@@ -448,11 +448,6 @@ Window {
                      RobotStatus.sendErrorText(description, ecode))
     }
 
-    // The window's message box, for a page that is closing as it tells why.
-    function showMessage(title, text) {
-        _showMessage(movraMsgBox, title, text)
-    }
-
     function _showMessage(box, title, text) {
         box.summaryText = ""
         box.summaryNumText = ""
