@@ -251,7 +251,7 @@ Window {
         LocalDatabase.tryStore(function () {
             if (localStorage)
                 MainWindow.storeQuitState(localStorage, movraPlayMode, movraSn)
-        }, function () {})
+        })
         if (commandsSent) {
             busyShow.show(qsTr("Powering off") + movraTranslator.emptyString)
             quitTimer.start()
@@ -263,7 +263,7 @@ Window {
     // Row changes of the sync wait for the next event-loop turn, which does
     // not come once the application ends: they are written first.
     function _exit() {
-        LocalDatabase.tryStore(syncPage.flushRows, function () {})
+        LocalDatabase.tryStore(syncPage.flushRows)
         exitApplication()
     }
 
@@ -379,7 +379,7 @@ Window {
         LocalDatabase.tryStore(function () {
             if (localStorage)
                 LocalDatabase.storeLanguage(localStorage, movraTranslator.getLanguage())
-        }, function () {})
+        })
         agoraSigEngine.clearMsgMap()
     }
 
@@ -446,11 +446,6 @@ Window {
             return
         _showMessage(movraMsgBox, qsTr("Notice") + movraTranslator.emptyString,
                      RobotStatus.sendErrorText(description, ecode))
-    }
-
-    // The window's message box, for a page that is closing as it tells why.
-    function showMessage(title, text) {
-        _showMessage(movraMsgBox, title, text)
     }
 
     function _showMessage(box, title, text) {

@@ -140,8 +140,9 @@ function openDatabase(storage, name, version) {
 
 // Runs work, which touches the store. Whatever it throws (a lock held past
 // lockWaitMs, a damaged file), the page's busy state ends first (endBusy,
-// when it has one) and failed(error) then tells the operator, so that a
-// second try finds the window free. Returns whether work went through.
+// when it has one) and failed(error), when given, then tells the operator,
+// so that a second try finds the window free. Returns whether work went
+// through.
 function tryStore(work, failed, endBusy) {
     var error = null
     try {
@@ -153,7 +154,7 @@ function tryStore(work, failed, endBusy) {
     }
     if (endBusy)
         endBusy()
-    if (error !== null)
+    if (error !== null && failed)
         failed(error)
     return error === null
 }

@@ -99,7 +99,7 @@ Item {
         // A store another program holds fails the check; Save tries it again.
         if (!LocalDatabase.tryStore(function () {
             localStorage.readTransaction(function (tx) { taken = MapPage.mapNameExists(tx, name) })
-        }, function () {}))
+        }))
             return _tr(qsTr("Failed. Please check the map file "))
         if (taken)
             return _tr(qsTr("The name has already existed "))

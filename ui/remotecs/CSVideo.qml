@@ -120,9 +120,9 @@ Rectangle {
         // The media server dropped the session: the call ends at once, and the
         // window says why.
         function onConnectionLost() {
-            mainWindow.showMessage(qsTr("Video Custom Service") + movraTranslator.emptyString,
-                                   qsTr("The network is broken .Please connect to network first")
-                                   + movraTranslator.emptyString)
+            mainWindow._showMessage(movraMsgBox, qsTr("Video Custom Service") + movraTranslator.emptyString,
+                                    qsTr("The network is broken .Please connect to network first")
+                                    + movraTranslator.emptyString)
             root.onHangupCSVideo()
         }
         function onNetworkQuality(uid, txQuality, rxQuality) {

@@ -107,9 +107,9 @@ RemoteCtrlView {
         // The media server dropped the session: the page closes at once, and
         // the window says why.
         function onConnectionLost() {
-            mainWindow.showMessage(qsTr("Notice") + movraTranslator.emptyString,
-                                   qsTr("The network is broken .Please connect to network first")
-                                   + movraTranslator.emptyString)
+            mainWindow._showMessage(movraMsgBox, qsTr("Notice") + movraTranslator.emptyString,
+                                    qsTr("The network is broken .Please connect to network first")
+                                    + movraTranslator.emptyString)
             root.onHangupCtrl()
         }
     }

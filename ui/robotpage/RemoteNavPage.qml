@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import "../common"
 import "../common/movra.js" as Movra
+import "../common/Widgets.js" as Widgets
 import "RemoteNav.js" as RemoteNav
 
 // "Robot Location": the map the robot uses, where it stands, its marked
@@ -59,7 +60,8 @@ Window {
     function _mapChecked(present) {
         if (present) {
             mapTimer.start()
-            mapImage.source = model.map_modify
+            // The robot's picture: bounded in bytes and declared pixels.
+            mapImage.source = Widgets.outsidePicture(model.map_modify)
         } else {
             _noMap()
         }

@@ -295,12 +295,8 @@ ModalLayer {
                 root._offerFile(check.fileUrl, check.cloudKey)
                 return
             }
-            movraMsgBox.summaryText = ""
-            movraMsgBox.summaryNumText = ""
-            movraMsgBox.detailText = ""
-            movraMsgBox.msgTitle = root._tr(qsTr("Sync files"))
-            movraMsgBox.msgContent = root._tr(qsTr("%1 has expired. Please re-sync.")).arg(check.fileName)
-            movraMsgBox.visible = true
+            mainWindow._showMessage(movraMsgBox, root._tr(qsTr("Sync files")),
+                                    root._tr(qsTr("%1 has expired. Please re-sync.")).arg(check.fileName))
         }
     }
 

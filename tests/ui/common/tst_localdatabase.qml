@@ -275,6 +275,26 @@ TestCase {
         compare(query("SELECT sn FROM robot"), [{ sn: "SN2" }])
     }
 
+    // A store that throws ends the busy state before the failure is told; a
+    // caller that has nobody to tell (the quit) passes no failed.
+    function test_tryStoreEndsBusyThenTellsFailure_data() {
+        return [
+            { tag: "told", tell: true },
+            { tag: "nobody to tell", tell: false }
+        ]
+    }
+
+    function test_tryStoreEndsBusyThenTellsFailure(data) {
+        var events = []
+        var went = LocalDatabase.tryStore(function () { run([["INSERT INTO nosuch VALUES (1)"]]) },
+                                          data.tell ? function (e) { events.push("failed") } : undefined,
+                                          function () { events.push("busy ended") })
+        verify(!went)
+        compare(events, data.tell ? ["busy ended", "failed"] : ["busy ended"])
+        verify(LocalDatabase.tryStore(function () { run([["CREATE TABLE robot (sn TEXT)"]]) }))
+        compare(tableNames(), ["robot"])
+    }
+
     // An old table that cannot be carried over stops every migration of that start.
     function test_failedMigrationChangesNoTable() {
         run([["CREATE TABLE map (id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, mapName TEXT NOT NULL)"],

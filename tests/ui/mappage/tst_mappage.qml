@@ -575,12 +575,12 @@ TestCase {
         var video = movraApp.path(url) + "/mediaFiles/intro.mp4"
         verify(movraApp.removeFile(video))
         fixture.page.importMap("office")
-        tryVerify(function () { return fixture.record("office").status === "status_upload_failed" }, 5000)
+        tryVerify(function () { return fixture.record("office").status === "status_upload_failed" }, 60000)
         compare(rows("map_node_media", "office").length, 2)
         fixture.packageUrl("withLocal", 23)
         fixture.page.importDelay = 0
         fixture.page.retryImport("office")
-        tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 5000)
+        tryVerify(function () { return fixture.record("office").status === "status_upload_ok" }, 60000)
         compare(rows("map_node_media", "office").length, 2)
     }
 

@@ -20,6 +20,7 @@ TestCase {
     // from; a silent host's check gives up after a second here.
     ObjectStoreSim { id: store; existsDeadline: 1000 }
     StallMeter { id: stallMeter }
+    HostileDataSim { id: hostile }
 
     property var win: null
     property var view: null
@@ -433,6 +434,19 @@ TestCase {
         data.markers.forEach(function (name) { verify(markerOf(nav, name) !== null, name) })
         if (data.markers.length === 0)
             compare(markerOf(nav, "Reception"), null)
+    }
+
+    // The robot's display map comes from outside: one that declares more
+    // pixels than a picture may have is refused unread, as a map that does
+    // not load.
+    function test_mapDeclaringTooManyPixelsIsNotShown() {
+        store.seedFile("office.png", hostile.writePngBomb("office.png", 8000, 8000))
+        var map = JSON.parse(JSON.stringify(smallMap))
+        map.map_modify_url = movraApp.getRemoteUrl("office.png")
+        robot.map = map
+        var nav = openNavigation()
+        tryCompare(fixture.find(nav.contentItem, "noMapText"), "visible", true)
+        compare(fixture.find(nav.contentItem, "mapImage").status, Image.Error)
     }
 
     // A storage host that never answers keeps the window running; past the
