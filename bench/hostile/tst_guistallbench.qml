@@ -166,18 +166,32 @@ TestCase {
     }
 
     // Save, the import's drawing, the view opened and zoomed in to the full:
-    // the longest GUI stall, the memory added and the time it all took.
+    // the longest GUI stall of each step, the memory added and the time it
+    // all took.
     function importOpenZoom(kind, seed, name, what) {
         var page = maps.page
         var url = maps.packageUrl(kind, seed)
         page.openImportBox(url)
+        var stalls = []
+        // The longest stall since the last step; the meter runs on.
+        function step() {
+            stalls.push(Math.round(stall.longest))
+            stall.longest = 0
+        }
         begin()
         var start = Date.now()
         page.saveImport(name, url)
         tryVerify(function () { var r = maps.record(name); return r && r.status === "status_upload_ok" }, 120000)
+        step()
         page.openEditor(name)
         var editor = page.gMapViewPage.item
+        // The new window's first frame (what every window costs, the
+        // smallest map's too), then the picture shown.
+        waitForRendering(editor.mapView, 30000)
+        step()
         tryCompare(editor.mapView.mapImage, "status", Image.Ready, 120000)
+        waitForRendering(editor.mapView, 30000)
+        step()
         while (editor.scaleValue < editor.scaleMax) {
             editor.mapView.zoom(10)
             waitForRendering(editor.mapView, 30000)
@@ -186,8 +200,10 @@ TestCase {
         var ticks = stall.ticks
         tryVerify(function () { return stall.ticks > ticks }, 5000, "ticking")
         stall.stop()
-        console.log("ROW hostile outside data | " + what + " | GUI stall " + Math.round(stall.longest)
-                    + " ms (goal <= 100) | time " + time + " ms | memory +"
+        step()
+        console.log("ROW hostile outside data | " + what + " | GUI stall " + Math.max.apply(null, stalls)
+                    + " ms (goal <= 100; import " + stalls[0] + ", window " + stalls[1] + ", picture " + stalls[2]
+                    + ", zoom " + stalls[3] + ") | time " + time + " ms | memory +"
                     + (Math.max(0, processMemory.peakMiB() - _memoryBefore) * 1.048576).toFixed(1)
                     + " MB (goal <= 300)")
         editor.onWindowClosing()

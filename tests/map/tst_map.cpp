@@ -149,6 +149,7 @@ private slots:
     void failedCopyReportsItsCause_data();
     void failedCopyReportsItsCause();
     void drawsPathsAndWallsOverTheDisplayImage();
+    void drawnWallCrossesTheRowsDrawnAtATime();
     void drawingFails_data();
     void drawingFails();
     void ticketsTellDrawingsApart();
@@ -569,6 +570,37 @@ void TestMap::drawsPathsAndWallsOverTheDisplayImage()
     const QRgb rim = image.pixel(61, 30);   // and blend into the picture at their rim
     QVERIFY2(rim != wall && rim != white, qPrintable(QString::number(rim, 16)));
     QCOMPARE(image.pixel(70, 50), white);
+    m_map->discardImport();
+}
+
+// A large display image is drawn a band of rows at a time: a wall across
+// several bands is drawn whole, at its place in each.
+void TestMap::drawnWallCrossesTheRowsDrawnAtATime()
+{
+    // 4000 pixels wide for 40 map pixels from (-10, 12): a map point (x, y)
+    // is drawn at ((x + 10) * 100, (12 - y) * 100).
+    const QString cfgFile = MapPackages::write(packageDir("largeBeautify"), "largeBeautify", 12);
+    QJsonObject cfg = jsonOf(cfgFile);
+    cfg.insert("virtual_path", QJsonArray());
+    cfg.insert("virtual_wall", QJsonArray {QJsonArray {10, 10, 10, 4}});   // (2000, 200) to (2000, 800)
+    putFile(cfgFile, QJsonDocument(cfg).toJson());
+    const QStringList imported = m_map->inputMap(QStringLiteral("Office"), cfgFile);
+    QCOMPARE(imported.at(0), QStringLiteral("success"));
+    const QString target = m_map->stagedFile(m_map->grapFilePath());
+    QSignalSpy drawn(m_map, &Map::displayImageDrawn);
+    const int ticket = drawStaged(m_map, imported, target);
+    QVERIFY(drawn.wait(60000));
+    QCOMPARE(drawn.takeFirst(), QVariantList({ticket, true}));
+
+    const QImage image(target);
+    const QImage picture(packageDir("largeBeautify") + "/pretty.png");
+    QCOMPARE(image.size(), QSize(4000, 3000));
+    const QRgb wall = 0xffed4948;
+    for (int y = 200; y <= 800; ++y)
+        QVERIFY2(image.pixel(2000, y) == wall, qPrintable(QString("row %1").arg(y)));
+    for (const int y : {100, 196, 805, 1500})   // round caps end two pixels past the ends
+        QCOMPARE(image.pixel(2000, y), picture.pixel(2000, y));
+    QCOMPARE(image.pixel(2010, 500), picture.pixel(2010, 500));
     m_map->discardImport();
 }
 
