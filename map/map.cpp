@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcMap, "movra.map")
 
@@ -277,6 +278,22 @@ QByteArray drawnPng(const Drawing &d)
     const auto at = [&d, scale](double x, double y) {
         return QPointF((x - d.origin.x()) * scale, (d.origin.y() - y) * scale);
     };
+    // The paths, then the walls over them: read once, drawn in the bands they cross.
+    struct Stroke {
+        QLineF line;
+        QPen   pen;
+    };
+    std::vector<Stroke> strokes;
+    const auto add = [&](const QVariantList &segments, QRgb colour, int width, Qt::PenCapStyle cap) {
+        for (const QVariant &segment : segments) {
+            const QVariantList n = segment.toList();
+            if (n.size() == 4)
+                strokes.push_back({QLineF(at(n.at(0).toDouble(), n.at(1).toDouble()), at(n.at(2).toDouble(), n.at(3).toDouble())),
+                                   QPen(QColor(colour), width, Qt::SolidLine, cap)});
+        }
+    };
+    add(d.paths, 0x1FB608, 2, Qt::FlatCap);
+    add(d.walls, 0xED4948, 4, Qt::RoundCap);
     for (int top = 0; top < size.height(); top += band.height()) {
         const int count = qMin(band.height(), size.height() - top);
         for (int i = 0; i < count; ++i) {
@@ -290,16 +307,14 @@ QByteArray drawnPng(const Drawing &d)
         QPainter painter(&band);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.translate(0, -top);
-        const auto stroke = [&](const QVariantList &segments, QRgb colour, int width, Qt::PenCapStyle cap) {
-            painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, cap));
-            for (const QVariant &segment : segments) {
-                const QVariantList n = segment.toList();
-                if (n.size() == 4)
-                    painter.drawLine(at(n.at(0).toDouble(), n.at(1).toDouble()), at(n.at(2).toDouble(), n.at(3).toDouble()));
-            }
-        };
-        stroke(d.paths, 0x1FB608, 2, Qt::FlatCap);
-        stroke(d.walls, 0xED4948, 4, Qt::RoundCap);
+        for (const Stroke &stroke : strokes) {
+            const double reach = stroke.pen.widthF();
+            if (qMax(stroke.line.y1(), stroke.line.y2()) + reach < top
+                || qMin(stroke.line.y1(), stroke.line.y2()) - reach > top + count)
+                continue;
+            painter.setPen(stroke.pen);
+            painter.drawLine(stroke.line);
+        }
         painter.end();
         for (int i = 0; i < count; ++i) {
             if (!writer.writeRow(band.constScanLine(i)))
