@@ -20,7 +20,7 @@ namespace {
 
 // Averages every block of the picture's pixels into one pixel of the copy,
 // reading one row at a time.
-QImage scaledWhileRead(PngRowReader &reader, const QSize &out)
+QImage scaledWhileRead(PngRowReader &reader, const QSize &out, const std::atomic<bool> *cancelled)
 {
     const int width = reader.size().width();
     const int height = reader.size().height();
@@ -39,7 +39,7 @@ QImage scaledWhileRead(PngRowReader &reader, const QSize &out)
     int outRow = 0;
     quint64 rows = 0;
     for (int y = 0; y < height; ++y) {
-        if (!reader.readRow(reinterpret_cast<uchar *>(line.data())))
+        if ((cancelled && *cancelled) || !reader.readRow(reinterpret_cast<uchar *>(line.data())))
             return QImage();
         for (int x = 0; x < width; ++x) {
             const QRgb pixel = alpha ? qPremultiply(line[size_t(x)]) : line[size_t(x)];
@@ -75,7 +75,7 @@ public:
     {
         decoders->start([this, path, requestedSize] {
             QString error;
-            const QImage image = MapImageProvider::copy(path, requestedSize, &error);
+            const QImage image = MapImageProvider::copy(path, requestedSize, &error, &m_cancelled);
             {
                 QMutexLocker lock(&m_mutex);
                 m_image = image;
@@ -97,7 +97,11 @@ public:
         return m_error;
     }
 
+    // The decode ends at its next row; finished() follows as ever.
+    void cancel() override { m_cancelled = true; }
+
 private:
+    std::atomic<bool> m_cancelled {false};
     mutable QMutex m_mutex;
     QImage         m_image;
     QString        m_error;
@@ -134,7 +138,8 @@ QSize MapImageProvider::copySize(const QSize &picture, const QSize &requested)
     return picture.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-QImage MapImageProvider::copy(const QString &path, const QSize &requested, QString *error)
+QImage MapImageProvider::copy(const QString &path, const QSize &requested, QString *error,
+                              const std::atomic<bool> *cancelled)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -161,7 +166,9 @@ QImage MapImageProvider::copy(const QString &path, const QSize &requested, QStri
         return refuse(QStringLiteral("A side passes maxSide of %1").arg(MapConfig::maxSide));
     const QSize size = copySize(picture, requested);
     if (rows.isValid()) {
-        const QImage image = scaledWhileRead(rows, size);
+        const QImage image = scaledWhileRead(rows, size, cancelled);
+        if (cancelled && *cancelled)
+            return QImage();
         return image.isNull() ? refuse(rows.errorString()) : image;
     }
     // Other formats and interlaced PNGs: JPEGs scale while they decode, the

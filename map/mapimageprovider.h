@@ -4,6 +4,8 @@
 #include <QQuickAsyncImageProvider>
 #include <QThreadPool>
 
+#include <atomic>
+
 // The maps' display images for Image items, as "image://mapimage/" + the
 // percent-encoded local path: a copy no larger than the screen needs
 // (maxCopySide, and within the size asked for), decoded on threads of its
@@ -36,8 +38,11 @@ public:
     static QSize copySize(const QSize &picture, const QSize &requested);
 
     // The copy of the picture at path, or a null image and why in *error.
-    // A picture with a side past the import's bound is refused unread.
-    static QImage copy(const QString &path, const QSize &requested, QString *error);
+    // A picture with a side past the import's bound is refused unread; a PNG
+    // stops between two rows once *cancelled holds (an item that no longer
+    // shows it).
+    static QImage copy(const QString &path, const QSize &requested, QString *error,
+                       const std::atomic<bool> *cancelled = nullptr);
 
 private:
     QThreadPool m_decoders;

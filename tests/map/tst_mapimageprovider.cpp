@@ -17,6 +17,7 @@ private slots:
     void copyKeepsThePictureWithinTheBound();
     void refused_data();
     void refused();
+    void cancelledCopyStopsUnread();
 
 private:
     QTemporaryDir m_dir;
@@ -114,6 +115,17 @@ void TestMapImageProvider::refused()
     QString error;
     QVERIFY(MapImageProvider::copy(path, QSize(), &error).isNull());
     QVERIFY(!error.isEmpty());
+}
+
+// An item that no longer shows the map stops its decode: nothing is read.
+void TestMapImageProvider::cancelledCopyStopsUnread()
+{
+    const QString path = m_dir.filePath(QStringLiteral("cancelled.png"));
+    QVERIFY(halves(QSize(6000, 300), QImage::Format_RGB32).save(path, "PNG"));
+    const std::atomic<bool> cancelled {true};
+    QString error;
+    QVERIFY(MapImageProvider::copy(path, QSize(), &error, &cancelled).isNull());
+    QVERIFY(error.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestMapImageProvider)
