@@ -7,7 +7,8 @@
 #   hostile workbooks              far cells, many sheets, expanding texts, deep zips
 #   hostile outside data           stanzas crowded with attributes, elements, namespaces; huge,
 #                                  endless and gzip-bomb replies, picture bombs as faces; GUI
-#                                  stalls: a locked database, a silent storage host, large maps
+#                                  stalls: a locked database, a silent storage host, large maps;
+#                                  a 16384 x 16384 map imported, opened and zoomed, beside 4000 x 3000
 #   command round trips            500 simulated robots online
 #   login with 500, 2,000, 4,000   bound robots, 500 of them online
 #   10,000 incoming messages       with the robot page open
