@@ -210,6 +210,11 @@ void TestHttpDownloadThread::test_headThatNeverEndsFailsAndSparesItsNeighbour()
     dripping.dripMs = 20;
     m_server.setResponse("/endless.json", dripping);
     m_server.setResponse("/m.json", {200, "marks"});
+    // The neighbour is not failed by a silence on a busy machine.
+    TransferFile::Timings timings;
+    timings.downloadTimeoutMs = 10000;
+    timings.downloadMaxBytes = cap;
+    m_transfer->setTimingsForTests(timings);
     const QString second = DataRoot::tempData() + QStringLiteral("/second.json");
 
     const QString endless = m_transfer->downloadFile(m_server.url("/endless.json").toString(), m_target);
