@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 
 // Every cell read is logged at debug level, which is off unless asked for.
 Q_LOGGING_CATEGORY(lcQaImport, "movra.content.qaimport", QtInfoMsg)
@@ -33,6 +34,13 @@ const int busyTimeoutMs = 5000;
 LocalQaImport::Result failure(int status, const QString &reason)
 {
     return {status, {reason}};
+}
+
+// Quitting asks the task thread to stop: a job ends at its next row, with
+// nothing stored.
+bool stopRequested()
+{
+    return QThread::currentThread()->isInterruptionRequested();
 }
 
 void logSqlError(const char *function, const QSqlError &error)
@@ -135,6 +143,11 @@ LocalQaImport::Result LocalQaImport::parseExcelFile(const QString &language)
                 const bool english = language == QLatin1String("en");
                 query.next();   // the title row
                 while (query.next()) {
+                    if (stopRequested()) {
+                        m_sourceRows.clear();
+                        result = failure(1, QStringLiteral("stopped"));
+                        break;
+                    }
                     const QString name = query.value(0).toString();
                     if (m_sourceRows.contains(name)) {
                         result = failure(1, QStringLiteral("multiple model name"));
@@ -288,6 +301,10 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
             result = failure(4, writeFailed);
         }
         for (auto it = m_sourceRows.constBegin(); result.status == 0 && it != m_sourceRows.constEnd(); ++it) {
+            if (stopRequested()) {
+                result = failure(4, QStringLiteral("stopped"));
+                break;
+            }
             const QString &name = it.key();
             QStringList row = it.value();
             while (row.size() < rowSize)
@@ -335,6 +352,8 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
                 result = failure(4, writeFailed);
             }
         }
+        if (result.status == 0 && stopRequested())
+            result = failure(4, QStringLiteral("stopped"));
         if (result.status == 0 && !local.commit()) {
             logSqlError("saveExcelData:", local.lastError());
             result = failure(4, writeFailed);

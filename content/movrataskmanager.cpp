@@ -8,6 +8,13 @@
 
 Q_LOGGING_CATEGORY(lcTask, "movra.content.task")
 
+namespace {
+// A job asked to stop ends at its next row or record, in milliseconds; only a
+// wait inside the database (its busy time-out is 5 s) or inside FreeXL's
+// opening of a file can hold it longer, and quitting does not wait for those.
+constexpr unsigned long shutdownWaitMs = 3000;
+}
+
 QMutex MovraTaskManager::m_mutex;
 MovraTaskManager *MovraTaskManager::m_pInstance = nullptr;
 
@@ -63,7 +70,10 @@ void MovraTaskManager::stopTask()
 
 void MovraTaskManager::shutdown()
 {
-    // The job in hand runs to its end, so a save never stops half-way.
+    // The job in hand stops at its next row and stores nothing (a save rolls
+    // back); jobs queued behind it never start.
+    m_thread.requestInterruption();
     m_thread.quit();
-    m_thread.wait();
+    if (!m_thread.wait(shutdownWaitMs))
+        qCWarning(lcTask) << "shutdown: the job in hand did not stop within" << shutdownWaitMs << "ms, left to the process's end";
 }

@@ -25,7 +25,8 @@ public:
     // Lets the thread finish after the job in hand; returns at once.
     Q_INVOKABLE void stopTask();
 
-    // Stops the thread and waits for the job in hand; for quitting.
+    // For quitting: asks the job in hand to stop, with nothing stored, and
+    // waits a few seconds at most for the thread to end.
     void shutdown();
 
 signals:

@@ -11,6 +11,9 @@ MovraTaskWorker::MovraTaskWorker(QThread *thread)
 
 void MovraTaskWorker::doWork(int type, void *taskEngine)
 {
+    // Queued behind a job that quitting stopped.
+    if (QThread::currentThread()->isInterruptionRequested())
+        return;
     auto *emotion = static_cast<YoxEmotion *>(taskEngine);
     switch (type) {
     case 1:

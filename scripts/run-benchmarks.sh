@@ -4,7 +4,8 @@
 # Arguments go to the bench_* programs. The programs of the application run on
 # this machine, on loopback only: a private messaging server, simulated robots
 # and the application under Xvfb.
-#   hostile workbooks              far cells, many sheets, expanding texts, deep zips
+#   hostile workbooks              far cells, many sheets, expanding texts, deep zips, a long
+#                                  number format beside "0.00" over the same cells
 #   hostile outside data           stanzas crowded with attributes, elements, namespaces; huge,
 #                                  endless and gzip-bomb replies, picture bombs as faces; GUI
 #                                  stalls: a locked database, a silent storage host, large maps;

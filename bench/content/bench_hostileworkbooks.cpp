@@ -39,6 +39,20 @@ QByteArray rowsOf(int count, const std::function<QByteArray(const QByteArray &)>
     return xml + "</sheetData>";
 }
 
+// 20,031 number cells (607 rows of 33) in cell style 1,
+// whose number format is `code`.
+XlsxParts::Parts formattedNumbers(const QByteArray &code)
+{
+    XlsxParts::Parts parts = XlsxParts::workbook(rowsOf(607, [](const QByteArray &n) {
+        QByteArray cells;
+        for (int c = 0; c < 33; ++c)
+            cells += "<c s=\"1\"><v>" + n + "</v></c>";
+        return cells;
+    }));
+    XlsxParts::addNumberFormat(&parts, code);
+    return parts;
+}
+
 struct Case
 {
     QString name;
@@ -109,6 +123,18 @@ QVector<Case> cases()
              for (int i = 0; i < 300000; ++i)
                  body += "<x>";
              return XlsxParts::write(file, XlsxParts::workbook(body));
+         }},
+        // One number format for every number cell: the anchor shows the
+        // cells under "0.00", the hostile file under a code of 1,000,000
+        // characters (minutes when it was parsed per cell).
+        {QStringLiteral("anchor: 20,031 number cells under \"0.00\""), [](const QString &file) {
+             return XlsxParts::write(file, formattedNumbers("0.00"));
+         }},
+        {QStringLiteral("20,031 number cells under a 255-char format (within)"), [](const QString &file) {
+             return XlsxParts::write(file, formattedNumbers("0" + QByteArray(254, '_')));
+         }},
+        {QStringLiteral("20,031 number cells under a 1,000,000-char format"), [](const QString &file) {
+             return XlsxParts::write(file, formattedNumbers("0" + QByteArray(999999, '_')));
          }},
         {QStringLiteral(".xls declaring 65,536 x 256"), [](const QString &file) {
              return XlsBiff::write(file, QStringLiteral("sheet1"), {{QStringLiteral("Name")}}, 65536, 256);

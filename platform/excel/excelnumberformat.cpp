@@ -3,7 +3,6 @@
 #include "excelworkbook.h"
 
 #include <QDateTime>
-#include <QStringList>
 
 #include <cmath>
 
@@ -12,50 +11,20 @@ namespace {
 // The last day a serial number can name: 9999-12-31.
 const double lastSerial = 2958465.0;
 
-struct Section
+// A section split from a code: its quoted and escaped text, and the rest,
+// lower case, without colours, locales and fill or padding characters.
+ExcelNumberFormat::Section section(const QString &chosen)
 {
-    QString literal;   // its quoted and escaped text
-    QString tokens;    // the rest, lower case, without colours, locales and fill or padding characters
-};
-
-Section section(const QString &code, double value)
-{
-    // Sections split at ";" outside quotes: positive, negative, zero, text.
-    QStringList parts;
-    QString current;
-    bool quoted = false;
-    for (int i = 0; i < code.size(); ++i) {
-        const QChar c = code.at(i);
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        if (c == QLatin1Char('\\') && !quoted && i + 1 < code.size()) {
-            current += c;
-            current += code.at(++i);
-            continue;
-        }
-        if (c == QLatin1Char(';') && !quoted) {
-            parts << current;
-            current.clear();
-            continue;
-        }
-        current += c;
-    }
-    parts << current;
-    QString chosen = parts.constFirst();
-    if (value < 0 && parts.size() > 1)
-        chosen = parts.at(1);
-    else if (value == 0 && parts.size() > 2)
-        chosen = parts.at(2);
-
-    Section s;
+    QString literal;
+    QString tokens;
     for (int i = 0; i < chosen.size(); ++i) {
         const QChar c = chosen.at(i);
         if (c == QLatin1Char('"')) {
             const int end = chosen.indexOf(QLatin1Char('"'), i + 1);
-            s.literal += chosen.mid(i + 1, (end < 0 ? chosen.size() : end) - i - 1);
+            literal += chosen.mid(i + 1, (end < 0 ? chosen.size() : end) - i - 1);
             i = end < 0 ? chosen.size() : end;
         } else if (c == QLatin1Char('\\') && i + 1 < chosen.size()) {
-            s.literal += chosen.at(++i);
+            literal += chosen.at(++i);
         } else if ((c == QLatin1Char('_') || c == QLatin1Char('*')) && i + 1 < chosen.size()) {
             ++i;
         } else if (c == QLatin1Char('[')) {
@@ -64,13 +33,27 @@ Section section(const QString &code, double value)
             const QString inside = chosen.mid(i + 1, (end < 0 ? chosen.size() : end) - i - 1).toLower();
             if (!inside.isEmpty() && (inside.at(0) == QLatin1Char('h') || inside.at(0) == QLatin1Char('m')
                                       || inside.at(0) == QLatin1Char('s')))
-                s.tokens += inside;
+                tokens += inside;
             i = end < 0 ? chosen.size() : end;
         } else if (!c.isSpace()) {
-            s.tokens += c.toLower();
+            tokens += c.toLower();
         }
     }
-    return s;
+
+    using Section = ExcelNumberFormat::Section;
+    if (tokens == QLatin1String("general") || tokens.contains(QLatin1Char('@')))
+        return Section();
+    // Quoted text and nothing that shows the number.
+    if (tokens.isEmpty() && !literal.isEmpty())
+        return Section{Section::Text, literal};
+    const bool time = tokens.contains(QLatin1Char('h')) || tokens.contains(QLatin1Char('s'));
+    const bool date = tokens.contains(QLatin1Char('y')) || tokens.contains(QLatin1Char('d'))
+                      || (!time && tokens.contains(QLatin1Char('m')));
+    if (date && time)
+        return Section{Section::DateTime, QString()};
+    if (date || time)
+        return Section{date ? Section::Date : Section::Time, QString()};
+    return Section();
 }
 
 } // namespace
@@ -101,20 +84,52 @@ QString builtin(int id)
     return QString();
 }
 
-QString shown(double value, const QString &code, bool date1904)
+bool withinBound(const QString &code, const ExcelLimits &limits, QString *error)
 {
-    if (code.isEmpty() || !std::isfinite(value))
+    if (code.size() <= limits.maxFormatChars)
+        return true;
+    *error = QStringLiteral("number format code exceeds the length bound");
+    return false;
+}
+
+Format parse(const QString &code)
+{
+    // Sections split at ";" outside quotes: positive, negative, zero, text.
+    Format format;
+    if (code.isEmpty())
+        return format;
+    QString current;
+    bool quoted = false;
+    for (int i = 0; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        if (c == QLatin1Char('\\') && !quoted && i + 1 < code.size()) {
+            current += c;
+            current += code.at(++i);
+            continue;
+        }
+        if (c == QLatin1Char(';') && !quoted) {
+            format.append(section(current));
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    format.append(section(current));
+    return format;
+}
+
+QString shown(double value, const Format &format, bool date1904)
+{
+    if (format.isEmpty() || !std::isfinite(value))
         return ExcelReader::numberText(value);
-    const Section s = section(code, value);
-    if (s.tokens == QLatin1String("general") || s.tokens.contains(QLatin1Char('@')))
-        return ExcelReader::numberText(value);
-    // Quoted text and nothing that shows the number.
-    if (s.tokens.isEmpty() && !s.literal.isEmpty())
-        return s.literal;
-    const bool time = s.tokens.contains(QLatin1Char('h')) || s.tokens.contains(QLatin1Char('s'));
-    const bool date = s.tokens.contains(QLatin1Char('y')) || s.tokens.contains(QLatin1Char('d'))
-                      || (!time && s.tokens.contains(QLatin1Char('m')));
-    if ((!date && !time) || value < 0 || value > lastSerial + 1)
+    const Section &s = value < 0 && format.size() > 1   ? format.at(1)
+                       : value == 0 && format.size() > 2 ? format.at(2)
+                                                         : format.constFirst();
+    if (s.kind == Section::Text)
+        return s.text;
+    if (s.kind == Section::Number || value < 0 || value > lastSerial + 1)
         return ExcelReader::numberText(value);
 
     // Serial days since 1904-01-01, or since 1900-01-00 counting the
@@ -128,9 +143,9 @@ QString shown(double value, const QString &code, bool date1904)
     else
         day = QDate(1899, 12, days >= 61 ? 30 : 31).addDays(days);
     const QTime clock = QTime(0, 0).addSecs(int(seconds));
-    if (date && time)
+    if (s.kind == Section::DateTime)
         return day.toString(QStringLiteral("yyyy-MM-dd ")) + clock.toString(QStringLiteral("HH:mm:ss"));
-    if (date)
+    if (s.kind == Section::Date)
         return day.toString(QStringLiteral("yyyy-MM-dd"));
     return clock.toString(QStringLiteral("HH:mm:ss"));
 }

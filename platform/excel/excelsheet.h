@@ -35,6 +35,7 @@ struct ExcelLimits
     int    maxColumns    = 1024;
     qint64 maxCells      = 4 * 1000 * 1000;    // rows x columns of the used range (of all sheets in an .xls)
     qint64 maxTextBytes  = 48 * 1024 * 1024;   // shared strings and cell texts held, with their bookkeeping
+    int    maxFormatChars = 255;               // a number format code: Excel refuses longer ones, so no real workbook has one
 };
 
 // Fills a sheet within the limits: the used range is checked before a cell

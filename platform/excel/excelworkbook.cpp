@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <cmath>
 
@@ -90,4 +91,12 @@ QString ExcelReader::numberText(double value)
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<qint64>(value));
     return QString::number(value, 'g', 15);
+}
+
+bool ExcelReader::stopRequested(QString *error)
+{
+    if (!QThread::currentThread()->isInterruptionRequested())
+        return false;
+    *error = QStringLiteral("reading stopped");
+    return true;
 }

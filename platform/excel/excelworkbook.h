@@ -43,4 +43,8 @@ public:
 
     // Integral numbers without decimals, as spreadsheet drivers give them.
     static QString numberText(double value);
+    // True, with the reason, once the reading thread was asked to stop
+    // (QThread::requestInterruption): readers ask it as they go, so that
+    // quitting never waits for a large workbook.
+    static bool stopRequested(QString *error);
 };

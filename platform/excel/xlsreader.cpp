@@ -199,28 +199,37 @@ QString recordString(const QByteArray &s, qint64 record, qint64 at, int lengthBy
 
 } // namespace
 
-void XlsReader::readGlobals()
+bool XlsReader::readGlobals(QString *error)
 {
     if (u16(m_stream, 0) != recordBof || u16(m_stream, 4) != 0x0600)
-        return;   // BIFF5 and older: FreeXL alone
-    QHash<int, QString> formats;
+        return true;   // BIFF5 and older: FreeXL alone
+    // Each code is parsed once here, not once per formula result that uses it.
+    QHash<int, ExcelNumberFormat::Format> formats;
     QVector<int> styleFormats;
     for (qint64 at = 0; at + 4 <= m_stream.size(); at += 4 + u16(m_stream, at + 2)) {
         const quint16 type = u16(m_stream, at);
         const qint64 body = at + 4;
         if (type == recordEof)
             break;
-        if (type == recordDateMode)
+        if (type == recordDateMode) {
             m_date1904 = u16(m_stream, body) == 1;
-        else if (type == recordFormat)
-            formats.insert(u16(m_stream, body), recordString(m_stream, at, 2, 2));
-        else if (type == recordXf)
+        } else if (type == recordFormat) {
+            const QString code = recordString(m_stream, at, 2, 2);
+            if (!ExcelNumberFormat::withinBound(code, m_limits, error))
+                return false;
+            formats.insert(u16(m_stream, body), ExcelNumberFormat::parse(code));
+        } else if (type == recordXf) {
             styleFormats.append(u16(m_stream, body + 2));
-        else if (type == recordBoundSheet)
+        } else if (type == recordBoundSheet) {
             m_sheetOffsets.append(qMakePair(recordString(m_stream, at, 6, 1), qint64(u32(m_stream, body))));
+        }
     }
-    for (const int id : qAsConst(styleFormats))
-        m_styleFormats.append(formats.contains(id) ? formats.value(id) : ExcelNumberFormat::builtin(id));
+    for (const int id : qAsConst(styleFormats)) {
+        if (!formats.contains(id))
+            formats.insert(id, ExcelNumberFormat::parse(ExcelNumberFormat::builtin(id)));
+        m_styleFormats.append(formats.value(id));
+    }
+    return true;
 }
 
 // The cells FreeXL reads as nothing or as a bare number: formulas by their
@@ -248,6 +257,8 @@ bool XlsReader::shownCells(int index, QHash<quint32, QString> *cells, ExcelSheet
         const qint64 body = at + 4;
         if (type == recordEof || type == recordBof)
             break;
+        if (stopRequested(error))
+            return false;
         if (type == recordFormula) {
             pendingString = -1;
             const bool special = u16(m_stream, body + 12) == 0xFFFF;
@@ -311,8 +322,7 @@ bool XlsReader::open(const QString &path, QString *error)
         }
         m_sheetNames.append(QString::fromUtf8(name));
     }
-    readGlobals();
-    return true;
+    return readGlobals(error);
 }
 
 QStringList XlsReader::sheetNames() const
@@ -336,6 +346,7 @@ bool XlsReader::readSheet(int index, ExcelSheet *sheet, QString *error)
     bool ok = shownCells(index, &shown, builder, error)
               && (rows == 0 || columns == 0 || builder.widen(int(rows) - 1, columns - 1, error));
     for (unsigned int r = 0; ok && r < rows; ++r) {
+        ok = !stopRequested(error);
         for (unsigned short c = 0; ok && c < columns; ++c) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(m_handle, r, c, &value) != FREEXL_OK) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "excelnumberformat.h"
 #include "excelworkbook.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ public:
     bool readSheet(int index, ExcelSheet *sheet, QString *error) override;
 
 private:
-    void readGlobals();
+    bool readGlobals(QString *error);
     bool shownCells(int index, QHash<quint32, QString> *cells, ExcelSheetBuilder &builder, QString *error) const;
 
     ExcelLimits  m_limits;
@@ -28,6 +29,6 @@ private:
     QStringList  m_sheetNames;
     QByteArray   m_stream;                         // the workbook stream, FreeXL holds the file as well
     QVector<QPair<QString, qint64>> m_sheetOffsets;  // each sheet's name and where its records begin
-    QStringList  m_styleFormats;                   // number format code of each cell style (XF)
+    QVector<ExcelNumberFormat::Format> m_styleFormats;  // number format of each cell style (XF), parsed once
     bool         m_date1904 = false;
 };

@@ -149,7 +149,9 @@ bool XlsxReader::walkPart(const QString &name, QString *error, OnToken onToken)
     bool ok = true;
     while (ok && !xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
-        if (token == QXmlStreamReader::DTD) {
+        if (stopRequested(error)) {
+            ok = false;
+        } else if (token == QXmlStreamReader::DTD) {
             *error = QStringLiteral("document type declarations are refused");
             ok = false;
         } else {
@@ -245,10 +247,12 @@ bool XlsxReader::open(const QString &path, QString *error)
     });
 }
 
-// The number format of each cell style: a cell shows a number as its style says.
+// The number format of each cell style: a cell shows a number as its style
+// says. Each code is parsed once here, not once per cell that uses it.
 bool XlsxReader::readStyles(const QString &part, ExcelSheetBuilder &budget, QString *error)
 {
     QHash<int, QString> codes;
+    QHash<int, ExcelNumberFormat::Format> formats;
     bool inCellStyles = false;
     return walkPart(part, error, [&](QXmlStreamReader &xml) {
         if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
@@ -258,7 +262,11 @@ bool XlsxReader::readStyles(const QString &part, ExcelSheetBuilder &budget, QStr
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == QLatin1String("numFmt")) {
             const QString code = a.value(QLatin1String("formatCode")).toString();
-            codes.insert(a.value(QLatin1String("numFmtId")).toInt(), code);
+            if (!ExcelNumberFormat::withinBound(code, m_limits, error))
+                return false;
+            const int id = a.value(QLatin1String("numFmtId")).toInt();
+            codes.insert(id, code);
+            formats.insert(id, ExcelNumberFormat::parse(code));
             return budget.charge(ExcelSheetBuilder::stringCost(code), error);
         }
         if (xml.name() == QLatin1String("cellXfs"))
@@ -266,8 +274,12 @@ bool XlsxReader::readStyles(const QString &part, ExcelSheetBuilder &budget, QStr
         if (!inCellStyles || xml.name() != QLatin1String("xf"))
             return true;
         const int id = a.value(QLatin1String("numFmtId")).toInt();
-        m_cellFormats.append(codes.contains(id) ? codes.value(id) : ExcelNumberFormat::builtin(id));
-        return budget.charge(ExcelSheetBuilder::stringCost(m_cellFormats.constLast()), error);
+        if (!codes.contains(id)) {
+            codes.insert(id, ExcelNumberFormat::builtin(id));
+            formats.insert(id, ExcelNumberFormat::parse(codes.value(id)));
+        }
+        m_cellFormats.append(formats.value(id));
+        return budget.charge(ExcelSheetBuilder::stringCost(codes.value(id)), error);
     });
 }
 
@@ -325,7 +337,7 @@ bool XlsxReader::readSheet(int index, ExcelSheet *sheet, QString *error)
             return false;
         }
         const QStringRef type = a.value(QLatin1String("t"));
-        const QString format = m_cellFormats.value(a.value(QLatin1String("s")).toInt());
+        const ExcelNumberFormat::Format format = m_cellFormats.value(a.value(QLatin1String("s")).toInt());
         QString value;
         QString inlineText;
         while (!xml.atEnd()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "excelnumberformat.h"
 #include "excelworkbook.h"
 
 #include <QHash>
@@ -32,7 +33,7 @@ private:
     QStringList m_sheetNames;
     QStringList m_sheetParts;
     QStringList m_sharedStrings;
-    QStringList m_cellFormats;      // number format code of each cell style (s="n"), "" for General
+    QVector<ExcelNumberFormat::Format> m_cellFormats;  // number format of each cell style (s="n"), parsed once
     bool        m_date1904 = false;
     qint64      m_sharedBytes = 0;  // the shared strings' and formats' share of ExcelLimits::maxTextBytes
 };

@@ -159,7 +159,8 @@ QUrl JanusSession::sessionUrl() const
 
 void JanusSession::bound(QNetworkReply *reply, int deadlineMs, const char *deadlineName)
 {
-    new BoundedReply(reply, maxReplyBytes, "maxReplyBytes", deadlineMs, deadlineName);
+    // A long poll's head is its answer, which comes when there are events.
+    new BoundedReply(reply, maxReplyBytes, "maxReplyBytes", deadlineMs, deadlineName, nullptr, deadlineMs);
 }
 
 // One past maxReplyBytes or compressed loses the session: a server that sends

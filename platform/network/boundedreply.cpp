@@ -23,13 +23,11 @@ void BoundedReply::prepare(QNetworkRequest *request)
 }
 
 BoundedReply::BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *boundName, int deadlineMs,
-                           const char *deadlineName, QIODevice *target)
+                           const char *deadlineName, QIODevice *target, int headMs)
     : QObject(reply)
     , m_reply(reply)
     , m_maxBytes(maxBytes)
     , m_boundName(boundName)
-    , m_deadlineMs(shortened(deadlineMs))
-    , m_deadlineName(deadlineName)
     , m_target(target)
 {
     // Qt's network thread heeds a size set before the request starts (a GET
@@ -39,12 +37,24 @@ BoundedReply::BoundedReply(QNetworkReply *reply, qint64 maxBytes, const char *bo
     QTimer::singleShot(0, reply, [reply] { reply->setReadBufferSize(readBufferBytes); });
     connect(reply, &QNetworkReply::metaDataChanged, this, &BoundedReply::checkHead);
     connect(reply, &QNetworkReply::readyRead, this, &BoundedReply::drain);
-    auto *deadline = new QTimer(this);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, this, &BoundedReply::passDeadline);
+    deadline(shortened(deadlineMs), deadlineName);
+    QTimer *head = deadline(shortened(headMs), "maxHeadMs");
+    connect(reply, &QNetworkReply::metaDataChanged, head, &QTimer::stop);
+}
+
+QTimer *BoundedReply::deadline(int ms, const char *name)
+{
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, ms, name] {
+        qCWarning(lcBoundedReply) << "passDeadline reply passed" << name << "of" << ms << "ms, aborted";
+        m_late = true;
+        refuse(QStringLiteral("The reply took longer than %1 ms").arg(ms));
+    });
     // Connected before the caller's handler: a reply that has ended is not ended again.
-    connect(reply, &QNetworkReply::finished, deadline, &QTimer::stop);
-    deadline->start(m_deadlineMs);
+    connect(m_reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(ms);
+    return timer;
 }
 
 int BoundedReply::shortened(int deadlineMs)
@@ -90,13 +100,6 @@ void BoundedReply::drain()
         else
             m_body += chunk;
     }
-}
-
-void BoundedReply::passDeadline()
-{
-    qCWarning(lcBoundedReply) << "passDeadline reply passed" << m_deadlineName << "of" << m_deadlineMs << "ms, aborted";
-    m_late = true;
-    refuse(QStringLiteral("The reply took longer than %1 ms").arg(m_deadlineMs));
 }
 
 void BoundedReply::refuse(const QString &why)

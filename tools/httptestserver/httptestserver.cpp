@@ -104,6 +104,14 @@ void HttpTestServer::answer(QTcpSocket *socket, const Request &request)
                                                            : m_defaultResponse;
     if (response.stall)
         return;
+    if (!response.endlessHead.isEmpty()) {
+        socket->write("HTTP/1.1 200 OK\r\n");
+        if (response.dripMs > 0)
+            drip(socket, response.endlessHead, response.dripMs);
+        else
+            stream(socket, response.endlessHead, -1);
+        return;
+    }
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
                       + reasonPhrase(response.status) + "\r\n"

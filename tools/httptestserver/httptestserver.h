@@ -47,6 +47,8 @@ public:
         qint64     repeat         = 1;     // > 1: the body this many times over, sent as the client takes it
         bool       endless        = false; // chunked, the body over and over until the client leaves
         int        dripMs         = 0;     // > 0: no length, then one byte of the body every dripMs, over and over
+        QByteArray endlessHead    = {};    // not empty: the status line, then this header line over and over
+                                           // (a byte every dripMs when set, else as the client takes them)
     };
 
     // Answers computed per request, for servers with state of their own.

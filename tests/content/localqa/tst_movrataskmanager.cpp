@@ -1,12 +1,15 @@
 #include "localqafixture.h"
 #include "movrataskmanager.h"
 #include "movratranslator.h"
+#include "qaworkbook.h"
 #include "yoxemotion.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 // The content task thread with the real jobs of YoxEmotion behind it.
 class TestMovraTaskManager : public QObject
@@ -21,7 +24,8 @@ private slots:
     void test_stopLetsTheJobInHandFinish();
     void test_startRightAfterStopRunsTheJob();
     void test_stopWhileIdleDoesNothing();
-    void test_shutdownWaitsForTheJobInHand();
+    void test_shutdownStopsTheJobInHandWithNothingStored_data();
+    void test_shutdownStopsTheJobInHandWithNothingStored();
 
 private:
     QTemporaryDir m_root;
@@ -115,21 +119,49 @@ void TestMovraTaskManager::test_stopWhileIdleDoesNothing()
     QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
 }
 
-void TestMovraTaskManager::test_shutdownWaitsForTheJobInHand()
+void TestMovraTaskManager::test_shutdownStopsTheJobInHandWithNothingStored_data()
 {
-    int finished = 0;
-    connect(m_emotion, &YoxEmotion::onEmotionOperationStatus, this, [&finished] { ++finished; }, Qt::DirectConnection);
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("reading the workbook") << 1;
+    QTest::newRow("saving the rows") << 4;
+}
+
+void TestMovraTaskManager::test_shutdownStopsTheJobInHandWithNothingStored()
+{
+    QFETCH(int, type);
+
+    const QString workbook = m_root.filePath(QStringLiteral("quit.xlsx"));
+    QVERIFY(QaWorkbook::write(workbook, "en", {QaWorkbook::dataRow("Gamma", "", {}, {"Hi there"}, {"Hello"})}));
+    m_emotion->setExcelFilePath(workbook);
     QSignalSpy spy(m_emotion, &YoxEmotion::onEmotionOperationStatus);
+    // The thread that quits is waited for even when the test fails.
+    const auto waitThenDelete = [](QThread *thread) {
+        thread->wait();
+        delete thread;
+    };
+    std::unique_ptr<QThread, decltype(waitThenDelete)> quitting(nullptr, waitThenDelete);
     {
+        // The job in hand waits for the lock, where a long job would be busy.
         QMutexLocker hold(&YoxEmotion::mutex);
         m_tasks->startCheckContentProcess();
-        m_tasks->startSaveDataProcess();
+        if (type == 1)
+            m_tasks->startParseExcelProcess();
+        else
+            m_tasks->startSaveDataProcess();
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000);
-    }
-    m_tasks->shutdown();
 
-    QCOMPARE(finished, 2);
-    QCOMPARE(LocalQaFixture::stored("en"), (QStringList{"Alpha||", "Alpha||Hi robot"}));
+        quitting.reset(QThread::create([this] { m_tasks->shutdown(); }));
+        quitting->start();
+        // Quitting waits a few seconds at most, whatever the job does.
+        QTRY_VERIFY_WITH_TIMEOUT(quitting->isFinished(), 30000);
+    }
+
+    // The job then finds the stop request and fails, with nothing stored.
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, 10000);
+    QCOMPARE(spy.at(1).at(0).toInt(), type);
+    QVERIFY(spy.at(1).at(1).toInt() != 0);
+    QCOMPARE(LocalQaFixture::stored("en"), QStringList{"Alpha||"});
 }
 
 QTEST_GUILESS_MAIN(TestMovraTaskManager)

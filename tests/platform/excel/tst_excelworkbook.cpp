@@ -3,8 +3,11 @@
 #include "xlsbiff.h"
 #include "xlsxparts.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <malloc.h>
@@ -39,6 +42,11 @@ private slots:
     void test_xlsBooleansBeyondTheMemoryBoundAreRefused();
     void test_xlsDeclaringAHugeRangeIsRefusedBeforeItsGridExists();
     void test_archiveOfTooManyPartsIsRefusedAtOpen();
+    void test_formatCodesPastTheBoundAreRefusedAtOpen_data();
+    void test_formatCodesPastTheBoundAreRefusedAtOpen();
+    void test_aLongFormatCostsNoMoreThanAShortOne();
+    void test_aReadOnAThreadAskedToStopEndsWithNothing_data();
+    void test_aReadOnAThreadAskedToStopEndsWithNothing();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
@@ -94,6 +102,26 @@ QByteArray columnOfCells(const char *letters, int first, int rows)
         xml += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"" + letters + QByteArray::number(r) + "\"><v>"
                + QByteArray::number(r) + "</v></c></row>";
     return xml;
+}
+
+// A date format padded to `length` characters ("_)" pads and shows nothing).
+QByteArray paddedDateCode(int length)
+{
+    QByteArray code = "yyyy-mm-dd";
+    while (code.size() + 2 <= length)
+        code += "_)";
+    return code.leftJustified(length, ' ');
+}
+
+// `rows` rows of one number cell shown under `code`: 45413 is 2024-05-01.
+XlsxParts::Parts formattedCells(const QByteArray &code, int rows)
+{
+    QByteArray body = "<sheetData>";
+    for (int r = 1; r <= rows; ++r)
+        body += "<row r=\"" + QByteArray::number(r) + "\"><c s=\"1\"><v>45413</v></c></row>";
+    XlsxParts::Parts parts = XlsxParts::workbook(body + "</sheetData>");
+    XlsxParts::addNumberFormat(&parts, code);
+    return parts;
 }
 
 } // namespace
@@ -210,7 +238,7 @@ void TestExcelWorkbook::test_numbersShowAsTheirFormatSays()
     QFETCH(QString, code);
     QFETCH(bool, date1904);
     QFETCH(QString, shown);
-    QCOMPARE(ExcelNumberFormat::shown(value, code, date1904), shown);
+    QCOMPARE(ExcelNumberFormat::shown(value, ExcelNumberFormat::parse(code), date1904), shown);
 }
 
 void TestExcelWorkbook::test_sheetRenamedByLibreOfficeStandsForItsName_data()
@@ -495,6 +523,111 @@ void TestExcelWorkbook::test_archiveOfTooManyPartsIsRefusedAtOpen()
     limits.maxParts = 30;
     ExcelWorkbook roomy(limits);
     QVERIFY2(roomy.open(file), qPrintable(roomy.errorString()));
+}
+
+void TestExcelWorkbook::test_formatCodesPastTheBoundAreRefusedAtOpen_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("opens");
+
+    // Excel's own limit is 255 characters; the hostile workbook that took a
+    // minute held one code of 1,000,000 over 2,000 cells.
+    QTest::newRow("255 characters") << 255 << true;
+    QTest::newRow("256 characters") << 256 << false;
+    QTest::newRow("100,000 characters") << 100000 << false;
+}
+
+void TestExcelWorkbook::test_formatCodesPastTheBoundAreRefusedAtOpen()
+{
+    QFETCH(int, length);
+    QFETCH(bool, opens);
+
+    const QString file = path("format.xlsx");
+    QVERIFY(XlsxParts::write(file, formattedCells(paddedDateCode(length), 2000)));
+    ExcelWorkbook workbook;
+    QCOMPARE(workbook.open(file), opens);
+    if (!opens) {
+        QCOMPARE(workbook.errorString(), QStringLiteral("number format code exceeds the length bound"));
+        return;
+    }
+    ExcelSheet sheet;
+    QVERIFY2(workbook.readSheet(QStringLiteral("sheet1"), &sheet), qPrintable(workbook.errorString()));
+    QCOMPARE(sheet.cell(1999, 0), QStringLiteral("2024-05-01"));
+}
+
+// A code is parsed once per workbook, not once per cell: with the bound on
+// its length lifted, a code of 50,000 characters over 10,000 cells costs about
+// what "0.00" costs over the same cells (parsed per cell, it took seconds).
+void TestExcelWorkbook::test_aLongFormatCostsNoMoreThanAShortOne()
+{
+    const int rows = 10000;
+    const QString longFile = path("long.xlsx");
+    const QString shortFile = path("short.xlsx");
+    QVERIFY(XlsxParts::write(longFile, formattedCells(paddedDateCode(50000), rows)));
+    QVERIFY(XlsxParts::write(shortFile, formattedCells("0.00", rows)));
+    ExcelLimits limits;
+    limits.maxFormatChars = 100000;
+    // The best of a few reads each, so that a busy neighbour does not decide.
+    const auto bestMs = [&limits](const QString &file, const QString &last) {
+        qint64 best = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            ExcelWorkbook workbook(limits);
+            ExcelSheet sheet;
+            QElapsedTimer timer;
+            timer.start();
+            if (!workbook.open(file) || !workbook.readSheet(QStringLiteral("sheet1"), &sheet)
+                || sheet.cell(rows - 1, 0) != last)
+                return qint64(-1);
+            best = qMin(best, timer.elapsed());
+        }
+        return best;
+    };
+    const qint64 shortMs = bestMs(shortFile, QStringLiteral("45413"));
+    const qint64 longMs = bestMs(longFile, QStringLiteral("2024-05-01"));
+    QVERIFY(shortMs >= 0 && longMs >= 0);
+    QVERIFY2(longMs <= 2 * shortMs + 50,
+             qPrintable(QStringLiteral("50,000 characters: %1 ms, \"0.00\": %2 ms").arg(longMs).arg(shortMs)));
+}
+
+void TestExcelWorkbook::test_aReadOnAThreadAskedToStopEndsWithNothing_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("xlsx") << QStringLiteral("stop.xlsx");
+    QTest::newRow("xls") << QStringLiteral("stop.xls");
+}
+
+void TestExcelWorkbook::test_aReadOnAThreadAskedToStopEndsWithNothing()
+{
+    QFETCH(QString, name);
+
+    const QString file = m_dir.filePath(name);
+    QVector<QVector<QVariant>> rows;
+    for (int r = 0; r < 100; ++r)
+        rows.append({QVariant(r), QVariant(r % 2 == 0)});
+    QVERIFY(name.endsWith(QLatin1String(".xls"))
+                ? XlsBiff::write(file, QStringLiteral("sheet1"), rows)
+                : XlsxParts::write(file, XlsxParts::workbook("<sheetData>" + columnOfCells("A", 1, 100) + "</sheetData>")));
+
+    // The thread is asked to stop before the read begins.
+    QSemaphore asked;
+    bool read = true;
+    QString error;
+    ExcelSheet sheet;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        asked.acquire();
+        ExcelWorkbook workbook;
+        read = workbook.open(file) && workbook.readSheet(QStringLiteral("sheet1"), &sheet);
+        error = workbook.errorString();
+    }));
+    reader->start();
+    reader->requestInterruption();
+    asked.release();
+    QVERIFY(reader->wait(60000));
+
+    QVERIFY(!read);
+    QCOMPARE(error, QStringLiteral("reading stopped"));
+    QVERIFY(sheet.rows.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestExcelWorkbook)

@@ -38,6 +38,7 @@ private slots:
     void test_gzipBombFailsWithinMemory();
     void test_targetOutsideTheDataRootIsRefused();
     void test_twoDownloadsFinishEachWithItsId();
+    void test_headThatNeverEndsFailsAndSparesItsNeighbour();
 
 private:
     QStringList outcomes(const QString &requestId) const;
@@ -198,6 +199,30 @@ void TestHttpDownloadThread::test_twoDownloadsFinishEachWithItsId()
     QTRY_COMPARE(outcomes(id1), QStringList{QStringLiteral("finished")});
     QCOMPARE(readAll(m_target), QByteArray("first"));
     QCOMPARE(readAll(second), QByteArray("second"));
+}
+
+// A head that drips never trips the transfer time-out (its bytes are not
+// progress): it ends at the head's bound, and a download beside it is served.
+void TestHttpDownloadThread::test_headThatNeverEndsFailsAndSparesItsNeighbour()
+{
+    HttpTestServer::Response dripping;
+    dripping.endlessHead = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
+    dripping.dripMs = 20;
+    m_server.setResponse("/endless.json", dripping);
+    m_server.setResponse("/m.json", {200, "marks"});
+    // The neighbour is not failed by a silence on a busy machine.
+    TransferFile::Timings timings;
+    timings.downloadTimeoutMs = 10000;
+    timings.downloadMaxBytes = cap;
+    m_transfer->setTimingsForTests(timings);
+    const QString second = DataRoot::tempData() + QStringLiteral("/second.json");
+
+    const QString endless = m_transfer->downloadFile(m_server.url("/endless.json").toString(), m_target);
+    const QString normal = m_transfer->downloadFile(m_server.url("/m.json").toString(), second);
+    QTRY_COMPARE(outcomes(normal), QStringList{QStringLiteral("finished")});
+    QTRY_COMPARE(outcomes(endless), QStringList{QStringLiteral("error")});
+    QCOMPARE(readAll(second), QByteArray("marks"));
+    QCOMPARE(readAll(m_target), QByteArray("old"));
 }
 
 QTEST_GUILESS_MAIN(TestHttpDownloadThread)

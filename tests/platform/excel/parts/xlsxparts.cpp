@@ -29,6 +29,17 @@ Parts workbook(const QByteArray &sheetBody, const QByteArray &sharedItems, const
     return parts;
 }
 
+void addNumberFormat(Parts *parts, const QByteArray &code)
+{
+    (*parts)[QStringLiteral("xl/_rels/workbook.xml.rels")].replace(
+        "</Relationships>", "<Relationship Id=\"rId4\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                            "2006/relationships/styles\" Target=\"styles.xml\"/></Relationships>");
+    parts->insert(QStringLiteral("xl/styles.xml"),
+                  "<?xml version=\"1.0\"?><styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                  "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"" + code + "\"/></numFmts>"
+                  "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"164\"/></cellXfs></styleSheet>");
+}
+
 bool write(const QString &path, const Parts &parts)
 {
     int code = 0;
