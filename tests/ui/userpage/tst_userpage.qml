@@ -163,6 +163,48 @@ TestCase {
         verify(!part("userGrid").visible)
     }
 
+    // Shows count users, stored (opening the page again) or from the robot
+    // in pages of 10; returns the CPU time the window's threads spent on it,
+    // in ms.
+    function showUsers(way, count) {
+        var rows = []
+        if (way === "stored") {
+            for (var i = 1; i <= count; ++i)
+                rows.push({ sn: robot.sn, key: String(i), name: "User " + i, status: 3 })
+        } else {
+            robot.users = manyUsers(count)
+        }
+        openPage(rows)
+        page.timeouts.load = 60000
+        var start = cpuClock.windowThreadsMs()
+        if (way === "stored")
+            content().openFromDatabase()
+        else
+            load()
+        tryCompare(content().userList, "count", count, 120000)
+        tryCompare(win.busyShow, "running", false, 60000)
+        waitForItemPolished(part("userGrid"))
+        return cpuClock.windowThreadsMs() - start
+    }
+
+    // Five times the users cost about five times the work, not twenty-five
+    // (each user added walked every row: 2,500 took seconds). The floor keeps
+    // the clock's 10 ms ticks out of the ratio.
+    function test_usersShownInLinearWork_data() {
+        return [
+            { tag: "opening stored users", way: "stored" },
+            { tag: "loading pages of 10", way: "robot" }
+        ]
+    }
+
+    function test_usersShownInLinearWork(data) {
+        var few = showUsers(data.way, 500)
+        cleanup()
+        init()
+        var many = showUsers(data.way, 2500)
+        verify(many <= 10 * Math.max(few, 100), "2,500 users cost " + many + " ms, 500 users " + few + " ms")
+    }
+
     // Loading -------------------------------------------------------------------
 
     function test_loadPages_data() {
