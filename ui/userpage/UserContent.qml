@@ -101,6 +101,7 @@ Rectangle {
         _append(rows.map(function (row) {
             return UserPage.recordOfRow(row, stamp, UserPage.nextSortIndicator(root._counters, row.status))
         }))
+        movraHttpAdm.useFaces(UserPage.localFaces(rows))
     }
 
     function getAllUsers() {
@@ -148,6 +149,21 @@ Rectangle {
         _staged = []
     }
 
+    // The faces of users that no robot's stored list names any more leave the
+    // disk. Read back from the store, whatever the write before it did; when
+    // the read fails they stay, within their total, until the next load.
+    function _keepListedFaces() {
+        var rows = []
+        LocalDatabase.tryStore(function () {
+            mainWindow.localStorage.readTransaction(function (tx) {
+                var rs = tx.executeSql("SELECT local_face0, local_face1, local_face2, local_face3 FROM rbt_user")
+                for (var i = 0; i < rs.rows.length; ++i)
+                    rows.push(rs.rows.item(i))
+            })
+            movraHttpAdm.keepFaces(UserPage.localFaces(rows))
+        })
+    }
+
     function _onUsersPage(content) {
         if (content.result === "fail_not_bound") {
             _endLoad()
@@ -190,6 +206,7 @@ Rectangle {
         _append(records)
         if (userList.count >= Number(content.user_count)) {
             _storeStaged()
+            _keepListedFaces()
             _endLoad()
             _release()
         } else {

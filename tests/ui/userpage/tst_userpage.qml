@@ -322,6 +322,33 @@ TestCase {
         tryCompare(fixture.find(tile("Ann"), "headPicture"), "status", data.shown)
     }
 
+    // A load that no longer names a user takes the user's face off the disk;
+    // the faces that another robot's stored users name stay.
+    function test_unlistedUsersFacesLeave() {
+        store.seedObject("faces/head.ppm", facePicture)
+        var faces = { face_info: [{ face_url: movraApp.getRemoteUrl("faces/head.ppm"), face_feature: "f" }] }
+        var kept = movraApp.filePath(movraPathAdm.getDirTempData(), "user_head_" + movraApp.md5("Annex's user"))
+        verify(movraApp.writeFile(kept, facePicture))
+        robot.users = [user(1, "Ann", 3, faces), user(2, "Bo", 3, faces)]
+        openPage([{ sn: other.sn, key: "9", name: "Cy", status: 3 }])
+        fixture.run([["UPDATE rbt_user SET local_face0 = ? WHERE sn = ?", [kept, other.sn]]])
+        load()
+        tryCompare(content().userList, "count", 2)
+        tryVerify(function () { return !page.downloadingIcons() }, 10000, "faces stored")
+        var gone = storedRows(robot.sn).map(function (row) { return row.local_face0 })
+        gone.forEach(function (path) { verify(movraApp.fileExist(path), path) })
+
+        robot.users = [user(3, "Di", 3, faces)]
+        load()
+        tryCompare(content().userList, "count", 1)
+        tryVerify(function () { return !page.downloadingIcons() }, 10000, "face stored")
+        gone.forEach(function (path) {
+            tryVerify(function () { return !movraApp.fileExist(path) }, 10000, "face of a user no longer listed")
+        })
+        verify(movraApp.fileExist(storedRows(robot.sn)[0].local_face0))
+        verify(movraApp.fileExist(kept))
+    }
+
     // Search and manage mode -------------------------------------------------------
 
     function test_searchAndSelectAll() {
