@@ -37,6 +37,10 @@ Rectangle {
     property var _ticked: ({})
     property int _tickedCount: 0
     property int _facesAskedUpTo: 0
+    // Stored rows shown per turn of the event loop when the list opens: 500
+    // take about 25 ms of the GUI thread, so 3,000 users open in six turns
+    // and none holds the window near 100 ms.
+    readonly property int _openSlice: 500
 
     readonly property QtObject _timeouts: userPage.timeouts
 
@@ -77,6 +81,7 @@ Rectangle {
     }
 
     function _clearList() {
+        openTimer.stop()
         userList.clear()
         _rowOf = {}
         _ticked = {}
@@ -87,11 +92,19 @@ Rectangle {
     function openFromDatabase() {
         _clearList()
         _counters = UserPage.newCounters()
+        readFailed = false
+        _openAfter(0)
+    }
+
+    // The next slice of the robot's stored rows, after the row id given; the
+    // one after it on the next turn of the event loop.
+    function _openAfter(id) {
         var stamp = _stamp()
         var rows = []
         readFailed = !LocalDatabase.tryStore(function () {
             mainWindow.localStorage.readTransaction(function (tx) {
-                var rs = tx.executeSql("SELECT * FROM rbt_user WHERE sn = ? ORDER BY id", [sn])
+                var rs = tx.executeSql("SELECT * FROM rbt_user WHERE sn = ? AND id > ? ORDER BY id LIMIT ?",
+                                       [sn, id, root._openSlice])
                 for (var i = 0; i < rs.rows.length; ++i)
                     rows.push(rs.rows.item(i))
             })
@@ -102,6 +115,10 @@ Rectangle {
             return UserPage.recordOfRow(row, stamp, UserPage.nextSortIndicator(root._counters, row.status))
         }))
         movraHttpAdm.useFaces(UserPage.localFaces(rows))
+        if (rows.length === _openSlice) {
+            openTimer.after = rows[rows.length - 1].id
+            openTimer.start()
+        }
     }
 
     function getAllUsers() {
@@ -426,6 +443,13 @@ Rectangle {
             root._endLoad()
             reloadQuestion.visible = true
         }
+    }
+
+    Timer {
+        id: openTimer
+        property int after: 0
+        interval: 0
+        onTriggered: root._openAfter(after)
     }
 
     Timer {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
+import "../common"
 import "../main"
 
 // The robot users page against simulated robots: the stored list, loading
@@ -24,6 +25,7 @@ TestCase {
     SignalSpy { id: memberList; target: agoraSigEngine; signalName: "channelUserList" }
     // Another program holding the database's write lock.
     DatabaseLock { id: dbLock }
+    StallMeter { id: stallMeter }
 
     property var win: null
     property var page: null
@@ -164,8 +166,8 @@ TestCase {
     }
 
     // Shows count users, stored (opening the page again) or from the robot
-    // in pages of 10; returns the CPU time the window's threads spent on it,
-    // in ms.
+    // in pages of 10; returns the CPU time the window's threads spent on it
+    // and the longest GUI stall meanwhile, in ms.
     function showUsers(way, count) {
         var rows = []
         if (way === "stored") {
@@ -176,6 +178,7 @@ TestCase {
         }
         openPage(rows)
         page.timeouts.load = 60000
+        stallMeter.begin()
         var start = cpuClock.windowThreadsMs()
         if (way === "stored")
             content().openFromDatabase()
@@ -184,12 +187,17 @@ TestCase {
         tryCompare(content().userList, "count", count, 120000)
         tryCompare(win.busyShow, "running", false, 60000)
         waitForItemPolished(part("userGrid"))
-        return cpuClock.windowThreadsMs() - start
+        var ms = cpuClock.windowThreadsMs() - start
+        var ticks = stallMeter.ticks
+        tryVerify(function () { return stallMeter.ticks > ticks }, 5000, "ticking")
+        stallMeter.stop()
+        return { ms: ms, stall: stallMeter.longest }
     }
 
     // Five times the users cost about five times the work, not twenty-five
-    // (each user added walked every row: 2,500 took seconds). The floor keeps
-    // the clock's 10 ms ticks out of the ratio.
+    // (each user added walked every row: 2,500 took seconds), and never hold
+    // the window for long (they held it for seconds). The floor keeps the
+    // clock's 10 ms ticks out of the ratio.
     function test_usersShownInLinearWork_data() {
         return [
             { tag: "opening stored users", way: "stored" },
@@ -202,7 +210,8 @@ TestCase {
         cleanup()
         init()
         var many = showUsers(data.way, 2500)
-        verify(many <= 10 * Math.max(few, 100), "2,500 users cost " + many + " ms, 500 users " + few + " ms")
+        verify(many.ms <= 10 * Math.max(few.ms, 100), "2,500 users cost " + many.ms + " ms, 500 users " + few.ms + " ms")
+        verify(many.stall <= 1000, "longest GUI stall " + many.stall + " ms")
     }
 
     // Loading -------------------------------------------------------------------
