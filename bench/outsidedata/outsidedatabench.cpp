@@ -4,7 +4,8 @@
 // a byte at a time) and robots' face pictures: the users page's download of a
 // head image (300 MB, endless, dripping) and its
 // head image item (a PNG declaring 20000 x 20000, from a file and over HTTP;
-// a progressive JPEG of 569 bytes declaring 20000 x 20000; 300 MB over HTTP); the transfer service's download of a map's marks (the
+// a progressive JPEG of a few hundred bytes declaring 20000 x 20000; 300 MB
+// over HTTP); the transfer service's download of a map's marks (the
 // gzip bomb) and a storage host's reply (300 MB), and storage hosts whose
 // stat or chunk answers never end (a flood, a drip). Per case: the longest stall of
 // the GUI thread (a 1 ms timer that should tick on time) and the peak
