@@ -53,7 +53,7 @@ void FaceFiles::keepOnly(const QString &dir, const QStringList &listed)
     QSet<QString> kept;
     for (const QString &path : listed) {
         const QFileInfo file(path);
-        if (file.absolutePath() == QFileInfo(dir).absoluteFilePath())
+        if (file.absolutePath() == m_dir)
             kept.insert(file.fileName());
     }
     int removed = 0;
@@ -135,9 +135,10 @@ void FaceFiles::trim()
         drop(name);
         ++removed;
     }
+    // Once the total is reached, every face stored makes one leave: not for the log file.
     if (removed > 0)
-        qCInfo(lcFaces) << "trim removed" << removed << "least recently used faces: more than maxTotalBytes of"
-                        << m_maxTotal;
+        qCDebug(lcFaces) << "trim removed" << removed << "least recently used faces: more than maxTotalBytes of"
+                         << m_maxTotal;
 }
 
 qint64 FaceFiles::nextUse()
