@@ -424,7 +424,7 @@ void JanusMediaEngine::feedGone(quint32 uid, int reason)
     m_feeds.erase(feed);
     if (m_feeds.isEmpty())
         m_receiving = false;
-    post([uid, reason](MediaEventHandler *handler) { handler->onUserOffline(uid, reason); });
+    userGone(uid, reason);
     if (subscribed)
         subscribeWaiting();
 }

@@ -39,6 +39,9 @@ public:
     int elapsed() const;
     void setRenderFactory(ExternalVideoRenderFactory *factory);
     void mutePeerVideo(quint32 uid, bool muted);
+    // The remote user left, whichever way: told to the handler, and its next
+    // first frame is told again. Call once no frame of its can come any more.
+    void userGone(quint32 uid, int reason);
     // Owner's thread.
     void mutePeerAudio(quint32 uid, bool muted);
     void dropRenderer(quint64 serial);
@@ -63,8 +66,9 @@ protected:
     // Stops the events (those still queued never run), then ends the renderers.
     void stopEventsAndRenderers();
     void markJoined();
-    // Remote users start again with their first frame.
+    // Remote users start again with their first frame: all, or one.
     void forgetDecoded();
+    void forgetDecoded(quint32 uid);
     bool initialized() const { return m_initialized; }
     bool audioMuted() const { return m_audioMuted; }
     // The camera goes out: not muted, and video on (off is a voice call).
