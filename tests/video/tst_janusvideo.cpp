@@ -987,23 +987,23 @@ void TestJanusVideo::endedCallsLeaveNoThreadOrFileBehind()
         QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(m_engine->getUId()), 15000);
         m_engine->leaveChannel();
     };
-    // What the first call of a process sets up once stays.
+    // What the first call of a process sets up once stays; its peers and the
+    // robot's session end on their own threads a little later.
     call(91);
     if (QTest::currentTestFailed())
         return;
-    const int iceThreads = threadsNamed("webrtc:ice");
+    QTRY_COMPARE_WITH_TIMEOUT(threadsNamed("webrtc:ice"), 0, 15000);
     const int files = openFiles();
-    constexpr int calls = 3;
+    // Each call looks for the microphone; a look that leaked (as GStreamer's
+    // PulseAudio provider does where no sound server runs) left three
+    // descriptors per call, far past the slack below.
+    constexpr int calls = 8;
     for (int i = 0; i < calls && !QTest::currentTestFailed(); ++i)
         call(93 + 2 * i);
     if (QTest::currentTestFailed())
         return;
-    // The peers and the robots' sessions end on their own threads a little
-    // later; one of the first call may still have been ending at the count.
-    QTRY_VERIFY2_WITH_TIMEOUT(threadsNamed("webrtc:ice") <= iceThreads,
-                              qPrintable(QStringLiteral("%1 ICE threads, %2 before")
-                                             .arg(threadsNamed("webrtc:ice")).arg(iceThreads)), 15000);
-    // Sockets to the server and the like come and go; a leak is some per peer.
+    QTRY_COMPARE_WITH_TIMEOUT(threadsNamed("webrtc:ice"), 0, 15000);
+    // Sockets to the server and the like come and go; a leak is some per call.
     QTRY_VERIFY2_WITH_TIMEOUT(openFiles() <= files + 4,
                               qPrintable(QStringLiteral("%1 files, %2 before").arg(openFiles()).arg(files)), 15000);
 }
