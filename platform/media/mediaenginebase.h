@@ -33,6 +33,8 @@ public:
     int disableVideo() override;
     int setupRemoteVideo(const VideoCanvas &canvas) override;
     int setupLocalVideo(const VideoCanvas &canvas) override;
+    // Every user's video is received where receiving costs nothing.
+    int setWatchedUsers(const QSet<quint32> &) override { return Ok; }
 
     // From any thread.
     void post(std::function<void(MediaEventHandler *)> event);

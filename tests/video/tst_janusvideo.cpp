@@ -165,7 +165,9 @@ private slots:
     void robotStreamReachesVideoItem();
     void badTokenIsRefused_data();
     void badTokenIsRefused();
+    void departedRobotsSlotGoesToTheNext_data();
     void departedRobotsSlotGoesToTheNext();
+    void robotNoTileShowsHoldsNoPlace();
     void pausedRobotGoesOnOnTheSameItem_data();
     void pausedRobotGoesOnOnTheSameItem();
     void killedRobotIsDroppedAtItsSessionTimeout();
@@ -411,9 +413,18 @@ void TestJanusVideo::badTokenIsRefused()
     QCOMPARE(log.decoded.load(), 0);
 }
 
-// Janus gives a departed robot's mid to the next one, on the same pad.
+void TestJanusVideo::departedRobotsSlotGoesToTheNext_data()
+{
+    QTest::addColumn<quint32>("next");
+    QTest::newRow("another robot") << 32u;
+    QTest::newRow("the same robot, back") << 31u;
+}
+
+// Janus gives a departed robot's mid to the next one, on the same pad; a
+// robot that comes back has its first frame told again.
 void TestJanusVideo::departedRobotsSlotGoesToTheNext()
 {
+    QFETCH(quint32, next);
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
     QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
     auto first = newRobot(31);
@@ -430,11 +441,53 @@ void TestJanusVideo::departedRobotsSlotGoesToTheNext()
     QTRY_COMPARE(offline.size(), 1);
     QCOMPARE(offline.at(0).at(0).toUInt(), 31u);
     QCOMPARE(offline.at(0).at(1).toInt(), int(UserOfflineQuit));
-    auto next = newRobot(32);
+    auto robot = newRobot(next);
     QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 2, 10000);
-    QCOMPARE(decoded.at(1).at(0).toUInt(), 32u);
-    QTRY_VERIFY(near(pixel(nextItem, 0.5, 0.8), rgbOf(SyntheticCamera::colourOf(32))));
-    QVERIFY(near(pixel(firstItem, 0.5, 0.8), firstColour));
+    QCOMPARE(decoded.at(1).at(0).toUInt(), next);
+    verifyLive(next == 31 ? firstItem : nextItem, next);
+    if (next != 31)
+        QVERIFY(near(pixel(firstItem, 0.5, 0.8), firstColour));
+}
+
+// Central control's nine tiles: a robot whose tile went and that goes on
+// sending (it ignored "stop") takes no place of the robot shown in its
+// stead; shown again, its first frame is told again.
+void TestJanusVideo::robotNoTileShowsHoldsNoPlace()
+{
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    const auto decodedOf = [&decoded](quint32 uid) {
+        int count = 0;
+        for (const QList<QVariant> &event : decoded)
+            count += event.at(0).toUInt() == uid ? 1 : 0;
+        return count;
+    };
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    std::vector<std::unique_ptr<JanusPublisher>> robots;
+    QVariantList shown;
+    for (quint32 uid = 81; uid <= 89; ++uid) {
+        robots.push_back(newRobot(uid));
+        shown.append(uid);
+    }
+    QCOMPARE(m_engine->setWatchedUsers(shown), 0);
+    for (quint32 uid = 81; uid <= 89; ++uid)
+        QTRY_VERIFY2_WITH_TIMEOUT(decodedOf(uid) == 1, qPrintable(QString::number(uid)), 20000);
+
+    shown.removeOne(81u);
+    shown.append(90u);
+    QCOMPARE(m_engine->setWatchedUsers(shown), 0);
+    robots.push_back(newRobot(90));
+    AVideoWidget *item = newItem(0);
+    m_engine->setupRemoteVideo(90, item);
+    QTRY_COMPARE_WITH_TIMEOUT(decodedOf(90), 1, 20000);
+    verifyLive(item, 90);
+    if (QTest::currentTestFailed())
+        return;
+
+    shown.removeOne(82u);
+    shown.append(81u);
+    QCOMPARE(m_engine->setWatchedUsers(shown), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decodedOf(81), 2, 20000);
+    QCOMPARE(decodedOf(82), 1);
 }
 
 void TestJanusVideo::startRobotProcess(QProcess *robot, quint32 uid)
