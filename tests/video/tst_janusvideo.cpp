@@ -178,6 +178,7 @@ private slots:
     void silentServerIsLost();
     void nineRobotsAtOnce_data();
     void nineRobotsAtOnce();
+    void nineRobotsOverASlowLink();
     void robotSoundIsPlayed_data();
     void robotSoundIsPlayed();
     void devicesComeFromTheDeviceMonitor();
@@ -747,6 +748,40 @@ void TestJanusVideo::nineRobotsAtOnce()
     QCOMPARE(m_engine->joinChannel(QStringLiteral("room-%1").arg(++m_case)), 0);
     QTRY_COMPARE_WITH_TIMEOUT(joined.size(), 1, 10000);
     QCOMPARE(decoded.size(), decodedInRoom);
+}
+
+// An office link on a bad day: every answer of the server comes 2 to 5 s
+// late. Nine robots added at once all show, and none is reported gone.
+void TestJanusVideo::nineRobotsOverASlowLink()
+{
+    StallingProxy link(QHostAddress(m_janus.url().host()), quint16(m_janus.url().port()));
+    QVERIFY(link.isListening());
+    link.setAnswerDelay(2000, 5000);
+    useServer(link.url(m_janus.url()));
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
+    QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
+    QCOMPARE(m_engine->joinChannel(m_channel), 0);
+    std::vector<std::unique_ptr<JanusPublisher>> robots;
+    QVariantList shown;
+    for (quint32 uid = 101; uid <= 109; ++uid) {
+        robots.push_back(newRobot(uid));
+        shown.append(uid);
+    }
+    QCOMPARE(m_engine->setWatchedUsers(shown), 0);
+    const auto showing = [&decoded] {
+        QSet<uint> uids;
+        for (const QList<QVariant> &event : decoded)
+            uids.insert(event.at(0).toUInt());
+        return uids.size();
+    };
+    // Some fifty requests of 2 to 5 s each, four at a time, on a machine
+    // that may be loaded.
+    QTRY_VERIFY2_WITH_TIMEOUT(showing() == 9 || !offline.isEmpty() || !lost.isEmpty(),
+                              qPrintable(QStringLiteral("%1 of 9 shown").arg(showing())), 240000);
+    QCOMPARE(offline.size(), 0);
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(showing(), 9);
 }
 
 void TestJanusVideo::robotSoundIsPlayed_data()
