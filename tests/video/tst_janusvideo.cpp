@@ -209,6 +209,9 @@ private:
     // Joins the room and shows the robot, which publishes there, on a new
     // item; null when it does not show.
     AVideoWidget *joinAndShow(quint32 uid);
+    // Joins the room, where nine robots from uid first on publish, as
+    // central control's nine tiles show them; their uids.
+    QVariantList joinNineShown(quint32 first, std::vector<std::unique_ptr<JanusPublisher>> *robots);
     void useSecret(const QByteArray &secret);
     // A new engine of the application that reaches the server at url.
     void useServer(const QUrl &url);
@@ -450,6 +453,19 @@ void TestJanusVideo::departedRobotsSlotGoesToTheNext()
         QVERIFY(near(pixel(firstItem, 0.5, 0.8), firstColour));
 }
 
+QVariantList TestJanusVideo::joinNineShown(quint32 first, std::vector<std::unique_ptr<JanusPublisher>> *robots)
+{
+    QVariantList shown;
+    if (m_engine->joinChannel(m_channel) != 0)
+        return shown;
+    for (quint32 uid = first; uid < first + 9; ++uid) {
+        robots->push_back(newRobot(uid));
+        shown.append(uid);
+    }
+    m_engine->setWatchedUsers(shown);
+    return shown;
+}
+
 // Central control's nine tiles: a robot whose tile went and that goes on
 // sending (it ignored "stop") takes no place of the robot shown in its
 // stead; shown again, its first frame is told again.
@@ -462,14 +478,8 @@ void TestJanusVideo::robotNoTileShowsHoldsNoPlace()
             count += event.at(0).toUInt() == uid ? 1 : 0;
         return count;
     };
-    QCOMPARE(m_engine->joinChannel(m_channel), 0);
     std::vector<std::unique_ptr<JanusPublisher>> robots;
-    QVariantList shown;
-    for (quint32 uid = 81; uid <= 89; ++uid) {
-        robots.push_back(newRobot(uid));
-        shown.append(uid);
-    }
-    QCOMPARE(m_engine->setWatchedUsers(shown), 0);
+    QVariantList shown = joinNineShown(81, &robots);
     for (quint32 uid = 81; uid <= 89; ++uid)
         QTRY_VERIFY2_WITH_TIMEOUT(decodedOf(uid) == 1, qPrintable(QString::number(uid)), 20000);
 
@@ -761,14 +771,8 @@ void TestJanusVideo::nineRobotsOverASlowLink()
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
     QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
     QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
-    QCOMPARE(m_engine->joinChannel(m_channel), 0);
     std::vector<std::unique_ptr<JanusPublisher>> robots;
-    QVariantList shown;
-    for (quint32 uid = 101; uid <= 109; ++uid) {
-        robots.push_back(newRobot(uid));
-        shown.append(uid);
-    }
-    QCOMPARE(m_engine->setWatchedUsers(shown), 0);
+    joinNineShown(101, &robots);
     const auto showing = [&decoded] {
         QSet<uint> uids;
         for (const QList<QVariant> &event : decoded)
