@@ -347,7 +347,9 @@ void TestJanusVideo::robotStreamReachesVideoItem()
     QueuedSpy quality(m_engine, &AgoraRtcEngine::networkQuality);
     auto robot = newRobot(21);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    // The process's first negotiation and its first look at the devices
+    // happen here; a loaded machine took 10.5 s.
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 30000);
     QCOMPARE(decoded.at(0).at(0).toUInt(), 21u);
     QCOMPARE(decoded.at(0).at(1).toInt(), smallVideo.width);
     QCOMPARE(joined.size(), 1);
