@@ -23,8 +23,7 @@ const auto pathAttribute = QNetworkRequest::Attribute(QNetworkRequest::User + 2)
 }
 
 HttpDownloadThread::HttpDownloadThread(int timeoutMs, qint64 maxBytes)
-    : m_manager(new QNetworkAccessManager(this))
-    , m_timeoutMs(timeoutMs)
+    : m_timeoutMs(timeoutMs)
     , m_maxBytes(maxBytes)
 {
     moveToThread(&m_thread);
@@ -33,10 +32,9 @@ HttpDownloadThread::HttpDownloadThread(int timeoutMs, qint64 maxBytes)
 
 HttpDownloadThread::~HttpDownloadThread()
 {
-    // Replies and the manager end on their own thread, before it stops.
+    // Replies and their managers end on their own thread, before it stops.
     QMetaObject::invokeMethod(this, [this] {
-        delete m_manager;
-        m_manager = nullptr;
+        qDeleteAll(findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly));
     }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
@@ -71,7 +69,11 @@ void HttpDownloadThread::onDownloadFile(const QString &requestId, const QString 
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_timeoutMs);
     BoundedReply::prepare(&request);
-    QNetworkReply *reply = m_manager->get(request);
+    // A manager reads every head on one network thread of its own, and Qt 5.15
+    // reads a head with no bound on its bytes: a server flooding one head kept
+    // that thread from every other download of the same manager.
+    auto *manager = new QNetworkAccessManager(this);
+    QNetworkReply *reply = manager->get(request);
     new BoundedReply(reply, m_maxBytes, "downloadMaxBytes", downloadDeadlineMs, "downloadDeadlineMs");
     connect(reply, &QNetworkReply::finished, this, &HttpDownloadThread::onDownloadFinished);
 }
@@ -81,7 +83,8 @@ void HttpDownloadThread::onDownloadFinished()
     auto *reply = qobject_cast<QNetworkReply *>(sender());
     if (!reply)
         return;
-    reply->deleteLater();
+    // The reply is the manager's child and goes with it.
+    reply->manager()->deleteLater();
     const QString requestId = reply->request().attribute(requestIdAttribute).toString();
     const QString path = reply->request().attribute(pathAttribute).toString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -6,7 +6,6 @@
 
 #include <atomic>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 
 // Downloads text files (a robot's marks JSON) into local files under the data
@@ -16,7 +15,8 @@ class QNetworkReply;
 // that stays silent past the time-out or runs past its deadline fails; the
 // target changes only on success.
 //
-// Threads: the worker, its network manager and every reply live on m_thread.
+// Threads: the worker, each download's network manager and its reply live on
+// m_thread.
 class HttpDownloadThread : public QObject
 {
     Q_OBJECT
@@ -42,7 +42,6 @@ private:
     bool saveFile(const QString &path, const QByteArray &data);
 
     QThread                 m_thread;
-    QNetworkAccessManager  *m_manager = nullptr;
     std::atomic<int>        m_timeoutMs;
     std::atomic<qint64>     m_maxBytes;
 };

@@ -38,6 +38,7 @@ private slots:
     void test_gzipBombFailsWithinMemory();
     void test_targetOutsideTheDataRootIsRefused();
     void test_twoDownloadsFinishEachWithItsId();
+    void test_headThatNeverEndsFailsAndSparesItsNeighbour_data();
     void test_headThatNeverEndsFailsAndSparesItsNeighbour();
 
 private:
@@ -201,14 +202,23 @@ void TestHttpDownloadThread::test_twoDownloadsFinishEachWithItsId()
     QCOMPARE(readAll(second), QByteArray("second"));
 }
 
+void TestHttpDownloadThread::test_headThatNeverEndsFailsAndSparesItsNeighbour_data()
+{
+    QTest::addColumn<int>("dripMs");
+    QTest::newRow("dripping") << 20;
+    QTest::newRow("flooding") << 0;
+}
+
 // A head that drips never trips the transfer time-out (its bytes are not
-// progress): it ends at the head's bound, and a download beside it is served.
+// progress): it ends at the head's bound. A flooded one keeps Qt's network
+// thread reading it. Either way a download beside it is served.
 void TestHttpDownloadThread::test_headThatNeverEndsFailsAndSparesItsNeighbour()
 {
-    HttpTestServer::Response dripping;
-    dripping.endlessHead = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
-    dripping.dripMs = 20;
-    m_server.setResponse("/endless.json", dripping);
+    QFETCH(int, dripMs);
+    HttpTestServer::Response endlessHead;
+    endlessHead.endlessHead = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
+    endlessHead.dripMs = dripMs;
+    m_server.setResponse("/endless.json", endlessHead);
     m_server.setResponse("/m.json", {200, "marks"});
     // The neighbour is not failed by a silence on a busy machine.
     TransferFile::Timings timings;
