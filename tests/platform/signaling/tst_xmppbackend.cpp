@@ -719,6 +719,7 @@ void TestXmppBackend::crowdedStanzas()
     for (int i = 0; i < burst; ++i)
         sendRaw(stranger.get(), crowded);
     sendRaw(stranger.get(), chat(operatorAccount, QStringLiteral("AFTER"), QStringLiteral("after")));
+    stranger->findChild<QXmppOutgoingClient *>()->sendData(CrowdedStanza::flush());
 
     // Commands go on meanwhile. (A spy's own event loop wakes at the reply; a
     // polling wait would add its steps.)
