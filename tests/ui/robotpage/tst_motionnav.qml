@@ -475,7 +475,7 @@ TestCase {
         store.delay = 0
         stallMeter.during = null
         verify(asked, "storage asked")
-        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        verify(stallMeter.longest <= store.existsDeadline / 2, "longest GUI stall " + stallMeter.longest + " ms")
         compare(fixture.find(nav.contentItem, "mapImage").source, "")
         // The map timer's interval passes many times over before anything else shows.
         robot.silentCommands = ["start_navigate"]
@@ -512,6 +512,10 @@ TestCase {
         stallMeter.stop()
         stallMeter.during = null
         verify(markerOf(nav, "Dock") !== null)
-        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        // The fault read and parsed the file on the GUI thread: its parse
+        // alone, there and now, is the anchor.
+        var parseMs = stallMeter.timed(function () { JSON.parse(text) })
+        verify(stallMeter.longest < parseMs,
+               "longest GUI stall " + stallMeter.longest + " ms, parsing the file " + parseMs + " ms")
     }
 }
