@@ -239,9 +239,9 @@ void TestMain::secondStartBringsTheWindowForward()
     auto program = start(m_settings);
     QSignalSpy finished(program.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     // Its one window, once shown: a loaded machine may take longer than one
-    // search waits.
+    // search waits, and a start at nine times the cores in load took a minute.
     QList<QByteArray> shown;
-    QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindows(*program)).size() == 1 && !shown.first().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindows(*program)).size() == 1 && !shown.first().isEmpty(), 240000);
     const QByteArray window = shown.first();
     for (QString &argument : putAway)
         argument.replace(QLatin1String("%1"), QString::fromLatin1(window));

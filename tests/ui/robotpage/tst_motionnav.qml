@@ -114,6 +114,8 @@ TestCase {
             win.armsMotionEnabled = false
             robot.handMotion = false
         }
+        // Answered, the setting ends well before the time-out on a loaded machine.
+        fixture.page.timeouts.motionSet = 30000
         var dialog = openMotion()
         robot.replyDelay = 100
         mouseClick(fixture.find(dialog, data.which + "Switch"))
@@ -493,13 +495,17 @@ TestCase {
         store.seedObject("office.ppm", picture())
         var text = JSON.stringify({ points: smallMap.points, note: "" })
         // Just under the download's bound of 16 MiB.
-        store.seedObject("office.json", text.replace('"note":""', '"note":"' + "x".repeat(16 * 1024 * 1024 - text.length - 64) + '"'))
+        text = text.replace('"note":""', '"note":"' + "x".repeat(16 * 1024 * 1024 - text.length - 64) + '"')
+        store.seedObject("office.json", text)
         var map = JSON.parse(JSON.stringify(smallMap))
         map.map_modify_url = movraApp.getRemoteUrl("office.ppm")
         map.map_data_url = movraApp.getRemoteUrl("office.json")
         robot.map = map
         var nav = null
         // From the display image's arrival on: the download and the reading.
+        // The fault computes: the window threads' CPU time is the clock, which
+        // other programs' load does not stretch as it does the wall clock.
+        stallMeter.clock = "cpu"
         stallMeter.during = function () {
             nav = findNav()
             return nav !== null && fixture.find(nav.contentItem, "mapImage").status === Image.Ready
@@ -515,7 +521,8 @@ TestCase {
         // The fault read and parsed the file on the GUI thread: its parse
         // alone, there and now, is the anchor.
         var parseMs = stallMeter.timed(function () { JSON.parse(text) })
-        verify(stallMeter.longest < parseMs,
+        stallMeter.clock = "own"
+        verify(stallMeter.longest < parseMs / 2,
                "longest GUI stall " + stallMeter.longest + " ms, parsing the file " + parseMs + " ms")
     }
 }
