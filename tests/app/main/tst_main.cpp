@@ -172,9 +172,9 @@ void TestMain::quitSignalRunsTheQuitSequence()
 {
     // Only releasing robots may make a quit wait (2 s at most), and nothing
     // is released here: a quit that waits on anything else waits until it is
-    // killed. Ending the process took 3 s on a machine at nine times its
-    // cores in load.
-    constexpr qint64 quitBoundMs = 10000;
+    // killed. Ending the process took up to 11 s beside the whole suite and
+    // `stress --cpu 32` on 8 cores.
+    constexpr qint64 quitBoundMs = 30000;
     QFETCH(int, signalNumber);
     if (databasePath().isEmpty()) {
         // A first run makes the database; then the operator has a robot.
@@ -196,7 +196,7 @@ void TestMain::quitSignalRunsTheQuitSequence()
     QElapsedTimer quitting;
     quitting.start();
     ::kill(pid_t(program->processId()), signalNumber);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 2 * quitBoundMs);
     const qint64 took = quitting.elapsed();
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
