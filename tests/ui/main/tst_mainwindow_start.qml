@@ -111,7 +111,8 @@ TestCase {
     function test_startWhileAnotherProgramLocksTheStore() {
         harness.storedDatabase("", [{ sn: "SN-FIRST", name: "Hall" }])
         dbLock.hold(harness.databaseName())
-        tryCompare(dbLock, "held", true, 10000)
+        // The holder is a program of its own: a busy machine starts it slowly.
+        tryCompare(dbLock, "held", true, 60000)
         var win = harness.start()
 
         var message = win.movraMsgBox
@@ -123,7 +124,7 @@ TestCase {
         verify(message.visible)
 
         dbLock.release()
-        tryCompare(dbLock, "held", false, 10000)
+        tryCompare(dbLock, "held", false, 60000)
         message._close()
         verify(!message.visible)
         verify(win.company.visible)
@@ -143,11 +144,11 @@ TestCase {
         harness.storedDatabase("", [{ sn: "SN-FIRST", name: "Hall" }])
         if (data.lockFirst)
             dbLock.hold(harness.databaseName())
-        tryCompare(dbLock, "held", data.lockFirst, 10000)
+        tryCompare(dbLock, "held", data.lockFirst, 60000)
         var win = harness.start()
         if (!data.lockFirst)
             dbLock.hold(harness.databaseName())
-        tryCompare(dbLock, "held", true, 10000)
+        tryCompare(dbLock, "held", true, 60000)
         win.quitApplication()
         compare(harness.exits, 1)
     }
@@ -166,7 +167,7 @@ TestCase {
         compare(agoraSigEngine.msgMapSize(), 0)
 
         dbLock.release()
-        tryCompare(dbLock, "held", false, 10000)
+        tryCompare(dbLock, "held", false, 60000)
         harness.start()
         harness.run([["UPDATE appdata SET language = 'before-close'"]])
         agoraSigEngine.mapMsg("close-after-lock", "test")
