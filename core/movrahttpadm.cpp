@@ -81,7 +81,6 @@ MovraHttpAdm *MovraHttpAdm::getInstance()
 }
 
 MovraHttpAdm::MovraHttpAdm()
-    : m_downloads(new QNetworkAccessManager(this))
 {
     connect(this, &MovraHttpAdm::onGetHttpMessage, this, &MovraHttpAdm::slotOnGetHttpMessage);
     connect(this, &MovraHttpAdm::onPutHttpMessage, this, &MovraHttpAdm::slotOnPutHttpMessage);
@@ -89,7 +88,6 @@ MovraHttpAdm::MovraHttpAdm()
     connect(this, &MovraHttpAdm::onDownloadFile, this, &MovraHttpAdm::slotOnDownloadFile);
     // Follow redirects, but never from HTTPS down to HTTP; one left unfollowed is a failure.
     setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_downloads->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
     moveToThread(&m_thread);
     m_thread.start();
 }
@@ -122,16 +120,14 @@ void MovraHttpAdm::shutdown()
         return;
     // Runs after the hand-overs already queued, so their replies end here too.
     QMetaObject::invokeMethod(this, [this] {
-        for (QNetworkAccessManager *manager : {static_cast<QNetworkAccessManager *>(this), m_downloads}) {
-            const auto replies = manager->findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly);
-            for (QNetworkReply *reply : replies) {
-                reply->disconnect(this);
-                reply->abort();
-                delete reply;
-            }
-            // Closes the kept connections and ends the manager's own transfer thread.
-            manager->clearConnectionCache();
+        const auto replies = findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QNetworkReply *reply : replies) {
+            reply->disconnect(this);
+            reply->abort();
+            delete reply;
         }
+        // Closes the kept connections and ends the manager's own transfer thread.
+        clearConnectionCache();
     }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
@@ -306,7 +302,7 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
     request.setAttribute(idAttribute, strRequestId);
     BoundedReply::prepare(&request);
 
-    QNetworkReply *reply = m_downloads->get(request);
+    QNetworkReply *reply = get(request);
     // Straight to disk as it comes: a large file never sits whole in memory,
     // and the bound on pictures (downloads are the pictures robots name) keeps
     // one robot from filling the disk, the deadline from holding a download

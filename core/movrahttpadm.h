@@ -84,10 +84,6 @@ private:
 
     const int m_transferTimeoutMs = transferTimeoutFromEnvironment();
     QThread   m_thread;
-    // The files robots name come from hosts we do not run. A manager reads
-    // every head on one network thread, with no bound on a head's bytes in
-    // Qt 5.15, so a host flooding a head would hold our REST calls there too.
-    QNetworkAccessManager *m_downloads;
     // On m_thread, as the downloads that store faces.
     FaceFiles m_faces;
     bool      m_facesRefused = false;  // told once until a face is stored again

@@ -123,7 +123,6 @@ private slots:
     void test_downloadStoresFileBeforeReportingComplete();
     void test_hostileReplyFailsWithinMemory_data();
     void test_hostileReplyFailsWithinMemory();
-    void test_floodedHeadSparesTheRequestBeside();
     void test_failedDownloadLeavesNoFile_data();
     void test_failedDownloadLeavesNoFile();
     void test_sameNameDownloadsKeepTheLastCompletedWhole();
@@ -384,20 +383,6 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
         QCOMPARE(m_recorder->values(id, "body").value(0).toString(), QString());
     }
     QVERIFY(!m_recorder->values(id, "error").value(0).toString().isEmpty());
-}
-
-void TestMovraHttpAdm::test_floodedHeadSparesTheRequestBeside()
-{
-    HttpTestServer::Response flood;
-    flood.endlessHead = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
-    m_server->setResponse("/files/face.png", flood);
-    m_server->setResponse("/movra-rest/company", {200, "{}", "application/json"});
-    const QString face = newId();
-    const QString rest = newId();
-    m_http->downloadFile(face, urlFor("/files/face.png"));
-    m_http->getHttpMessage(rest, urlFor("/movra-rest/company"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(rest), QStringList{"body"}, waitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->kinds(face).contains("error"), waitMs);
 }
 
 void TestMovraHttpAdm::test_failedDownloadLeavesNoFile_data()

@@ -233,6 +233,10 @@ void TestHttpDownloadThread::test_headThatNeverEndsFailsAndSparesItsNeighbour()
     QTRY_COMPARE(outcomes(endless), QStringList{QStringLiteral("error")});
     QCOMPARE(readAll(second), QByteArray("marks"));
     QCOMPARE(readAll(m_target), QByteArray("old"));
+    // And one after it.
+    const QString after = m_transfer->downloadFile(m_server.url("/m.json").toString(), m_target);
+    QTRY_COMPARE(outcomes(after), QStringList{QStringLiteral("finished")});
+    QCOMPARE(readAll(m_target), QByteArray("marks"));
 }
 
 QTEST_GUILESS_MAIN(TestHttpDownloadThread)
