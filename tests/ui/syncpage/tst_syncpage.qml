@@ -131,10 +131,11 @@ TestCase {
         verify(!notice.visible)
     }
 
-    // Another program holds the store when an item's upload reads its rows:
-    // the item fails instead of waiting for good; resumed once the lock is
-    // gone, its file is uploaded.
-    function test_uploadWhileAnotherProgramLocksTheStore() {
+    // The store cannot be read when an item's upload reads its rows (the
+    // table gone, as in a damaged file): the item fails instead of waiting
+    // for good; resumed once the table is back, its file is uploaded.
+    // Another program's lock no longer keeps the upload from reading.
+    function test_uploadWhileTheStoreCannotBeRead() {
         // Written before the window starts, in a folder of its own.
         var folder = movraApp.createUuid()
         movraApp.createDir(movraPathAdm.getDirTempData(), folder)
@@ -144,13 +145,11 @@ TestCase {
                                   { url: file, remote: movraApp.remoteFileName(file) })])
         page.initSyncPage()
         page.visible = true
-        dbLock.hold(fixture.databaseName())
-        tryCompare(dbLock, "held", true, 30000)
+        fixture.run([["ALTER TABLE sync_list RENAME TO sync_list_away"]])
         page.resumeItem(page.syncingList.get(0).key)
         compare(page.syncingList.get(0).status, "status_sync_failed")
 
-        dbLock.release()
-        tryCompare(dbLock, "held", false, 10000)
+        fixture.run([["ALTER TABLE sync_list_away RENAME TO sync_list"]])
         page.resumeItem(page.syncingList.get(0).key)
         compare(page.syncingList.get(0).status, "status_uploading")
         tryVerify(function () { return store.hasObject(movraApp.remoteFileName(file)) }, 8000, "file uploaded")

@@ -570,17 +570,20 @@ TestCase {
         compare(storedRows(robot.sn)[0].name, "Anna")
     }
 
-    // Opening while the store is locked says so instead of "No users"; a
-    // second try reads the stored users.
-    function test_openWhileAnotherProgramLocksTheStore() {
-        openPage([{ sn: robot.sn, key: "7", name: "Ann", status: 3 }], lockDatabase)
+    // Opening while the store cannot be read (its table gone, as in a damaged
+    // file) says so instead of "No users"; a second try reads the stored
+    // users. Another program's lock no longer keeps the page from reading.
+    function test_openWhileTheStoreCannotBeRead() {
+        openPage([{ sn: robot.sn, key: "7", name: "Ann", status: 3 }], function () {
+            fixture.run([["ALTER TABLE rbt_user RENAME TO rbt_user_away"]])
+        })
         tryCompare(win.movraMsgBox, "visible", true)
         compare(win.movraMsgBox.msgTitle, "Users")
         compare(win.movraMsgBox.msgContent, "Unable to read the data")
         compare(part("noUsersText").text, "Unable to read the data")
         verify(!heard("get_all_users"))
 
-        unlockDatabase()
+        fixture.run([["ALTER TABLE rbt_user_away RENAME TO rbt_user"]])
         win.movraMsgBox.visible = false
         mouseClick(part("noUsersLoad"))
         tryCompare(content().userList, "count", 1)
