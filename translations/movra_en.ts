@@ -340,6 +340,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CS</name>
@@ -1599,6 +1603,14 @@
         <source>Sync</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Operation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import map failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MapView</name>
@@ -2795,6 +2807,10 @@ Occupied:%1 hour %2 min %3 sec</source>
         <source>Delete the robot successfully.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Operation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RobotPageCtrl</name>
@@ -3963,6 +3979,10 @@ The map format is not compatible with the robot. Please change another map</sour
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TalkList</name>
@@ -4147,6 +4167,10 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>Failed to save the template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5044,6 +5068,14 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>change volume </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
