@@ -407,10 +407,11 @@ Item {
                     list.remove(i)
             }
         })
-        movraMap.removeMap(name, files)
+        // The tile goes before its picture: a load still under way would fail.
         var index = _index(name)
         if (index >= 0)
             gMapsModel.remove(index)
+        movraMap.removeMap(name, files)
         return true
     }
 
