@@ -138,11 +138,17 @@ function openDatabase(storage, name, version) {
     // task thread's connection) no longer block a commit, nor a writer a
     // read; the mode stays with the file. It can change only outside a
     // transaction, so Qt's is ended first.
+    // Another program busy with the file keeps the old mode for this run.
     db.transaction(function (tx) {
         tx.executeSql("PRAGMA busy_timeout = " + lockWaitMs)
         tx.executeSql("COMMIT")
-        var rs = tx.executeSql("PRAGMA journal_mode = WAL")
-        var mode = rs.rows.length > 0 ? rs.rows.item(0).journal_mode : ""
+        var mode = ""
+        try {
+            var rs = tx.executeSql("PRAGMA journal_mode = WAL")
+            mode = rs.rows.length > 0 ? rs.rows.item(0).journal_mode : ""
+        } catch (e) {
+            mode = e.message
+        }
         if (mode !== "wal")
             console.warn("openDatabase: no write-ahead log (" + mode + "); readers can block a commit")
     })

@@ -352,6 +352,17 @@ TestCase {
         compare(count, 1)
     }
 
+    // A file of the old journal mode that another program reads while the
+    // window opens it: it opens all the same, in the old mode for this run.
+    function test_opensBesideAReaderOfAnOldFile() {
+        dbName = "scratch_" + movraApp.createUuid()
+        var old = LocalStorage.openDatabaseSync(dbName, scratchVersion, "", 1000000)
+        old.transaction(function (tx) { tx.executeSql("CREATE TABLE robot (sn TEXT)") })
+        holdLock("read")
+        db = LocalDatabase.openDatabase(LocalStorage, dbName, scratchVersion)
+        compare(query("PRAGMA journal_mode"), [{ journal_mode: "delete" }])
+    }
+
     // Without the write-ahead log (a file another version left in the old
     // journal mode, a file system without shared memory) a reader keeps the
     // commit from going through: the store throws and nothing is stored.
