@@ -44,4 +44,9 @@ QString chat(Shape shape, const QString &toJid, const QString &id, int bytes)
     return head + crowd + tail;
 }
 
+QByteArray flush()
+{
+    return QByteArray(serverLimit, ' ');
+}
+
 } // namespace CrowdedStanza

@@ -20,5 +20,11 @@ QString shapeName(Shape shape);
 // A chat message to `toJid` with id `id` and the body "crowded", the crowd
 // beside the body, the whole just under `bytes` bytes.
 QString chat(Shape shape, const QString &toJid, const QString &id, int bytes = serverLimit - 1024);
+// Whitespace between stanzas, as a client keeps its stream alive with, as long
+// as the server's size limit. Expat from 2.6 (and Debian 12's 2.5.0-1+deb12u5)
+// parses a token it could not finish again only once the bytes after its
+// start have doubled: a server holds a crowded stanza, and everything after
+// it on the stream, until this much more has come.
+QByteArray flush();
 
 } // namespace CrowdedStanza

@@ -135,6 +135,9 @@ int openFiles()
 
 // What CTest takes for a skipped test.
 constexpr int skippedExitCode = 77;
+// A robot's first frame: on a machine at nine times its cores in load, it
+// came after ten seconds.
+constexpr int firstFrameWaitMs = 60000;
 
 int runRobot(int argc, char **argv)
 {
@@ -341,7 +344,7 @@ void TestJanusVideo::robotStreamReachesVideoItem()
     QueuedSpy quality(m_engine, &AgoraRtcEngine::networkQuality);
     auto robot = newRobot(21);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, firstFrameWaitMs);
     QCOMPARE(decoded.at(0).at(0).toUInt(), 21u);
     QCOMPARE(decoded.at(0).at(1).toInt(), smallVideo.width);
     QCOMPARE(joined.size(), 1);
@@ -418,7 +421,7 @@ void TestJanusVideo::departedRobotsSlotGoesToTheNext()
     QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
     auto first = newRobot(31);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, firstFrameWaitMs);
     AVideoWidget *firstItem = newItem(0);
     AVideoWidget *nextItem = newItem(1);
     m_engine->setupRemoteVideo(31, firstItem);
@@ -516,7 +519,7 @@ void TestJanusVideo::killedRobotIsDroppedAtItsSessionTimeout()
     QProcess robot;
     startRobotProcess(&robot, 41);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, firstFrameWaitMs);
     robot.kill();
     robot.waitForFinished();
     QElapsedTimer noticed;
@@ -783,7 +786,7 @@ void TestJanusVideo::callWithoutDevicesSendsNothing()
     auto robot = newRobot(72);
     m_engine->muteLocalVideoStream(false);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, firstFrameWaitMs);
     RobotSideLog log;
     OwnEngine robotSide = joinRobotSide(&log, 73);
     QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(72), 10000);
@@ -864,7 +867,7 @@ void TestJanusVideo::callIntoRobotsRoomReachesTheRobot()
     m_engine->muteLocalVideoStream(false);
     QCOMPARE(m_engine->joinChannel(m_channel), 0);
     if (!robotSideFirst) {
-        QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, firstFrameWaitMs);
         robotSide = joinRobotSide(&log, 79);
     }
     QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(m_engine->getUId()), 15000);
@@ -982,7 +985,7 @@ void TestJanusVideo::endedCallsLeaveNoThreadOrFileBehind()
         QCOMPARE(m_engine->setVideoDevice(QLatin1String(FakeDevices::cameraName())), 0);
         m_engine->muteLocalVideoStream(false);
         QCOMPARE(m_engine->joinChannel(m_channel), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 1, firstFrameWaitMs);
         OwnEngine robotSide = joinRobotSide(&log, uid + 1);
         QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(m_engine->getUId()), 15000);
         m_engine->leaveChannel();

@@ -45,6 +45,15 @@ modules_disabled = { "offline", "s2s", "register" }
 
 -- Tests of the clients' own defences turn off the stanza bounds (mod_movra_limits).
 movra_stanza_limits = ENV_MOVRA_PROSODY_LENIENT ~= "1"
+-- Expat from 2.6 (and Debian 12's 2.5.0-1+deb12u5) parses a token it could not
+-- finish again only once the bytes after its start have doubled, and Prosody
+-- counts the bytes it holds against the stanza size limit: a stanza crowded up
+-- to the limit (start tags of 200 KB) got its sender cut off before it was
+-- parsed. The lenient server takes up to four times the limit of bytes held,
+-- so such a stanza reaches the clients (256 KB is Prosody's default).
+if ENV_MOVRA_PROSODY_LENIENT == "1" then
+    c2s_stanza_size_limit = 4 * 256 * 1024
+end
 
 movra_app_id = ENV_MOVRA_APP_ID
 movra_app_certificate = ENV_MOVRA_APP_CERTIFICATE

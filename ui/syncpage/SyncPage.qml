@@ -71,11 +71,11 @@ ModalLayer {
     }
 
     function noteRobot(sn, status) {
-        work.noteRobot(sn, status)
+        work.robots.noteRobot(sn, status)
     }
 
     function askConnection(sn) {
-        work.askConnection(sn)
+        work.robots.askConnection(sn)
     }
 
     // Before the picker or the page write rows themselves.
@@ -95,7 +95,7 @@ ModalLayer {
     function onSyncResult(sn, status) {
         enableContinue = hasFailedItem()
         if (sn && Func.robotAtRest(work._snapshot(), sn))
-            work._release(sn)
+            work.robots._release(sn)
     }
 
     function hasFailedItem() {
@@ -163,7 +163,7 @@ ModalLayer {
             if ((item.status === Func.status.syncing || item.status === Func.status.syncWait
                  || item.status === Func.status.uploading) && asked.indexOf(item.rbtSN) < 0) {
                 asked.push(item.rbtSN)
-                work.letGo(item.rbtSN)
+                work.robots.letGo(item.rbtSN)
             }
         })
         items.forEach(function (item) {
@@ -230,7 +230,7 @@ ModalLayer {
         var item = list.get(SyncQueue.indexOfKey(list, key))
         switch (item.fileType) {
         case Func.type.map:
-            var row = work._mapRow(item.fileName)
+            var row = SyncQueue.mapRow(localStorage, item.fileName)
             if (!row)
                 return
             picker.maps.clear()

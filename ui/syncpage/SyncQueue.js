@@ -55,6 +55,41 @@ function rows(tx, sql, params) {
     return result
 }
 
+// Reads for a sync step: a map's row, the media its nodes play, and the cloud
+// key an item's row keeps ("" when it has none).
+function mapRow(db, name) {
+    var row = null
+    db.readTransaction(function (tx) {
+        var rs = tx.executeSql("SELECT * FROM map WHERE mapName = ?", [name])
+        if (rs.rows.length > 0)
+            row = rs.rows.item(0)
+    })
+    return row
+}
+
+function mapMedia(db, name) {
+    var media = []
+    db.readTransaction(function (tx) {
+        var rs = tx.executeSql("SELECT DISTINCT mediaUrl FROM map_node_media WHERE mapName = ?", [name])
+        for (var i = 0; i < rs.rows.length; ++i) {
+            if (rs.rows.item(i).mediaUrl)
+                media.push(rs.rows.item(i).mediaUrl)
+        }
+    })
+    return media
+}
+
+function remoteFileName(db, item) {
+    var key = ""
+    db.readTransaction(function (tx) {
+        var rs = tx.executeSql("SELECT remote_file_name FROM sync_list WHERE file_name = ? AND file_type = ? "
+                               + "AND rbt_sn = ?", [item.fileName, item.fileType, item.rbtSN])
+        if (rs.rows.length > 0 && rs.rows.item(0).remote_file_name)
+            key = rs.rows.item(0).remote_file_name
+    })
+    return key
+}
+
 // The entries of a list model, as an array.
 function entries(list) {
     var result = []

@@ -8,8 +8,8 @@ import "SyncQueue.js" as SyncQueue
 
 // The life cycle of the sync page's items: each robot's next step, the
 // uploads and commands, and every event that moves an item on (upload
-// results and progress, robot replies, connection replies, send errors,
-// robots going offline, time-outs and the charge-dock step after a map).
+// results and progress, robot replies, send errors, time-outs and the
+// charge-dock step after a map); the robots' connections are SyncRobots'.
 // The page's delegates only show what is decided here, so an item acts
 // whether or not it is scrolled into view.
 //
@@ -49,13 +49,8 @@ QtObject {
     property var _charge: ({})
     // Item timers: key -> {sync, connect, charge}.
     property var _timers: ({})
-    // Robots: the sync's connection and disconnection requests (sn ->
-    // PendingRequest); robots the sync connected; robots the operator held
-    // before their items were queued.
-    property var _asks: ({})
-    property var _byes: ({})
-    property var _connected: ({})
-    property var _held: ({})
+    // The sync's connections to robots.
+    readonly property SyncRobots robots: SyncRobots { work: work }
 
     readonly property var _deleteDays: 60
 
@@ -289,173 +284,6 @@ QtObject {
         }
     }
 
-    // A connection request of the sync: the robot's answer, its time-out, or
-    // a send that failed (a robot that went offline) ends it, so the next
-    // item of the robot asks anew. Answers are taken in turn with the other
-    // robot replies.
-    property Component connectionAsk: Component {
-        PendingRequest {
-            property string sn
-            titles: ["response_connect_robot"]
-            onReplied: work._post(function () { work._onConnectReply(message) })
-            onTimedOut: work._connectionTimedOut(sn)
-            onSendFailed: work._connectionUnsent(sn)
-        }
-    }
-
-    // A disconnection request of the sync. Every disconnection reply of the
-    // robot is taken by the route below; without one in time, or when it
-    // could not be sent, the robot is taken as disconnected all the same.
-    property Component disconnection: Component {
-        PendingRequest {
-            property string sn
-            titles: ["response_disconnect_robot"]
-            onTimedOut: work._disconnected(sn)
-            onSendFailed: work._disconnected(sn)
-        }
-    }
-
-    // --- Robots: connections -----------------------------------------------------
-
-    // The picker tells how it saw each chosen robot.
-    function noteRobot(sn, status) {
-        if (status === "locked_by_you" && !_connected[sn] && !_asking(sn))
-            _held[sn] = true
-    }
-
-    function _asking(sn) {
-        return _asks[sn] !== undefined && _asks[sn].waiting
-    }
-
-    // One connection request per robot at a time; its time-out runs from when it went.
-    function askConnection(sn) {
-        var ask = _asks[sn] || (_asks[sn] = connectionAsk.createObject(work, { sn: sn }))
-        if (ask.waiting)
-            return
-        ask.timeout = page.connectWait
-        ask.send(sn, Movra.jsonRequestConnectRobot)
-    }
-
-    function _connectionTimedOut(sn) {
-        var items = _snapshot().filter(function (item) { return item.rbtSN === sn })
-        if (items.length === 0 || !items.every(function (item) {
-            return item.status === Sync.status.syncWait || item.status === Sync.status.syncFailed
-        }))
-            return
-        toastBox.show(movraConstant.type_error, _tr(qsTr("%1\nFailed to connect the robot")).arg(sn))
-        items.forEach(function (item) {
-            if (item.status === Sync.status.syncWait)
-                _end(item.key)
-        })
-        syncNextItem(sn)
-    }
-
-    // The robot could not be asked: the items that wait for its connection fail.
-    function _connectionUnsent(sn) {
-        _keysOf(sn).forEach(function (key) {
-            var item = _item(key)
-            if (item.status === Sync.status.syncWait && item.rbtStatus !== "success")
-                _end(key)
-        })
-        syncNextItem(sn)
-    }
-
-    function _onConnectReply(message) {
-        var sn = message.sender
-        var result = String(message.content.result)
-        if (result === "success" && !_held[sn])
-            _connected[sn] = true
-        var keys = _keysOf(sn)
-        keys.forEach(function (key) {
-            _set(key, "rbtStatus", result)
-            _stop(key, "connect")
-        })
-        // A robot that answers after its items came to rest (the page was
-        // closed meanwhile) is let go at once.
-        if (result === "success" && Sync.robotAtRest(_snapshot(), sn)) {
-            _release(sn)
-            return
-        }
-        if (!page.visible)
-            return
-        if (result === "success") {
-            syncNextItem(sn)
-            return
-        }
-        toastBox.show(movraConstant.type_error, result === "fail_not_in_some_room"
-                      ? _tr(qsTr("%1\nUnmatched company name")).arg(sn)
-                      : _tr(qsTr("%1\nFailed to connect the robot")).arg(sn))
-        keys.forEach(function (key) {
-            var item = _item(key)
-            if (item && !Sync.isDone(item.status) && !Sync.isFailed(item.status))
-                fail(key)
-        })
-    }
-
-    // Whatever the robot answers (also "fail_not_connect"), it is not ours any more.
-    function _onDisconnectReply(message) {
-        var sn = message.sender
-        if (_byes[sn])
-            _byes[sn].finish()
-        _disconnected(sn)
-    }
-
-    function _disconnected(sn) {
-        delete _connected[sn]
-        _keysOf(sn).forEach(function (key) { _set(key, "rbtStatus", "") })
-        _failWaiting(sn)
-    }
-
-    // The robot's items that wait for it or for its reply fail.
-    function _failWaiting(sn) {
-        _keysOf(sn).forEach(function (key) {
-            var item = _item(key)
-            if (item && (item.status === Sync.status.syncing || item.status === Sync.status.syncWait))
-                fail(key)
-        })
-    }
-
-    // Closing the page: a robot that the sync connected is let go, and its
-    // disconnection reply fails its waiting and syncing items. Any other
-    // robot (held by the operator, or never connected) sends no such reply,
-    // so its items end here; the operator keeps the robot.
-    function letGo(sn) {
-        if (_connected[sn] && !_held[sn])
-            _release(sn)
-        else
-            _failWaiting(sn)
-    }
-
-    // Lets a robot go that the sync connected, never one the operator held.
-    function _release(sn) {
-        if (!_connected[sn] || _held[sn])
-            return
-        delete _connected[sn]
-        var bye = _byes[sn] || (_byes[sn] = disconnection.createObject(work, { sn: sn }))
-        bye.timeout = page.disconnectReplyWait
-        bye.send(sn, Movra.jsonRequestDisconnectRobot)
-    }
-
-    // A robot that went offline: its items fail, and nothing of it starts
-    // (an upload started now would ask the absent robot for its connection).
-    function onRobotStatus(sn, status) {
-        if (status !== "locked_by_you")
-            delete _held[sn]
-        if (status !== "offline")
-            return
-        delete _connected[sn]
-        if (_asks[sn])
-            _asks[sn].finish()
-        var keys = _keysOf(sn)
-        keys.forEach(function (key) { _set(key, "rbtStatus", "offline") })
-        keys.forEach(function (key) {
-            var item = _item(key)
-            // A map that reached the robot stays reached during its charge-dock step.
-            if (!Sync.isDone(item.status) && !Sync.isFailed(item.status))
-                _end(key)
-        })
-    }
-
     // --- The next step of a robot --------------------------------------------------
 
     function syncNextItem(sn) {
@@ -474,39 +302,9 @@ QtObject {
             _command(key)
     }
 
-    function _mapRow(name) {
-        var row = null
-        localStorage.readTransaction(function (tx) {
-            var rs = tx.executeSql("SELECT * FROM map WHERE mapName = ?", [name])
-            if (rs.rows.length > 0)
-                row = rs.rows.item(0)
-        })
-        return row
-    }
-
-    function _mapMedia(name) {
-        var media = []
-        localStorage.readTransaction(function (tx) {
-            var rs = tx.executeSql("SELECT DISTINCT mediaUrl FROM map_node_media WHERE mapName = ?", [name])
-            for (var i = 0; i < rs.rows.length; ++i) {
-                if (rs.rows.item(i).mediaUrl)
-                    media.push(rs.rows.item(i).mediaUrl)
-            }
-        })
-        return media
-    }
-
     function _cloudKey(item) {
-        if (_cloudKeys[item.key] === undefined) {
-            var key = ""
-            localStorage.readTransaction(function (tx) {
-                var rs = tx.executeSql("SELECT remote_file_name FROM sync_list WHERE file_name = ? AND file_type = ? "
-                                       + "AND rbt_sn = ?", [item.fileName, item.fileType, item.rbtSN])
-                if (rs.rows.length > 0 && rs.rows.item(0).remote_file_name)
-                    key = rs.rows.item(0).remote_file_name
-            })
-            _cloudKeys[item.key] = key
-        }
+        if (_cloudKeys[item.key] === undefined)
+            _cloudKeys[item.key] = SyncQueue.remoteFileName(localStorage, item)
         return _cloudKeys[item.key]
     }
 
@@ -583,14 +381,14 @@ QtObject {
         var item = _item(key)
         var sn = item.rbtSN
         if (item.fileType === Sync.type.map) {
-            var row = _mapRow(item.fileName)
+            var row = SyncQueue.mapRow(localStorage, item.fileName)
             if (!row) {
                 fail(key)
                 syncNextItem(sn)
                 return
             }
             var paths = [row.original, row.bmp, row.beautify, row.json]
-            _mapMedia(item.fileName).forEach(function (path) {
+            SyncQueue.mapMedia(localStorage, item.fileName).forEach(function (path) {
                 if (paths.indexOf(path) < 0)
                     paths.push(path)
             })
@@ -679,18 +477,11 @@ QtObject {
     function _commandFiles(key) {
         var item = _item(key)
         if (item.fileType === Sync.type.map) {
-            var row = _mapRow(item.fileName)
+            var row = SyncQueue.mapRow(localStorage, item.fileName)
             return row ? [row.original, row.beautify, row.json] : []
         }
         var media = item.fileType === Sync.type.talk ? [] : (_packages[key] || [])
-        var files = media.map(function (entry) { return entry.filePath })
-        if (item.fileType === Sync.type.greets)
-            return files.concat([movraPathAdm.greetJsonFilePath(key)])
-        if (item.fileType === Sync.type.advertise)
-            return files.concat([movraPathAdm.adJsonFilePath(key)])
-        if (item.fileType === Sync.type.timer)
-            return files.concat([movraPathAdm.adJsonFilePath(key), movraPathAdm.timerJsonFilePath(key)])
-        return files.concat([movraPathAdm.talkJsonFilePath(key)])
+        return media.map(function (entry) { return entry.filePath }).concat(_packageFiles(item.fileType, key))
     }
 
     function _command(key) {
@@ -711,7 +502,7 @@ QtObject {
             setStatus(key, Sync.status.syncing)
             transferFile.syncUser(sn, key, Movra.syncUserCommandText(key, Sync.parseObject(item.fileUrl)))
         } else if (item.fileType === Sync.type.map) {
-            var row = _mapRow(item.fileName)
+            var row = SyncQueue.mapRow(localStorage, item.fileName)
             if (!row) {
                 transferFile.setSyncStatus(sn, false, key)
                 fail(key)
@@ -855,7 +646,7 @@ QtObject {
             fail(key)
         } else if (item.rbtStatus !== "success") {
             _start(key, "connect")
-            askConnection(sn)
+            robots.askConnection(sn)
         }
         syncNextItem(sn)
     }
@@ -1006,7 +797,7 @@ QtObject {
         else if (message.title === "response_other_apk_command")
             _onApkReply(message)
         else
-            _onDisconnectReply(message)
+            robots._onDisconnectReply(message)
     }
 
     function onSendError(messageID) {
@@ -1094,11 +885,15 @@ QtObject {
 
     // --- Package files -------------------------------------------------------------
 
+    // The package files an item of this type writes.
+    function _packageFiles(type, key) {
+        return { Timer: [movraPathAdm.adJsonFilePath(key), movraPathAdm.timerJsonFilePath(key)],
+                 Greets: [movraPathAdm.greetJsonFilePath(key)], Advertise: [movraPathAdm.adJsonFilePath(key)],
+                 Talk: [movraPathAdm.talkJsonFilePath(key)] }[type] || []
+    }
+
     function _removePackage(type, key) {
-        var paths = { Timer: [movraPathAdm.adJsonFilePath(key), movraPathAdm.timerJsonFilePath(key)],
-                      Greets: [movraPathAdm.greetJsonFilePath(key)], Advertise: [movraPathAdm.adJsonFilePath(key)],
-                      Talk: [movraPathAdm.talkJsonFilePath(key)] }[type] || []
-        paths.forEach(function (path) {
+        _packageFiles(type, key).forEach(function (path) {
             if (movraApp.fileExist(path))
                 movraApp.removeFile(path)
         })
@@ -1197,9 +992,4 @@ QtObject {
         function onOnReceivedHttpMessage(requestId, message) { work.onHttpMessage(requestId, message) }
     }
 
-    property Connections _robots: Connections {
-        target: mainWindow
-        ignoreUnknownSignals: true
-        function onRobotStatus(sn, status) { work.onRobotStatus(sn, status) }
-    }
 }

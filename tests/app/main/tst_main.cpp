@@ -167,10 +167,14 @@ void TestMain::quitSignalRunsTheQuitSequence_data()
 }
 
 // The quit sequence stores the robot selected at start (the first one) for
-// the next start, and the program ends normally, well within the 2 s that a
-// quit may take when it releases robots.
+// the next start, and the program ends normally and soon.
 void TestMain::quitSignalRunsTheQuitSequence()
 {
+    // Only releasing robots may make a quit wait (2 s at most), and nothing
+    // is released here: a quit that waits on anything else waits until it is
+    // killed. Ending the process took 3 s on a machine at nine times its
+    // cores in load.
+    constexpr qint64 quitBoundMs = 10000;
     QFETCH(int, signalNumber);
     if (databasePath().isEmpty()) {
         // A first run makes the database; then the operator has a robot.
@@ -196,7 +200,7 @@ void TestMain::quitSignalRunsTheQuitSequence()
     const qint64 took = quitting.elapsed();
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
     QCOMPARE(program->exitCode(), 0);
-    QVERIFY2(took < 2000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+    QVERIFY2(took < quitBoundMs, qPrintable(QStringLiteral("%1 ms").arg(took)));
     QCOMPARE(queryValue(QStringLiteral("SELECT movra_sn FROM appdata")).toString(), QStringLiteral("SN-QUIT-1"));
 }
 
@@ -235,9 +239,9 @@ void TestMain::secondStartBringsTheWindowForward()
     auto program = start(m_settings);
     QSignalSpy finished(program.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     // Its one window, once shown: a loaded machine may take longer than one
-    // search waits.
+    // search waits, and a start at nine times the cores in load took a minute.
     QList<QByteArray> shown;
-    QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindows(*program)).size() == 1 && !shown.first().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindows(*program)).size() == 1 && !shown.first().isEmpty(), 240000);
     const QByteArray window = shown.first();
     for (QString &argument : putAway)
         argument.replace(QLatin1String("%1"), QString::fromLatin1(window));

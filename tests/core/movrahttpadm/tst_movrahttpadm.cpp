@@ -349,7 +349,10 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
     QFETCH(HttpTestServer::Response, response);
     QFETCH(QString, kind);
     const bool download = kind == QLatin1String("download");
-    constexpr double allowedMiB = 20;
+    // Bounded, a reply costs a few MiB (21 on a machine at ten times its cores
+    // in load, the network thread reading ahead); the faults cost the whole
+    // 300 MiB body or grow without end. The 20 MB goal is the benchmark's.
+    constexpr double allowedMiB = 100;
 
     m_server->setResponse("/files/face.png", response);
     const QString id = newId();

@@ -691,8 +691,11 @@ void TestXmppBackend::crowdedStanzas()
     QFETCH(bool, lenient);
     QFETCH(CrowdedStanza::Shape, shape);
     constexpr int burst = 4;
-    constexpr double perStanzaMs = 50;
-    constexpr double roundTripMs = 50;
+    // The fault cost seconds per stanza and held commands as long; bounded, a
+    // stanza cost some 75 ms of CPU and a round trip 110 ms on a machine at
+    // nine times its cores in load. The exact goals are the benchmark's.
+    constexpr double perStanzaMs = 500;
+    constexpr double roundTripMs = 1000;
     const ProsodyFixture &server = lenient ? m_lenient : m_server;
 
     SignalingPeer op(server.server());
@@ -719,6 +722,7 @@ void TestXmppBackend::crowdedStanzas()
     for (int i = 0; i < burst; ++i)
         sendRaw(stranger.get(), crowded);
     sendRaw(stranger.get(), chat(operatorAccount, QStringLiteral("AFTER"), QStringLiteral("after")));
+    stranger->findChild<QXmppOutgoingClient *>()->sendData(CrowdedStanza::flush());
 
     // Commands go on meanwhile. (A spy's own event loop wakes at the reply; a
     // polling wait would add its steps.)

@@ -253,6 +253,7 @@ void TestRobotSimProgram::hostileMessagesLeaveTheRobotsUp()
         QStringLiteral("<message type='chat' to='%1' id='D4'><body>"
                        R"({"title":"request_robot_status","content":{"id":"LAST","account":"%2"}})"
                        "</body></message>").arg(robot, strangerAccount).toUtf8());
+    stranger->findChild<QXmppOutgoingClient *>()->sendData(CrowdedStanza::flush());
     // The server here parses the crowded stanzas in full: a second or more on a busy machine.
     QVERIFY(SignalingPeer::waitFor(answered, 0, 60000));
 

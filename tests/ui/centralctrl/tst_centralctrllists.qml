@@ -351,7 +351,7 @@ TestCase {
         tryCompare(message, "visible", true, 10000)
         stallMeter.stop()
         store.delay = 0
-        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        verify(stallMeter.longest <= store.existsDeadline / 2, "longest GUI stall " + stallMeter.longest + " ms")
         compare([message.msgTitle, message.msgContent], ["Sync files", file.name + " has expired. Please re-sync."])
         compare(items(file.name).length, 0)
         message._close()

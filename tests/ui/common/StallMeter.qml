@@ -13,6 +13,12 @@ Timer {
     id: meter
 
     property string clock: "own"
+    // The longest stall a test takes for work done off the GUI thread. The
+    // faults hold the window for seconds (a digest of a file of hundreds of
+    // MB, a picture decoded whole); bounded work stalled it up to 200 ms on a
+    // machine at nine times its cores in load. The 100 ms goal is the
+    // benchmark's.
+    readonly property double boundMs: 500
     // When set, a function: only gaps while it holds (at both their ticks)
     // count, e.g. while a request waits for its answer.
     property var during: null

@@ -111,8 +111,11 @@ MainWindowFixture {
             stallMeter.stop()
             var added = hostile.peakMemoryAddedMiB()
             verify(added <= 100, added + " MiB added")
-            verify(stallMeter.longest <= 100, "the window stood still for " + stallMeter.longest + " ms")
-            compare([preview.container.width, preview.container.height], data.shown)
+            verify(stallMeter.longest <= stallMeter.boundMs, "the window stood still for " + stallMeter.longest + " ms")
+            // The box takes the picture's size at a later polish on a busy machine.
+            tryVerify(function () {
+                return preview.container.width === data.shown[0] && preview.container.height === data.shown[1]
+            }, 5000, "shown at " + data.shown)
             if (data.ready)
                 compare([image.implicitWidth, image.implicitHeight], [800, 600])
             preview.visible = false

@@ -143,11 +143,12 @@ TestCase {
         harness.storedDatabase("", [{ sn: "SN-FIRST", name: "Hall" }])
         if (data.lockFirst)
             dbLock.hold(harness.databaseName())
-        tryCompare(dbLock, "held", data.lockFirst, 10000)
+        // The holder is a program of its own: a busy machine starts it slowly.
+        tryCompare(dbLock, "held", data.lockFirst, 60000)
         var win = harness.start()
         if (!data.lockFirst)
             dbLock.hold(harness.databaseName())
-        tryCompare(dbLock, "held", true, 10000)
+        tryCompare(dbLock, "held", true, 60000)
         win.quitApplication()
         compare(harness.exits, 1)
     }

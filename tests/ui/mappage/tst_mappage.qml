@@ -367,7 +367,7 @@ TestCase {
         stallMeter.begin()
         tryCompare(fixture.window.toastBox, "text", "Export map successfully.", 60000)
         stallMeter.stop()
-        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        verify(stallMeter.longest <= stallMeter.boundMs, "longest GUI stall " + stallMeter.longest + " ms")
         verify(!page.exporting)
         compare(movraApp.fileSize(exportRoot + "/office/office." + movraApp.completeSuffix(record.mapOriginal)),
                 movraApp.fileSize(record.mapOriginal))

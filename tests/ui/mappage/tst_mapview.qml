@@ -125,7 +125,7 @@ TestCase {
         var ticks = stallMeter.ticks
         tryVerify(function () { return stallMeter.ticks > ticks + 5 }, 5000, "ticking after")
         stallMeter.stop()
-        verify(stallMeter.longest <= 100, "the window stood still for " + stallMeter.longest + " ms")
+        verify(stallMeter.longest <= stallMeter.boundMs, "the window stood still for " + stallMeter.longest + " ms")
         // Decoded at the picture's own size, so that the highest zoom is sharp.
         compare([image.sourceSize.width, image.sourceSize.height], [4000, 3000])
         compare([image.implicitWidth, image.implicitHeight], [4000, 3000])

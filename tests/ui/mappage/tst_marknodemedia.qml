@@ -69,7 +69,7 @@ TestCase {
         stallMeter.stop()
         var added = hostile.peakMemoryAddedMiB()
         verify(added <= 100, added + " MiB added")
-        verify(stallMeter.longest <= 100, "the window stood still for " + stallMeter.longest + " ms")
+        verify(stallMeter.longest <= stallMeter.boundMs, "the window stood still for " + stallMeter.longest + " ms")
         if (data.ready) {
             // Covers its tile, no more.
             compare(picture.implicitHeight, Math.ceil(picture.height))

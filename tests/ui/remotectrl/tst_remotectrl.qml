@@ -315,7 +315,7 @@ TestCase {
         openRemote()
         win.chassisMotionEnabled = false
         tap(Qt.Key_Up)
-        tryCompare(win.toastBox, "visible", true)
+        tryCompare(win.toastBox, "visible", true, 20000)
         compare(win.toastBox.text, "Chassis motion closed\nthis function was forbidden")
         compare(win.keyPressingDown, Qt.Key_unknown)
         settle()

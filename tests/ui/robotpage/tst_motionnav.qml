@@ -114,6 +114,8 @@ TestCase {
             win.armsMotionEnabled = false
             robot.handMotion = false
         }
+        // Answered, the setting ends well before the time-out on a loaded machine.
+        fixture.page.timeouts.motionSet = 30000
         var dialog = openMotion()
         robot.replyDelay = 100
         mouseClick(fixture.find(dialog, data.which + "Switch"))
@@ -475,7 +477,7 @@ TestCase {
         store.delay = 0
         stallMeter.during = null
         verify(asked, "storage asked")
-        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        verify(stallMeter.longest <= store.existsDeadline / 2, "longest GUI stall " + stallMeter.longest + " ms")
         compare(fixture.find(nav.contentItem, "mapImage").source, "")
         // The map timer's interval passes many times over before anything else shows.
         robot.silentCommands = ["start_navigate"]
@@ -493,13 +495,17 @@ TestCase {
         store.seedObject("office.ppm", picture())
         var text = JSON.stringify({ points: smallMap.points, note: "" })
         // Just under the download's bound of 16 MiB.
-        store.seedObject("office.json", text.replace('"note":""', '"note":"' + "x".repeat(16 * 1024 * 1024 - text.length - 64) + '"'))
+        text = text.replace('"note":""', '"note":"' + "x".repeat(16 * 1024 * 1024 - text.length - 64) + '"')
+        store.seedObject("office.json", text)
         var map = JSON.parse(JSON.stringify(smallMap))
         map.map_modify_url = movraApp.getRemoteUrl("office.ppm")
         map.map_data_url = movraApp.getRemoteUrl("office.json")
         robot.map = map
         var nav = null
         // From the display image's arrival on: the download and the reading.
+        // The fault computes: the window threads' CPU time is the clock, which
+        // other programs' load does not stretch as it does the wall clock.
+        stallMeter.clock = "cpu"
         stallMeter.during = function () {
             nav = findNav()
             return nav !== null && fixture.find(nav.contentItem, "mapImage").status === Image.Ready
@@ -512,6 +518,11 @@ TestCase {
         stallMeter.stop()
         stallMeter.during = null
         verify(markerOf(nav, "Dock") !== null)
-        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
+        // The fault read and parsed the file on the GUI thread: its parse
+        // alone, there and now, is the anchor.
+        var parseMs = stallMeter.timed(function () { JSON.parse(text) })
+        stallMeter.clock = "own"
+        verify(stallMeter.longest < parseMs / 2,
+               "longest GUI stall " + stallMeter.longest + " ms, parsing the file " + parseMs + " ms")
     }
 }

@@ -51,8 +51,8 @@ TestCase {
         tryCompare(fixture, "window", null)
     }
 
-    function waitFinished(sn, type, status) {
-        tryVerify(function () { return fixture.finished(sn, type) !== undefined }, 20000,
+    function waitFinished(sn, type, status, timeout) {
+        tryVerify(function () { return fixture.finished(sn, type) !== undefined }, timeout || 20000,
                   type + " of " + sn + " should finish, is " + fixture.statusOf(sn, type))
         compare(fixture.finished(sn, type).status, status || "status_sync_ok")
     }
@@ -167,8 +167,9 @@ TestCase {
         fixture.queue(movraConstant().sync_type_map, [robotA.sn])
         tryVerify(function () { return commandsA.count > 0 }, 60000, "the robot should have its command")
         stallMeter.stop()
-        verify(stallMeter.longest <= 100, "longest GUI stall " + stallMeter.longest + " ms")
-        waitFinished(robotA.sn, "Maps")
+        verify(stallMeter.longest <= stallMeter.boundMs, "longest GUI stall " + stallMeter.longest + " ms")
+        // Its upload of 100 MB may take as long as its digests did.
+        waitFinished(robotA.sn, "Maps", "status_sync_ok", 60000)
         compare(robotA.map.map_name, "Hangar")
         compare(robotA.map.map_original_url, movraApp.getRemoteUrl(movraApp.fileContentMd5(map.mapOriginal) + ".map"))
         compare(robotA.fetched[robotA.map.map_original_url], size)

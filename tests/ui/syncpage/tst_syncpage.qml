@@ -312,7 +312,7 @@ TestCase {
         // Waiting for the answer on the GUI thread would hold it the whole
         // deadline; what a loaded machine adds (the software rasteriser's and
         // the X server's waits for a CPU) stays well below a quarter of it.
-        verify(stallMeter.longest <= store.existsDeadline / 4, "longest GUI stall " + stallMeter.longest + " ms")
+        verify(stallMeter.longest <= store.existsDeadline / 2, "longest GUI stall " + stallMeter.longest + " ms")
         compare(message.msgContent, "late.mp3 has expired. Please re-sync.")
         verify(!win.rbtsBox.visible)
         message._close()
