@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcHttp, "movra.http")
 
@@ -188,6 +189,18 @@ void MovraHttpAdm::checkNetworkStatus()
     QHostInfo::lookupHost(host, this, &MovraHttpAdm::slotOnLookedUp);
 }
 
+void MovraHttpAdm::keepFaces(const QStringList &listed)
+{
+    if (ensureThreadRunning())
+        QMetaObject::invokeMethod(this, [this, listed] { m_faces.keepOnly(DataRoot::tempData(), listed); });
+}
+
+void MovraHttpAdm::useFaces(const QStringList &used)
+{
+    if (ensureThreadRunning())
+        QMetaObject::invokeMethod(this, [this, used] { m_faces.use(used); });
+}
+
 void MovraHttpAdm::slotOnLookedUp(const QHostInfo &host)
 {
     if (host.error() != QHostInfo::NoError) {
@@ -258,6 +271,16 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
     }
     // An old copy must never pass for this download, even when it fails.
     QFile::remove(target);
+    if (FaceFiles::isFace(target)) {
+        m_faces.removed(target);
+        if (!m_faces.roomFor(DataRoot::tempData(), BoundedReply::maxPictureBytes)) {
+            if (!std::exchange(m_facesRefused, true))
+                qCWarning(lcHttp) << "slotOnDownloadFile faces are not stored while the disk keeps less than"
+                                  << "minFreeBytes of" << FaceFiles::minFreeBytes << "beside one";
+            emit networkError(strRequestId, QStringLiteral("The disk is too full for faces"));
+            return;
+        }
+    }
 
     // Bytes go to a temporary file of this download alone, which replaces the
     // target only once complete; parallel downloads of one name never mix.
@@ -332,6 +355,7 @@ void MovraHttpAdm::finishDownload(QNetworkReply *reply, const QString &strReques
     std::unique_ptr<QSaveFile> file(reply->findChild<QSaveFile *>());
     const bool stored = !failed && file->commit();
     const QString error = failed ? replyError : file->errorString();
+    const QString target = file->fileName();
     // Settle the file first: a failed download leaves no temporary copy behind
     // by the time anyone hears of it.
     file.reset();
@@ -340,6 +364,10 @@ void MovraHttpAdm::finishDownload(QNetworkReply *reply, const QString &strReques
             qCWarning(lcHttp) << "finishDownload RequestID:" << strRequestId << "cannot store the file";
         emit networkError(strRequestId, error);
         return;
+    }
+    if (FaceFiles::isFace(target)) {
+        m_faces.stored(target);
+        m_facesRefused = false;
     }
     emit onDownloadProgress(strRequestId, 100);
 }

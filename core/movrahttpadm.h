@@ -1,5 +1,7 @@
 #pragma once
 
+#include "facefiles.h"
+
 #include <QNetworkAccessManager>
 #include <QString>
 #include <QThread>
@@ -34,6 +36,12 @@ public:
     Q_INVOKABLE QString getTempFilePath(const QString &strUrl) const;
     // The answer arrives as networkStatus
     Q_INVOKABLE void checkNetworkStatus();
+
+    // Faces of robots' users, stored under names of their own (FaceFiles):
+    // those that listed (the stored users' face paths) does not name leave
+    // the disk; those of a list just opened count as used.
+    Q_INVOKABLE void keepFaces(const QStringList &listed);
+    Q_INVOKABLE void useFaces(const QStringList &used);
 
     // Ends every transfer and stops the worker thread for good, from the GUI
     // thread: the process's teardown must not meet a thread that still moves
@@ -76,5 +84,8 @@ private:
 
     const int m_transferTimeoutMs = transferTimeoutFromEnvironment();
     QThread   m_thread;
+    // On m_thread, as the downloads that store faces.
+    FaceFiles m_faces;
+    bool      m_facesRefused = false;  // told once until a face is stored again
     std::atomic<bool> m_shutDown{false};
 };

@@ -6,8 +6,10 @@
 # and the application under Xvfb.
 #   hostile workbooks              far cells, many sheets, expanding texts, deep zips
 #   hostile outside data           stanzas crowded with attributes, elements, namespaces; huge,
-#                                  endless and gzip-bomb replies, picture bombs as faces; GUI
-#                                  stalls: a locked database, a silent storage host, large maps
+#                                  endless and gzip-bomb replies, picture bombs as faces (a PNG,
+#                                  a progressive JPEG); GUI stalls: a locked database, a silent
+#                                  storage host, large maps; the users page with up to 6,000
+#                                  users; faces on disk after repeated loads
 #   command round trips            500 simulated robots online
 #   login with 500, 2,000, 4,000   bound robots, 500 of them online
 #   10,000 incoming messages       with the robot page open
@@ -163,13 +165,17 @@ qml_bench() {
         QT_LOGGING_RULES="qml.debug=true" headless "$BIN/tst_qml" -input "bench/$1.qml" \
         2> "$LOGS/${1##*/}.log" | tee "$LOGS/${1##*/}.out"
 }
-map_bench() {
-    qml_bench "map/$1" | sed -n 's/.*qml: FIGURE //p' \
+# figure_bench DIR/NAME: its "FIGURE what|value|goal" lines, each with its verdict.
+figure_bench() {
+    qml_bench "$1" | sed -n 's/.*qml: FIGURE //p' \
         | while IFS='|' read -r what value goal; do
             verdict=$(python3 -c "import re,sys; v, g = (re.findall(r'[0-9.]+', t) for t in sys.argv[1:]); \
 print('' if not g else 'met' if float(v[0]) <= float(g[0]) else 'MISSED')" "$value" "$goal")
             figure "$what" "$value" "$goal" "$verdict"
         done
+}
+map_bench() {
+    figure_bench "map/$1"
 }
 echo "== Map editor with 1,000 locations and 20 roadmaps"
 map_bench tst_mapeditorbench
@@ -184,6 +190,8 @@ echo "== Hostile outside data"
 headless "$BIN/movra-bench-outsidedata" 2> "$LOGS/outsidedata.log" \
     || echo "(the outside-data benchmark: see $LOGS/outsidedata.log)"
 qml_bench hostile/tst_guistallbench | sed -n 's/.*qml: ROW //p'
+echo "== Users page: 1,000, 3,000 and 6,000 users, stored and from the robot; faces on disk after loads"
+figure_bench hostile/tst_usersbench
 
 # --- Central control -------------------------------------------------------------
 # The page of the real root window, nine simulated robots added through its

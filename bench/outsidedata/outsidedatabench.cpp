@@ -4,7 +4,8 @@
 // a byte at a time) and robots' face pictures: the users page's download of a
 // head image (300 MB, endless, dripping) and its
 // head image item (a PNG declaring 20000 x 20000, from a file and over HTTP;
-// 300 MB over HTTP); the transfer service's download of a map's marks (the
+// a progressive JPEG of a few hundred bytes declaring 20000 x 20000; 300 MB
+// over HTTP); the transfer service's download of a map's marks (the
 // gzip bomb) and a storage host's reply (300 MB), and storage hosts whose
 // stat or chunk answers never end (a flood, a drip). Per case: the longest stall of
 // the GUI thread (a 1 ms timer that should tick on time) and the peak
@@ -486,6 +487,10 @@ int main(int argc, char **argv)
     pictureCase(&engine, QStringLiteral("face picture, %1 MB PNG of 20000 x 20000, over HTTP").arg(size),
                 server.serve("/faces/head.png", remote));
     pictureCase(&engine, QStringLiteral("face picture of 300 MB over HTTP"), server.serve("/faces/huge.png", huge));
+    const QByteArray progressive = HostileData::jpegBomb(20000, 20000, HostileData::JpegScans::Progressive);
+    pictureCase(&engine,
+                QStringLiteral("face picture, %1-byte progressive JPEG of 20000 x 20000, stored").arg(progressive.size()),
+                writeFile(dir.filePath(QStringLiteral("user_head_progressive")), progressive));
 
     janusCases(server, endless);
     return 0;

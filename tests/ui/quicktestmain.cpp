@@ -45,7 +45,7 @@ bool isFault(const QString &warning)
         "|^(qrc:/|file:///)\\S+\\.(qml|js):\\d+"));
     // An image item's own report of a picture refused past its bound, as the
     // product means to log it.
-    static const QRegularExpression refusal(QStringLiteral("QML Image: The picture declares more than \\d+ pixels$"));
+    static const QRegularExpression refusal(QStringLiteral("QML Image: Decoding the picture would hold more than \\d+ bytes$"));
     return pattern.match(warning).hasMatch() && !refusal.match(warning).hasMatch();
 }
 

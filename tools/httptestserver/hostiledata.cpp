@@ -63,6 +63,44 @@ QByteArray HostileData::pngBomb(int width, int height)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", pixels) + chunk("IEND", {});
 }
 
+QByteArray HostileData::jpegBomb(int width, int height, JpegScans scans)
+{
+    const auto segment = [](quint8 marker, const QByteArray &data) {
+        QByteArray out("\xFF", 1);
+        out += char(marker);
+        QByteArray length(2, Qt::Uninitialized);
+        qToBigEndian<quint16>(quint16(data.size() + 2), length.data());
+        return out + length + data;
+    };
+    // Every quantiser 1; each Huffman table one code of one bit: DC difference
+    // 0, end of block. The data's zero bits are then blocks of zeros.
+    const QByteArray quantisers = QByteArray(1, '\0') + QByteArray(64, '\1');
+    QByteArray oneCode(16, '\0');
+    oneCode[0] = 1;
+    QByteArray frame(6, Qt::Uninitialized);
+    frame[0] = 8;
+    qToBigEndian<quint16>(quint16(height), frame.data() + 1);
+    qToBigEndian<quint16>(quint16(width), frame.data() + 3);
+    frame[5] = 3;
+    for (char id = 1; id <= 3; ++id)
+        frame += QByteArray(1, id) + "\x11" + QByteArray(1, '\0');
+    const QByteArray data(64, '\0');
+    QByteArray jpeg = QByteArray("\xFF\xD8", 2) + segment(0xDB, quantisers)
+        + segment(scans == JpegScans::Progressive ? 0xC2 : 0xC0, frame)
+        + segment(0xC4, QByteArray(1, '\x00') + oneCode + QByteArray(1, '\0'))
+        + segment(0xC4, QByteArray(1, '\x10') + oneCode + QByteArray(1, '\0'));
+    // Components, then spectral start and end, then approximation bits.
+    if (scans == JpegScans::Progressive) {
+        jpeg += segment(0xDA, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x00\x00", 10)) + data;
+    } else if (scans == JpegScans::Separate) {
+        for (char id = 1; id <= 3; ++id)
+            jpeg += segment(0xDA, QByteArray("\x01", 1) + QByteArray(1, id) + QByteArray("\x00\x00\x3F\x00", 4)) + data;
+    } else {
+        jpeg += segment(0xDA, QByteArray("\x03\x01\x00\x02\x00\x03\x00\x00\x3F\x00", 10)) + data;
+    }
+    return jpeg + QByteArray("\xFF\xD9", 2);
+}
+
 void HostileData::resetPeakResident()
 {
     QFile refs(QStringLiteral("/proc/self/clear_refs"));

@@ -20,7 +20,7 @@ Rectangle {
     property bool allSelected: false
     property alias userList: userList
     property alias shownUsers: shownUsers
-    readonly property int checkedCount: _checkedCount()
+    readonly property int checkedCount: _tickedCount
     property bool loading: false
     // The stored users could not be read (the store was locked or broken).
     property bool readFailed: false
@@ -30,7 +30,17 @@ Rectangle {
     property var _staged: []
     // download request id -> user id
     property var _downloads: ({})
-    property int _revision: 0
+    // Rows come only at the end and all go at once: a user's row, the ticked
+    // rows and the rows not yet asked for their faces are kept, so that no
+    // step walks every row (a list of thousands took seconds per page).
+    property var _rowOf: ({})
+    property var _ticked: ({})
+    property int _tickedCount: 0
+    property int _facesAskedUpTo: 0
+    // Stored rows shown per turn of the event loop when the list opens: 500
+    // take about 25 ms of the GUI thread, so 3,000 users open in six turns
+    // and none holds the window near 100 ms.
+    readonly property int _openSlice: 500
 
     readonly property QtObject _timeouts: userPage.timeouts
 
@@ -45,12 +55,10 @@ Rectangle {
                                  UserPage.headImageName(movraApp.md5, sn, userId, index))
     }
 
+    // The first row of the user.
     function _indexOf(userId) {
-        for (var i = 0; i < userList.count; ++i) {
-            if (userList.get(i).id === userId)
-                return i
-        }
-        return -1
+        var index = _rowOf["u" + userId]
+        return index === undefined ? -1 : index
     }
 
     function _facesOf(index) {
@@ -61,43 +69,63 @@ Rectangle {
         return faces
     }
 
-    function _checkedCount() {
-        var count = 0
-        _revision
-        for (var i = 0; i < userList.count; ++i)
-            count += userList.get(i).checked ? 1 : 0
-        return count
+    // The records at the end of the list, in one change of its count.
+    function _append(records) {
+        records.forEach(function (record, n) {
+            record.progress = 0
+            var key = "u" + record.id
+            if (!root._rowOf.hasOwnProperty(key))
+                root._rowOf[key] = userList.count + n
+        })
+        userList.append(records)
     }
 
-    function _append(record) {
-        record.progress = 0
-        userList.append(record)
+    function _clearList() {
+        openTimer.stop()
+        userList.clear()
+        _rowOf = {}
+        _ticked = {}
+        _tickedCount = 0
+        _facesAskedUpTo = 0
     }
 
     function openFromDatabase() {
-        userList.clear()
+        _clearList()
         _counters = UserPage.newCounters()
+        readFailed = false
+        _openAfter(0)
+    }
+
+    // The next slice of the robot's stored rows, after the row id given; the
+    // one after it on the next turn of the event loop.
+    function _openAfter(id) {
         var stamp = _stamp()
         var rows = []
         readFailed = !LocalDatabase.tryStore(function () {
             mainWindow.localStorage.readTransaction(function (tx) {
-                var rs = tx.executeSql("SELECT * FROM rbt_user WHERE sn = ? ORDER BY id", [sn])
+                var rs = tx.executeSql("SELECT * FROM rbt_user WHERE sn = ? AND id > ? ORDER BY id LIMIT ?",
+                                       [sn, id, root._openSlice])
                 for (var i = 0; i < rs.rows.length; ++i)
                     rows.push(rs.rows.item(i))
             })
         }, function () {
             _message(qsTr("Users") + movraTranslator.emptyString, qsTr("Unable to read the data") + movraTranslator.emptyString)
         })
-        rows.forEach(function (row) {
-            root._append(UserPage.recordOfRow(row, stamp, UserPage.nextSortIndicator(root._counters, row.status)))
-        })
+        _append(rows.map(function (row) {
+            return UserPage.recordOfRow(row, stamp, UserPage.nextSortIndicator(root._counters, row.status))
+        }))
+        movraHttpAdm.useFaces(UserPage.localFaces(rows))
+        if (rows.length === _openSlice) {
+            openTimer.after = rows[rows.length - 1].id
+            openTimer.start()
+        }
     }
 
     function getAllUsers() {
         mainWindow.busyShow.show(qsTr("Loading users' profile") + movraTranslator.emptyString)
         _counters = UserPage.newCounters()
         manageMode = false
-        userList.clear()
+        _clearList()
         _seenPages = {}
         _staged = []
         lastUserMsgNum = 0
@@ -138,6 +166,21 @@ Rectangle {
         _staged = []
     }
 
+    // The faces of users that no robot's stored list names any more leave the
+    // disk. Read back from the store, whatever the write before it did; when
+    // the read fails they stay, within their total, until the next load.
+    function _keepListedFaces() {
+        var rows = []
+        LocalDatabase.tryStore(function () {
+            mainWindow.localStorage.readTransaction(function (tx) {
+                var rs = tx.executeSql("SELECT local_face0, local_face1, local_face2, local_face3 FROM rbt_user")
+                for (var i = 0; i < rs.rows.length; ++i)
+                    rows.push(rs.rows.item(i))
+            })
+            movraHttpAdm.keepFaces(UserPage.localFaces(rows))
+        })
+    }
+
     function _onUsersPage(content) {
         if (content.result === "fail_not_bound") {
             _endLoad()
@@ -167,6 +210,7 @@ Rectangle {
     function _takeUsers(content) {
         loadTimer.stop()
         var stamp = _stamp()
+        var records = []
         content.user_list.forEach(function (user) {
             if (user === null || typeof user !== "object")
                 return
@@ -174,10 +218,12 @@ Rectangle {
                                                UserPage.nextSortIndicator(root._counters, user.status))
             var faces = record.face_info
             root._staged.push(UserPage.rowOfRecord(record, faces, function (n) { return root._localHead(record.id, n) }))
-            root._append(record)
+            records.push(record)
         })
+        _append(records)
         if (userList.count >= Number(content.user_count)) {
             _storeStaged()
+            _keepListedFaces()
             _endLoad()
             _release()
         } else {
@@ -196,8 +242,11 @@ Rectangle {
         return false
     }
 
+    // The rows that came since the last time.
     function startDownloads() {
-        for (var i = 0; i < userList.count; ++i) {
+        var from = _facesAskedUpTo
+        _facesAskedUpTo = userList.count
+        for (var i = from; i < userList.count; ++i) {
             var user = userList.get(i)
             if (user.face_info.count === 0 || user.localHeadImage !== "" || user.downloadStatus !== "NoStart")
                 continue
@@ -238,11 +287,20 @@ Rectangle {
 
     // Manage mode -------------------------------------------------------------
 
+    function _tick(index, value) {
+        if (!!_ticked[index] === value)
+            return
+        userList.setProperty(index, "checked", value)
+        if (value)
+            _ticked[index] = true
+        else
+            delete _ticked[index]
+        _tickedCount += value ? 1 : -1
+    }
+
     function _clearTicks() {
-        for (var i = 0; i < userList.count; ++i)
-            userList.setProperty(i, "checked", false)
+        Object.keys(_ticked).forEach(function (index) { root._tick(Number(index), false) })
         allSelected = false
-        ++_revision
     }
 
     function leaveManageMode() {
@@ -254,10 +312,9 @@ Rectangle {
         var index = _indexOf(userId)
         if (index < 0 || UserPage.isSuperAdmin(userList.get(index).status))
             return
-        userList.setProperty(index, "checked", value)
+        _tick(index, value)
         if (!value)
             allSelected = false
-        ++_revision
     }
 
     function selectAll(value) {
@@ -267,10 +324,9 @@ Rectangle {
         var allShown = shownUsers.count === userList.count
         for (var i = 0; i < userList.count; ++i) {
             var user = userList.get(i)
-            userList.setProperty(i, "checked", UserPage.tickFor(user.status, !!shown[user.id], allShown, value))
+            _tick(i, UserPage.tickFor(user.status, !!shown[user.id], allShown, value))
         }
         allSelected = value
-        ++_revision
     }
 
     function _pickerRecord(index) {
@@ -279,13 +335,9 @@ Rectangle {
                  note: user.note, size: user.size, face_info: _facesOf(index) }
     }
 
+    // In the list's order: whole-number keys come in ascending order.
     function syncChecked() {
-        var users = []
-        for (var i = 0; i < userList.count; ++i) {
-            if (userList.get(i).checked)
-                users.push(_pickerRecord(i))
-        }
-        userPage.pushUsers(users)
+        userPage.pushUsers(Object.keys(_ticked).map(function (index) { return root._pickerRecord(Number(index)) }))
     }
 
     function syncOne(userId) {
@@ -391,6 +443,13 @@ Rectangle {
             root._endLoad()
             reloadQuestion.visible = true
         }
+    }
+
+    Timer {
+        id: openTimer
+        property int after: 0
+        interval: 0
+        onTriggered: root._openAfter(after)
     }
 
     Timer {

@@ -9,11 +9,13 @@ Rectangle {
 
     property ListModel users
     property string userId
-    readonly property var user: _find(userId, visible)
+    // Looked up only while shown: a lookup on every change of the list's
+    // count walked it once per user added.
+    readonly property var user: visible ? _find(userId) : null
 
     signal editRequested(string userId)
 
-    function _find(id, shown) {
+    function _find(id) {
         for (var i = 0; users && i < users.count; ++i) {
             if (users.get(i).id === id)
                 return users.get(i)

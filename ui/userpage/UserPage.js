@@ -110,6 +110,18 @@ function rowOfRecord(record, faces, localPath) {
     return row
 }
 
+// The stored face files that rows (of rbt_user) name.
+function localFaces(rows) {
+    var faces = []
+    rows.forEach(function (row) {
+        for (var n = 0; n < maxFaces; ++n) {
+            if (_text(row["local_face" + n]) !== "")
+                faces.push(row["local_face" + n])
+        }
+    })
+    return faces
+}
+
 var rowColumns = (function () {
     var columns = ["sn", "key", "name", "title", "gender", "status", "note", "size"]
     for (var n = 0; n < maxFaces; ++n)

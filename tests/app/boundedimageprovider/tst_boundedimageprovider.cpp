@@ -3,11 +3,13 @@
 // fraction of its size. A remote picture ends, shown or refused, however
 // slowly its server sends.
 #include "boundedimageprovider.h"
+#include "hostiledata.h"
 #include "httptestserver.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QQuickImageResponse>
+#include <QtEndian>
 #include <QtTest>
 
 #include <memory>
@@ -22,6 +24,8 @@ private slots:
     void initTestCase();
     void test_refusesWhatItWouldHoldWhole_data();
     void test_refusesWhatItWouldHoldWhole();
+    void test_refusesWhatItsDecoderHoldsBeforeDecoding_data();
+    void test_refusesWhatItsDecoderHoldsBeforeDecoding();
     void test_remotePictureEnds_data();
     void test_remotePictureEnds();
 };
@@ -48,6 +52,8 @@ void TestBoundedImageProvider::test_refusesWhatItWouldHoldWhole_data()
     QTest::newRow("large PNG shown small") << QByteArray("PNG") << QSize(5000, 4000) << QSize(200, 160) << QSize();
     QTest::newRow("ordinary PNG shown small") << QByteArray("PNG") << QSize(640, 480) << QSize(160, 120)
                                               << QSize(160, 120);
+    QTest::newRow("ordinary BMP shown small") << QByteArray("BMP") << QSize(640, 480) << QSize(160, 120)
+                                              << QSize(160, 120);
 }
 
 void TestBoundedImageProvider::test_refusesWhatItWouldHoldWhole()
@@ -71,6 +77,55 @@ void TestBoundedImageProvider::test_refusesWhatItWouldHoldWhole()
     if (decoded.isValid())
         QCOMPARE(image.size(), decoded);
     QCOMPARE(error.isEmpty(), decoded.isValid());
+}
+
+// An icon: one entry of 256 x 256 whose picture is the PNG given.
+static QByteArray iconHolding(const QByteArray &png)
+{
+    QByteArray icon("\0\0\1\0\1\0", 6);
+    QByteArray entry("\0\0\0\0\1\0\x20\0", 8);
+    entry += QByteArray(8, '\0');
+    qToLittleEndian<quint32>(quint32(png.size()), entry.data() + 8);
+    qToLittleEndian<quint32>(quint32(icon.size() + 16), entry.data() + 12);
+    return icon + entry + png;
+}
+
+void TestBoundedImageProvider::test_refusesWhatItsDecoderHoldsBeforeDecoding_data()
+{
+    QTest::addColumn<QByteArray>("picture");
+    QTest::addColumn<bool>("shown");
+
+    // Shown at 100 x 100, each declaring 12000 x 12000 in a few hundred
+    // bytes. A JPEG that keeps every coefficient holds 864 MB, however small
+    // its output; the icon's PNG is decoded whole, 576 MB.
+    using HostileData::JpegScans;
+    QTest::newRow("progressive JPEG") << HostileData::jpegBomb(12000, 12000, JpegScans::Progressive) << false;
+    QTest::newRow("JPEG with a scan per component") << HostileData::jpegBomb(12000, 12000, JpegScans::Separate)
+                                                    << false;
+    QTest::newRow("icon holding a large PNG") << iconHolding(HostileData::pngBomb(12000, 12000)) << false;
+    // Read at 1/8 as it comes: 1500 x 1500. Then a GIF of one pixel.
+    QTest::newRow("interleaved JPEG") << HostileData::jpegBomb(12000, 12000, JpegScans::Interleaved) << true;
+    QTest::newRow("GIF") << QByteArray("GIF89a\1\0\1\0\x80\0\0\xFF\xFF\xFF\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;", 35)
+                         << true;
+}
+
+// Refused from its head, before the decoder takes the memory.
+void TestBoundedImageProvider::test_refusesWhatItsDecoderHoldsBeforeDecoding()
+{
+    QFETCH(QByteArray, picture);
+    QFETCH(bool, shown);
+    constexpr double allowedMiB = 150;
+
+    QBuffer buffer(&picture);
+    buffer.open(QIODevice::ReadOnly);
+    HostileData::resetPeakResident();
+    const double before = HostileData::peakResidentMiB();
+    QString error;
+    const QImage image = BoundedImageProvider::decode(&buffer, QSize(100, 100), &error);
+    const double added = HostileData::peakResidentMiB() - before;
+    QVERIFY2(added <= allowedMiB, qPrintable(QString::number(added) + " MiB added"));
+    QCOMPARE(image.isNull(), !shown);
+    QCOMPARE(error.isEmpty(), shown);
 }
 
 void TestBoundedImageProvider::test_remotePictureEnds_data()

@@ -1,9 +1,11 @@
+#include "facefiles.h"
 #include "hostiledata.h"
 #include "httptestserver.h"
 #include "installationsettings.h"
 #include "movrahttpadm.h"
 #include "dataroot.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -128,6 +130,7 @@ private slots:
     void test_downloadNeverWritesOutsideTempData();
     void test_namedDownloadIgnoresTheUrlsName_data();
     void test_namedDownloadIgnoresTheUrlsName();
+    void test_facesStayWithinTheirTotal();
     void test_tempFilePath_data();
     void test_tempFilePath();
     void test_networkStatusFollowsProbeHost_data();
@@ -502,6 +505,38 @@ void TestMovraHttpAdm::test_namedDownloadIgnoresTheUrlsName()
         QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(id), QStringList{"error"}, waitMs);
         QCOMPARE(filesBelow(m_dir->path()), QStringList());
     }
+}
+
+// Faces that earlier loads stored fill more than the total (sparse files:
+// counted, never written): with the next face stored, the least recently used
+// have left and the faces on disk are within it.
+void TestMovraHttpAdm::test_facesStayWithinTheirTotal()
+{
+    const auto faceName = [](int n) {
+        return QStringLiteral("user_head_")
+            + QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(n), QCryptographicHash::Md5).toHex().toUpper());
+    };
+    constexpr qint64 earlierBytes = 8 * 1024 * 1024;
+    const int earlier = int(FaceFiles::maxTotalBytes / earlierBytes) + 8;
+    const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
+    for (int n = 0; n < earlier; ++n) {
+        QFile face(tempData() + QLatin1Char('/') + faceName(n));
+        QVERIFY(face.open(QIODevice::WriteOnly));
+        QVERIFY(face.resize(earlierBytes));
+        QVERIFY(face.setFileTime(yesterday.addSecs(n), QFileDevice::FileModificationTime));
+    }
+    m_server->setDefaultResponse({200, pattern(1000, 'f')});
+    const QString id = newId();
+
+    m_http->downloadFile(id, urlFor("/faces/head.jpg"), faceName(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->values(id, "progress").contains(100), waitMs);
+    qint64 total = 0;
+    for (const QString &path : filesBelow(tempData()))
+        total += QFileInfo(path).size();
+    QVERIFY2(total <= FaceFiles::maxTotalBytes, qPrintable(QString::number(total)));
+    QVERIFY(QFileInfo::exists(tempData() + QLatin1Char('/') + faceName(-1)));
+    QVERIFY(QFileInfo::exists(tempData() + QLatin1Char('/') + faceName(earlier - 1)));
+    QVERIFY(!QFileInfo::exists(tempData() + QLatin1Char('/') + faceName(0)));
 }
 
 void TestMovraHttpAdm::test_tempFilePath_data()

@@ -101,7 +101,7 @@ MainWindowFixture {
             hostile.resetPeakMemory()
             stallMeter.begin()
             if (!data.ready)
-                ignoreWarning(/QML Image: The picture declares more than \d+ pixels/)
+                ignoreWarning(/QML Image: Decoding the picture would hold more than \d+ bytes/)
             preview.init(path)
             var image = findChild(preview, "previewImage")
             tryCompare(image, "status", data.ready ? Image.Ready : Image.Error, 20000)

@@ -60,7 +60,7 @@ TestCase {
         stallMeter.begin()
 
         if (!data.ready)
-            ignoreWarning(/QML Image: The picture declares more than \d+ pixels/)
+            ignoreWarning(/QML Image: Decoding the picture would hold more than \d+ bytes/)
         mediaList.items.setProperty(0, "image_url", movraApp.localUrlFilePath(path))
         tryCompare(picture, "status", data.ready ? Image.Ready : Image.Error, 20000)
         waitForRendering(column)

@@ -46,7 +46,7 @@ TestCase {
         var cpuBefore = cpuClock.windowThreadsMs()
 
         if (!data.ready)
-            ignoreWarning(/QML Image: The picture declares more than \d+ pixels/)
+            ignoreWarning(/QML Image: Decoding the picture would hold more than \d+ bytes/)
         head.source = data.remote ? movraApp.getRemoteUrl("faces/" + name) : path
         tryCompare(picture, "status", data.ready ? Image.Ready : Image.Error, 20000)
         // The work of the GUI and render threads meanwhile: a stall of the

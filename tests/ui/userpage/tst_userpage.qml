@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
+import "../common"
 import "../main"
 
 // The robot users page against simulated robots: the stored list, loading
@@ -24,6 +25,7 @@ TestCase {
     SignalSpy { id: memberList; target: agoraSigEngine; signalName: "channelUserList" }
     // Another program holding the database's write lock.
     DatabaseLock { id: dbLock }
+    StallMeter { id: stallMeter }
 
     property var win: null
     property var page: null
@@ -163,6 +165,55 @@ TestCase {
         verify(!part("userGrid").visible)
     }
 
+    // Shows count users, stored (opening the page again) or from the robot
+    // in pages of 10; returns the CPU time the window's threads spent on it
+    // and the longest GUI stall meanwhile, in ms.
+    function showUsers(way, count) {
+        var rows = []
+        if (way === "stored") {
+            for (var i = 1; i <= count; ++i)
+                rows.push({ sn: robot.sn, key: String(i), name: "User " + i, status: 3 })
+        } else {
+            robot.users = manyUsers(count)
+        }
+        openPage(rows)
+        page.timeouts.load = 60000
+        stallMeter.begin()
+        var start = cpuClock.windowThreadsMs()
+        if (way === "stored")
+            content().openFromDatabase()
+        else
+            load()
+        tryCompare(content().userList, "count", count, 120000)
+        tryCompare(win.busyShow, "running", false, 60000)
+        waitForItemPolished(part("userGrid"))
+        var ms = cpuClock.windowThreadsMs() - start
+        var ticks = stallMeter.ticks
+        tryVerify(function () { return stallMeter.ticks > ticks }, 5000, "ticking")
+        stallMeter.stop()
+        return { ms: ms, stall: stallMeter.longest }
+    }
+
+    // Five times the users cost about five times the work, not twenty-five
+    // (each user added walked every row: 2,500 took seconds), and never hold
+    // the window for long (they held it for seconds). The floor keeps the
+    // clock's 10 ms ticks out of the ratio.
+    function test_usersShownInLinearWork_data() {
+        return [
+            { tag: "opening stored users", way: "stored" },
+            { tag: "loading pages of 10", way: "robot" }
+        ]
+    }
+
+    function test_usersShownInLinearWork(data) {
+        var few = showUsers(data.way, 500)
+        cleanup()
+        init()
+        var many = showUsers(data.way, 2500)
+        verify(many.ms <= 10 * Math.max(few.ms, 100), "2,500 users cost " + many.ms + " ms, 500 users " + few.ms + " ms")
+        verify(many.stall <= 1000, "longest GUI stall " + many.stall + " ms")
+    }
+
     // Loading -------------------------------------------------------------------
 
     function test_loadPages_data() {
@@ -278,6 +329,33 @@ TestCase {
         compare(movraApp.fileExist(row.local_face0), data.stored)
         compare(content().userList.get(0).localHeadImage, data.stored ? row.local_face0 : "")
         tryCompare(fixture.find(tile("Ann"), "headPicture"), "status", data.shown)
+    }
+
+    // A load that no longer names a user takes the user's face off the disk;
+    // the faces that another robot's stored users name stay.
+    function test_unlistedUsersFacesLeave() {
+        store.seedObject("faces/head.ppm", facePicture)
+        var faces = { face_info: [{ face_url: movraApp.getRemoteUrl("faces/head.ppm"), face_feature: "f" }] }
+        var kept = movraApp.filePath(movraPathAdm.getDirTempData(), "user_head_" + movraApp.md5("Annex's user"))
+        verify(movraApp.writeFile(kept, facePicture))
+        robot.users = [user(1, "Ann", 3, faces), user(2, "Bo", 3, faces)]
+        openPage([{ sn: other.sn, key: "9", name: "Cy", status: 3 }])
+        fixture.run([["UPDATE rbt_user SET local_face0 = ? WHERE sn = ?", [kept, other.sn]]])
+        load()
+        tryCompare(content().userList, "count", 2)
+        tryVerify(function () { return !page.downloadingIcons() }, 10000, "faces stored")
+        var gone = storedRows(robot.sn).map(function (row) { return row.local_face0 })
+        gone.forEach(function (path) { verify(movraApp.fileExist(path), path) })
+
+        robot.users = [user(3, "Di", 3, faces)]
+        load()
+        tryCompare(content().userList, "count", 1)
+        tryVerify(function () { return !page.downloadingIcons() }, 10000, "face stored")
+        gone.forEach(function (path) {
+            tryVerify(function () { return !movraApp.fileExist(path) }, 10000, "face of a user no longer listed")
+        })
+        verify(movraApp.fileExist(storedRows(robot.sn)[0].local_face0))
+        verify(movraApp.fileExist(kept))
     }
 
     // Search and manage mode -------------------------------------------------------
