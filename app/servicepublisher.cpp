@@ -7,6 +7,7 @@
 #include "avideowidget.h"
 #include "filecopieradm.h"
 #include "map.h"
+#include "mapimageprovider.h"
 #include "movradbadm.h"
 #include "movrahttpadm.h"
 #include "movrapathadm.h"
@@ -37,6 +38,7 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     if (!pictureProgress)
         pictureProgress = new PictureProgress(app);
     engine->addImageProvider(BoundedImageProvider::providerId, new BoundedImageProvider(pictureProgress));
+    engine->addImageProvider(MapImageProvider::providerId, new MapImageProvider);
     QQmlContext *context = engine->rootContext();
     context->setContextProperty(QStringLiteral("pictureProgress"), pictureProgress);
     context->setContextProperty(QStringLiteral("movraApp"), app);

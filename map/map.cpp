@@ -5,6 +5,7 @@
 #include "localfiles.h"
 #include "movrapathadm.h"
 #include "ownerfile.h"
+#include "pngrows.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcMap, "movra.map")
 
@@ -57,8 +59,6 @@ void runOffGuiThread(QObject *owner, Work work, Done done)
 }
 
 const char exportMediaName[] = "mediaFiles";
-// Larger bitmaps are no map of a building; the import draws them whole.
-const int maxSide = 16384;
 
 bool isUrl(const QString &value)
 {
@@ -222,7 +222,7 @@ QString general(double value)
 
 bool inSide(int value)
 {
-    return value > 0 && value <= maxSide;
+    return value > 0 && value <= MapConfig::maxSide;
 }
 
 // What a worker needs to draw a display image, all of it copied.
@@ -236,44 +236,92 @@ struct Drawing
     QVariantList walls;
 };
 
+// Rows of the display image drawn at a time: 16 MB at the largest side,
+// where the whole picture would be 1 GB.
+constexpr int drawnBandRows = 256;
+
 // Draws the picture with the paths and walls over it as the map pages show
-// them, and encodes it as PNG; empty when the picture does not load. Runs
-// on a worker thread: it touches no object.
+// them, and encodes it as PNG; empty when the picture does not load. A PNG
+// is read, drawn and written a band of rows at a time; other pictures are
+// decoded whole. Runs on a worker thread: it touches no object.
 QByteArray drawnPng(const Drawing &d)
 {
-    QImageReader reader(d.source);
-    QImage picture = reader.read();
-    if (picture.isNull()) {
-        qCCritical(lcMap) << "drawDisplayImage" << d.source << reader.errorString();
+    QFile file(d.source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCCritical(lcMap) << "drawDisplayImage" << d.source << file.errorString();
         return QByteArray();
     }
+    PngRowReader rows(&file);
+    const bool streamed = rows.isValid();
+    QImage whole;
+    if (!streamed) {
+        file.seek(0);
+        QImageReader reader(&file);
+        whole = reader.read();
+        if (whole.isNull()) {
+            qCCritical(lcMap) << "drawDisplayImage" << d.source << reader.errorString();
+            return QByteArray();
+        }
+        whole = whole.convertToFormat(whole.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
     // The import checked that the picture has its declared size.
-    QImage image = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                     : QImage::Format_RGB32);
-    picture = QImage();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const QSize size = streamed ? rows.size() : whole.size();
+    const bool alpha = streamed ? rows.hasAlpha() : whole.hasAlphaChannel();
+    QImage band(size.width(), qMin(drawnBandRows, size.height()), alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (band.isNull() || !buffer.open(QIODevice::WriteOnly))
+        return QByteArray();
+    PngRowWriter writer(&buffer, size, alpha);
     // Map pixels to display pixels; the map's y axis points up.
-    const double scale = d.mapWidth > 0 ? image.width() / double(d.mapWidth) : 0;
+    const double scale = d.mapWidth > 0 ? size.width() / double(d.mapWidth) : 0;
     const auto at = [&d, scale](double x, double y) {
         return QPointF((x - d.origin.x()) * scale, (d.origin.y() - y) * scale);
     };
-    const auto stroke = [&](const QVariantList &segments, QRgb colour, int width, Qt::PenCapStyle cap) {
-        painter.setPen(QPen(QColor(colour), width, Qt::SolidLine, cap));
+    // The paths, then the walls over them: read once, drawn in the bands they cross.
+    struct Stroke {
+        QLineF line;
+        QPen   pen;
+    };
+    std::vector<Stroke> strokes;
+    const auto add = [&](const QVariantList &segments, QRgb colour, int width, Qt::PenCapStyle cap) {
         for (const QVariant &segment : segments) {
             const QVariantList n = segment.toList();
             if (n.size() == 4)
-                painter.drawLine(at(n.at(0).toDouble(), n.at(1).toDouble()), at(n.at(2).toDouble(), n.at(3).toDouble()));
+                strokes.push_back({QLineF(at(n.at(0).toDouble(), n.at(1).toDouble()), at(n.at(2).toDouble(), n.at(3).toDouble())),
+                                   QPen(QColor(colour), width, Qt::SolidLine, cap)});
         }
     };
-    stroke(d.paths, 0x1FB608, 2, Qt::FlatCap);
-    stroke(d.walls, 0xED4948, 4, Qt::RoundCap);
-    painter.end();
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return QByteArray();
-    return png;
+    add(d.paths, 0x1FB608, 2, Qt::FlatCap);
+    add(d.walls, 0xED4948, 4, Qt::RoundCap);
+    for (int top = 0; top < size.height(); top += band.height()) {
+        const int count = qMin(band.height(), size.height() - top);
+        for (int i = 0; i < count; ++i) {
+            if (!streamed)
+                std::copy_n(whole.constScanLine(top + i), band.bytesPerLine(), band.scanLine(i));
+            else if (!rows.readRow(band.scanLine(i))) {
+                qCCritical(lcMap) << "drawDisplayImage" << d.source << rows.errorString();
+                return QByteArray();
+            }
+        }
+        QPainter painter(&band);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0, -top);
+        for (const Stroke &stroke : strokes) {
+            const double reach = stroke.pen.widthF();
+            if (qMax(stroke.line.y1(), stroke.line.y2()) + reach < top
+                || qMin(stroke.line.y1(), stroke.line.y2()) - reach > top + count)
+                continue;
+            painter.setPen(stroke.pen);
+            painter.drawLine(stroke.line);
+        }
+        painter.end();
+        for (int i = 0; i < count; ++i) {
+            if (!writer.writeRow(band.constScanLine(i)))
+                return QByteArray();
+        }
+    }
+    return writer.finish() ? png : QByteArray();
 }
 
 // The names of every map's copies, all in the maps folder.

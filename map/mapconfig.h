@@ -10,6 +10,10 @@
 // values, and the layout in which the import writes a configuration copy.
 struct MapConfig
 {
+    // Larger bitmaps are no map of a building; the import draws them a band
+    // at a time and the map pages show a copy.
+    static constexpr int maxSide = 16384;
+
     int          mapType      = 1;
     uint         modifiedTime = 0;
     double       resolution   = 0;

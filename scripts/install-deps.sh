@@ -10,7 +10,7 @@ PKGS="cmake ninja-build g++ pkg-config \
  qml-module-qtquick-localstorage qml-module-qt-labs-settings qml-module-qtmultimedia \
  qml-module-qttest libqt5sql5-sqlite libqt5sql5-odbc libqt5multimedia5-plugins \
  libssl-dev libcurl4-openssl-dev zlib1g-dev libdeflate-dev libqxmpp-dev prosody lua5.2 \
- libzip-dev libfreexl-dev libxlsxwriter-dev \
+ libpng-dev libzip-dev libfreexl-dev libxlsxwriter-dev \
  janus gstreamer1.0-plugins-bad gstreamer1.0-nice gstreamer1.0-plugins-good gstreamer1.0-plugins-base \
  gstreamer1.0-libav libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libgstreamer-plugins-bad1.0-dev \
  libnice-dev iproute2 util-linux libxcb1-dev \

@@ -8,7 +8,8 @@
 #   hostile outside data           stanzas crowded with attributes, elements, namespaces; huge,
 #                                  endless and gzip-bomb replies, picture bombs as faces (a PNG,
 #                                  a progressive JPEG); GUI stalls: a locked database, a silent
-#                                  storage host, large maps; the users page with up to 6,000
+#                                  storage host, large maps; a 16384 x 16384 map imported, opened
+#                                  and zoomed, beside 4000 x 3000; the users page with up to 6,000
 #                                  users; faces on disk after repeated loads
 #   command round trips            500 simulated robots online
 #   login with 500, 2,000, 4,000   bound robots, 500 of them online

@@ -9,7 +9,8 @@ import "../../tests/ui/mappage"
 // locked (saving a user, opening the users page), a storage host that takes
 // the connection and never answers (two files queued), a raw map of 100 MB
 // (Save, Export), a display image of 4000 x 3000 (opening the map view, beside
-// an 80 x 60 one as the anchor) and three media files of 200 MB queued for sync. Each case prints one row of the "hostile
+// an 80 x 60 one as the anchor), one of 16384 x 16384 (import, open and zoom,
+// beside 4000 x 3000) and three media files of 200 MB queued for sync. Each case prints one row of the "hostile
 // outside data" table: the longest stall of the GUI thread in wall time (the
 // waits are what the rows are about: run it on a quiet machine), and the
 // peak memory the case added.
@@ -162,6 +163,57 @@ TestCase {
         tryCompare(maps.window.busyShow, "visible", false, 10000)
         openView("plain", 71, "small", "map view of 80 x 60, opening (anchor)")
         openView("largeBeautify", 72, "large", "map view of 4000 x 3000, opening")
+    }
+
+    // Save, the import's drawing, the view opened and zoomed in to the full:
+    // the longest GUI stall of each step, the memory added and the time it
+    // all took.
+    function importOpenZoom(kind, seed, name, what) {
+        var page = maps.page
+        var url = maps.packageUrl(kind, seed)
+        page.openImportBox(url)
+        var stalls = []
+        // The longest stall since the last step; the meter runs on.
+        function step() {
+            stalls.push(Math.round(stall.longest))
+            stall.longest = 0
+        }
+        begin()
+        var start = Date.now()
+        page.saveImport(name, url)
+        tryVerify(function () { var r = maps.record(name); return r && r.status === "status_upload_ok" }, 120000)
+        step()
+        page.openEditor(name)
+        var editor = page.gMapViewPage.item
+        // The new window's first frame (what every window costs, the
+        // smallest map's too), then the picture shown.
+        waitForRendering(editor.mapView, 30000)
+        step()
+        tryCompare(editor.mapView.mapImage, "status", Image.Ready, 120000)
+        waitForRendering(editor.mapView, 30000)
+        step()
+        while (editor.scaleValue < editor.scaleMax) {
+            editor.mapView.zoom(10)
+            waitForRendering(editor.mapView, 30000)
+        }
+        var time = Date.now() - start
+        var ticks = stall.ticks
+        tryVerify(function () { return stall.ticks > ticks }, 5000, "ticking")
+        stall.stop()
+        step()
+        console.log("ROW hostile outside data | " + what + " | GUI stall " + Math.max.apply(null, stalls)
+                    + " ms (goal <= 100; import " + stalls[0] + ", window " + stalls[1] + ", picture " + stalls[2]
+                    + ", zoom " + stalls[3] + ") | time " + time + " ms | memory +"
+                    + (Math.max(0, processMemory.peakMiB() - _memoryBefore) * 1.048576).toFixed(1)
+                    + " MB (goal <= 300)")
+        editor.onWindowClosing()
+    }
+
+    function test_8_largestMapView() {
+        maps.startPage()
+        tryCompare(maps.window.busyShow, "visible", false, 10000)
+        importOpenZoom("largeBeautify", 73, "large", "map of 4000 x 3000: import, open, zoom (anchor)")
+        importOpenZoom("largestBeautify", 74, "largest", "map of 16384 x 16384: import, open, zoom")
     }
 
     function test_6_largeMediaQueued() {

@@ -149,6 +149,7 @@ private slots:
     void failedCopyReportsItsCause_data();
     void failedCopyReportsItsCause();
     void drawsPathsAndWallsOverTheDisplayImage();
+    void drawnWallCrossesTheRowsDrawnAtATime();
     void drawingFails_data();
     void drawingFails();
     void ticketsTellDrawingsApart();
@@ -174,6 +175,7 @@ private:
     QString mapsDir() const { return g_writableLocation + QStringLiteral("/maps"); }
     QString stagingDir() const { return g_writableLocation + QStringLiteral("/mapImport"); }
     QStringList importKind(const QString &kind, const QString &mapName, int seed = 1);
+    QImage drawnDisplayImage(const QString &kind, int seed, const QJsonArray &paths, const QJsonArray &walls);
     // Runs this program as an import child (see importChild()) until it says "ready".
     void startImportChild(QProcess &child, const QString &cfgFile, const QString &until);
     // Answers the folder dialog that chooseExportFolder() opens with folder.
@@ -535,27 +537,37 @@ void TestMap::failedCopyReportsItsCause()
     QCOMPARE(m_map->commitImport(), QStringList {"fail_input_map"});
 }
 
+// Imports a package of the kind with these virtual paths and walls and
+// draws its display image: the drawing, null when either failed.
+QImage TestMap::drawnDisplayImage(const QString &kind, int seed, const QJsonArray &paths, const QJsonArray &walls)
+{
+    const QString cfgFile = MapPackages::write(packageDir(kind), kind, seed);
+    QJsonObject cfg = jsonOf(cfgFile);
+    cfg.insert("virtual_path", paths);
+    cfg.insert("virtual_wall", walls);
+    putFile(cfgFile, QJsonDocument(cfg).toJson());
+    const QStringList imported = m_map->inputMap(QStringLiteral("Office"), cfgFile);
+    QImage image;
+    if (imported.at(0) == QLatin1String("success")) {
+        const QString target = m_map->stagedFile(m_map->grapFilePath());
+        QSignalSpy drawn(m_map, &Map::displayImageDrawn);
+        const int ticket = drawStaged(m_map, imported, target);
+        if (drawn.wait(60000) && drawn.takeFirst() == QVariantList({ticket, true}))
+            image.load(target);
+    }
+    m_map->discardImport();
+    return image;
+}
+
 // The display image as the page shows it: the picture at its size, the
 // virtual paths over it, the walls over those.
 void TestMap::drawsPathsAndWallsOverTheDisplayImage()
 {
     // 80 pixels wide for 40 map pixels from (-10, 12): a map point (x, y) is
     // drawn at ((x + 10) * 2, (12 - y) * 2).
-    const QString cfgFile = MapPackages::write(packageDir("plain"), "plain", 9);
-    QJsonObject cfg = jsonOf(cfgFile);
-    cfg.insert("virtual_path", QJsonArray {QJsonArray {0, 7, 20, 7}});                  // (20, 10) to (60, 10)
-    cfg.insert("virtual_wall", QJsonArray {QJsonArray {0, -3, 20, -3},                  // (20, 30) to (60, 30)
-                                           QJsonArray {10, 10, 10, 4}});                // (40, 4) to (40, 16)
-    putFile(cfgFile, QJsonDocument(cfg).toJson());
-    const QStringList imported = m_map->inputMap(QStringLiteral("Office"), cfgFile);
-    QCOMPARE(imported.at(0), QStringLiteral("success"));
-    const QString target = m_map->stagedFile(m_map->grapFilePath());
-    QSignalSpy drawn(m_map, &Map::displayImageDrawn);
-    const int ticket = drawStaged(m_map, imported, target);
-    QVERIFY(drawn.wait(60000));
-    QCOMPARE(drawn.takeFirst(), QVariantList({ticket, true}));
-
-    const QImage image(target);
+    const QImage image = drawnDisplayImage("plain", 9, QJsonArray {QJsonArray {0, 7, 20, 7}},  // (20, 10) to (60, 10)
+                                           QJsonArray {QJsonArray {0, -3, 20, -3},         // (20, 30) to (60, 30)
+                                                       QJsonArray {10, 10, 10, 4}});       // (40, 4) to (40, 16)
     QCOMPARE(image.size(), QSize(80, 60));
     const QRgb path = 0xff1fb608, wall = 0xffed4948, white = 0xffffffff;
     QCOMPARE(image.pixel(30, 9), path);
@@ -569,7 +581,24 @@ void TestMap::drawsPathsAndWallsOverTheDisplayImage()
     const QRgb rim = image.pixel(61, 30);   // and blend into the picture at their rim
     QVERIFY2(rim != wall && rim != white, qPrintable(QString::number(rim, 16)));
     QCOMPARE(image.pixel(70, 50), white);
-    m_map->discardImport();
+}
+
+// A large display image is drawn a band of rows at a time: a wall across
+// several bands is drawn whole, at its place in each.
+void TestMap::drawnWallCrossesTheRowsDrawnAtATime()
+{
+    // 4000 pixels wide for 40 map pixels from (-10, 12): a map point (x, y)
+    // is drawn at ((x + 10) * 100, (12 - y) * 100).
+    // A wall from (2000, 200) to (2000, 800).
+    const QImage image = drawnDisplayImage("largeBeautify", 12, QJsonArray(), QJsonArray {QJsonArray {10, 10, 10, 4}});
+    const QImage picture(packageDir("largeBeautify") + "/pretty.png");
+    QCOMPARE(image.size(), QSize(4000, 3000));
+    const QRgb wall = 0xffed4948;
+    for (int y = 200; y <= 800; ++y)
+        QVERIFY2(image.pixel(2000, y) == wall, qPrintable(QString("row %1").arg(y)));
+    for (const int y : {100, 196, 805, 1500})   // round caps end two pixels past the ends
+        QCOMPARE(image.pixel(2000, y), picture.pixel(2000, y));
+    QCOMPARE(image.pixel(2010, 500), picture.pixel(2010, 500));
 }
 
 void TestMap::drawingFails_data()

@@ -57,7 +57,7 @@ Item {
             asynchronous: true
             sourceSize.width: width
             sourceSize.height: height
-            source: root.ready && model.mapBeautify !== "" ? movraApp.localUrlFilePath(model.mapBeautify) : ""
+            source: root.ready ? MapPage.displayPicture(model.mapBeautify) : ""
             Rectangle {
                 anchors.fill: parent
                 visible: picture.status !== Image.Ready

@@ -15,6 +15,13 @@ var notInRoutine = "Not_in_routine"
 // Component.Ready: the enumeration is not reachable from a script file.
 var componentReady = 1
 
+// An Image source for a map's display image (a local path): a copy at the
+// size a screen needs, decoded off the GUI thread by the map image provider.
+// Empty stays empty.
+function displayPicture(path) {
+    return path ? "image://mapimage/" + encodeURIComponent(movraApp.localUrlFilePath(path)) : ""
+}
+
 // --- Lists that come as arrays or as list models -------------------------
 
 function _items(list) {

@@ -537,14 +537,13 @@ Item {
         readonly property size imageSize: _sizeKnown ? Qt.size(gMapViewModel.mapBeautifyW, gMapViewModel.mapBeautifyH)
                                                      : sourceSize
 
-        source: gMapViewModel && gMapViewModel.mapBeautify ? movraApp.localUrlFilePath(gMapViewModel.mapBeautify) : ""
+        // A copy no larger than a screen needs, decoded off the GUI thread: a
+        // map of 16384 x 16384 decoded whole held the window for seconds and
+        // took gigabytes. Up to that bound at its own size, as the view zooms
+        // in far. Everything on it is placed by imageSize, not by the copy's.
+        source: gMapViewModel ? MapPage.displayPicture(gMapViewModel.mapBeautify) : ""
         scale: view.imageScale
-        // Decoded by the image loader's thread; a map of thousands of pixels
-        // held the window a quarter of a second here.
         asynchronous: true
-        // At its own size, which the import bounded: the view zooms in far
-        // and a picture decoded at the fitted size would show blurred.
-        sourceSize: _sizeKnown ? imageSize : Qt.size(-1, -1)
         smooth: true
         onImageSizeChanged: view.fitImage()
         onStatusChanged: if (status === Image.Ready) view.fitImage()

@@ -96,24 +96,30 @@ TestCase {
         return texts
     }
 
+    // Imports the package at url as name and opens its editor on marks with
+    // these locations; answers the view's image, still loading.
+    function openImported(url, name, points) {
+        var page = fixture.page
+        page.openImportBox(url)
+        page.saveImport(name, url)
+        tryVerify(function () { var r = fixture.record(name); return r && r.status === "status_upload_ok" }, 120000)
+        var marks = JSON.parse(fixture.marksText(points))
+        marks.map_name = name
+        movraMap.writeMarkJson(movraMap.getLocalSaveMapJsonFile(fixture.record(name).mapJson),
+                               JSON.stringify(marks, null, 4))
+        page.openEditor(name)
+        editor = page.gMapViewPage.item
+        fixture.editor = editor
+        view = editor.mapView
+        return view.mapImage
+    }
+
     // A display image of 4000 x 3000 is decoded off the GUI thread at the
     // size the view shows it, while the window goes on; a location keeps its
     // place on it meanwhile and after.
     function test_largeDisplayImageLoadsWhileTheWindowGoesOn() {
-        var page = fixture.page
-        var url = fixture.packageUrl("largeBeautify", 31)
-        page.openImportBox(url)
-        page.saveImport("large", url)
-        tryVerify(function () { var r = fixture.record("large"); return r && r.status === "status_upload_ok" }, 60000)
-        var large = fixture.record("large")
-        var marks = JSON.parse(fixture.marksText([fixture.point("Hall", "normal_position", 0, 0, 3000, 750)]))
-        marks.map_name = "large"
-        movraMap.writeMarkJson(movraMap.getLocalSaveMapJsonFile(large.mapJson), JSON.stringify(marks, null, 4))
-        page.openEditor("large")
-        editor = page.gMapViewPage.item
-        fixture.editor = editor
-        view = editor.mapView
-        var image = view.mapImage
+        var image = openImported(fixture.packageUrl("largeBeautify", 31), "large",
+                                 [fixture.point("Hall", "normal_position", 0, 0, 3000, 750)])
         compare(image.status, Image.Loading)
         var hall = fixture.marker("Hall")
         fuzzyCompare(hall.x + hall.width / 2, image.width * 0.75, 0.01)
@@ -132,6 +138,54 @@ TestCase {
         compare(image.width / image.height, 4000 / 3000)
         fuzzyCompare(hall.x + hall.width / 2, image.width * 0.75, 0.01)
         fuzzyCompare(hall.y + hall.height / 2, image.height * 0.25, 0.01)
+    }
+
+    // A display image of 16384 x 16384, the largest the import takes, decoded
+    // whole held the window for seconds at the first zoom and added gigabytes.
+    // Imported, opened and zoomed in to the full, it costs a copy of at most
+    // 4096 pixels a side, and the window goes on (limits far from the seconds
+    // and gigabytes; the benchmark holds the goals). Locations, the robot
+    // and a double click keep the display image's own pixels on the copy.
+    function test_largestDisplayImageIsShownAsACopyAtItsOwnCoordinates() {
+        robot.map = { map_name: "largest" }
+        robot.position = { display_x: 4096, display_y: 12288, display_theta: 0 }
+        var url = fixture.packageUrl("largestBeautify", 32)
+        processMemory.resetPeak()
+        var before = processMemory.residentMiB()
+        stallMeter.begin()
+        var image = openImported(url, "largest", [fixture.point("Hall", "normal_position", 0, 0, 12288, 4096)])
+        tryCompare(image, "status", Image.Ready, 120000)
+        waitForRendering(view, 30000)
+        verify(image.sourceSize.width <= 4096 && image.sourceSize.height <= 4096,
+               "decoded at " + image.sourceSize.width + " x " + image.sourceSize.height)
+
+        var hall = fixture.marker("Hall")
+        fuzzyCompare(hall.x + hall.width / 2, image.width * 0.75, 0.01)
+        fuzzyCompare(hall.y + hall.height / 2, image.height * 0.25, 0.01)
+        waitStatus("online")
+        var n = node()
+        fuzzyCompare(n.x + n.width / 2, image.width * 0.25, 0.01)
+        fuzzyCompare(n.y + n.height / 2, image.height * 0.75, 0.01)
+        editor.setEditMode(true)
+        mouseDoubleClickSequence(fixture.find(view, "mapImageArea"), image.width * 0.5, image.height * 0.375)
+        verify(editor.gMarkAddBox.visible)
+        // Within a pixel of the view.
+        var pixel = 16384 / image.width
+        fuzzyCompare(editor.gMarkAddBox.record.mapX, 8192, pixel)
+        fuzzyCompare(editor.gMarkAddBox.record.mapY, 6144, pixel)
+        editor.gMarkAddBox.visible = false
+
+        for (var step = 0; step < 5; ++step) {
+            view.zoom(10)
+            waitForRendering(view, 30000)
+        }
+        compare(editor.scaleValue, editor.scaleMax)
+        var ticks = stallMeter.ticks
+        tryVerify(function () { return stallMeter.ticks > ticks + 5 }, 5000, "ticking after")
+        stallMeter.stop()
+        var added = processMemory.peakMiB() - before
+        verify(stallMeter.longest < 1000, "the window stood still for " + stallMeter.longest + " ms")
+        verify(added < 800, "the map added " + Math.round(added) + " MiB")
     }
 
     // --- Live robots ------------------------------------------------------------------

@@ -1,0 +1,179 @@
+#include "mapimageprovider.h"
+
+#include "mapconfig.h"
+#include "pngrows.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QMutex>
+#include <QQuickTextureFactory>
+#include <QUrl>
+
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcMapImage, "movra.mapimage")
+
+const QString MapImageProvider::providerId = QStringLiteral("mapimage");
+
+namespace {
+
+// Averages every block of the picture's pixels into one pixel of the copy,
+// reading one row at a time.
+QImage scaledWhileRead(PngRowReader &reader, const QSize &out, const std::atomic<bool> *cancelled)
+{
+    const int width = reader.size().width();
+    const int height = reader.size().height();
+    const bool alpha = reader.hasAlpha();
+    QImage copy(out, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (copy.isNull())
+        return QImage();
+    std::vector<int> target(static_cast<size_t>(width));
+    std::vector<quint64> perColumn(static_cast<size_t>(out.width()));
+    for (int x = 0; x < width; ++x) {
+        target[size_t(x)] = int(qint64(x) * out.width() / width);
+        ++perColumn[size_t(target[size_t(x)])];
+    }
+    std::vector<QRgb> line(static_cast<size_t>(width));
+    std::vector<quint64> sums(static_cast<size_t>(out.width()) * 4);
+    int outRow = 0;
+    quint64 rows = 0;
+    for (int y = 0; y < height; ++y) {
+        if ((cancelled && *cancelled) || !reader.readRow(reinterpret_cast<uchar *>(line.data())))
+            return QImage();
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = alpha ? qPremultiply(line[size_t(x)]) : line[size_t(x)];
+            quint64 *sum = &sums[size_t(target[size_t(x)]) * 4];
+            sum[0] += qRed(pixel);
+            sum[1] += qGreen(pixel);
+            sum[2] += qBlue(pixel);
+            sum[3] += qAlpha(pixel);
+        }
+        ++rows;
+        // The copy is never larger: one input row ends at most one copy row.
+        if (outRow < int(qint64(y + 1) * out.height() / height)) {
+            auto *dest = reinterpret_cast<QRgb *>(copy.scanLine(outRow));
+            for (int x = 0; x < out.width(); ++x) {
+                quint64 *sum = &sums[size_t(x) * 4];
+                const quint64 n = perColumn[size_t(x)] * rows;
+                const auto mean = [n](quint64 s) { return int((s + n / 2) / n); };
+                dest[x] = qRgba(mean(sum[0]), mean(sum[1]), mean(sum[2]), alpha ? mean(sum[3]) : 255);
+                std::fill(sum, sum + 4, 0);
+            }
+            rows = 0;
+            ++outRow;
+        }
+    }
+    return copy;
+}
+
+// One display image's way: decoded on the provider's pool.
+class MapImageResponse : public QQuickImageResponse
+{
+public:
+    MapImageResponse(const QString &path, const QSize &requestedSize, QThreadPool *decoders)
+    {
+        decoders->start([this, path, requestedSize] {
+            QString error;
+            const QImage image = MapImageProvider::copy(path, requestedSize, &error, &m_cancelled);
+            {
+                QMutexLocker lock(&m_mutex);
+                m_image = image;
+                m_error = error;
+            }
+            emit finished();
+        });
+    }
+
+    QQuickTextureFactory *textureFactory() const override
+    {
+        QMutexLocker lock(&m_mutex);
+        return QQuickTextureFactory::textureFactoryForImage(m_image);
+    }
+
+    QString errorString() const override
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_error;
+    }
+
+    // The decode ends at its next row; finished() follows as ever.
+    void cancel() override { m_cancelled = true; }
+
+private:
+    std::atomic<bool> m_cancelled {false};
+    mutable QMutex m_mutex;
+    QImage         m_image;
+    QString        m_error;
+};
+
+}
+
+MapImageProvider::MapImageProvider()
+{
+    m_decoders.setMaxThreadCount(decoderThreads);
+}
+
+MapImageProvider::~MapImageProvider()
+{
+    // Responses take their pictures from the pool: none may be left running.
+    m_decoders.waitForDone();
+}
+
+QQuickImageResponse *MapImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    const QUrl url(QUrl::fromPercentEncoding(id.toUtf8()));
+    return new MapImageResponse(url.isLocalFile() ? url.toLocalFile() : url.toString(), requestedSize, &m_decoders);
+}
+
+QSize MapImageProvider::copySize(const QSize &picture, const QSize &requested)
+{
+    QSize bound(maxCopySide, maxCopySide);
+    if (requested.width() > 0)
+        bound.setWidth(qMin(bound.width(), requested.width()));
+    if (requested.height() > 0)
+        bound.setHeight(qMin(bound.height(), requested.height()));
+    if (picture.width() <= bound.width() && picture.height() <= bound.height())
+        return picture;
+    return picture.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QImage MapImageProvider::copy(const QString &path, const QSize &requested, QString *error,
+                              const std::atomic<bool> *cancelled)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        qCWarning(lcMapImage) << "copy: cannot open the display image:" << *error;
+        return QImage();
+    }
+    const auto refuse = [error](const QString &why) {
+        *error = why;
+        qCWarning(lcMapImage) << "copy: display image refused:" << why;
+        return QImage();
+    };
+    PngRowReader rows(&file);
+    QImageReader whole;
+    if (!rows.isValid()) {
+        // The PNG reader may have read an interlaced picture's head.
+        file.seek(0);
+        whole.setDevice(&file);
+    }
+    const QSize picture = rows.isValid() ? rows.size() : whole.size();
+    if (!picture.isValid())
+        return refuse(whole.errorString());
+    if (picture.width() > MapConfig::maxSide || picture.height() > MapConfig::maxSide)
+        return refuse(QStringLiteral("A side passes maxSide of %1").arg(MapConfig::maxSide));
+    const QSize size = copySize(picture, requested);
+    if (rows.isValid()) {
+        const QImage image = scaledWhileRead(rows, size, cancelled);
+        if (cancelled && *cancelled)
+            return QImage();
+        return image.isNull() ? refuse(rows.errorString()) : image;
+    }
+    // Other formats and interlaced PNGs: JPEGs scale while they decode, the
+    // rest are decoded whole first.
+    whole.setScaledSize(size);
+    QImage image;
+    return whole.read(&image) ? image : refuse(whole.errorString());
+}
