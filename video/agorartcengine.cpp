@@ -189,6 +189,18 @@ int AgoraRtcEngine::muteRemoteVideoStream(uint uid, bool muted)
     return setParameter("rtc.video.mute_peer", "{\"uid\":%u,\"mute\":%s}", uid, flag(muted));
 }
 
+int AgoraRtcEngine::setWatchedUsers(const QVariantList &uids)
+{
+    QSet<quint32> watched;
+    for (const QVariant &value : uids) {
+        bool ok = false;
+        const uint uid = value.toUInt(&ok);
+        if (ok && uid != 0)
+            watched.insert(uid);
+    }
+    return m_engine->setWatchedUsers(watched);
+}
+
 QVariantMap AgoraRtcEngine::deviceList(std::unique_ptr<media::DeviceCollection> devices) const
 {
     if (!devices || devices->getCount() <= 0)

@@ -46,6 +46,10 @@ public:
     Q_INVOKABLE int muteLocalVideoStream(bool muted);
     Q_INVOKABLE int muteRemoteAudioStream(uint uid, bool muted);
     Q_INVOKABLE int muteRemoteVideoStream(uint uid, bool muted);
+    // The remote users the page shows (uids; 0 and others ignored): only
+    // theirs are received until the channel is left, so that a robot the
+    // page no longer shows takes no place of one it does.
+    Q_INVOKABLE int setWatchedUsers(const QVariantList &uids);
 
     // Devices
     Q_INVOKABLE QVariantMap getRecordingDeviceList();

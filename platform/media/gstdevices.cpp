@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <cmath>
 
@@ -24,18 +25,75 @@ const char *deviceClass(GstDevices::Kind kind)
     return "Audio/Sink";
 }
 
+// The devices of a class, each held (unref with gst_object_unref), as
+// GStreamer's device monitor would list them; but a monitor asks every
+// provider afresh, and PulseAudio's provider leaks its main loop and context
+// (three descriptors) at each look that finds no sound server: a process
+// that listed the microphone for every call ran out of descriptors. So a
+// provider that can follow its devices is started once and then read as it
+// follows them; a start that fails (no server yet) leaves nothing behind and
+// is tried again at the next look. The others are asked each time.
+QList<GstDevice *> devicesOf(const char *deviceClass)
+{
+    static QMutex lock;
+    static QList<GstDeviceProvider *> following;   // started for good
+    QMutexLocker locker(&lock);
+    QList<GstDeviceProvider *> providers;
+    QSet<QByteArray> hidden;
+    GList *factories = gst_device_provider_factory_list_get_device_providers(GstRank(1));
+    for (GList *item = factories; item; item = item->next) {
+        auto *factory = GST_DEVICE_PROVIDER_FACTORY(item->data);
+        if (!gst_device_provider_factory_has_classes(factory, deviceClass))
+            continue;
+        GstDeviceProvider *provider = gst_device_provider_factory_get(factory);
+        if (!provider)
+            continue;
+        if (gst_device_provider_can_monitor(provider) && !following.contains(provider)) {
+            if (!gst_device_provider_start(provider)) {
+                gst_object_unref(provider);
+                continue;
+            }
+            // Nobody reads what it tells of devices that come and go: dropped, not kept.
+            GstBus *bus = gst_device_provider_get_bus(provider);
+            gst_bus_set_flushing(bus, TRUE);
+            gst_object_unref(bus);
+            following.append(GST_DEVICE_PROVIDER(gst_object_ref(provider)));
+        }
+        gchar **hides = gst_device_provider_get_hidden_providers(provider);
+        for (gchar **name = hides; name && *name; ++name)
+            hidden.insert(QByteArray(*name));
+        g_strfreev(hides);
+        providers.append(provider);
+    }
+    gst_plugin_feature_list_free(factories);
+    QList<GstDevice *> found;
+    for (GstDeviceProvider *provider : qAsConst(providers)) {
+        GstDeviceProviderFactory *factory = gst_device_provider_get_factory(provider);
+        const bool shown = !factory || !hidden.contains(QByteArray(GST_OBJECT_NAME(factory)));
+        GList *devices = shown ? gst_device_provider_get_devices(provider) : nullptr;
+        for (GList *item = devices; item; item = item->next) {
+            auto *device = GST_DEVICE(item->data);
+            if (g_object_is_floating(device))
+                gst_object_ref_sink(device);
+            if (gst_device_has_classes(device, deviceClass))
+                found.append(device);
+            else
+                gst_object_unref(device);
+        }
+        g_list_free(devices);
+        gst_object_unref(provider);
+    }
+    return found;
+}
+
 // The devices of a kind with their ids, each held (unref with gst_object_unref).
 QList<QPair<GstDevices::Entry, GstDevice *>> probe(GstDevices::Kind kind)
 {
     QList<QPair<GstDevices::Entry, GstDevice *>> found;
     if (!WebRtcPeer::initialize())
         return found;
-    GstDeviceMonitor *monitor = gst_device_monitor_new();
-    gst_device_monitor_add_filter(monitor, deviceClass(kind), nullptr);
-    GList *devices = gst_device_monitor_get_devices(monitor);
     QHash<QByteArray, int> seen;
-    for (GList *item = devices; item; item = item->next) {
-        auto *device = GST_DEVICE(item->data);
+    for (GstDevice *device : devicesOf(deviceClass(kind))) {
         gchar *display = gst_device_get_display_name(device);
         const QByteArray name(display);
         g_free(display);
@@ -43,8 +101,6 @@ QList<QPair<GstDevices::Entry, GstDevice *>> probe(GstDevices::Kind kind)
         const QByteArray id = n == 1 ? name : name + " #" + QByteArray::number(n);
         found.append({GstDevices::Entry{name, id}, device});
     }
-    g_list_free(devices);   // the devices' references pass to the list above
-    gst_object_unref(monitor);
     return found;
 }
 

@@ -15,7 +15,7 @@ typedef struct _GstElement GstElement;
 namespace media {
 
 // This machine's cameras, microphones and speakers as GStreamer's device
-// monitor finds them, asked afresh each time (devices come and go).
+// providers find them, as they are at each look (devices come and go).
 namespace GstDevices {
 
 enum Kind { Camera = 0, Microphone = 1, Speaker = 2 };

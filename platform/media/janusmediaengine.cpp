@@ -156,10 +156,20 @@ int JanusMediaEngine::leaveChannel()
     return Ok;
 }
 
+int JanusMediaEngine::setWatchedUsers(const QSet<quint32> &uids)
+{
+    if (!initialized())
+        return ErrNotInitialized;
+    QMetaObject::invokeMethod(eventReceiver(), [this, uids] { watch(uids); });
+    return Ok;
+}
+
 void JanusMediaEngine::startJoin(const QByteArray &channel, quint32 uid, qint64 keyTime)
 {
     m_channelName = channel;
     m_uid = uid;
+    m_choosing = false;
+    m_watched.clear();
     {
         // Here, not at the call: a room left just before may still have
         // peers running until its end comes up on this thread.
@@ -298,8 +308,21 @@ void JanusMediaEngine::addPublishers(const QJsonArray &publishers)
     subscribeWaiting();
 }
 
-// Robots that send and have no subscription get one, in the order they came,
-// while fewer than maxSubscriptions run.
+// A robot that no page shows gives its subscription up for one that a page
+// shows, even while it goes on sending.
+void JanusMediaEngine::watch(const QSet<quint32> &uids)
+{
+    m_choosing = true;
+    m_watched = uids;
+    for (auto feed = m_feeds.begin(); feed != m_feeds.end(); ++feed) {
+        if (feed->subscribed && !watched(feed.key()))
+            unsubscribe(feed.key(), *feed);
+    }
+    subscribeWaiting();
+}
+
+// Robots that send, are watched and have no subscription get one, in the
+// order they came, while fewer than maxSubscriptions run.
 void JanusMediaEngine::subscribeWaiting()
 {
     QVector<QPair<quint64, quint32>> waiting;   // serial, uid
@@ -307,7 +330,7 @@ void JanusMediaEngine::subscribeWaiting()
     for (auto feed = m_feeds.cbegin(); feed != m_feeds.cend(); ++feed) {
         if (feed->subscribed)
             ++running;
-        else if (!feed->streams.isEmpty())
+        else if (!feed->streams.isEmpty() && watched(feed.key()))
             waiting.append({feed->serial, feed.key()});
     }
     std::sort(waiting.begin(), waiting.end());
@@ -400,16 +423,38 @@ void JanusMediaEngine::applyOffer(quint32 uid, Feed &feed, const QJsonObject &of
         QObject::connect(peer, &WebRtcPeer::failed, peer, [](const QString &why) {
             qCWarning(lcJanusEngine) << "peer connection failed:" << why;
         });
-        // The server still holds the robot, but nothing of it reaches us any more.
+        // The server still holds the robot, but nothing of it reaches us any
+        // more: its subscription is made anew, and the pages hear of nothing.
         QObject::connect(peer, &WebRtcPeer::connectionFailed, peer, [this, uid, serial = feed.serial] {
             if (subscription(uid, serial)) {
-                qCWarning(lcJanusEngine) << "a robot's peer connection failed";
-                feedGone(uid, UserOfflineDropped);
+                qCWarning(lcJanusEngine) << "a robot's peer connection failed; subscribing again";
+                // Not here: the peer is mid-signal.
+                QMetaObject::invokeMethod(eventReceiver(), [this, uid, serial] {
+                    if (Feed *feed = subscription(uid, serial)) {
+                        unsubscribe(uid, *feed);
+                        subscribeWaiting();
+                    }
+                }, Qt::QueuedConnection);
             }
         });
     }
     applyPlayback();
     feed.peer->setRemoteOffer(offer.value(QLatin1String("jsep")).toObject().value(QLatin1String("sdp")).toString().toUtf8());
+}
+
+void JanusMediaEngine::unsubscribe(quint32 uid, Feed &feed)
+{
+    delete feed.peer;   // its frames stop here
+    feed.peer = nullptr;
+    if (feed.handle && m_session)
+        m_session->detach(feed.handle);
+    feed.handle = 0;
+    feed.subscribed = false;
+    feed.sounds.clear();
+    feed.received = feed.lost = 0;
+    // Answers still on their way belong to the subscription that ended.
+    feed.serial = ++m_serials;
+    forgetDecoded(uid);
 }
 
 void JanusMediaEngine::feedGone(quint32 uid, int reason)
@@ -424,7 +469,7 @@ void JanusMediaEngine::feedGone(quint32 uid, int reason)
     m_feeds.erase(feed);
     if (m_feeds.isEmpty())
         m_receiving = false;
-    post([uid, reason](MediaEventHandler *handler) { handler->onUserOffline(uid, reason); });
+    userGone(uid, reason);
     if (subscribed)
         subscribeWaiting();
 }

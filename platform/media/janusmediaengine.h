@@ -22,9 +22,10 @@ class WebRtcPeer;
 // An engine on a Janus VideoRoom server. A channel is a room; the engine joins
 // it under its uid as a publisher, which brings the room's publishers and
 // departures, and subscribes to each robot's video and sound (nine robots at
-// most at once) on a handle and a peer connection of the robot's own: robots
-// that arrive together negotiate side by side, and one that leaves ends only
-// its own subscription. The publisher handle sends this machine's camera and
+// most at once; once the application named the robots it shows, those alone)
+// on a handle and a peer connection of the robot's own: robots that arrive
+// together negotiate side by side, and one that leaves ends only its own
+// subscription. The publisher handle sends this machine's camera and
 // microphone while the local mutes are off (a call), the camera only while
 // video is on, and the local renderer shows the camera as it is sent.
 //
@@ -32,8 +33,9 @@ class WebRtcPeer;
 // the handler's events on the event thread; frames on GStreamer's streaming
 // threads. Whether frames are shown at all is shared under m_frameLock.
 //
-// A robot is gone when the server says so (it left, or its session ended) or
-// when its peer connection fails; pictures that pause are no departure.
+// A robot is gone when the server says so (it left, or its session ended);
+// pictures that pause are no departure, and a peer connection that fails (a
+// slow link can hold its answer past ICE's patience) is made anew.
 class JanusMediaEngine : public MediaEngineBase
 {
 public:
@@ -47,6 +49,7 @@ public:
     int joinChannel(const QByteArray &channelKey, const QByteArray &channelName, const char *info,
                     quint32 uid) override;
     int leaveChannel() override;
+    int setWatchedUsers(const QSet<quint32> &uids) override;
 
 private:
     ~JanusMediaEngine() override = default;
@@ -77,8 +80,12 @@ private:
     };
 
     void addPublishers(const QJsonArray &publishers);
+    void watch(const QSet<quint32> &uids);
+    bool watched(quint32 uid) const { return !m_choosing || m_watched.contains(uid); }
     void subscribeWaiting();
     void subscribe(quint32 uid);
+    // Ends the robot's subscription; the robot stays in the room.
+    void unsubscribe(quint32 uid, Feed &feed);
     Feed *subscription(quint32 uid, quint64 serial);
     void applyOffer(quint32 uid, Feed &feed, const QJsonObject &offer);
     void countStats(Feed &feed, qint64 received, qint64 lost);
@@ -128,6 +135,8 @@ private:
     QByteArray        m_roomToken;
     quint64           m_watcher = 0;         // the publisher-type handle that hears the room
     QHash<quint32, Feed> m_feeds;            // robots present in the room
+    bool              m_choosing = false;    // the application named the robots it shows:
+    QSet<quint32>     m_watched;             // these, and no other holds a subscription
     quint64           m_serials = 0;
 
     QMutex                 m_frameLock;

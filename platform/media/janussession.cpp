@@ -17,6 +17,7 @@
 #include <QNetworkRequest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcJanus, "movra.media.janus")
@@ -39,6 +40,10 @@ constexpr int defaultSessionTimeoutS = 60;
 // A server that names a longer time-out is not waited for longer: the
 // operator would sit before a still picture all that time.
 constexpr int maxSessionTimeoutS = 600;
+// Qt opens at most six connections to a server; the long poll holds one and
+// the question for the session time-out may hold another. The requests keep
+// to the other four, so none of them waits for a connection once sent.
+constexpr int maxRequestsInFlight = 4;
 // API tokens are minted for each request and live this long.
 constexpr qint64 tokenLifetimeS = 300;
 
@@ -134,6 +139,7 @@ void JanusSession::close(std::function<void()> done)
     // Whoever waits for an earlier answer is gone by now.
     ++m_epoch;
     m_pending.clear();
+    m_waiting.clear();
     m_keepalive.stop();
     m_silence.stop();
     if (!m_session || m_lost) {
@@ -194,16 +200,49 @@ void JanusSession::post(const QUrl &url, QJsonObject request, Reply reply, Unans
     send(url, request, unanswered);
 }
 
-// A request sent again keeps its transaction: whichever answer comes first is
-// the one its reply hears.
+// A keepalive that still waits stands for the next one. A session
+// description or a candidate goes before the rest: a peer connection is
+// waiting for it, and gives up after some seconds of ICE checks unanswered.
 void JanusSession::send(const QUrl &url, QJsonObject request, Unanswered unanswered)
 {
+    if (unanswered == Unanswered::LetGo
+        && std::any_of(m_waiting.cbegin(), m_waiting.cend(),
+                       [](const Outgoing &waiting) { return waiting.unanswered == Unanswered::LetGo; }))
+        return;
+    const auto urgent = [](const QJsonObject &waiting) {
+        return waiting.contains(QLatin1String("jsep"))
+            || waiting.value(QLatin1String("janus")).toString() == QLatin1String("trickle");
+    };
+    const auto at = urgent(request) ? std::find_if(m_waiting.begin(), m_waiting.end(),
+                                                   [&](const Outgoing &waiting) { return !urgent(waiting.request); })
+                                    : m_waiting.end();
+    m_waiting.insert(at, Outgoing{url, std::move(request), unanswered});
+    sendWaiting();
+}
+
+void JanusSession::sendWaiting()
+{
+    while (m_inFlight < maxRequestsInFlight && !m_waiting.isEmpty() && !m_lost)
+        transmit(m_waiting.takeFirst());
+}
+
+// A request sent again keeps its transaction: whichever answer comes first is
+// the one its reply hears. The token is of the moment it goes.
+void JanusSession::transmit(const Outgoing &outgoing)
+{
+    const QUrl url = outgoing.url;
+    const Unanswered unanswered = outgoing.unanswered;
+    QJsonObject request = outgoing.request;
     request.insert(QStringLiteral("token"), QString::fromLatin1(token()));
     QNetworkReply *answer = m_network->post(jsonRequest(url),
                                             QJsonDocument(request).toJson(QJsonDocument::Compact));
     bound(answer, m_timings.requestDeadlineMs, "requestDeadlineMs");
+    ++m_inFlight;
     connect(answer, &QNetworkReply::finished, this, [=, epoch = m_epoch] {
         answer->deleteLater();
+        --m_inFlight;
+        // After this answer is handled, whatever it queued included.
+        QTimer::singleShot(0, this, [this] { sendWaiting(); });
         if (epoch != m_epoch || m_lost)
             return;
         QJsonObject message = QJsonDocument::fromJson(answerOf(answer)).object();
@@ -437,6 +476,7 @@ void JanusSession::fail()
     m_keepalive.stop();
     m_silence.stop();
     m_pending.clear();
+    m_waiting.clear();
     emit lost();
 }
 

@@ -22,6 +22,9 @@ class WebRtcPeer;
 // carries an API token minted from the secret. Lives in one thread; its
 // callbacks and signals come there.
 //
+// Requests wait in a queue of ours and go out a few at a time, so that each
+// has a connection of its own the moment it goes: its deadline counts from
+// then, not from a wait in Qt's queue behind slow answers to the others.
 // A late answer is no loss: on a congested link one request may take longer
 // than its time-out while the others get through. Such a request goes again
 // (the next keepalive stands for a keepalive). The session is lost only when
@@ -106,8 +109,18 @@ private:
         Fail,        // the reply hears of an error at once
     };
 
+    struct Outgoing
+    {
+        QUrl        url;
+        QJsonObject request;
+        Unanswered  unanswered;
+    };
+
     void post(const QUrl &url, QJsonObject request, Reply reply, Unanswered unanswered = Unanswered::SendAgain);
+    // Queues the request; sendWaiting() sends it once a connection is free.
     void send(const QUrl &url, QJsonObject request, Unanswered unanswered);
+    void sendWaiting();
+    void transmit(const Outgoing &outgoing);
     // Reads the reply under the answers' bound and the given deadline.
     void bound(QNetworkReply *reply, int deadlineMs, const char *deadlineName);
     // Its body once finished; empty unless it came whole and in time.
@@ -133,6 +146,8 @@ private:
     quint64                 m_session = 0;
     quint64                 m_transactions = 0;
     QHash<QString, Reply>   m_pending;   // transaction -> whoever waits for its event
+    QList<Outgoing>         m_waiting;   // not sent yet, in order
+    int                     m_inFlight = 0;
     bool                    m_lost = false;
     int                     m_epoch = 0;   // close() starts a new one
 };

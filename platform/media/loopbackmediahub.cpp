@@ -91,9 +91,8 @@ void LoopbackMediaHub::remove(const QString &channel, int index, int reason)
     const quint32 uid = members.takeAt(index).uid;
     if (members.isEmpty())
         m_channels.remove(channel);
-    tellEngines(channel, [uid, reason](LoopbackMediaEngine *engine) {
-        engine->post([uid, reason](MediaEventHandler *handler) { handler->onUserOffline(uid, reason); });
-    });
+    // Under the lock, as frames are: none of the user's comes after this.
+    tellEngines(channel, [uid, reason](LoopbackMediaEngine *engine) { engine->userGone(uid, reason); });
 }
 
 int LoopbackMediaHub::join(LoopbackMediaEngine *engine, const QByteArray &key, const QString &channel,

@@ -3,6 +3,7 @@
 #include "videoframe.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -178,6 +179,10 @@ public:
     virtual int disableVideo() = 0;
     virtual int setupRemoteVideo(const VideoCanvas &canvas) = 0;
     virtual int setupLocalVideo(const VideoCanvas &canvas) = 0;
+    // The remote users whose pictures the application shows: only theirs
+    // are received, until the channel is left. Until it is called after a
+    // join, every user's.
+    virtual int setWatchedUsers(const QSet<quint32> &uids) = 0;
 
 protected:
     virtual ~MediaEngine() = default;

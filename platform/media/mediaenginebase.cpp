@@ -175,6 +175,21 @@ void MediaEngineBase::forgetDecoded()
         renderer.drawn = false;
 }
 
+void MediaEngineBase::forgetDecoded(quint32 uid)
+{
+    QMutexLocker locker(&m_renderLock);
+    m_decoded.remove(uid);
+    const auto renderer = m_renderers.find(uid);
+    if (renderer != m_renderers.end())
+        renderer->drawn = false;
+}
+
+void MediaEngineBase::userGone(quint32 uid, int reason)
+{
+    forgetDecoded(uid);
+    post([uid, reason](MediaEventHandler *handler) { handler->onUserOffline(uid, reason); });
+}
+
 int MediaEngineBase::enableVideo()
 {
     setVideoEnabled(true);

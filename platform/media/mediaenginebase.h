@@ -33,12 +33,17 @@ public:
     int disableVideo() override;
     int setupRemoteVideo(const VideoCanvas &canvas) override;
     int setupLocalVideo(const VideoCanvas &canvas) override;
+    // Every user's video is received where receiving costs nothing.
+    int setWatchedUsers(const QSet<quint32> &) override { return Ok; }
 
     // From any thread.
     void post(std::function<void(MediaEventHandler *)> event);
     int elapsed() const;
     void setRenderFactory(ExternalVideoRenderFactory *factory);
     void mutePeerVideo(quint32 uid, bool muted);
+    // The remote user left, whichever way: told to the handler, and its next
+    // first frame is told again. Call once no frame of its can come any more.
+    void userGone(quint32 uid, int reason);
     // Owner's thread.
     void mutePeerAudio(quint32 uid, bool muted);
     void dropRenderer(quint64 serial);
@@ -63,8 +68,9 @@ protected:
     // Stops the events (those still queued never run), then ends the renderers.
     void stopEventsAndRenderers();
     void markJoined();
-    // Remote users start again with their first frame.
+    // Remote users start again with their first frame: all, or one.
     void forgetDecoded();
+    void forgetDecoded(quint32 uid);
     bool initialized() const { return m_initialized; }
     bool audioMuted() const { return m_audioMuted; }
     // The camera goes out: not muted, and video on (off is a voice call).

@@ -1,7 +1,9 @@
 #include "stallingproxy.h"
 
 #include <QNetworkProxy>
+#include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <utility>
 
@@ -12,6 +14,7 @@ StallingProxy::StallingProxy(const QHostAddress &address, quint16 serverPort)
     m_listener.setProxy(QNetworkProxy::NoProxy);
     connect(&m_listener, &QTcpServer::newConnection, this, &StallingProxy::accept);
     m_listener.listen(address);
+    m_clock.start();
 }
 
 StallingProxy::~StallingProxy()
@@ -42,6 +45,23 @@ void StallingProxy::setDown(bool down)
         for (Pipe *pipe : m_pipes)
             pass(pipe);
     }
+}
+
+void StallingProxy::setAnswerDelay(int minMs, int maxMs)
+{
+    m_delayMinMs = minMs;
+    m_delayMaxMs = maxMs;
+}
+
+// Precise timers fire in the order they are due: the answers keep theirs.
+void StallingProxy::answerLater(Pipe *pipe)
+{
+    const qint64 now = m_clock.elapsed();
+    pipe->dueMs = qMax(pipe->dueMs, now + QRandomGenerator::global()->bounded(m_delayMinMs, m_delayMaxMs + 1));
+    QTimer::singleShot(int(pipe->dueMs - now), Qt::PreciseTimer, pipe->client,
+                       [client = pipe->client, bytes = std::exchange(pipe->toClient, QByteArray())] {
+        client->write(bytes);
+    });
 }
 
 void StallingProxy::accept()
@@ -82,7 +102,11 @@ void StallingProxy::pass(Pipe *pipe)
         return;
     if (pipe->server->state() == QAbstractSocket::ConnectedState && !pipe->toServer.isEmpty())
         pipe->server->write(std::exchange(pipe->toServer, QByteArray()));
-    if (!pipe->toClient.isEmpty())
+    if (pipe->toClient.isEmpty())
+        return;
+    if (m_delayMaxMs > 0)
+        answerLater(pipe);
+    else
         pipe->client->write(std::exchange(pipe->toClient, QByteArray()));
 }
 
@@ -92,11 +116,19 @@ void StallingProxy::close(Pipe *pipe)
         return;
     pipe->client->disconnect(this);
     pipe->server->disconnect(this);
-    // What the server said last still reaches the client.
-    if (!pipe->held && !m_down && !pipe->toClient.isEmpty())
-        pipe->client->write(pipe->toClient);
-    pipe->client->disconnectFromHost();
+    // What the server said last still reaches the client, late on a slow link.
+    if (!pipe->held && !m_down)
+        pass(pipe);
     pipe->server->abort();
-    pipe->client->deleteLater();
+    QTcpSocket *client = pipe->client;
+    const auto end = [client] {
+        client->disconnectFromHost();
+        client->deleteLater();
+    };
+    const qint64 waitMs = pipe->dueMs - m_clock.elapsed();
+    if (waitMs > 0)
+        QTimer::singleShot(int(waitMs) + 1, Qt::PreciseTimer, client, end);
+    else
+        end();
     delete pipe;
 }

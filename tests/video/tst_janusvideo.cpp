@@ -168,7 +168,9 @@ private slots:
     void robotStreamReachesVideoItem();
     void badTokenIsRefused_data();
     void badTokenIsRefused();
+    void departedRobotsSlotGoesToTheNext_data();
     void departedRobotsSlotGoesToTheNext();
+    void robotNoTileShowsHoldsNoPlace();
     void pausedRobotGoesOnOnTheSameItem_data();
     void pausedRobotGoesOnOnTheSameItem();
     void killedRobotIsDroppedAtItsSessionTimeout();
@@ -179,6 +181,7 @@ private slots:
     void silentServerIsLost();
     void nineRobotsAtOnce_data();
     void nineRobotsAtOnce();
+    void nineRobotsOverASlowLink();
     void robotSoundIsPlayed_data();
     void robotSoundIsPlayed();
     void devicesComeFromTheDeviceMonitor();
@@ -209,6 +212,9 @@ private:
     // Joins the room and shows the robot, which publishes there, on a new
     // item; null when it does not show.
     AVideoWidget *joinAndShow(quint32 uid);
+    // Joins the room, where nine robots from uid first on publish, as
+    // central control's nine tiles show them; their uids.
+    QVariantList joinNineShown(quint32 first, std::vector<std::unique_ptr<JanusPublisher>> *robots);
     void useSecret(const QByteArray &secret);
     // A new engine of the application that reaches the server at url.
     void useServer(const QUrl &url);
@@ -414,9 +420,18 @@ void TestJanusVideo::badTokenIsRefused()
     QCOMPARE(log.decoded.load(), 0);
 }
 
-// Janus gives a departed robot's mid to the next one, on the same pad.
+void TestJanusVideo::departedRobotsSlotGoesToTheNext_data()
+{
+    QTest::addColumn<quint32>("next");
+    QTest::newRow("another robot") << 32u;
+    QTest::newRow("the same robot, back") << 31u;
+}
+
+// Janus gives a departed robot's mid to the next one, on the same pad; a
+// robot that comes back has its first frame told again.
 void TestJanusVideo::departedRobotsSlotGoesToTheNext()
 {
+    QFETCH(quint32, next);
     QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
     QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
     auto first = newRobot(31);
@@ -433,11 +448,60 @@ void TestJanusVideo::departedRobotsSlotGoesToTheNext()
     QTRY_COMPARE(offline.size(), 1);
     QCOMPARE(offline.at(0).at(0).toUInt(), 31u);
     QCOMPARE(offline.at(0).at(1).toInt(), int(UserOfflineQuit));
-    auto next = newRobot(32);
+    auto robot = newRobot(next);
     QTRY_COMPARE_WITH_TIMEOUT(decoded.size(), 2, 10000);
-    QCOMPARE(decoded.at(1).at(0).toUInt(), 32u);
-    QTRY_VERIFY(near(pixel(nextItem, 0.5, 0.8), rgbOf(SyntheticCamera::colourOf(32))));
-    QVERIFY(near(pixel(firstItem, 0.5, 0.8), firstColour));
+    QCOMPARE(decoded.at(1).at(0).toUInt(), next);
+    verifyLive(next == 31 ? firstItem : nextItem, next);
+    if (next != 31)
+        QVERIFY(near(pixel(firstItem, 0.5, 0.8), firstColour));
+}
+
+QVariantList TestJanusVideo::joinNineShown(quint32 first, std::vector<std::unique_ptr<JanusPublisher>> *robots)
+{
+    QVariantList shown;
+    if (m_engine->joinChannel(m_channel) != 0)
+        return shown;
+    for (quint32 uid = first; uid < first + 9; ++uid) {
+        robots->push_back(newRobot(uid));
+        shown.append(uid);
+    }
+    m_engine->setWatchedUsers(shown);
+    return shown;
+}
+
+// Central control's nine tiles: a robot whose tile went and that goes on
+// sending (it ignored "stop") takes no place of the robot shown in its
+// stead; shown again, its first frame is told again.
+void TestJanusVideo::robotNoTileShowsHoldsNoPlace()
+{
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    const auto decodedOf = [&decoded](quint32 uid) {
+        int count = 0;
+        for (const QList<QVariant> &event : decoded)
+            count += event.at(0).toUInt() == uid ? 1 : 0;
+        return count;
+    };
+    std::vector<std::unique_ptr<JanusPublisher>> robots;
+    QVariantList shown = joinNineShown(81, &robots);
+    for (quint32 uid = 81; uid <= 89; ++uid)
+        QTRY_VERIFY2_WITH_TIMEOUT(decodedOf(uid) == 1, qPrintable(QString::number(uid)), 20000);
+
+    shown.removeOne(81u);
+    shown.append(90u);
+    QCOMPARE(m_engine->setWatchedUsers(shown), 0);
+    robots.push_back(newRobot(90));
+    AVideoWidget *item = newItem(0);
+    m_engine->setupRemoteVideo(90, item);
+    QTRY_COMPARE_WITH_TIMEOUT(decodedOf(90), 1, 20000);
+    verifyLive(item, 90);
+    if (QTest::currentTestFailed())
+        return;
+
+    shown.removeOne(82u);
+    shown.append(81u);
+    QCOMPARE(m_engine->setWatchedUsers(shown), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(decodedOf(81), 2, 20000);
+    QCOMPARE(decodedOf(82), 1);
 }
 
 void TestJanusVideo::startRobotProcess(QProcess *robot, quint32 uid)
@@ -697,6 +761,34 @@ void TestJanusVideo::nineRobotsAtOnce()
     QCOMPARE(m_engine->joinChannel(QStringLiteral("room-%1").arg(++m_case)), 0);
     QTRY_COMPARE_WITH_TIMEOUT(joined.size(), 1, 10000);
     QCOMPARE(decoded.size(), decodedInRoom);
+}
+
+// An office link on a bad day: every answer of the server comes 2 to 5 s
+// late. Nine robots added at once all show, and none is reported gone.
+void TestJanusVideo::nineRobotsOverASlowLink()
+{
+    StallingProxy link(QHostAddress(m_janus.url().host()), quint16(m_janus.url().port()));
+    QVERIFY(link.isListening());
+    link.setAnswerDelay(2000, 5000);
+    useServer(link.url(m_janus.url()));
+    QueuedSpy decoded(m_engine, &AgoraRtcEngine::firstRemoteVideoDecoded);
+    QueuedSpy offline(m_engine, &AgoraRtcEngine::userOffline);
+    QueuedSpy lost(m_engine, &AgoraRtcEngine::connectionLost);
+    std::vector<std::unique_ptr<JanusPublisher>> robots;
+    joinNineShown(101, &robots);
+    const auto showing = [&decoded] {
+        QSet<uint> uids;
+        for (const QList<QVariant> &event : decoded)
+            uids.insert(event.at(0).toUInt());
+        return uids.size();
+    };
+    // Some fifty requests of 2 to 5 s each, four at a time, on a machine
+    // that may be loaded.
+    QTRY_VERIFY2_WITH_TIMEOUT(showing() == 9 || !offline.isEmpty() || !lost.isEmpty(),
+                              qPrintable(QStringLiteral("%1 of 9 shown").arg(showing())), 240000);
+    QCOMPARE(offline.size(), 0);
+    QCOMPARE(lost.size(), 0);
+    QCOMPARE(showing(), 9);
 }
 
 void TestJanusVideo::robotSoundIsPlayed_data()
@@ -990,23 +1082,23 @@ void TestJanusVideo::endedCallsLeaveNoThreadOrFileBehind()
         QTRY_VERIFY_WITH_TIMEOUT(log.sawDecoded(m_engine->getUId()), 15000);
         m_engine->leaveChannel();
     };
-    // What the first call of a process sets up once stays.
+    // What the first call of a process sets up once stays; its peers and the
+    // robot's session end on their own threads a little later.
     call(91);
     if (QTest::currentTestFailed())
         return;
-    const int iceThreads = threadsNamed("webrtc:ice");
+    QTRY_COMPARE_WITH_TIMEOUT(threadsNamed("webrtc:ice"), 0, 15000);
     const int files = openFiles();
-    constexpr int calls = 3;
+    // Each call looks for the microphone; a look that leaked (as GStreamer's
+    // PulseAudio provider does where no sound server runs) left three
+    // descriptors per call, far past the slack below.
+    constexpr int calls = 8;
     for (int i = 0; i < calls && !QTest::currentTestFailed(); ++i)
         call(93 + 2 * i);
     if (QTest::currentTestFailed())
         return;
-    // The peers and the robots' sessions end on their own threads a little
-    // later; one of the first call may still have been ending at the count.
-    QTRY_VERIFY2_WITH_TIMEOUT(threadsNamed("webrtc:ice") <= iceThreads,
-                              qPrintable(QStringLiteral("%1 ICE threads, %2 before")
-                                             .arg(threadsNamed("webrtc:ice")).arg(iceThreads)), 15000);
-    // Sockets to the server and the like come and go; a leak is some per peer.
+    QTRY_COMPARE_WITH_TIMEOUT(threadsNamed("webrtc:ice"), 0, 15000);
+    // Sockets to the server and the like come and go; a leak is some per call.
     QTRY_VERIFY2_WITH_TIMEOUT(openFiles() <= files + 4,
                               qPrintable(QStringLiteral("%1 files, %2 before").arg(openFiles()).arg(files)), 15000);
 }

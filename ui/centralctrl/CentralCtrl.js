@@ -51,6 +51,16 @@ function rowOfUid(model, uid) {
     return -1
 }
 
+// The media users of the rows whose ids are known: the streams the page shows.
+function watchedUids(model) {
+    var uids = []
+    for (var i = 0; i < model.count; ++i) {
+        if (model.get(i).agoraRtcUUid)
+            uids.push(model.get(i).agoraRtcUUid)
+    }
+    return uids
+}
+
 // The media user id that a connection reply gives the robot; 0 for none.
 function replyUid(content) {
     return content.agora_video_uuid === undefined ? 0 : RobotStatus.mediaUid(content.agora_video_uuid)

@@ -500,6 +500,20 @@ Rectangle {
         }
     }
 
+    // The media service receives the streams of the tiles' robots alone: a
+    // robot that goes on sending after its tile went holds no place.
+    function _watchTiles() {
+        if (_joined)
+            agoraRtcEngine.setWatchedUsers(CentralCtrl.watchedUids(ctrlCtrlModel))
+    }
+
+    Connections {
+        target: ctrlCtrlModel
+        function onRowsInserted() { centralCtrl._watchTiles() }
+        function onRowsRemoved() { centralCtrl._watchTiles() }
+        function onDataChanged() { centralCtrl._watchTiles() }
+    }
+
     Connections {
         target: mainWindow.syncPage
         function onSyncFinished(key, sn, fileName, fileType) { centralCtrl._onSyncFinished(sn, fileName, fileType) }

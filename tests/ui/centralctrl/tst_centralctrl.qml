@@ -325,6 +325,47 @@ TestCase {
         }
     }
 
+    // A robot whose camera left the channel (gone offline, its app restarted)
+    // and publishes again: its next first frame uncovers its tile, however
+    // often it left before.
+    function test_returningRobotIsShownAgain_data() {
+        return [
+            { tag: "left the channel, then Turn on", removeTile: false },
+            { tag: "tile removed, then the robot added again", removeTile: true }
+        ]
+    }
+
+    function test_returningRobotIsShownAgain(data) {
+        add([0, 1])
+        page.videoNodes.forEach(waitForVideo)
+        for (var round = 0; round < 2; ++round) {
+            var tile = page.tileOf(robots[0].sn)
+            if (data.removeTile) {
+                page.removeRobots([robots[0].sn])
+                tryCompare(robots[0], "cameraRoom", "", 5000)
+                add([0])
+                tile = page.tileOf(robots[0].sn)
+            } else {
+                var offline = spy(agoraRtcEngine, "userOffline")
+                mediaEvents.channel = page.channel
+                mediaEvents.uid = robots[0].mediaUid
+                mediaEvents.injectUserOffline(0)
+                offline.wait(5000)
+                compare(tile.rtcUserUid, 0)
+                verify(tile.noticeShown)
+                var turnOn = fixture.find(tile, "turnOnButton")
+                verify(turnOn.visible)
+                turnOn.clicked()
+                verify(tile.connecting)
+            }
+            waitForVideo(tile)
+            verify(!tile.noticeShown, "round " + round)
+            verify(!tile.connecting, "round " + round)
+            spy(tile.video, "frameDelivered").wait(5000)
+        }
+        verify(!page.tileOf(robots[1].sn).noticeShown)
+    }
+
     function test_singleViewClockGoesOnFromTheSession() {
         add([0])
         page.timeElapsed = 3725
