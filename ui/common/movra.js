@@ -495,13 +495,24 @@ function parseTimerMediaFiles(list) {
 // ---------------------------------------------------------------------------
 // Quick talks: table quick_talk_list and the root window's list, newest first
 
-// A change the store refuses leaves the list as it was, and says so.
-function _storeQuickTalks(change) {
-    return LocalDatabase.tryStore(function () { change(mainWindow.localStorage, mainWindow.quickTalkListModel) },
-                                  function () {
+// Runs work, which writes the store; a write the store refuses ends in a
+// message box. Returns whether it went through; callers change their lists
+// only then.
+function store(work, endBusy) {
+    return LocalDatabase.tryStore(work, function () {
         mainWindow._showMessage(mainWindow.movraMsgBox, qsTr("Notice") + movraTranslator.emptyString,
                                 qsTr("Unable to save the data") + movraTranslator.emptyString)
-    })
+    }, endBusy)
+}
+
+// One transaction on the local database through store().
+function storeRows(work, endBusy) {
+    return store(function () { LocalDatabase.atomicTransaction(mainWindow.localStorage, work) }, endBusy)
+}
+
+// A change the store refuses leaves the list as it was, and says so.
+function _storeQuickTalks(change) {
+    return store(function () { change(mainWindow.localStorage, mainWindow.quickTalkListModel) })
 }
 
 function addQuickTalk(face, action, tts) {
