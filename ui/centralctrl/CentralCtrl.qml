@@ -316,10 +316,11 @@ Rectangle {
         videoNodes.forEach(function (tile) { tile.followMediaStatus(status) })
     }
 
-    // Nothing is sent: the speed is kept for every controlled robot.
+    // Nothing is sent: the speed is kept for every controlled robot, and
+    // shown once stored; a refused store keeps the earlier speed.
     function setSpeed(level) {
-        mainWindow.movraSpeed = level
-        RemoteCtrl.storeSpeeds(mainWindow.localStorage, controlledRobots, level)
+        if (Movra.store(function () { RemoteCtrl.storeSpeeds(mainWindow.localStorage, controlledRobots, level) }))
+            mainWindow.movraSpeed = level
     }
 
     function setVolume(volume) {
