@@ -608,6 +608,39 @@ TestCase {
         compare(storedRows(robot.sn).length, 3)
     }
 
+    function test_loadBesideALock_data() {
+        return [{ tag: "another program reads", kind: "read" }, { tag: "another program writes", kind: "write" },
+                { tag: "our own import writes", kind: "own" }]
+    }
+
+    // A load the store refuses ends with its message and the stored copy
+    // shown as it was; the next load stores and shows the robot's users.
+    function test_loadBesideALock(data) {
+        robot.users = manyUsers(3)
+        openPage([{ sn: robot.sn, key: "old", name: "Old", status: 3 }])
+        tryCompare(content().userList, "count", 1)
+        var before = { shown: shownNames(), stored: storedRows(robot.sn) }
+        dbLock.hold(fixture.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        load()
+        if (data.kind !== "read") {
+            tryCompare(win.movraMsgBox, "visible", true)
+            compare(win.movraMsgBox.msgContent, "Load failed")
+            verify(!win.busyShow.running)
+            tryCompare(content().userList, "count", 1)
+            compare({ shown: shownNames(), stored: storedRows(robot.sn) }, before)
+            waitForRelease()
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            win.movraMsgBox.visible = false
+            load()
+        }
+        tryCompare(win.busyShow, "running", false)
+        verify(!win.movraMsgBox.visible)
+        tryCompare(content().userList, "count", 3)
+        compare(storedRows(robot.sn).length, 3)
+    }
+
     function lockDatabase() {
         dbLock.hold(fixture.databaseName())
         tryCompare(dbLock, "held", true, 10000)
