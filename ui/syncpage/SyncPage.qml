@@ -176,10 +176,13 @@ ModalLayer {
                 work.forget(item.key)
             }
         })
-        work.flushRows()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("DELETE FROM sync_list WHERE file_type = ? AND status != ?",
-                          [Func.type.talk, Func.status.ok])
+        // Refused, the rows stay and the next start shows them failed.
+        Movra.store(function () {
+            work.flushRows()
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                tx.executeSql("DELETE FROM sync_list WHERE file_type = ? AND status != ?",
+                              [Func.type.talk, Func.status.ok])
+            })
         })
         enableContinue = hasFailedItem()
     }
@@ -195,8 +198,11 @@ ModalLayer {
             return
         var item = list.get(i)
         var sn = item.rbtSN
-        work.flushRows()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) { SyncQueue.deleteRow(tx, item) })
+        if (!Movra.store(function () {
+            work.flushRows()
+            LocalDatabase.atomicTransaction(localStorage, function (tx) { SyncQueue.deleteRow(tx, item) })
+        }))
+            return
         if (!finished) {
             removeTempJsonFile(item.fileType, key)
             work.forget(key)
@@ -273,10 +279,12 @@ ModalLayer {
             return
         }
         var rows = []
-        work.flushRows()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            rows = SyncQueue.rows(tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
-                                  [item.fileName, item.fileType])
+        Movra.store(function () {
+            work.flushRows()
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                rows = SyncQueue.rows(tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
+                                      [item.fileName, item.fileType])
+            })
         })
         if (rows.length === 0)
             return

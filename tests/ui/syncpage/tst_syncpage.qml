@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
 import "../common"
+import "qrc:/ui/syncpage/SyncQueue.js" as SyncQueue
 
 // The sync page around its items: a start with rows of an earlier run,
 // "Resume" and "Continue", the items' menu ("Sync to other robots ",
@@ -437,6 +438,63 @@ TestCase {
     }
 
     // The quit sequence ends the application right after an item moved on.
+    function test_writeBesideALock_data() {
+        // write(page) changes an entry; refusedEntries: the entries the page then shows.
+        var paths = {
+            // The item menu's Delete: its row and entry go.
+            delete: { write: function (page) { page.deleteItem(fixture.finished(robotA.sn, "Maps").key, true) } },
+            // Status changes that the sync writes from the event loop: they
+            // wait for the next flush.
+            "row change": {
+                write: function (page) {
+                    var item = fixture.finished(robotA.sn, "Maps")
+                    page.work._db(function (tx) { SyncQueue.setRowStatus(tx, item, "status_sync_failed") })
+                    wait(0)
+                },
+                retry: function (page) { page.flushRows() }
+            }
+        }
+        var table = []
+        for (var path in paths) {
+            table.push({ tag: path + ", another program reads", path: paths[path], kind: "read" })
+            table.push({ tag: path + ", another program writes", path: paths[path], kind: "write" })
+            table.push({ tag: path + ", our own import writes", path: paths[path], kind: "own" })
+        }
+        return table
+    }
+
+    // Stored, or refused with the message and the entries and rows as they
+    // were; the second try after the lock stores it.
+    function test_writeBesideALock(data) {
+        var page = startPage([
+            row("Hall", "Maps", robotA.sn, "status_sync_ok"),
+            row("x.mp3", "Music", robotA.sn, "status_sync_failed")
+        ])
+        var state = function () {
+            return { finished: fixture.entries(page.finishedList).map(function (e) { return e.fileName + ":" + e.status }),
+                     rows: fixture.rows().map(function (r) { return r.file_name + ":" + r.status }) }
+        }
+        var before = state()
+        var notice = win.movraMsgBox
+        notice.visible = false
+        dbLock.hold(fixture.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        data.path.write(page)
+        if (data.kind !== "read") {
+            tryCompare(notice, "visible", true)
+            compare(notice.msgContent, "Unable to save the data")
+            compare(state().rows, before.rows)
+            if (!data.path.retry)
+                compare(state(), before)
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            notice.visible = false
+            ;(data.path.retry || data.path.write)(page)
+        }
+        verify(!notice.visible)
+        tryVerify(function () { return JSON.stringify(state().rows) !== JSON.stringify(before.rows) }, 5000, "stored")
+    }
+
     function test_rowChangesAreWrittenBeforeTheApplicationEnds() {
         var page = startPage()
         var statusAtExit = ""
