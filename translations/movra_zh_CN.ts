@@ -1694,6 +1694,14 @@
 <context>
     <name>MapViewPage</name>
     <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation>无法保存数据</translation>
+    </message>
+    <message>
         <source>Map</source>
         <translation>地图</translation>
     </message>

@@ -1694,6 +1694,14 @@
 <context>
     <name>MapViewPage</name>
     <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation>無法儲存資料</translation>
+    </message>
+    <message>
         <source>Map</source>
         <translation>地圖</translation>
     </message>
