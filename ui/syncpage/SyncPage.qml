@@ -83,6 +83,38 @@ ModalLayer {
         work.flushRows()
     }
 
+    // Queues items (queue(ctx), see SyncQueue.js) in one transaction, after
+    // the row changes still waiting. The queuing changes both lists as it
+    // goes: a refused store puts them back as they were and says so; robots
+    // are asked for a connection only once the items are stored. Returns
+    // whether they were.
+    function queueStored(queue) {
+        var lists = [syncingList, finishedList]
+        var kept = lists.map(function (list) {
+            return SyncQueue.entries(list).map(function (entry) { return JSON.parse(JSON.stringify(entry)) })
+        })
+        var sort = sortIndicator
+        var asked = []
+        var stored = Movra.store(function () {
+            work.flushRows()
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                queue({ tx: tx, page: root, newKey: movraApp.createUuid,
+                        connect: function (sn) { asked.push(sn) },
+                        follow: function (key, cloudKey) { return root.followUpload(key, cloudKey) } })
+            })
+        })
+        if (!stored) {
+            lists.forEach(function (list, n) {
+                list.clear()
+                kept[n].forEach(function (entry) { list.append(entry) })
+            })
+            sortIndicator = sort
+            return false
+        }
+        asked.forEach(askConnection)
+        return true
+    }
+
     function followUpload(key, cloudKey) {
         return work.followUpload(key, cloudKey)
     }

@@ -439,8 +439,14 @@ TestCase {
 
     // The quit sequence ends the application right after an item moved on.
     function test_writeBesideALock_data() {
-        // write(page) changes an entry; refusedEntries: the entries the page then shows.
+        // write(page) stores through the page; retry(page), when the second try differs.
         var paths = {
+            // The robot picker queues a greeting plan: the items and their rows.
+            queue: {
+                write: function () { fixture.queue(win.movraConstant.sync_type_greet, [robotA.sn]) },
+                retry: function () { fixture.picker.queue() },
+                refusedPicker: true
+            },
             // The item menu's Delete: its row and entry go.
             delete: { write: function (page) { page.deleteItem(fixture.finished(robotA.sn, "Maps").key, true) } },
             // Status changes that the sync writes from the event loop: they
@@ -451,7 +457,9 @@ TestCase {
                     page.work._db(function (tx) { SyncQueue.setRowStatus(tx, item, "status_sync_failed") })
                     wait(0)
                 },
-                retry: function (page) { page.flushRows() }
+                retry: function (page) { page.flushRows() },
+                // The entry shows the robot's word at once; its row waits for the next flush.
+                rowsWait: true
             }
         }
         var table = []
@@ -471,7 +479,10 @@ TestCase {
             row("x.mp3", "Music", robotA.sn, "status_sync_failed")
         ])
         var state = function () {
-            return { finished: fixture.entries(page.finishedList).map(function (e) { return e.fileName + ":" + e.status }),
+            var shown = function (list) {
+                return fixture.entries(list).map(function (e) { return e.fileName + ":" + e.status })
+            }
+            return { finished: shown(page.finishedList), syncing: shown(page.syncingList),
                      rows: fixture.rows().map(function (r) { return r.file_name + ":" + r.status }) }
         }
         var before = state()
@@ -484,8 +495,10 @@ TestCase {
             tryCompare(notice, "visible", true)
             compare(notice.msgContent, "Unable to save the data")
             compare(state().rows, before.rows)
-            if (!data.path.retry)
+            if (!data.path.rowsWait)
                 compare(state(), before)
+            if (data.path.refusedPicker)
+                verify(fixture.picker.visible, "picker open for a second try")
             dbLock.release()
             tryCompare(dbLock, "held", false, 10000)
             notice.visible = false
