@@ -532,13 +532,22 @@ function _keptAdItems(items) {
     })
 }
 
+// The clock's milliseconds, past those of adverts made within the same one:
+// the rows of an advert go by its id.
+function _newAdId() {
+    var id = Number(movraApp.timestamp())
+    while (Movra.getAdModelById(String(id)))
+        ++id
+    return String(id)
+}
+
 // Stores an advert from the editor once its files lie in the advert's media
 // directory. id: "" for a new advert. Returns the advert record, null when
 // the store refused it (the list is then as it was).
 function saveAdvert(id, name, items) {
     var ad = id === "" ? null : Movra.getAdModelById(id)
     var oldName = ad ? ad.name : ""
-    var adId = ad ? ad.id : String(movraApp.timestamp())
+    var adId = ad ? ad.id : _newAdId()
     var dir = movraPathAdm.getDirAdvertiseMedia(name)
     var displayList = _keptAdItems(items).map(function (item, position) {
         var file = _text(item.fileUrl)
