@@ -22,6 +22,8 @@
 #include <QUuid>
 #include <QWindow>
 
+#include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 
 Q_LOGGING_CATEGORY(lcApp, "movra.app")
@@ -279,6 +281,22 @@ bool QMovraCtrlApp::removeFile(const QString &filePath)
     if (!checkWritable("removeFile", filePath))
         return false;
     return QFile::remove(filePath);
+}
+
+bool QMovraCtrlApp::replaceFile(const QString &from, const QString &to)
+{
+    if (!checkWritable("replaceFile", from) || !checkWritable("replaceFile", to))
+        return false;
+    if (!DataRoot::makePath(QFileInfo(to).absolutePath())) {
+        qCCritical(lcApp) << "replaceFile: cannot make the target's folder";
+        return false;
+    }
+    // rename(2) swaps the old file for the new in one step, unlike QFile::rename.
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        qCCritical(lcApp) << "replaceFile: rename failed, errno" << errno;
+        return false;
+    }
+    return true;
 }
 
 bool QMovraCtrlApp::setFileWritable(const QString &filePath)

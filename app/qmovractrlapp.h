@@ -55,6 +55,8 @@ public:
     Q_INVOKABLE static bool writeFile(const QString &filePath, const QString &fileContent);
     Q_INVOKABLE bool copyFile(const QString &strFrom, const QString &strTo, bool replaceIfExist = true);
     Q_INVOKABLE bool removeFile(const QString &filePath);
+    // Puts a finished copy in place of the target in one step.
+    Q_INVOKABLE bool replaceFile(const QString &from, const QString &to);
     Q_INVOKABLE bool setFileWritable(const QString &filePath);
     Q_INVOKABLE static bool createDir(const QString &path, const QString &dirName);
     Q_INVOKABLE bool removeDir(const QString &dir);

@@ -16,6 +16,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
+#include <QUuid>
+
+#include <cstdio>
 
 // Every cell read is logged at debug level, which is off unless asked for.
 Q_LOGGING_CATEGORY(lcQaImport, "movra.content.qaimport", QtInfoMsg)
@@ -74,6 +77,47 @@ bool removeMediaFolder(const QString &folder)
         return false;
     }
     return QDir(folder).removeRecursively();
+}
+
+// The pictures are copied whole into a folder beside the entries' folders
+// before the rows are committed, so that a copy that fails (a full disk, a
+// folder we may not write) fails the import with nothing stored. Once the
+// rows are committed each takes its target's place in one rename. The copy
+// of pictures[i] is named i.
+bool stagePictures(const QList<QPair<QString, QString>> &pictures, const QString &staging)
+{
+    if (!pictures.isEmpty() && !DataRoot::makePath(staging)) {
+        qCWarning(lcQaImport) << "saveExcelData: cannot make the folder for the pictures' copies";
+        return false;
+    }
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString &source = pictures.at(i).first;
+        if (!QFileInfo::exists(source) || InstallationSettings::getInstance()->isSettingsFile(source))
+            continue;
+        if (!QFile::copy(source, staging + QLatin1Char('/') + QString::number(i))) {
+            qCWarning(lcQaImport) << "saveExcelData: a picture could not be copied";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool placePictures(const QList<QPair<QString, QString>> &pictures, const QString &staging)
+{
+    bool placed = true;
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString copy = staging + QLatin1Char('/') + QString::number(i);
+        if (!QFileInfo::exists(copy))
+            continue;
+        const QString &target = pictures.at(i).second;
+        // rename(2) replaces a file of the same name in one step.
+        if (!DataRoot::makePath(QFileInfo(target).absolutePath())
+            || ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
+            qCWarning(lcQaImport) << "saveExcelData: a picture could not be put in place";
+            placed = false;
+        }
+    }
+    return placed;
 }
 
 } // namespace
@@ -268,6 +312,9 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
     const QString readFailed = QStringLiteral("read data from table local_emotions_%1 failed").arg(language);
     const QString deleteFailed = QStringLiteral("delete data from table local_emotions_%1 failed").arg(language);
     const QString writeFailed = QStringLiteral("write data to table local_emotions_%1 failed").arg(language);
+    const QString copyFailed = QStringLiteral("copy pictures failed");
+    const QString staging = DataRoot::localTalk() + QStringLiteral("/userDefined/.copies-")
+                            + QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_skippedRows = 0;
     m_emptiedCells = 0;
 
@@ -354,6 +401,8 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
         }
         if (result.status == 0 && stopRequested())
             result = failure(4, QStringLiteral("stopped"));
+        if (result.status == 0 && !stagePictures(picturesToCopy, staging))
+            result = failure(4, copyFailed);
         if (result.status == 0 && !local.commit()) {
             logSqlError("saveExcelData:", local.lastError());
             result = failure(4, writeFailed);
@@ -362,17 +411,12 @@ LocalQaImport::Result LocalQaImport::saveExcelData(const QString &language)
             local.rollback();
     }
     db->closeLocalDatabase();
-    if (result.status != 0)
-        return result;
-
-    for (const QString &folder : qAsConst(foldersToRemove))
-        removeMediaFolder(folder);
-    for (const auto &copy : qAsConst(picturesToCopy)) {
-        if (!QFileInfo::exists(copy.first) || InstallationSettings::getInstance()->isSettingsFile(copy.first))
-            continue;
-        DataRoot::makePath(QFileInfo(copy.second).absolutePath());
-        const bool copied = QFile::copy(copy.first, copy.second);
-        qCDebug(lcQaImport) << "ret = " << (copied ? "true" : "false");
+    if (result.status == 0) {
+        for (const QString &folder : qAsConst(foldersToRemove))
+            removeMediaFolder(folder);
+        if (!placePictures(picturesToCopy, staging))
+            result = failure(4, copyFailed);
     }
+    QDir(staging).removeRecursively();
     return result;
 }

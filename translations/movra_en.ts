@@ -340,6 +340,10 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CS</name>
@@ -1599,6 +1603,14 @@
         <source>Sync</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Operation failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import map failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MapView</name>
@@ -1681,6 +1693,14 @@
 </context>
 <context>
     <name>MapViewPage</name>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Map</source>
         <translation type="unfinished"></translation>
@@ -2793,6 +2813,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     </message>
     <message>
         <source>Delete the robot successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3963,6 +3987,10 @@ The map format is not compatible with the robot. Please change another map</sour
         <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TalkList</name>
@@ -4147,6 +4175,10 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>Failed to save the template</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5044,6 +5076,14 @@ The map format is not compatible with the robot. Please change another map</sour
     </message>
     <message>
         <source>change volume </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -340,6 +340,10 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation>無法儲存資料</translation>
+    </message>
 </context>
 <context>
     <name>CS</name>
@@ -1599,6 +1603,14 @@
         <source>Please select one map at least.</source>
         <translation>請至少選擇一張地圖。</translation>
     </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失敗</translation>
+    </message>
+    <message>
+        <source>Import map failed.</source>
+        <translation>導入地圖失敗。</translation>
+    </message>
 </context>
 <context>
     <name>MapView</name>
@@ -1681,6 +1693,14 @@
 </context>
 <context>
     <name>MapViewPage</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation>無法儲存資料</translation>
+    </message>
     <message>
         <source>Map</source>
         <translation>地圖</translation>
@@ -2835,6 +2855,10 @@ Occupied:%1 hour %2 min %3 sec</source>
     <message>
         <source>Delete the robot successfully.</source>
         <translation>機器人已刪除。</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失敗</translation>
     </message>
 </context>
 <context>
@@ -4009,6 +4033,10 @@ The map format is not compatible with the robot. Please change another map</sour
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation>無法儲存資料</translation>
+    </message>
 </context>
 <context>
     <name>TalkList</name>
@@ -4194,6 +4222,10 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>Failed to save the template</source>
         <translation>範本儲存失敗</translation>
+    </message>
+    <message>
+        <source>Operation failed</source>
+        <translation>操作失敗</translation>
     </message>
 </context>
 <context>
@@ -5093,6 +5125,14 @@ The map format is not compatible with the robot. Please change another map</sour
     <message>
         <source>change volume </source>
         <translation>調整音量</translation>
+    </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Unable to save the data</source>
+        <translation>無法儲存資料</translation>
     </message>
 </context>
 </TS>

@@ -1,14 +1,24 @@
 #include "qmldatabaselock.h"
 
+#include "movradbadm.h"
+
 #include <QCryptographicHash>
 #include <QQmlEngine>
 #include <QQmlInfo>
+#include <QSqlQuery>
+#include <QThread>
 
 namespace {
-// Says "held" once the lock is taken, keeps it until its input closes.
+// Says "held" once the lock is taken, keeps it until its input closes. A
+// reader's transaction holds its lock (its snapshot, with a write-ahead log)
+// from its first read on.
 const char holder[] = "import sqlite3, sys\n"
                       "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
-                      "db.execute('BEGIN EXCLUSIVE')\n"
+                      "if sys.argv[2] == 'read':\n"
+                      "    db.execute('BEGIN')\n"
+                      "    db.execute('SELECT count(*) FROM sqlite_master').fetchall()\n"
+                      "else:\n"
+                      "    db.execute('BEGIN EXCLUSIVE')\n"
                       "print('held', flush=True)\n"
                       "sys.stdin.read()\n"
                       "db.execute('ROLLBACK')\n";
@@ -30,13 +40,49 @@ QmlDatabaseLock::~QmlDatabaseLock()
 {
     release();
     m_child.waitForFinished(5000);
+    if (m_ownWriter) {
+        m_ownWriter->wait();
+        delete m_ownWriter;
+    }
 }
 
-void QmlDatabaseLock::hold(const QString &databaseName)
+// The content task thread's way to the pages' database: the service's
+// connection of that thread, write lock taken up front.
+void QmlDatabaseLock::holdAsOwnImport()
+{
+    m_ownWriter = QThread::create([this] {
+        MovraDBAdm *db = MovraDBAdm::getInstance();
+        if (db->openLocalDatabase()) {
+            QSqlQuery query(db->localDatabase());
+            if (query.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+                QMetaObject::invokeMethod(this, [this] { setHeld(true); }, Qt::QueuedConnection);
+                m_ownRelease.acquire();
+                query.exec(QStringLiteral("ROLLBACK"));
+            }
+        }
+        db->closeLocalDatabase();
+    });
+    connect(m_ownWriter, &QThread::finished, this, [this] {
+        m_ownWriter->deleteLater();
+        m_ownWriter = nullptr;
+        setHeld(false);
+    });
+    m_ownWriter->start();
+}
+
+void QmlDatabaseLock::hold(const QString &databaseName, const QString &kind)
 {
     const QQmlEngine *engine = qmlEngine(this);
-    if (!engine || m_child.state() != QProcess::NotRunning) {
+    if (!engine || m_child.state() != QProcess::NotRunning || m_ownWriter) {
         qmlWarning(this) << "hold: no engine, or a lock is held already";
+        return;
+    }
+    if (kind == QLatin1String("own")) {
+        holdAsOwnImport();
+        return;
+    }
+    if (kind != QLatin1String("read") && kind != QLatin1String("write")) {
+        qmlWarning(this) << "hold: the kind is \"read\", \"write\" or \"own\"";
         return;
     }
     // Where QtQuick.LocalStorage keeps a database of that name.
@@ -44,11 +90,13 @@ void QmlDatabaseLock::hold(const QString &databaseName)
                          + QString::fromLatin1(QCryptographicHash::hash(databaseName.toUtf8(),
                                                                         QCryptographicHash::Md5).toHex())
                          + QStringLiteral(".sqlite");
-    m_child.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(holder), file});
+    m_child.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(holder), file, kind});
 }
 
 void QmlDatabaseLock::release()
 {
+    if (m_ownWriter)
+        m_ownRelease.release();
     if (m_child.state() != QProcess::NotRunning)
         m_child.closeWriteChannel();
 }

@@ -2,11 +2,17 @@
 
 #include <QObject>
 #include <QProcess>
+#include <QSemaphore>
 
-// DatabaseLock (module MovraTest 1.0): another program that holds the write
-// lock of the pages' local database, as a second process does in the field.
-// hold(name) starts a python3 child that takes BEGIN EXCLUSIVE on the
-// LocalStorage file of that database name; held turns true once it has the
+class QThread;
+
+// DatabaseLock (module MovraTest 1.0): another program that holds a lock on
+// the pages' local database, as a second process does in the field.
+// hold(name, kind) starts a python3 child that takes BEGIN EXCLUSIVE
+// ("write", the default) or an open read transaction ("read") on the
+// LocalStorage file of that database name; "own" instead holds the write
+// lock of the application's own database from a thread of this process,
+// as the content task thread's import does; held turns true once it has the
 // lock, and false again after release() (or when the child ends).
 class QmlDatabaseLock : public QObject
 {
@@ -19,7 +25,7 @@ public:
 
     bool held() const { return m_held; }
 
-    Q_INVOKABLE void hold(const QString &databaseName);
+    Q_INVOKABLE void hold(const QString &databaseName, const QString &kind = QStringLiteral("write"));
     Q_INVOKABLE void release();
 
 signals:
@@ -27,7 +33,10 @@ signals:
 
 private:
     void setHeld(bool held);
+    void holdAsOwnImport();
 
     QProcess m_child;
     bool     m_held = false;
+    QThread *m_ownWriter = nullptr;
+    QSemaphore m_ownRelease;
 };

@@ -4,7 +4,6 @@ import "../common"
 import "../remotectrl"
 import "../common/movra.js" as Movra
 import "../remotectrl/RemoteCtrl.js" as RemoteCtrl
-import "../common/LocalDatabase.js" as LocalDatabase
 import "../syncpage/SyncPage.js" as Sync
 import "../syncpage/SyncQueue.js" as SyncQueue
 import "CentralCtrl.js" as CentralCtrl
@@ -316,10 +315,11 @@ Rectangle {
         videoNodes.forEach(function (tile) { tile.followMediaStatus(status) })
     }
 
-    // Nothing is sent: the speed is kept for every controlled robot.
+    // Nothing is sent: the speed is kept for every controlled robot, and
+    // shown once stored; a refused store keeps the earlier speed.
     function setSpeed(level) {
-        mainWindow.movraSpeed = level
-        RemoteCtrl.storeSpeeds(mainWindow.localStorage, controlledRobots, level)
+        if (Movra.store(function () { RemoteCtrl.storeSpeeds(mainWindow.localStorage, controlledRobots, level) }))
+            mainWindow.movraSpeed = level
     }
 
     function setVolume(volume) {
@@ -470,10 +470,8 @@ Rectangle {
             robots.push({ rbtSN: row.sn, rbtName: row.name, rbtStatus: row.status })
         }
         var made = []
-        syncPage.flushRows()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            made = SyncQueue.queuePush({ tx: tx, page: syncPage, newKey: movraApp.createUuid }, robots, file)
-        })
+        if (!syncPage.queueStored(function (ctx) { made = SyncQueue.queuePush(ctx, robots, file) }))
+            return
         _pushes[kind + "/" + entry.name] = made.map(function (item) { return item.key })
         ++_syncRevision
         // Nothing new to send (every robot still fetches it): the sync page shows how far.

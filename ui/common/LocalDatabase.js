@@ -134,7 +134,24 @@ var lockWaitMs = 50
 function openDatabase(storage, name, version) {
     var db = storage.openDatabaseSync(name, version, "The movra local storage.", 1000000)
     // Set on the connection, which every later opening of the name shares.
-    db.transaction(function (tx) { tx.executeSql("PRAGMA busy_timeout = " + lockWaitMs) })
+    // With the write-ahead log, readers (a database browser, the content
+    // task thread's connection) no longer block a commit, nor a writer a
+    // read; the mode stays with the file. It can change only outside a
+    // transaction, so Qt's is ended first.
+    // Another program busy with the file keeps the old mode for this run.
+    db.transaction(function (tx) {
+        tx.executeSql("PRAGMA busy_timeout = " + lockWaitMs)
+        tx.executeSql("COMMIT")
+        var mode = ""
+        try {
+            var rs = tx.executeSql("PRAGMA journal_mode = WAL")
+            mode = rs.rows.length > 0 ? rs.rows.item(0).journal_mode : ""
+        } catch (e) {
+            mode = e.message
+        }
+        if (mode !== "wal")
+            console.warn("openDatabase: no write-ahead log (" + mode + "); readers can block a commit")
+    })
     return db
 }
 
@@ -160,20 +177,36 @@ function tryStore(work, failed, endBusy) {
 }
 
 // A transaction that is undone when its function throws (a failing statement
-// throws too). Qt's LocalStorage commits whatever ran before the exception, so
-// the work runs inside a savepoint that is rolled back on any exception.
+// throws too), and that throws when its commit fails. Qt's LocalStorage
+// commits whatever ran before an exception, and when its own COMMIT fails
+// (a lock held past lockWaitMs, a full disk) it rolls back without a word.
+// So the work ends Qt's transaction itself, with COMMIT or ROLLBACK, and
+// Qt's own commit afterwards finds no transaction and does nothing.
 function atomicTransaction(db, callback) {
+    var ran = false
     db.transaction(function(tx) {
-        tx.executeSql("SAVEPOINT atomic_transaction")
+        ran = true
         try {
             callback(tx)
+            tx.executeSql("COMMIT")
         } catch (e) {
-            tx.executeSql("ROLLBACK TO atomic_transaction")
-            tx.executeSql("RELEASE atomic_transaction")
+            _rollBack(tx)
             throw e
         }
-        tx.executeSql("RELEASE atomic_transaction")
     })
+    // Qt skips the work when its BEGIN fails.
+    if (!ran)
+        throw new Error("atomicTransaction: the transaction did not start")
+}
+
+// A COMMIT that failed with a busy lock leaves the transaction open; one
+// that failed on a full disk may have ended it already.
+function _rollBack(tx) {
+    try {
+        tx.executeSql("ROLLBACK")
+    } catch (e) {
+        console.warn("atomicTransaction: nothing to roll back (" + e.message + ")")
+    }
 }
 
 function firstRow(tx, table) {

@@ -15,6 +15,7 @@
 .import "PlayList.js" as PlayList
 .import "Texts.js" as Texts
 .import "QuickTalks.js" as QuickTalks
+.import "LocalDatabase.js" as LocalDatabase
 .import "MediaFiles.js" as MediaFiles
 
 function _newId() {
@@ -494,16 +495,36 @@ function parseTimerMediaFiles(list) {
 // ---------------------------------------------------------------------------
 // Quick talks: table quick_talk_list and the root window's list, newest first
 
+// Runs work, which writes the store; a write the store refuses ends in a
+// message box. Returns whether it went through; callers change their lists
+// only then.
+function store(work, endBusy) {
+    return LocalDatabase.tryStore(work, function () {
+        mainWindow._showMessage(mainWindow.movraMsgBox, qsTr("Notice") + movraTranslator.emptyString,
+                                qsTr("Unable to save the data") + movraTranslator.emptyString)
+    }, endBusy)
+}
+
+// One transaction on the local database through store().
+function storeRows(work, endBusy) {
+    return store(function () { LocalDatabase.atomicTransaction(mainWindow.localStorage, work) }, endBusy)
+}
+
+// A change the store refuses leaves the list as it was, and says so.
+function _storeQuickTalks(change) {
+    return store(function () { change(mainWindow.localStorage, mainWindow.quickTalkListModel) })
+}
+
 function addQuickTalk(face, action, tts) {
-    QuickTalks.add(mainWindow.localStorage, mainWindow.quickTalkListModel, _newId(), face, action, tts)
+    return _storeQuickTalks(function (db, talks) { QuickTalks.add(db, talks, _newId(), face, action, tts) })
 }
 
 function removeQuickTalk(entry) {
-    QuickTalks.remove(mainWindow.localStorage, mainWindow.quickTalkListModel, entry)
+    return _storeQuickTalks(function (db, talks) { QuickTalks.remove(db, talks, entry) })
 }
 
 function moveQuickTalkToTop(entry) {
-    QuickTalks.moveToTop(mainWindow.localStorage, mainWindow.quickTalkListModel, entry)
+    return _storeQuickTalks(function (db, talks) { QuickTalks.moveToTop(db, talks, entry) })
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Decisions of the company dialog, on plain values.
 .pragma library
+.import "../common/LocalDatabase.js" as LocalDatabase
 
 var maxLength = 30
 // A letter or digit first, then letters, digits or underscores: 1 to 30 characters.
@@ -42,7 +43,7 @@ function replyOutcome(body) {
 
 // Stores the company in the single row of table user.
 function storeCompany(db, name) {
-    db.transaction(function (tx) {
+    LocalDatabase.atomicTransaction(db, function (tx) {
         tx.executeSql("UPDATE user SET company = ?", [String(name)])
     })
 }

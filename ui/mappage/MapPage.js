@@ -329,11 +329,6 @@ function findMarkByName(markName) {
 function removeMarkById(markID) {
     var index = _indexById(gOrdLocModel, markID)
     if (index >= 0) {
-        var name = gOrdLocModel.get(index).markName
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ? AND routineName = ? AND tourNode = ?",
-                          [gMapViewModel.mapName, notInRoutine, name])
-        })
         gOrdLocExpand = gOrdLocModel.count > 1
         gOrdLocModel.remove(index)
         return
@@ -430,23 +425,38 @@ function mapRecord(row, importDir, size, managing, sortIndicator) {
 
 // Fills gMapsModel, newest first; an import that a restart cut short counts as
 // failed, and copies that no row names (an import cut short before its rows)
-// go.
+// go. When the store refuses to mark those rows (another program writes),
+// the list is read as it stands, shown the same way, and the copies wait
+// for a later start.
 function generateToMapsModel() {
     var records = []
     var files = []
-    LocalDatabase.atomicTransaction(localStorage, function (tx) {
-        tx.executeSql("UPDATE map SET status = ? WHERE status IS NULL OR status != ?", [statusFailed, statusOk])
+    function read(tx) {
+        records = []
+        files = []
         var rows = tx.executeSql("SELECT * FROM map ORDER BY id").rows
         for (var i = 0; i < rows.length; ++i) {
             var row = rows.item(i)
             files = files.concat(_copies(row.original, row.bmp, row.beautify, row.json, row.map_cfg))
             var extra = tx.executeSql("SELECT importDir FROM mapExtraInfo WHERE mapName = ? ORDER BY id LIMIT 1",
                                       [row.mapName]).rows
-            records.push(mapRecord(row, extra.length > 0 ? extra.item(0).importDir : "",
-                                   movraApp.fileSize(row.original), gMngMapsBar.visible, ++gSortIndicator))
+            var record = mapRecord(row, extra.length > 0 ? extra.item(0).importDir : "",
+                                   movraApp.fileSize(row.original), gMngMapsBar.visible, ++gSortIndicator)
+            if (record.status !== statusOk)
+                record.status = statusFailed
+            records.push(record)
         }
+    }
+    var marked = LocalDatabase.tryStore(function () {
+        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+            tx.executeSql("UPDATE map SET status = ? WHERE status IS NULL OR status != ?", [statusFailed, statusOk])
+            read(tx)
+        })
     })
-    movraMap.removeUnregisteredCopies(files)
+    if (marked)
+        movraMap.removeUnregisteredCopies(files)
+    else
+        localStorage.readTransaction(read)
     gMapsModel.clear()
     records.forEach(function (record) { gMapsModel.insert(0, record) })
 }

@@ -49,6 +49,11 @@ Item {
         mainWindow._showMessage(mainWindow.movraMsgBox, title, text)
     }
 
+    // A write the store refuses ends in a message box; says whether it went through.
+    function _store(work, title, text) {
+        return LocalDatabase.tryStore(work, function () { _message(title, text) })
+    }
+
     // --- Copies through the one file copier ----------------------------------
 
     // Media imports in flight, by map name. A tile exists only while the grid
@@ -215,9 +220,9 @@ Item {
             return
         }
         marks = MapPage.renamedMarks(marks, name)
-        movraMap.writeMarkJson(record.mapJson, marks)
         var local = movraMap.readMarkJson(localFile)
         if (local === "") {
+            movraMap.writeMarkJson(record.mapJson, marks)
             movraMap.writeMarkJson(localFile, marks)
             onImportMap(name, "import_finished")
             return
@@ -231,14 +236,21 @@ Item {
         var files = []
         var mediaDir = movraMap.mapTempDataDir(name)
         local = MapPage.parserMapMediaFiles(movraMap.mapExportMediaPath(record.mapImportDir), mediaDir, local, files)
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            // A retried import writes the rows again, not twice.
-            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ?", [name])
-            MapPage.tourMediaRows(name, local).forEach(function (row) {
-                tx.executeSql("INSERT INTO map_node_media (mapName, routineName, tourNode, mediaUrl) "
-                              + "VALUES (?, ?, ?, ?)", row)
+        // The marks files change only once the rows are stored.
+        if (!_store(function () {
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                // A retried import writes the rows again, not twice.
+                tx.executeSql("DELETE FROM map_node_media WHERE mapName = ?", [name])
+                MapPage.tourMediaRows(name, local).forEach(function (row) {
+                    tx.executeSql("INSERT INTO map_node_media (mapName, routineName, tourNode, mediaUrl) "
+                                  + "VALUES (?, ?, ?, ?)", row)
+                })
             })
-        })
+        }, _tr(qsTr("Import")), _tr(qsTr("Import map failed.")))) {
+            onImportMap(name, "import_failed")
+            return
+        }
+        movraMap.writeMarkJson(record.mapJson, marks)
         movraMap.writeMarkJson(localFile, local)
         if (files.length === 0) {
             onImportMap(name, "import_finished")
@@ -255,16 +267,22 @@ Item {
             return
         var status = { import_start: MapPage.statusUploading, import_finished: MapPage.statusOk,
                        import_failed: MapPage.statusFailed }[result]
+        // A row left unfinished is a failed import at the next start: the
+        // list shows that already, with its Retry.
+        if (!LocalDatabase.tryStore(function () { MapPage.setStatus(localStorage, key, status) })
+                && result === "import_finished")
+            status = MapPage.statusFailed
         gMapsModel.setProperty(index, "status", status)
-        if (result === "import_finished")
+        if (status === MapPage.statusOk)
             gMapsModel.setProperty(index, "mapIsNew", true)
-        MapPage.setStatus(localStorage, key, status)
     }
 
     function retryImport(name) {
+        if (!_store(function () { MapPage.setStatus(localStorage, name, MapPage.statusWait) },
+                    _tr(qsTr("Import")), _tr(qsTr("Import map failed."))))
+            return
         movraApp.removeDir(movraMap.mapTempDataDir(name))
         gMapsModel.setProperty(_index(name), "status", MapPage.statusWait)
-        MapPage.setStatus(localStorage, name, MapPage.statusWait)
     }
 
     function _tile(name) {
@@ -374,8 +392,12 @@ Item {
         deleteWarnBox.visible = true
     }
 
+    // Whether the map is gone; a refused store keeps its rows, files and tile.
     function deleteMap(name) {
-        var files = MapPage.deleteMapRows(localStorage, name)
+        var files = []
+        if (!_store(function () { files = MapPage.deleteMapRows(localStorage, name) },
+                    _tr(qsTr("Notice")), _tr(qsTr("Operation failed"))))
+            return false
         var sync = mainWindow.syncPage
         ;[sync.syncingList, sync.finishedList].forEach(function (list) {
             if (!list)
@@ -385,10 +407,12 @@ Item {
                     list.remove(i)
             }
         })
-        movraMap.removeMap(name, files)
+        // The tile goes before its picture: a load still under way would fail.
         var index = _index(name)
         if (index >= 0)
             gMapsModel.remove(index)
+        movraMap.removeMap(name, files)
+        return true
     }
 
     function _checked(skipStatuses) {
@@ -638,7 +662,7 @@ Item {
         id: deleteWarnBox
         objectName: "mapDeleteWarnBox"
         onOk: {
-            userData.forEach(function (name) { root.deleteMap(name) })
+            userData.every(function (name) { return root.deleteMap(name) })
             if (gMapsModel.count === 0)
                 root.setManaging(false)
         }

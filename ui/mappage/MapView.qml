@@ -336,8 +336,10 @@ Item {
         })
     }
 
+    // The robots' last places for the next opening; a refused store keeps
+    // the earlier ones, says so, and the closing goes on.
     function _storeRobots() {
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+        Movra.store(function () { LocalDatabase.atomicTransaction(localStorage, function (tx) {
             tx.executeSql("DROP TABLE IF EXISTS " + robotTable)
             _createRobotTable(tx)
             for (var i = 0; i < mapRobotList.count; ++i) {
@@ -348,7 +350,7 @@ Item {
                                                                                                : r.robotStatus,
                                r.battery, r.mapX, r.mapY, r.mapTheta])
             }
-        })
+        }) })
     }
 
     // --- Charge docks ------------------------------------------------------------------

@@ -250,26 +250,37 @@ Window {
         updateAllTourTips()
     }
 
-    // Rows of a location's or a tour point's media: replaced in one transaction.
-    function replaceMediaRows(routineName, oldName, newName, items) {
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ? AND routineName = ? AND tourNode = ?",
-                          [gMapViewModel.mapName, routineName, oldName])
-            items.forEach(function (item) {
-                var url = item.type === "type_tts_image" || Number(item.type) === MapEditor.typeImageText
-                        ? item.image_url : item.media_url
-                if (url)
-                    tx.executeSql("INSERT INTO map_node_media (mapName, routineName, tourNode, mediaUrl) "
-                                  + "VALUES (?, ?, ?, ?)", [gMapViewModel.mapName, routineName, newName, url])
-            })
+    // One transaction on the media rows; a refused one is told in this
+    // window. Returns whether it went through: the lists change only then.
+    function _storeRows(work) {
+        return LocalDatabase.tryStore(function () { LocalDatabase.atomicTransaction(localStorage, work) },
+                                      function () { showMessage(_tr(qsTr("Notice")), _tr(qsTr("Unable to save the data"))) })
+    }
+
+    // Rows of a location's or a tour point's media, replaced.
+    function _replaceMediaRows(tx, routineName, oldName, newName, items) {
+        tx.executeSql("DELETE FROM map_node_media WHERE mapName = ? AND routineName = ? AND tourNode = ?",
+                      [gMapViewModel.mapName, routineName, oldName])
+        items.forEach(function (item) {
+            var url = item.type === "type_tts_image" || Number(item.type) === MapEditor.typeImageText
+                    ? item.image_url : item.media_url
+            if (url)
+                tx.executeSql("INSERT INTO map_node_media (mapName, routineName, tourNode, mediaUrl) "
+                              + "VALUES (?, ?, ?, ?)", [gMapViewModel.mapName, routineName, newName, url])
         })
     }
 
-    // A new location from the add box: record, rows and marker.
+    function replaceMediaRows(routineName, oldName, newName, items) {
+        return _storeRows(function (tx) { _replaceMediaRows(tx, routineName, oldName, newName, items) })
+    }
+
+    // A new location from the add box: record, rows and marker; null when
+    // the store refused its rows.
     function addLocation(record, items) {
         record.markID = movraApp.createUuid()
         if (record.markType === "mark_ordinary") {
-            replaceMediaRows(MapPage.notInRoutine, record.markName, record.markName, items)
+            if (!replaceMediaRows(MapPage.notInRoutine, record.markName, record.markName, items))
+                return null
             record.play_media = items
             gOrdLocModel.append(record)
             gOrdLocExpand = true
@@ -291,32 +302,46 @@ Window {
         return node
     }
 
-    // Saves the location box: the record keeps its identity, the rows follow the name.
+    // Saves the location box: the record keeps its identity, the rows follow
+    // the name. Returns whether the store took the rows.
     function editLocation(record, newName, newDesc, items) {
         var oldName = record.markName
         if (record.markType === "mark_ordinary") {
-            replaceMediaRows(MapPage.notInRoutine, oldName, newName, items)
+            if (!_storeRows(function (tx) {
+                _replaceMediaRows(tx, MapPage.notInRoutine, oldName, newName, items)
+                tx.executeSql("UPDATE map_node_media SET tourNode = ? WHERE mapName = ? AND tourNode = ?",
+                              [newName, gMapViewModel.mapName, oldName])
+            }))
+                return false
             var index = MapPage._indexById(gOrdLocModel, record.markID)
             gOrdLocModel.setProperty(index, "play_media", items)
             var node = markerOf(record.markID)
             if (node)
                 node.model.play_media = items
             if (newName !== oldName)
-                renameMark(oldName, newName)
+                _renameMarkPoints(oldName, newName)
         }
         MapPage.updateMarkInfo({ markID: record.markID, markName: newName,
                                  markDesc: record.markType === "mark_charging" ? newDesc : record.markDesc })
         var marker = markerOf(record.markID)
         if (marker)
             marker.refresh()
+        return true
     }
 
     function onRemoveMark(record) {
         var ordinary = record.markType === "mark_ordinary"
+        // Its own media rows and those of its tour points go in one transaction.
+        if (ordinary && !_storeRows(function (tx) {
+            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ? AND tourNode = ?",
+                          [gMapViewModel.mapName, record.markName])
+        }))
+            return
         MapPage.removeMarkViewNodeById(record.markID)
         MapPage.removeMarkById(record.markID)
         if (ordinary) {
-            removeAllRoutineTourNode(record.markName)
+            for (var r = 0; r < routineListModel.count; ++r)
+                _removeTourPoints(record.markName, routineListModel.get(r))
             clearReturnMark(record.markName)
         }
         updateAllTourTips()
@@ -390,32 +415,31 @@ Window {
 
     function renameRoutine(oldName, newName) {
         var index = _routineIndex(oldName)
-        if (index < 0)
-            return
-        routineListModel.setProperty(index, "routineName", newName)
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
+        if (index < 0 || !_storeRows(function (tx) {
             tx.executeSql("UPDATE map_node_media SET routineName = ? WHERE mapName = ? AND routineName = ?",
                           [newName, gMapViewModel.mapName, oldName])
-        })
+        }))
+            return false
+        routineListModel.setProperty(index, "routineName", newName)
+        return true
     }
 
     function onDeleteRoutine(routineName) {
         var index = _routineIndex(routineName)
-        if (index < 0)
+        if (index < 0 || !_storeRows(function (tx) {
+            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ? AND routineName = ?",
+                          [gMapViewModel.mapName, routineName])
+        }))
             return
         if (gCurTourModelSelected === routineListModel.get(index))
             gCurTourModelSelected = null
         routineListModel.remove(index)
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ? AND routineName = ?",
-                          [gMapViewModel.mapName, routineName])
-        })
         if (!gCurTourModelSelected && routineListModel.count > 0)
             gCurTourModelSelected = routineListModel.get(0)
         updateAllTourTips()
     }
 
-    function renameMark(oldMarkName, newMarkName) {
+    function _renameMarkPoints(oldMarkName, newMarkName) {
         for (var r = 0; r < routineListModel.count; ++r) {
             var routine = routineListModel.get(r)
             var points = routine.routineModel
@@ -426,29 +450,25 @@ Window {
             if (routine.returnMark === oldMarkName)
                 routineListModel.setProperty(r, "returnMark", newMarkName)
         }
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("UPDATE map_node_media SET tourNode = ? WHERE mapName = ? AND tourNode = ?",
-                          [newMarkName, gMapViewModel.mapName, oldMarkName])
-        })
     }
 
-    function removeTourNode(markName, routineItem) {
+    function _removeTourPoints(markName, routineItem) {
         var points = routineItem.routineModel
         for (var p = points.count - 1; p >= 0; --p) {
             if (points.get(p).markName === markName)
                 points.remove(p)
         }
         MapEditor.renumber(points)
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ? AND routineName = ? AND tourNode = ?",
-                          [gMapViewModel.mapName, routineItem.routineName, markName])
-        })
-        updateAllTourTips()
     }
 
-    function removeAllRoutineTourNode(markName) {
-        for (var r = 0; r < routineListModel.count; ++r)
-            removeTourNode(markName, routineListModel.get(r))
+    function removeTourNode(markName, routineItem) {
+        if (!_storeRows(function (tx) {
+            tx.executeSql("DELETE FROM map_node_media WHERE mapName = ? AND routineName = ? AND tourNode = ?",
+                          [gMapViewModel.mapName, routineItem.routineName, markName])
+        }))
+            return
+        _removeTourPoints(markName, routineItem)
+        updateAllTourTips()
     }
 
     function clearReturnMark(markName) {
@@ -528,15 +548,15 @@ Window {
 
     function saveTourNode(markName, items) {
         var desc = MapPage.findMarkDescByName(markName)
-        if (desc === null)
-            return
+        if (desc === null || !replaceMediaRows(gCurTourModelSelected.routineName, markName, markName, items))
+            return false
         desc.clear()
         items.forEach(function (item, idx) {
             item.idx = idx
             desc.append(item)
         })
-        replaceMediaRows(gCurTourModelSelected.routineName, markName, markName, items)
         updateAllTourTips()
+        return true
     }
 
     onClosing: onWindowClosing()

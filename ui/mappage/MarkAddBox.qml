@@ -36,7 +36,8 @@ ModalLayer {
         location.markName = checked.name
         location.markType = kind
         location.markDesc = kind === "mark_charging" ? checked.desc : ""
-        addLocation(location, checked.items)
+        if (!addLocation(location, checked.items))
+            return false
         visible = false
         return true
     }

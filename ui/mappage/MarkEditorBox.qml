@@ -77,7 +77,8 @@ ModalLayer {
                                    qsTr("Edit the location") + movraTranslator.emptyString)
         if (!checked)
             return false
-        editLocation(record, checked.name, checked.desc, checked.items)
+        if (!editLocation(record, checked.name, checked.desc, checked.items))
+            return false
         visible = false
         return true
     }

@@ -36,7 +36,8 @@ ModalLayer {
                 tip = qsTr("The name has existed") + movraTranslator.emptyString
                 return false
             }
-            renameRoutine(oldName, name)
+            if (!renameRoutine(oldName, name))
+                return false
             visible = false
             return true
         }

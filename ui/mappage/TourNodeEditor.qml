@@ -42,7 +42,8 @@ ModalLayer {
             showMessage(qsTr("Edit") + movraTranslator.emptyString, error)
             return false
         }
-        saveTourNode(markName, fields.mediaList.values())
+        if (!saveTourNode(markName, fields.mediaList.values()))
+            return false
         mode = "mode_read_only"
         return true
     }

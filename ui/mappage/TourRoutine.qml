@@ -9,8 +9,9 @@ Rectangle {
 
     readonly property var routine: routineListModel.get(index)
     readonly property var points: model.routineModel
-    readonly property int pointCount: points.count
-    readonly property bool expanded: model.expand
+    // A removed roadmap's delegate outlives its roles for a moment.
+    readonly property int pointCount: points ? points.count : 0
+    readonly property bool expanded: model.expand === true
 
     objectName: "tourRoutine_" + model.routineName
     height: column.height
@@ -108,7 +109,7 @@ Rectangle {
         }
 
         Row {
-            visible: model.expand && root.pointCount > 0
+            visible: root.expanded && root.pointCount > 0
             x: 12
             height: visible ? 30 : 0
             spacing: 6
@@ -131,7 +132,7 @@ Rectangle {
 
         Text {
             objectName: "routineAddLocation"
-            visible: model.expand
+            visible: root.expanded
             x: 12
             height: visible ? 30 : 0
             verticalAlignment: Text.AlignVCenter

@@ -241,9 +241,10 @@ Rectangle {
             SignalBars { id: signalBars; anchors.verticalCenter: parent.verticalCenter }
             SpeedItem {
                 anchors.verticalCenter: parent.verticalCenter
+                // Shown once stored; a refused store keeps the earlier speed.
                 onOnSpeedLevelClicked: {
-                    mainWindow.movraSpeed = level
-                    RemoteCtrl.storeSpeed(mainWindow.localStorage, mainWindow.movraSn, level)
+                    if (Movra.store(function () { RemoteCtrl.storeSpeed(mainWindow.localStorage, mainWindow.movraSn, level) }))
+                        mainWindow.movraSpeed = level
                 }
             }
             VoiceItem {

@@ -564,9 +564,10 @@ Rectangle {
                 SpeedItem {
                     objectName: "speedItem"
                     anchors.verticalCenter: parent.verticalCenter
+                    // Shown once stored; a refused store keeps the earlier speed.
                     onOnSpeedLevelClicked: {
-                        mainWindow.movraSpeed = level
-                        RemoteCtrl.storeSpeed(mainWindow.localStorage, root.sn, level)
+                        if (Movra.store(function () { RemoteCtrl.storeSpeed(mainWindow.localStorage, root.sn, level) }))
+                            mainWindow.movraSpeed = level
                     }
                     HoverTip { text: qsTr("Speed") + movraTranslator.emptyString }
                 }

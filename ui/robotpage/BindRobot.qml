@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../common"
+import "../common/LocalDatabase.js" as LocalDatabase
 import "../common/movra.js" as Movra
 import "RobotPage.js" as RobotPage
 
@@ -41,7 +42,11 @@ ModalLayer {
             return
         }
         var name = RobotPage.boundRobotName(content.name)
-        RobotPage.storeBoundRobot(mainWindow.localStorage, mainWindow.gRbts, account, name)
+        // Refused by the store: the box stays for a second try.
+        if (!LocalDatabase.tryStore(function () {
+            RobotPage.storeBoundRobot(mainWindow.localStorage, mainWindow.gRbts, account, name)
+        }, function () { message = qsTr("Unable to save the data") + movraTranslator.emptyString }))
+            return
         mainWindow.movraSn = account
         mainWindow.movraName = name
         mainWindow.requestRobotStatus(account)

@@ -55,11 +55,11 @@ function storeBattery(db, sn, level, usedMs, leftMs) {
 function storeRobotName(db, robots, sn, name) {
     LocalDatabase.atomicTransaction(db, function (tx) {
         tx.executeSql("UPDATE robot SET name = ? WHERE sn = ?", [name, sn])
-        for (var i = 0; i < robots.count; ++i) {
-            if (robots.get(i).sn === sn)
-                robots.setProperty(i, "name", name)
-        }
     })
+    for (var i = 0; i < robots.count; ++i) {
+        if (robots.get(i).sn === sn)
+            robots.setProperty(i, "name", name)
+    }
 }
 
 // Languages and voices ---------------------------------------------------------

@@ -113,7 +113,8 @@ function boundRobotName(name) {
 
 // Stores a bound robot in table robot and in the robot list (rows
 // {sn, name, status, agoraRtcUUid, sortIndicator}): a new robot is added as
-// free, a known one only gets its new name. Both or neither change.
+// free, a known one only gets its new name. Both or neither change: the list
+// follows once the row is committed.
 function storeBoundRobot(db, robots, sn, name) {
     LocalDatabase.atomicTransaction(db, function (tx) {
         var known = tx.executeSql("SELECT id FROM robot WHERE sn = ?", [sn]).rows.length > 0
@@ -123,12 +124,12 @@ function storeBoundRobot(db, robots, sn, name) {
             tx.executeSql("INSERT INTO robot (sn, name, battery_level, battery_lefttime, battery_usedtime)"
                           + " VALUES (?, ?, ?, ?, ?)", [sn, name, 100, "36000000", "0"])
         }
-        var index = indexOfRobot(robots, sn)
-        if (index < 0)
-            robots.append({ sn: sn, name: name, status: "unlocked", agoraRtcUUid: 0, sortIndicator: 0 })
-        else
-            robots.setProperty(index, "name", name)
     })
+    var index = indexOfRobot(robots, sn)
+    if (index < 0)
+        robots.append({ sn: sn, name: name, status: "unlocked", agoraRtcUUid: 0, sortIndicator: 0 })
+    else
+        robots.setProperty(index, "name", name)
 }
 
 // Forgets a robot on this computer: its row, the users stored for it and its
@@ -138,8 +139,8 @@ function deleteRobot(db, robots, sn) {
         tx.executeSql("DELETE FROM robot WHERE sn = ?", [sn])
         tx.executeSql("DELETE FROM rbt_user WHERE sn = ?", [sn])
         tx.executeSql("DELETE FROM sync_list WHERE rbt_sn = ?", [sn])
-        var index = indexOfRobot(robots, sn)
-        if (index >= 0)
-            robots.remove(index)
     })
+    var index = indexOfRobot(robots, sn)
+    if (index >= 0)
+        robots.remove(index)
 }

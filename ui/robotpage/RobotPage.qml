@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import "../common"
+import "../common/LocalDatabase.js" as LocalDatabase
 import "RobotPage.js" as RobotPage
 
 // The robot page: the bound robots at the left, sorted by status, and in the
@@ -82,7 +83,11 @@ Item {
     }
 
     function _deleteConfirmed(sn) {
-        RobotPage.deleteRobot(mainWindow.localStorage, mainWindow.gRbts, sn)
+        if (!LocalDatabase.tryStore(function () { RobotPage.deleteRobot(mainWindow.localStorage, mainWindow.gRbts, sn) },
+                                    function () {
+            toastBox.show(movraConstant.type_error, qsTr("Operation failed") + movraTranslator.emptyString)
+        }))
+            return
         if (sn === mainWindow.movraSn)
             _chooseFirstRobot()
         toastBox.show(movraConstant.type_info, qsTr("Delete the robot successfully.") + movraTranslator.emptyString)

@@ -190,8 +190,12 @@ Rectangle {
         if (!RobotCtrl.isBatteryReport(content))
             return
         _showBattery(content.battery_level, content.battery_usedtime_mil, content.battery_lefttime_mil)
-        RobotCtrl.storeBattery(mainWindow.localStorage, _sn, content.battery_level,
-                               content.battery_usedtime_mil, content.battery_lefttime_mil)
+        // What is shown is the robot's own report; the stored copy, only read
+        // when the view opens, waits for the next report when the store refuses it.
+        LocalDatabase.tryStore(function () {
+            RobotCtrl.storeBattery(mainWindow.localStorage, _sn, content.battery_level,
+                                   content.battery_usedtime_mil, content.battery_lefttime_mil)
+        })
     }
 
     function _onMotionReply(content) {

@@ -2,7 +2,6 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12 as QQC2
 import "../common"
 import "../common/Widgets.js" as Widgets
-import "../common/LocalDatabase.js" as LocalDatabase
 import "../common/movra.js" as Movra
 import "SyncPage.js" as Sync
 import "SyncQueue.js" as SyncQueue
@@ -148,37 +147,33 @@ ModalLayer {
     function queue() {
         var chosen = _checkedRobots()
         chosen.forEach(function (robot) { syncPage.noteRobot(robot.rbtSN, robot.rbtStatus) })
+        var queued
         if (syncType === movraConstant.sync_type_map)
-            prepareSyncMaps(chosen)
+            queued = prepareSyncMaps(chosen)
         else if (syncType === movraConstant.sync_type_user)
-            prepareSyncUsers(chosen)
+            queued = prepareSyncUsers(chosen)
         else if (syncType === movraConstant.sync_type_greet)
-            prepareSyncGreetPlans(chosen)
+            queued = prepareSyncGreetPlans(chosen)
         else if (syncType === movraConstant.sync_type_ad)
-            prepareSycnAdvertise(chosen)
+            queued = prepareSycnAdvertise(chosen)
         else if (syncType === movraConstant.sync_type_timer)
-            prepareSyncTimer(chosen)
+            queued = prepareSyncTimer(chosen)
         else if (syncType === movraConstant.sync_type_talk)
-            prepareSyncTalks(chosen)
+            queued = prepareSyncTalks(chosen)
         else {
             // Starts the robots itself, once cloud storage has answered.
             prepareSyncFiles(chosen)
             return
         }
-        startSync(chosen)
+        // A preparation that stops early queues nothing and still goes on;
+        // one that the store refused has said so.
+        if (queued !== false)
+            startSync(chosen)
     }
 
-    function _inTransaction(queueWith) {
-        syncPage.flushRows()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            queueWith({ tx: tx, page: syncPage, newKey: movraApp.createUuid,
-                        connect: function (sn) { syncPage.askConnection(sn) },
-                        follow: function (key, cloudKey) { return syncPage.followUpload(key, cloudKey) } })
-        })
-    }
-
+    // Whether the store took the items; a refusal keeps the box open.
     function _queuePieces(chosen, pieces) {
-        _inTransaction(function (ctx) { SyncQueue.queuePieces(ctx, chosen, pieces) })
+        return syncPage.queueStored(function (ctx) { SyncQueue.queuePieces(ctx, chosen, pieces) })
     }
 
     function startSync(chosen) {
@@ -212,7 +207,7 @@ ModalLayer {
             pieces.push({ fileName: map.mapName, fileType: Sync.type.map, fileUrl: map.mapJson, rowFileUrl: "",
                           fileSize: _mapSize(map) })
         }
-        _queuePieces(chosen, pieces)
+        return _queuePieces(chosen, pieces)
     }
 
     function prepareSyncUsers(chosen) {
@@ -222,11 +217,11 @@ ModalLayer {
             pieces.push({ fileName: String(user.id), fileType: Sync.type.user, fileUrl: Sync.userJsonText(user),
                           fileSize: Number(user.size) })
         }
-        _queuePieces(chosen, pieces)
+        return _queuePieces(chosen, pieces)
     }
 
     function prepareSyncGreetPlans(chosen) {
-        _queuePieces(chosen, [{ fileName: qsTr("Welcome scheme"), fileType: Sync.type.greets, fileUrl: "",
+        return _queuePieces(chosen, [{ fileName: qsTr("Welcome scheme"), fileType: Sync.type.greets, fileUrl: "",
                                 fileSize: _sizeOf(Movra.parseAllGreetMediaFiles()) }])
     }
 
@@ -238,13 +233,13 @@ ModalLayer {
             pieces.push({ fileName: ads.get(i).name, fileType: Sync.type.advertise, fileUrl: "",
                           fileSize: _sizeOf(media) })
         }
-        _queuePieces(chosen, pieces)
+        return _queuePieces(chosen, pieces)
     }
 
     function prepareSyncTimer(chosen) {
         var media = []
         Movra.parseTimerMediaFiles(media)
-        _queuePieces(chosen, [{ fileName: qsTr("Timer"), fileType: Sync.type.timer, fileUrl: "",
+        return _queuePieces(chosen, [{ fileName: qsTr("Timer"), fileType: Sync.type.timer, fileUrl: "",
                                 fileSize: _sizeOf(media) }])
     }
 
@@ -258,7 +253,7 @@ ModalLayer {
                 size += Number(movraApp.fileSize(image))
             }
         })
-        _queuePieces(chosen, [{ fileName: qsTr("Q&A settings"), fileType: Sync.type.talk, fileUrl: "",
+        return _queuePieces(chosen, [{ fileName: qsTr("Q&A settings"), fileType: Sync.type.talk, fileUrl: "",
                                 fileSize: size }])
     }
 
@@ -294,8 +289,8 @@ ModalLayer {
 
     function _queueFiles(chosen, files, presentKeys) {
         files.forEach(function (file) { file.inCloud = presentKeys.indexOf(file.remoteFileName) >= 0 })
-        _inTransaction(function (ctx) { SyncQueue.queueFiles(ctx, chosen, files) })
-        startSync(chosen)
+        if (syncPage.queueStored(function (ctx) { SyncQueue.queueFiles(ctx, chosen, files) }))
+            startSync(chosen)
     }
 
     Connections {

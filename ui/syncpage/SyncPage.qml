@@ -83,6 +83,38 @@ ModalLayer {
         work.flushRows()
     }
 
+    // Queues items (queue(ctx), see SyncQueue.js) in one transaction, after
+    // the row changes still waiting. The queuing changes both lists as it
+    // goes: a refused store puts them back as they were and says so; robots
+    // are asked for a connection only once the items are stored. Returns
+    // whether they were.
+    function queueStored(queue) {
+        var lists = [syncingList, finishedList]
+        var kept = lists.map(function (list) {
+            return SyncQueue.entries(list).map(function (entry) { return JSON.parse(JSON.stringify(entry)) })
+        })
+        var sort = sortIndicator
+        var asked = []
+        var stored = Movra.store(function () {
+            work.flushRows()
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                queue({ tx: tx, page: root, newKey: movraApp.createUuid,
+                        connect: function (sn) { asked.push(sn) },
+                        follow: function (key, cloudKey) { return root.followUpload(key, cloudKey) } })
+            })
+        })
+        if (!stored) {
+            lists.forEach(function (list, n) {
+                list.clear()
+                kept[n].forEach(function (entry) { list.append(entry) })
+            })
+            sortIndicator = sort
+            return false
+        }
+        asked.forEach(askConnection)
+        return true
+    }
+
     function followUpload(key, cloudKey) {
         return work.followUpload(key, cloudKey)
     }
@@ -176,10 +208,13 @@ ModalLayer {
                 work.forget(item.key)
             }
         })
-        work.flushRows()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            tx.executeSql("DELETE FROM sync_list WHERE file_type = ? AND status != ?",
-                          [Func.type.talk, Func.status.ok])
+        // Refused, the rows stay and the next start shows them failed.
+        Movra.store(function () {
+            work.flushRows()
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                tx.executeSql("DELETE FROM sync_list WHERE file_type = ? AND status != ?",
+                              [Func.type.talk, Func.status.ok])
+            })
         })
         enableContinue = hasFailedItem()
     }
@@ -195,8 +230,11 @@ ModalLayer {
             return
         var item = list.get(i)
         var sn = item.rbtSN
-        work.flushRows()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) { SyncQueue.deleteRow(tx, item) })
+        if (!Movra.store(function () {
+            work.flushRows()
+            LocalDatabase.atomicTransaction(localStorage, function (tx) { SyncQueue.deleteRow(tx, item) })
+        }))
+            return
         if (!finished) {
             removeTempJsonFile(item.fileType, key)
             work.forget(key)
@@ -273,10 +311,12 @@ ModalLayer {
             return
         }
         var rows = []
-        work.flushRows()
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            rows = SyncQueue.rows(tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
-                                  [item.fileName, item.fileType])
+        Movra.store(function () {
+            work.flushRows()
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                rows = SyncQueue.rows(tx, "SELECT * FROM sync_list WHERE file_name = ? AND file_type = ?",
+                                      [item.fileName, item.fileType])
+            })
         })
         if (rows.length === 0)
             return

@@ -124,18 +124,29 @@ QtObject {
 
     function _db(write) {
         _rowWrites.push(write)
-        if (_rowWrites.length === 1)
-            Qt.callLater(flushRows)
+        Qt.callLater(_flushLater)
     }
 
+    // From the event loop no one catches: a refused store is told, and its
+    // changes wait for the next flush.
+    function _flushLater() {
+        Movra.store(flushRows)
+    }
+
+    // Throws when the store refuses the changes, which then stay queued, in order.
     function flushRows() {
         if (_rowWrites.length === 0)
             return
         var writes = _rowWrites
         _rowWrites = []
-        LocalDatabase.atomicTransaction(localStorage, function (tx) {
-            writes.forEach(function (write) { write(tx) })
-        })
+        try {
+            LocalDatabase.atomicTransaction(localStorage, function (tx) {
+                writes.forEach(function (write) { write(tx) })
+            })
+        } catch (e) {
+            _rowWrites = writes.concat(_rowWrites)
+            throw e
+        }
     }
 
     function _show(key, bar, text) {

@@ -118,7 +118,9 @@ Rectangle {
     }
 
     function _store() {
-        Func.saveAdvert(adId, _savingName, _values())
+        // A refused store keeps the editor open for a second try.
+        if (!Func.saveAdvert(adId, _savingName, _values()))
+            return
         if (typicalSetting.pageLoader.pageIdx === movraConstant.pageNoAd)
             typicalSetting.switchToPage(movraConstant.pageAd, null)
         close()

@@ -123,6 +123,8 @@ Item {
         var index = Func.saveTimer(_saveId, timerType, startTime, endTime, playMode, _names())
         var after = _afterSave
         _afterSave = null
+        if (index < 0)
+            return
         timerSetting.setCurrentTimer(index)
         if (after)
             after()

@@ -62,9 +62,10 @@ Item {
     }
 
     function setScheme(idx) {
+        if (!Func.updateDBSetScheme(_type, idx))
+            return
         greet.setScheme = idx
         _setScheme = idx
-        Func.updateDBSetScheme(_type, idx)
         _refresh()
     }
 
@@ -79,7 +80,8 @@ Item {
     }
 
     function _deleteConfirmed(idx) {
-        Func.deleteSchemeModel(_type, idx)
+        if (!Func.deleteSchemeModel(_type, idx))
+            return
         if (greet.schemeList.count === 0) {
             Func.deleteGreetModel(greet.id)
             typicalSetting.switchToPage(movraConstant.pageGreet, null)
@@ -249,7 +251,8 @@ Item {
     SelectUserPage {
         id: selectUser
         onOkClicked: {
-            Func.updateDBGreetType(root._type, userType)
+            if (!Func.updateDBGreetType(root._type, userType))
+                return
             root.greet.greetType = userType
             root._type = userType
         }

@@ -71,8 +71,8 @@ ModalLayer {
                     onClicked: {
                         if (!parent.parent.acceptable)
                             return
-                        Func.saveGreetFreeTime(parent.parent.value)
-                        root._close()
+                        if (Func.saveGreetFreeTime(parent.parent.value))
+                            root._close()
                     }
                 }
                 BoxButton {

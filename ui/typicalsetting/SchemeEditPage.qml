@@ -91,6 +91,9 @@ Rectangle {
         if (failed)
             return
         var result = Func.saveScheme(greetType, schemeIdx, mode, values)
+        // A refused store keeps the editor open for a second try.
+        if (result === "")
+            return
         close()
         if (result === "removed" && !Func.findGreetItem(greetType))
             typicalSetting.switchToPage(movraConstant.pageGreet, null)

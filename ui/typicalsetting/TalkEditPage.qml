@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12 as QQC2
 import QtQuick.Dialogs 1.3
 import "../common"
+import "../common/LocalDatabase.js" as LocalDatabase
 import "../common/movra.js" as Movra
 import "../common/Widgets.js" as Widgets
 import "TalkPage.js" as TalkPage
@@ -304,17 +305,29 @@ ModalLayer {
         onCopied: root._store(root._storedName, target)
     }
 
+    // The row is stored first: a store refused leaves the list, the stored
+    // entry and its picture as they were, and the dialog open for a second
+    // Save. Only then the copy takes the picture's place.
     function _store(name, target) {
-        fileCopyId = pictureCopy.taskId
-        downloadPercent = 100
-        if (picture !== "")
-            downloadStatus = "success"
         var values = {
             name: name, face: face ? face.name : "", face_image: target,
             actions: _names(movements),
             commands: _texts(commands).filter(function (text) { return text !== "" }),
             answers: _texts(answers).filter(function (text) { return text !== "" })
         }
+        var table = "local_emotions_" + _language
+        if (pageTag === "userDefined" && !LocalDatabase.tryStore(function () {
+            TalkPage.addEmotionToDatabase(table, values, _row >= 0 ? _oldName : undefined)
+        }, function () {
+            pictureCopy.discard()
+            tip = _tr(qsTr("Unable to save the data"))
+        }))
+            return
+        pictureCopy.place()
+        fileCopyId = pictureCopy.taskId
+        downloadPercent = 100
+        if (picture !== "")
+            downloadStatus = "success"
         var entry = {
             name: values.name, face: values.face, face_image: values.face_image,
             actionList: _movementRows(), commandList: values.commands.map(function (text) { return { command: text } }),
@@ -322,20 +335,13 @@ ModalLayer {
             downloadPercent: downloadPercent, downloadStatus: downloadStatus === "" ? "success" : downloadStatus,
             downloadId: fileCopyId
         }
-        var table = "local_emotions_" + _language
         if (_row >= 0) {
             _list.set(_row, entry)
-            if (pageTag === "userDefined") {
-                TalkPage.deleteEmotionFromDatabase(table, _oldName)
-                TalkPage.addEmotionToDatabase(table, values)
-            }
         } else {
             entry.talkChecked = false
             entry.image_name = ""
             entry.image_url = ""
             _list.append(entry)
-            if (pageTag === "userDefined")
-                TalkPage.addEmotionToDatabase(table, values)
         }
         _close()
     }

@@ -17,6 +17,8 @@ Item {
     property var emotionDuplicateList: []
     property var emotionDuplicateSelection: []
     property var currentCopyModel: null
+    // What the copy stores, taken from the robot's entry.
+    property var _copyValues: null
     // The typical-settings page's popup loader holds the edit dialog.
     property var editLoader: typeof typicalSetting !== "undefined" ? typicalSetting.popupPageLoader : null
     property int copyProgressDelay: 1500
@@ -124,17 +126,20 @@ Item {
         warnBox.visible = true
     }
 
-    // Removes entries by name, with their media folders; custom ones also
-    // from the table.
+    // Removes entries by name, with their media folders; custom ones first
+    // from the table, and nothing else changes when the store refuses that.
     function deleteEntries(model, names) {
         var custom = model === localTalkListModel
         var type = custom ? "userDefined" : "fromRobot"
+        if (custom && !LocalDatabase.tryStore(function () { TalkPage.deleteEmotionFromDatabase(_table(), names) },
+                                              function () {
+            _message(_tr(qsTr("Notice")), _tr(qsTr("Operation failed")))
+        }))
+            return
         for (var i = model.count - 1; i >= 0; --i) {
             var entry = model.get(i)
             if (names.indexOf(entry.name) < 0)
                 continue
-            if (custom)
-                TalkPage.deleteEmotionFromDatabase(_table(), entry.name)
             var folder = movraPathAdm.getDirTalkMedia(type, entry.name)
             if (folder !== "")
                 yoxEmotion.removeEmotion([folder + "/" + movraApp.fileName(entry.face_image)])
@@ -195,44 +200,47 @@ Item {
     // copy is there, so a failed copy leaves the custom list as it was.
     function _copy(entry) {
         currentCopyModel = TalkPage.plainEntry(entry)
+        _copyValues = TalkPage.entryValues(entry)
         pictureCopy.start(entry.face_image, movraPathAdm.getDirTalkMedia("userDefined", entry.name))
         fileCopyId = pictureCopy.taskId
     }
 
-    // The custom entry the copy replaces goes, with its picture unless the
-    // copy took that very file; the folder stays, it holds the copy.
+    // The custom entry the copy replaced leaves the list, with its picture
+    // unless the copy took that very file; the folder stays, it holds the copy.
     function _removeReplaced(name, target) {
         for (var i = localTalkListModel.count - 1; i >= 0; --i) {
             var old = localTalkListModel.get(i)
             if (old.name !== name)
                 continue
-            TalkPage.deleteEmotionFromDatabase(_table(), name)
             if (old.face_image !== "" && old.face_image !== target)
                 movraApp.removeFile(old.face_image)
             localTalkListModel.remove(i)
         }
     }
 
-    // The list shows what the store holds: an entry the store refused goes again.
+    // The row replaces the kept entry's first; a store refused leaves the
+    // kept entry, its picture and the list as they were. Only then the copy
+    // takes the picture's place and the list changes.
     function _copied(target) {
         var entry = currentCopyModel
-        var appended = false
-        LocalDatabase.tryStore(function () {
-            _removeReplaced(entry.name, target)
-            entry.face_image = target
-            entry.talkChecked = false
-            entry.downloadPercent = 100
-            entry.downloadStatus = "success"
-            entry.downloadId = ""
-            localTalkListModel.append(entry)
-            appended = true
-            var values = TalkPage.entryValues(localTalkListModel.get(localTalkListModel.count - 1))
-            TalkPage.addEmotionToDatabase(_table(), values)
-        }, function () {
-            if (appended)
-                localTalkListModel.remove(localTalkListModel.count - 1)
+        var values = _copyValues
+        values.face_image = target
+        if (!LocalDatabase.tryStore(function () { TalkPage.addEmotionToDatabase(_table(), values, entry.name) },
+                                    function () {
+            pictureCopy.discard()
             _copyFailed()
-        }, busyShow.hide)
+        }, busyShow.hide))
+            return
+        var placed = pictureCopy.place()
+        _removeReplaced(entry.name, target)
+        entry.face_image = target
+        entry.talkChecked = false
+        entry.downloadPercent = 100
+        entry.downloadStatus = "success"
+        entry.downloadId = ""
+        localTalkListModel.append(entry)
+        if (!placed)
+            _copyFailed()
     }
 
     function _copyFailed() {

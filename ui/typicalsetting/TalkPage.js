@@ -227,17 +227,23 @@ function parseRobotEmotionJson(data, list) {
 }
 
 // data: {name, face, face_image, actions: [names], commands, answers}.
-function addEmotionToDatabase(dbName, data) {
+// replacedName, when given: the entries of that name go in the same transaction.
+function addEmotionToDatabase(dbName, data, replacedName) {
     var columns = LocalDatabase.emotionsColumns().map(function (column) { return column[0] })
     LocalDatabase.atomicTransaction(localStorage, function (tx) {
+        if (replacedName !== undefined)
+            tx.executeSql("DELETE FROM " + _table(dbName) + " WHERE name = ?", [replacedName])
         tx.executeSql("INSERT INTO " + _table(dbName) + " (" + columns.join(", ") + ") VALUES ("
                       + columns.map(function () { return "?" }).join(", ") + ")", TalkRules.sourceRow(data))
     })
 }
 
-function deleteEmotionFromDatabase(dbName, emotionName) {
+// names: one name, or a list of names gone in one transaction.
+function deleteEmotionFromDatabase(dbName, names) {
     LocalDatabase.atomicTransaction(localStorage, function (tx) {
-        tx.executeSql("DELETE FROM " + _table(dbName) + " WHERE name = ?", [emotionName])
+        [].concat(names).forEach(function (name) {
+            tx.executeSql("DELETE FROM " + _table(dbName) + " WHERE name = ?", [name])
+        })
     })
 }
 

@@ -4,8 +4,10 @@ import "TalkPage.js" as TalkPage
 
 // Copies an entry's picture into a media folder through the file copier,
 // with the "Saving..." progress once the copy takes longer than
-// progressDelay. A picture of the same name there is replaced only by a whole
-// copy. copied(target) follows success; failed() any other end.
+// progressDelay. The copy waits in a folder of its own: a picture of the same
+// name in the media folder is replaced only by place(), once the row that
+// names it is stored (discard() drops the copy instead). copied(target)
+// follows success; failed() any other end.
 Item {
     id: root
 
@@ -20,10 +22,13 @@ Item {
     signal failed()
 
     property string _target
+    property string _stagingDir
+    property string _staged
 
     // picture: a local path or file URL, or empty for none.
     function start(picture, folder) {
         var plan = TalkPage.pictureCopy(picture, folder)
+        discard()
         _target = plan.target
         if (!plan.copy) {
             taskId = ""
@@ -31,13 +36,31 @@ Item {
             return
         }
         taskId = movraApp.createUuid()
-        if (!fileCopierAdm.copyFiles(taskId, [plan.source], folder)) {
+        var staging = "picture-" + taskId
+        _stagingDir = movraPathAdm.getDirTempData() + "/" + staging
+        if (!movraApp.createDir(movraPathAdm.getDirTempData(), staging)
+                || !fileCopierAdm.copyFiles(taskId, [plan.source], _stagingDir)) {
+            discard()
             failed()
             return
         }
         _copying = true
         _copyFailed = false
         progressTimer.restart()
+    }
+
+    // Puts the copy in place of the target; true when there was none to place.
+    function place() {
+        var placed = _staged === "" || movraApp.replaceFile(_staged, _target)
+        discard()
+        return placed
+    }
+
+    function discard() {
+        if (_stagingDir !== "")
+            movraApp.removeDir(_stagingDir)
+        _stagingDir = ""
+        _staged = ""
     }
 
     Timer {
@@ -69,10 +92,13 @@ Item {
             root._copying = false
             progressTimer.stop()
             progress.visible = false
-            if (errCode === 0 && !root._copyFailed)
+            if (errCode === 0 && !root._copyFailed) {
+                root._staged = root._stagingDir + "/" + movraApp.fileName(root._target)
                 root.copied(root._target)
-            else
+            } else {
+                root.discard()
                 root.failed()
+            }
         }
     }
 }

@@ -39,7 +39,8 @@ Item {
 
     function deleteTimer() {
         var index = Func.getTimerModelIndex(timer.id)
-        Func.deleteTimer(timer.id)
+        if (!Func.deleteTimer(timer.id))
+            return
         var count = mainWindow.listModelTimer.count
         if (count > 0)
             timerSetting.setCurrentTimer(Math.min(index, count - 1))

@@ -263,14 +263,16 @@ function findGreetItem(greetType) {
     return Movra.findGreetModelByType(greetType)
 }
 
+// The writes below return whether the store took them (Movra.storeRows says
+// when it did not); the lists change only after that.
 function updateDBSetScheme(greetType, schemeIdx) {
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
+    return Movra.storeRows(function (tx) {
         tx.executeSql("UPDATE greet_list SET set_scheme = ? WHERE greet_type = ?", [schemeIdx, greetType])
     })
 }
 
 function updateDBGreetType(oldGreetType, newGreetType) {
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
+    return Movra.storeRows(function (tx) {
         tx.executeSql("UPDATE greet_list SET greet_type = ? WHERE greet_type = ?", [newGreetType, oldGreetType])
     })
 }
@@ -280,36 +282,39 @@ function deleteGreetModel(greetId) {
     var greets = mainWindow.greetListModel
     var index = _indexOf(greets, "id", greetId)
     if (index < 0)
-        return
+        return false
     var greetType = greets.get(index).greetType
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
+    if (!Movra.storeRows(function (tx) {
         tx.executeSql("DELETE FROM greet_list WHERE greet_type = ?", [greetType])
         _entries(greets).forEach(function (greet) {
             if (greet.id > greetId)
                 tx.executeSql("UPDATE greet_list SET greet_id = ? WHERE greet_type = ?", [greet.id - 1, greet.greetType])
         })
-    })
+    }))
+        return false
     greets.remove(index)
     for (var i = 0; i < greets.count; ++i) {
         if (greets.get(i).id > greetId)
             greets.setProperty(i, "id", greets.get(i).id - 1)
     }
+    return true
 }
 
 // The plans stay numbered 1 to n.
 function deleteSchemeModel(greetType, schemeIdx) {
     var greet = findGreetItem(greetType)
     if (!greet)
-        return
+        return false
     var schemes = greet.schemeList
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
+    if (!Movra.storeRows(function (tx) {
         tx.executeSql("DELETE FROM greet_list WHERE greet_type = ? AND scheme_idx = ?", [greetType, schemeIdx])
         _entries(schemes).forEach(function (scheme) {
             if (scheme.idx > schemeIdx)
                 tx.executeSql("UPDATE greet_list SET scheme_idx = ? WHERE greet_type = ? AND scheme_idx = ?",
                               [scheme.idx - 1, greetType, scheme.idx])
         })
-    })
+    }))
+        return false
     var index = _indexOf(schemes, "idx", schemeIdx)
     if (index >= 0)
         schemes.remove(index)
@@ -317,6 +322,7 @@ function deleteSchemeModel(greetType, schemeIdx) {
         if (schemes.get(i).idx > schemeIdx)
             schemes.setProperty(i, "idx", schemes.get(i).idx - 1)
     }
+    return true
 }
 
 function isEmptyPerform(perform) {
@@ -341,14 +347,14 @@ function performProblem(item) {
 // Stores a plan from the plan editor. items: the editor's items in order;
 // only those that are not empty are kept, and an editor without one stores
 // nothing new (in edit mode it removes the plan, and the greeting with its
-// last plan). Returns "created", "removed" or "saved"; "" when nothing happened.
+// last plan). Returns "created", "removed" or "saved"; "" when nothing happened
+// (also when the store refused it).
 function saveScheme(greetType, schemeIdx, mode, items) {
     var kept = items.filter(function (item) { return !isEmptyPerform(item) })
     var greet = findGreetItem(greetType)
     if (kept.length === 0) {
-        if (!greet || mode !== "mode_edit")
+        if (!greet || mode !== "mode_edit" || !deleteSchemeModel(greetType, schemeIdx))
             return ""
-        deleteSchemeModel(greetType, schemeIdx)
         if (greet.schemeList.count === 0)
             deleteGreetModel(greet.id)
         return "removed"
@@ -358,7 +364,7 @@ function saveScheme(greetType, schemeIdx, mode, items) {
     var setScheme = greet ? greet.setScheme : 0
     if (!greet)
         schemeIdx = 1
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
+    if (!Movra.storeRows(function (tx) {
         tx.executeSql("DELETE FROM greet_list WHERE greet_type = ? AND scheme_idx = ?", [greetType, schemeIdx])
         kept.forEach(function (item, position) {
             tx.executeSql("INSERT INTO greet_list (greet_id, greet_type, set_scheme, scheme_idx, perform_idx, tts,"
@@ -366,7 +372,8 @@ function saveScheme(greetType, schemeIdx, mode, items) {
                           [greetId, greetType, setScheme, schemeIdx, position, _text(item.tts), _text(item.action),
                            Number(item.display_type), _text(item.display_content), Number(item.display_time)])
         })
-    })
+    }))
+        return ""
     if (!greet)
         greet = Movra.createGreetModel(greetId, greetType, 0)
     var scheme = Movra.findSchemeModelByIdx(greet, schemeIdx) || Movra.createSchemeModel(greet, schemeIdx)
@@ -393,7 +400,7 @@ function greetFreeTime() {
 
 // An empty table gets its row (30 s idle, 3 min greeting), so the setting is never lost.
 function saveGreetFreeTime(freeTime) {
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
+    return Movra.storeRows(function (tx) {
         var row = LocalDatabase.firstRow(tx, "function_settings")
         if (row)
             tx.executeSql("UPDATE function_settings SET greet_idle_time = ?, greet_duration = ?, greet_free_time = ?",
@@ -421,69 +428,40 @@ function addAdDisplayModel(id, displayIdx, displayType, tts, fileUrl, imageTime)
                             imageTime: imageTime, imageValid: true })
 }
 
-function databaseAddAd(adName) {
-    var ad = Movra.getAdModelByName(adName)
-    if (!ad)
-        return
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
-        tx.executeSql("INSERT INTO ad_list (ad_id, ad_name, lately_sync) VALUES (?, ?, ?)",
-                      [ad.id, ad.name, ad.latelySync])
+function _storeAdDisplayList(tx, adId, displayList) {
+    tx.executeSql("DELETE FROM ad_display_list WHERE ad_id = ?", [adId])
+    displayList.forEach(function (item) {
+        tx.executeSql("INSERT INTO ad_display_list (ad_id, display_idx, display_type, tts, file_url, image_time)"
+                      + " VALUES (?, ?, ?, ?, ?, ?)",
+                      [adId, item.idx, item.type, _text(item.tts), _text(item.fileUrl), item.imageTime])
     })
 }
 
-function databaseUpdateAdName(oldName, newName) {
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
-        tx.executeSql("UPDATE ad_list SET ad_name = ? WHERE ad_name = ?", [newName, oldName])
-    })
-}
-
-function databaseUpdateAdDisplayList(adId) {
-    var ad = Movra.getAdModelById(adId)
-    if (!ad)
-        return
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
-        tx.executeSql("DELETE FROM ad_display_list WHERE ad_id = ?", [adId])
-        _entries(ad.displayList).forEach(function (item) {
-            tx.executeSql("INSERT INTO ad_display_list (ad_id, display_idx, display_type, tts, file_url, image_time)"
-                          + " VALUES (?, ?, ?, ?, ?, ?)",
-                          [adId, item.idx, item.type, _text(item.tts), _text(item.fileUrl), item.imageTime])
-        })
-    })
-}
-
-function databaseDeleteAd(id) {
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
-        tx.executeSql("DELETE FROM ad_list WHERE ad_id = ?", [id])
-        tx.executeSql("DELETE FROM ad_display_list WHERE ad_id = ?", [id])
-    })
-}
-
-function databaseUpdateAdSyncStatus(adName) {
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
-        tx.executeSql("UPDATE ad_list SET lately_sync = 0")
-        tx.executeSql("UPDATE ad_list SET lately_sync = 1 WHERE ad_name = ?", [adName])
-    })
-}
-
-function updateAdSyncStatus(adName) {
-    var adverts = mainWindow.adListModel
-    for (var i = 0; i < adverts.count; ++i)
-        adverts.setProperty(i, "latelySync", adverts.get(i).name === adName ? 1 : 0)
-    databaseUpdateAdSyncStatus(adName)
-}
-
-// list: the names of the adverts that the timers of a finished sync play.
-function updateTimerAdSyncStatus(list) {
-    var names = _entries(list).map(_text)
-    var adverts = mainWindow.adListModel
-    for (var i = 0; i < adverts.count; ++i)
-        adverts.setProperty(i, "latelySync", names.indexOf(adverts.get(i).name) >= 0 ? 1 : 0)
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
+function _storeLatelySync(names) {
+    return Movra.storeRows(function (tx) {
         tx.executeSql("UPDATE ad_list SET lately_sync = 0")
         names.forEach(function (name) {
             tx.executeSql("UPDATE ad_list SET lately_sync = 1 WHERE ad_name = ?", [name])
         })
     })
+}
+
+function updateAdSyncStatus(adName) {
+    if (!_storeLatelySync([adName]))
+        return
+    var adverts = mainWindow.adListModel
+    for (var i = 0; i < adverts.count; ++i)
+        adverts.setProperty(i, "latelySync", adverts.get(i).name === adName ? 1 : 0)
+}
+
+// list: the names of the adverts that the timers of a finished sync play.
+function updateTimerAdSyncStatus(list) {
+    var names = _entries(list).map(_text)
+    if (!_storeLatelySync(names))
+        return
+    var adverts = mainWindow.adListModel
+    for (var i = 0; i < adverts.count; ++i)
+        adverts.setProperty(i, "latelySync", names.indexOf(adverts.get(i).name) >= 0 ? 1 : 0)
 }
 
 // The advert timers, each with the names it plays.
@@ -499,16 +477,12 @@ function checkTimingAd(adName) {
     })
 }
 
-function updateTimingAdName(oldName, newName) {
+function _renameTimingAd(oldName, newName) {
     _advertTimers().forEach(function (timer) {
         for (var i = 0; i < timer.playList.count; ++i) {
             if (timer.playList.get(i).name === oldName)
                 timer.playList.setProperty(i, "name", newName)
         }
-    })
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
-        tx.executeSql("UPDATE timer_settings SET play_event = ? WHERE type = ? AND play_event = ?",
-                      [newName, movraConstant.timer_ad, oldName])
     })
 }
 
@@ -558,30 +532,50 @@ function _keptAdItems(items) {
     })
 }
 
+// The clock's milliseconds, past those of adverts made within the same one:
+// the rows of an advert go by its id.
+function _newAdId() {
+    var id = Number(movraApp.timestamp())
+    while (Movra.getAdModelById(String(id)))
+        ++id
+    return String(id)
+}
+
 // Stores an advert from the editor once its files lie in the advert's media
-// directory. id: "" for a new advert. Returns the advert record.
+// directory. id: "" for a new advert. Returns the advert record, null when
+// the store refused it (the list is then as it was).
 function saveAdvert(id, name, items) {
     var ad = id === "" ? null : Movra.getAdModelById(id)
     var oldName = ad ? ad.name : ""
+    var adId = ad ? ad.id : _newAdId()
+    var dir = movraPathAdm.getDirAdvertiseMedia(name)
+    var displayList = _keptAdItems(items).map(function (item, position) {
+        var file = _text(item.fileUrl)
+        return { idx: position, type: item.type, tts: _text(item.tts),
+                 fileUrl: file === "" ? "" : copyUrl(dir, file), imageTime: item.imageTime,
+                 imageValid: item.imageValid !== false }
+    })
+    if (!Movra.storeRows(function (tx) {
+        if (!ad) {
+            tx.executeSql("INSERT INTO ad_list (ad_id, ad_name, lately_sync) VALUES (?, ?, 0)", [adId, name])
+        } else if (oldName !== name) {
+            tx.executeSql("UPDATE ad_list SET ad_name = ? WHERE ad_name = ?", [name, oldName])
+            tx.executeSql("UPDATE timer_settings SET play_event = ? WHERE type = ? AND play_event = ?",
+                          [name, movraConstant.timer_ad, oldName])
+        }
+        _storeAdDisplayList(tx, adId, displayList)
+    }))
+        return null
     if (!ad) {
-        ad = createDefaultAdModel(movraApp.timestamp(), name, 0)
-        databaseAddAd(name)
+        ad = createDefaultAdModel(adId, name, 0)
     } else if (oldName !== name) {
-        databaseUpdateAdName(oldName, name)
-        updateTimingAdName(oldName, name)
+        _renameTimingAd(oldName, name)
         ad.name = name
     }
-    var dir = movraPathAdm.getDirAdvertiseMedia(name)
     ad.displayList.clear()
-    _keptAdItems(items).forEach(function (item, position) {
-        var file = _text(item.fileUrl)
-        ad.displayList.append({ idx: position, type: item.type, tts: _text(item.tts),
-                                fileUrl: file === "" ? "" : copyUrl(dir, file), imageTime: item.imageTime,
-                                imageValid: item.imageValid !== false })
-    })
+    displayList.forEach(function (item) { ad.displayList.append(item) })
     if (oldName !== "" && oldName !== name)
         _removeMediaDir(movraPathAdm.getDirAdvertiseMedia(oldName))
-    databaseUpdateAdDisplayList(ad.id)
     return ad
 }
 
@@ -591,20 +585,31 @@ function _removeMediaDir(dir) {
         movraApp.removeDir(dir)
 }
 
-// Deletes the adverts that no timer plays; returns the names of those kept.
+function _storeAdDeleted(id) {
+    return Movra.storeRows(function (tx) {
+        tx.executeSql("DELETE FROM ad_list WHERE ad_id = ?", [id])
+        tx.executeSql("DELETE FROM ad_display_list WHERE ad_id = ?", [id])
+    })
+}
+
+// Deletes the adverts that no timer plays; returns the names of those kept
+// for a timer. One the store refuses stays listed, with its message, and so
+// do those after it.
 function deleteAdverts(names) {
     var kept = []
-    names.forEach(function (name) {
+    names.every(function (name) {
         if (!checkTimingAd(name)) {
             kept.push(name)
-            return
+            return true
         }
         var index = _indexOf(mainWindow.adListModel, "name", name)
         if (index < 0)
-            return
-        databaseDeleteAd(mainWindow.adListModel.get(index).id)
+            return true
+        if (!_storeAdDeleted(mainWindow.adListModel.get(index).id))
+            return false
         mainWindow.adListModel.remove(index)
         _removeMediaDir(movraPathAdm.getDirAdvertiseMedia(name))
+        return true
     })
     return kept
 }
@@ -649,47 +654,46 @@ function otherTimers(id) {
 
 function deleteTimer(id) {
     var index = getTimerModelIndex(id)
-    if (index < 0)
-        return
-    databaseDeleteTimer(id)
+    if (index < 0 || !Movra.storeRows(function (tx) {
+        tx.executeSql("DELETE FROM timer_settings WHERE uuid = ?", [id])
+    }))
+        return false
     mainWindow.listModelTimer.remove(index)
     _removeMediaDir(movraPathAdm.getDirTimerMedia(id))
-}
-
-function databaseDeleteTimer(uuid) {
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
-        tx.executeSql("DELETE FROM timer_settings WHERE uuid = ?", [uuid])
-    })
-}
-
-// Deleting and inserting in one transaction: a failed save keeps the old rows.
-function databaseSaveTimer(uuid) {
-    var timer = getTimerModelById(uuid)
-    if (!timer)
-        return
-    var events = _entries(timer.playList).map(function (item) { return _text(item.name) })
-    if (events.length === 0)
-        events = [""]
-    // Qt binds an empty text as NULL; the row of a timer without play list holds an empty text.
-    LocalDatabase.atomicTransaction(_db(), function (tx) {
-        tx.executeSql("DELETE FROM timer_settings WHERE uuid = ?", [uuid])
-        events.forEach(function (event) {
-            tx.executeSql("INSERT INTO timer_settings (uuid, type, start_time, end_time, play_event, play_mode)"
-                          + " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?)",
-                          [uuid, timer.type, timer.startTime, timer.endTime, event, String(timer.playMode)])
-        })
-    })
+    return true
 }
 
 // Stores a timer from the editor once its files lie in its media directory.
 // id: "" for a new timer; names: the play items (file paths, advert or dance
-// names). Returns the timer's index in the list.
+// names). Returns the timer's index in the list, -1 when the store refused
+// it (the list is then as it was).
 function saveTimer(id, type, startTime, endTime, playMode, names) {
     var timers = mainWindow.listModelTimer
     var index = id === "" ? -1 : getTimerModelIndex(id)
+    if (index < 0)
+        id = id === "" ? movraApp.createUuid() : id
+    var files = type === movraConstant.timer_music || type === movraConstant.timer_video
+    var dir = files ? movraPathAdm.getDirTimerMedia(id) : ""
+    var fixed = type === movraConstant.timer_charge || type === movraConstant.timer_power_on
+    var playList = fixed ? [] : names.map(function (name, position) {
+        return { idx: position, name: files ? copyUrl(dir, name) : _text(name) }
+    })
+    var events = playList.map(function (item) { return item.name })
+    if (events.length === 0)
+        events = [""]
+    // Deleting and inserting in one transaction: a failed save keeps the old rows.
+    // Qt binds an empty text as NULL; the row of a timer without play list holds an empty text.
+    if (!Movra.storeRows(function (tx) {
+        tx.executeSql("DELETE FROM timer_settings WHERE uuid = ?", [id])
+        events.forEach(function (event) {
+            tx.executeSql("INSERT INTO timer_settings (uuid, type, start_time, end_time, play_event, play_mode)"
+                          + " VALUES (?, ?, ?, ?, COALESCE(?, ''), ?)",
+                          [id, type, startTime, endTime, event, String(playMode)])
+        })
+    }))
+        return -1
     var timer
     if (index < 0) {
-        id = id === "" ? movraApp.createUuid() : id
         index = calculateIndex(startTime, endTime, timers)
         timer = createTimerModel(index, id, type, startTime, endTime, playMode)
     } else {
@@ -702,16 +706,8 @@ function saveTimer(id, type, startTime, endTime, playMode, names) {
         timer.endTime = endTime
         timer.playMode = playMode
     }
-    var files = type === movraConstant.timer_music || type === movraConstant.timer_video
-    var dir = files ? movraPathAdm.getDirTimerMedia(id) : ""
-    var fixed = type === movraConstant.timer_charge || type === movraConstant.timer_power_on
     timer.playList.clear()
-    if (!fixed) {
-        names.forEach(function (name, position) {
-            timer.playList.append({ idx: position, name: files ? copyUrl(dir, name) : _text(name) })
-        })
-    }
-    databaseSaveTimer(id)
+    playList.forEach(function (item) { timer.playList.append(item) })
     return index
 }
 

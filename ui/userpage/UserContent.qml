@@ -193,11 +193,14 @@ Rectangle {
         if (!UserPage.takePage(_seenPages, content.msg_num))
             return
         lastUserMsgNum = Math.max(lastUserMsgNum, Number(content.msg_num))
-        // The stored copy stays as it was when the store fails (one transaction); the load ends there.
+        // The stored copy stays as it was when the store fails (one transaction); the load ends there,
+        // and the list shows that copy again, with Load for a second try.
         var taken = LocalDatabase.tryStore(function () { Movra.underPageLock(function () { root._takeUsers(content) }) },
                                            function () {
             root._endLoad()
             root._release()
+            root.openFromDatabase()
+            root.readFailed = false
             root._message(qsTr("Load") + movraTranslator.emptyString, qsTr("Load failed") + movraTranslator.emptyString)
         })
         if (!taken)

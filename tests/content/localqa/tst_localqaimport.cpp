@@ -36,6 +36,7 @@ private slots:
     void test_nameCheckFindsStoredNames();
     void test_saveReplacesOrKeepsStoredEntries();
     void test_failedSaveStoresNothing();
+    void test_pictureThatCannotBeCopiedFailsTheSave();
     void test_saveWaitsForAnotherWriter();
     void test_namesThatCannotNameAFolderAreSkipped();
     void test_contentCheckFindsSharedCommands();
@@ -308,6 +309,27 @@ void TestLocalQaImport::test_failedSaveStoresNothing()
     QCOMPARE(result.msg, QStringList{"write data to table local_emotions_en failed"});
     QCOMPARE(LocalQaFixture::stored("en"), QStringList{"Swap|" + swapPicture + "|"});
     QVERIFY(QFile::exists(swapPicture));
+}
+
+// The pictures are copied before the rows are stored: one that cannot be
+// (here the entries' folder cannot be made) fails the save, and the stored
+// entry stays as it was.
+void TestLocalQaImport::test_pictureThatCannotBeCopiedFailsTheSave()
+{
+    QVERIFY(LocalQaFixture::execute("INSERT INTO \"local_emotions_en\" (name, command1) VALUES ('Swap', 'Old')"));
+    const QString newPicture = file("pictures/new.png");
+    QVERIFY(writePicture(newPicture));
+    QVERIFY(QDir().mkpath(DataRoot::localTalk()));
+    QFile blocker(DataRoot::localTalk() + "/userDefined");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_import.addSourceData("Swap", sourceRow(row("Swap", "", {}, {"Hi robot"}, {"Hello there"}), newPicture));
+    m_import.setCoverSelection({"Swap"}, {true});
+
+    const LocalQaImport::Result result = m_import.saveExcelData("en");
+
+    QCOMPARE(result.status, 4);
+    QCOMPARE(LocalQaFixture::stored("en"), QStringList{"Swap||Old"});
 }
 
 void TestLocalQaImport::test_saveWaitsForAnotherWriter()

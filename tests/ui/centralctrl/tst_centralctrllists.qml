@@ -14,6 +14,7 @@ TestCase {
     when: windowShown
 
     RobotPageFixture { id: fixture }
+    DatabaseLock { id: dbLock }
     // A silent host's check gives up after a second here.
     ObjectStoreSim { id: store; existsDeadline: 1000 }
     StallMeter { id: stallMeter }
@@ -70,6 +71,8 @@ TestCase {
 
     // The transfer service outlives the windows: no robot keeps a command flag.
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         robots.forEach(function (robot) { transferFile.setSyncStatus(robot.sn, false) })
         fixture.stop()
         tryCompare(fixture, "window", null)
@@ -359,6 +362,34 @@ TestCase {
         mouseClick(pushButton(file.name))
         tryVerify(function () { return recorder.inserted.length === 2 }, 5000, "pushed on the second try")
         tryVerify(function () { return sharedEntry(file.name) !== null }, 8000, "x shared")
+    }
+
+    function test_pushBesideALock_data() {
+        return [{ tag: "another program reads", kind: "read" }, { tag: "another program writes", kind: "write" },
+                { tag: "our own import writes", kind: "own" }]
+    }
+
+    // A push the store refuses says so and queues nothing, lists or rows;
+    // the second push after the lock goes out.
+    function test_pushBesideALock(data) {
+        var file = offerPrivate(kinds[0], false)
+        var message = win.movraMsgBox
+        dbLock.hold(fixture.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        mouseClick(pushButton(file.name))
+        if (data.kind !== "read") {
+            tryCompare(message, "visible", true, 10000)
+            compare(message.msgContent, "Unable to save the data")
+            compare(items(file.name).length, 0)
+            compare(fixture.query("SELECT * FROM sync_list").length, 0)
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            message._close()
+            mouseClick(pushButton(file.name))
+        }
+        tryVerify(function () { return rows(file.name, robotA.sn).length + rows(file.name, robotB.sn).length === 2 },
+                  8000, "pushed")
+        verify(!message.visible)
     }
 
     // While the push runs its button shows the sync page; a robot's item

@@ -14,6 +14,7 @@ TestCase {
     when: windowShown
 
     RobotPageFixture { id: fixture }
+    DatabaseLock { id: dbLock }
     ActiveWindowFocus { id: keys; testCase: testCase }
 
     Component {
@@ -67,6 +68,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         fixture.stop()
         tryCompare(fixture, "window", null)
         agoraRtcEngine.leaveChannel()
@@ -120,18 +123,46 @@ TestCase {
 
     // Top bar -----------------------------------------------------------------------
 
-    function test_speedIsKeptForEveryControlledRobotAndNotSent() {
+    function test_speedIsKeptForEveryControlledRobotAndNotSent_data() {
+        return [{ tag: "no lock", kind: "" }, { tag: "another program reads", kind: "read" },
+                { tag: "another program writes", kind: "write" }, { tag: "our own import writes", kind: "own" }]
+    }
+
+    // A store that another program or our own import holds refuses the speed
+    // with a message, and the earlier one stays; the second try goes through.
+    function test_speedIsKeptForEveryControlledRobotAndNotSent(data) {
         control([0, 1])
         var item = part("speedItem")
         var bar = popupOf(item, "speedBar")
         heard.forEach(function (h) { h.clear() })
-        mouseClick(item)
-        tryCompare(bar, "opened", true)
-        mouseClick(fixture.find(bar.contentItem, "speedFast"))
+        var choose = function () {
+            mouseClick(item)
+            tryCompare(bar, "opened", true)
+            mouseClick(fixture.find(bar.contentItem, "speedFast"))
+        }
+        var stored = function () {
+            return robots.map(function (robot) {
+                return fixture.query("SELECT speed FROM robot WHERE sn = ?", [robot.sn])[0].speed
+            })
+        }
+        var before = { shown: win.movraSpeed, stored: stored() }
+        if (data.kind !== "") {
+            dbLock.hold(fixture.databaseName(), data.kind)
+            tryCompare(dbLock, "held", true, 10000)
+        }
+        choose()
+        if (data.kind === "write" || data.kind === "own") {
+            verify(win.movraMsgBox.visible, "refusal told")
+            compare(win.movraMsgBox.msgContent, "Unable to save the data")
+            compare({ shown: win.movraSpeed, stored: stored() }, before)
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            win.movraMsgBox.visible = false
+            choose()
+        }
+        verify(!win.movraMsgBox.visible)
         compare(win.movraSpeed, 0.6)
-        var speeds = robots.map(function (robot) {
-            return fixture.query("SELECT speed FROM robot WHERE sn = ?", [robot.sn])[0].speed
-        })
+        var speeds = stored()
         compare(speeds.slice(0, 2), [0.6, 0.6])
         verify(speeds[2] !== 0.6)
         settle(0)

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import QtQuick.LocalStorage 2.0
+import MovraTest 1.0
 import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
 
 TestCase {
@@ -12,6 +13,10 @@ TestCase {
     // lookup of the real one (version "1.0.6") never meets them.
     readonly property string scratchVersion: "test"
     property var db
+    property string dbName
+
+    // Another program holding a lock on the scratch database.
+    DatabaseLock { id: dbLock }
 
     function numbered(prefix) {
         var names = []
@@ -69,7 +74,26 @@ TestCase {
     }
 
     function init() {
-        db = LocalDatabase.openDatabase(LocalStorage, "scratch_" + movraApp.createUuid(), scratchVersion)
+        dbName = "scratch_" + movraApp.createUuid()
+        db = LocalDatabase.openDatabase(LocalStorage, dbName, scratchVersion)
+    }
+
+    function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+    }
+
+    function holdLock(kind) {
+        dbLock.hold(dbName, kind)
+        tryCompare(dbLock, "held", true, 10000)
+    }
+
+    function storeRobot(sn) {
+        return LocalDatabase.tryStore(function () {
+            LocalDatabase.atomicTransaction(db, function (tx) {
+                tx.executeSql("INSERT INTO robot (sn) VALUES (?)", [sn])
+            })
+        })
     }
 
     function test_firstStartCreatesTable_data() {
@@ -293,6 +317,77 @@ TestCase {
         compare(events, data.tell ? ["busy ended", "failed"] : ["busy ended"])
         verify(LocalDatabase.tryStore(function () { run([["CREATE TABLE robot (sn TEXT)"]]) }))
         compare(tableNames(), ["robot"])
+    }
+
+    // A reader of another program does not keep a write from its commit; a
+    // writer refuses it, and the store says so. Either way a second try
+    // after the lock ends is stored.
+    function test_storeBesideAnotherProgram_data() {
+        return [
+            { tag: "read transaction", kind: "read", stored: true },
+            { tag: "write lock", kind: "write", stored: false }
+        ]
+    }
+
+    function test_storeBesideAnotherProgram(data) {
+        run([["CREATE TABLE robot (sn TEXT)"]])
+        holdLock(data.kind)
+        compare(storeRobot("SN1"), data.stored)
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        compare(query("SELECT sn FROM robot"), data.stored ? [{ sn: "SN1" }] : [])
+        verify(storeRobot("SN2"))
+        compare(query("SELECT sn FROM robot").length, data.stored ? 2 : 1)
+    }
+
+    // Another program's writer, or our own content task thread's, does not
+    // keep the pages from reading what was committed.
+    function test_readBesideAnotherProgramsWriter() {
+        run([["CREATE TABLE robot (sn TEXT)"], ["INSERT INTO robot (sn) VALUES (?)", ["SN1"]]])
+        holdLock("write")
+        var count = -1
+        verify(LocalDatabase.tryStore(function () {
+            db.readTransaction(function (tx) { count = tx.executeSql("SELECT sn FROM robot").rows.length })
+        }))
+        compare(count, 1)
+    }
+
+    // A file of the old journal mode that another program reads while the
+    // window opens it: it opens all the same, in the old mode for this run.
+    function test_opensBesideAReaderOfAnOldFile() {
+        dbName = "scratch_" + movraApp.createUuid()
+        var old = LocalStorage.openDatabaseSync(dbName, scratchVersion, "", 1000000)
+        old.transaction(function (tx) { tx.executeSql("CREATE TABLE robot (sn TEXT)") })
+        holdLock("read")
+        db = LocalDatabase.openDatabase(LocalStorage, dbName, scratchVersion)
+        compare(query("PRAGMA journal_mode"), [{ journal_mode: "delete" }])
+    }
+
+    // Without the write-ahead log (a file another version left in the old
+    // journal mode, a file system without shared memory) a reader keeps the
+    // commit from going through: the store throws and nothing is stored.
+    function test_failedCommitIsReported() {
+        run([["CREATE TABLE robot (sn TEXT)"]])
+        db.transaction(function (tx) {
+            tx.executeSql("COMMIT")
+            tx.executeSql("PRAGMA journal_mode = DELETE").rows.length
+        })
+        compare(query("PRAGMA journal_mode"), [{ journal_mode: "delete" }])
+        holdLock("read")
+        var refused = false
+        try {
+            LocalDatabase.atomicTransaction(db, function (tx) {
+                tx.executeSql("INSERT INTO robot (sn) VALUES (?)", ["SN1"])
+            })
+        } catch (e) {
+            refused = true
+        }
+        verify(refused, "a failed commit throws")
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        compare(query("SELECT sn FROM robot"), [])
+        verify(storeRobot("SN2"))
+        compare(query("SELECT sn FROM robot"), [{ sn: "SN2" }])
     }
 
     // An old table that cannot be carried over stops every migration of that start.

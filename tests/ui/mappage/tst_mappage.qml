@@ -615,4 +615,122 @@ TestCase {
         compare(page.gMapsModel.get(0).status, "status_upload_failed")
         compare(fixture.query("SELECT status FROM map")[0].status, "status_upload_failed")
     }
+
+    // The list, the rows and the files a restart reads the list from.
+    function mapState() {
+        var names = []
+        for (var i = 0; i < fixture.page.gMapsModel.count; ++i)
+            names.push(fixture.page.gMapsModel.get(i).mapName + ":" + fixture.page.gMapsModel.get(i).status)
+        return { list: names.sort(), maps: fixture.query("SELECT mapName, status FROM map ORDER BY mapName"),
+                 extra: fixture.query("SELECT mapName FROM mapExtraInfo ORDER BY mapName"),
+                 media: fixture.query("SELECT mapName, tourNode FROM map_node_media ORDER BY id"),
+                 files: fixture.mapsTree() }
+    }
+
+    function restartPage() {
+        fixture.stop()
+        tryCompare(fixture, "window", null)
+        fixture.start({})
+        fixture.page = fixture.child("mapPage")
+        fixture.page.importDelay = 60000
+    }
+
+    // Each write of the page while another program, or our own Q&A import,
+    // holds a lock on the store. A reader does not keep the write from being
+    // stored; a write lock refuses the write with a message, and the list,
+    // the rows and the files stay as they were. A second try once the lock
+    // ends is stored, and a restart shows what was stored.
+    function test_writeBesideAnotherProgram_data() {
+        var paths = {
+            // Save of the import box: the map's rows, its copies and its tile.
+            import: {
+                prepare: function () { return fixture.packageUrl("plain", 31) },
+                act: function (url) { return save(url, "office") },
+                retry: function () {
+                    mouseClick(fixture.find(fixture.page.inputMapBox, "inputMapSave"))
+                    tryVerify(function () { return !fixture.page.inputMapBox.importing }, 60000, "import ended")
+                },
+                stored: function () {
+                    var r = fixture.record("office")
+                    return r && r.status === "status_upload_ok" && rows("map", "office").length === 1
+                },
+                refusal: failedCheck
+            },
+            // OK of the delete warning: the rows, the files and the tile go.
+            delete: {
+                prepare: function () { importReady("plain", 32, "office") },
+                act: function () {
+                    fixture.page.askDelete(["office"])
+                    mouseClick(fixture.find(fixture.page.deleteWarnBox, "okButton"))
+                    return fixture.window.movraMsgBox.visible ? fixture.window.movraMsgBox.msgContent : ""
+                },
+                retry: function () {
+                    fixture.window.movraMsgBox.visible = false
+                    fixture.page.askDelete(["office"])
+                    mouseClick(fixture.find(fixture.page.deleteWarnBox, "okButton"))
+                },
+                stored: function () { return fixture.record("office") === null && rows("map", "office").length === 0 },
+                refusal: "Operation failed"
+            },
+            // The media import that follows a saved package: its tour media rows.
+            media: {
+                prepare: function () {
+                    fixture.page.importDelay = 60000
+                    compare(save(fixture.packageUrl("withLocal", 33), "office"), "")
+                    tryVerify(function () { return fixture.record("office") !== null })
+                },
+                act: function () {
+                    fixture.page.importMap("office")
+                    return fixture.window.movraMsgBox.visible ? fixture.window.movraMsgBox.msgContent : ""
+                },
+                retry: function () {
+                    fixture.window.movraMsgBox.visible = false
+                    fixture.page.retryImport("office")
+                    fixture.page.importMap("office")
+                },
+                stored: function () {
+                    var r = fixture.record("office")
+                    return r && r.status === "status_upload_ok" && rows("map_node_media", "office").length > 0
+                },
+                refusal: "Import map failed.",
+                // The tile offers Retry, as a restart shows the row left waiting.
+                refusedList: ["office:status_upload_failed"]
+            }
+        }
+        var table = []
+        for (var path in paths) {
+            table.push({ tag: path + ", another program reads", path: paths[path], kind: "read", stored: true })
+            table.push({ tag: path + ", another program writes", path: paths[path], kind: "write", stored: false })
+            table.push({ tag: path + ", our own import writes", path: paths[path], kind: "own", stored: false })
+        }
+        return table
+    }
+
+    function test_writeBesideAnotherProgram(data) {
+        var input = data.path.prepare()
+        var before = mapState()
+        dbLock.hold(fixture.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        var message = data.path.act(input)
+        if (data.stored) {
+            compare(message, "")
+            tryVerify(data.path.stored, 60000, "stored")
+        } else {
+            compare(message, data.path.refusal)
+            var after = mapState()
+            compare(after.list, data.path.refusedList || before.list)
+            compare(after.maps.concat(after.extra, after.media), before.maps.concat(before.extra, before.media))
+            compare(after.files, before.files)
+        }
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        if (!data.stored) {
+            data.path.retry()
+            tryVerify(data.path.stored, 60000, "stored on the second try")
+        }
+        var stored = mapState()
+        restartPage()
+        compare(mapState().list, stored.list)
+        compare(mapState().files, stored.files)
+    }
 }

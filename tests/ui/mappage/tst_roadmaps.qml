@@ -12,6 +12,7 @@ TestCase {
 
     RestSim { id: rest }
     MapEditorFixture { id: fixture }
+    DatabaseLock { id: dbLock }
 
     property var editor
 
@@ -31,6 +32,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         fixture.closeEditor()
         fixture.stop()
         tryCompare(fixture, "window", null)
@@ -283,5 +286,91 @@ TestCase {
         editor.robotBox.ok(null)
         compare(fixture.page.gMapViewPage.item, null)
         fixture.editor = null
+    }
+
+    // --- Writes beside a lock --------------------------------------------------------
+
+    // What the editor shows of its locations and roadmaps, and the media rows.
+    function editorState() {
+        var locations = []
+        for (var l = 0; l < editor.gOrdLocModel.count; ++l)
+            locations.push(editor.gOrdLocModel.get(l).markName)
+        var routines = []
+        for (var r = 0; r < editor.routineListModel.count; ++r) {
+            var routine = editor.routineListModel.get(r)
+            routines.push({ name: routine.routineName, returnMark: routine.returnMark,
+                            points: names(routine.routineModel) })
+        }
+        return { locations: locations, routines: routines, markers: editor.gMarkNodes.length,
+                 rows: fixture.query("SELECT routineName, tourNode, mediaUrl FROM map_node_media ORDER BY id") }
+    }
+
+    function test_editBesideALock_data() {
+        // write() returns what the box or the editor returns; refused: that value when the store refuses.
+        var paths = {
+            "roadmap renamed": { refused: false, write: function () {
+                var box = editor.renameRoutineBox
+                box.openFor("Morning")
+                box.fields.nameField.text = "Dawn"
+                return box.accept()
+            } },
+            "roadmap deleted": { refused: undefined, write: function () { return editor.onDeleteRoutine("Evening") } },
+            "point removed": { refused: undefined, write: function () {
+                return editor.removeTourNode("Hall", editor.routineListModel.get(0))
+            } },
+            "location renamed": { refused: false, write: function () {
+                var box = editor.gMarkEditorBox
+                box.openFor(fixture.marker("Hall").model, "mode_edit")
+                box.fields.nameField.text = "Lounge"
+                return box.save()
+            } },
+            "location deleted": { refused: undefined, write: function () {
+                return editor.onRemoveMark(fixture.marker("Hall").model)
+            } },
+            "introduction saved": { refused: false, write: function () {
+                editor.selectRoutine("Morning")
+                return editor.saveTourNode("Hall", [{ type: "type_tts_image", tts: "Welcome", image_url: "file:///x/b.png",
+                                                      media_url: "", image_play_time: 0 }])
+            } }
+        }
+        var table = []
+        for (var path in paths) {
+            table.push({ tag: path + ", another program reads", path: paths[path], kind: "read" })
+            table.push({ tag: path + ", another program writes", path: paths[path], kind: "write" })
+            table.push({ tag: path + ", our own import writes", path: paths[path], kind: "own" })
+        }
+        return table
+    }
+
+    // Stored and shown, or refused with the message and the editor and rows
+    // as they were; a second try after the lock works.
+    function test_editBesideALock(data) {
+        createRoadmap("Morning", ["Hall"])
+        createRoadmap("Evening", ["Gate"])
+        fixture.run([["INSERT INTO map_node_media (mapName, routineName, tourNode, mediaUrl) VALUES (?, ?, ?, ?)",
+                      ["office", "Morning", "Hall", "file:///x/a.png"]],
+                     ["INSERT INTO map_node_media (mapName, routineName, tourNode, mediaUrl) VALUES (?, ?, ?, ?)",
+                      ["office", "Evening", "Gate", "file:///x/c.png"]]])
+        var box = editor.mapMsgBox
+        box.visible = false
+        var before = editorState()
+        dbLock.hold(fixture.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        if (data.kind !== "read") {
+            compare(data.path.write(), data.path.refused)
+            verify(box.visible, "refusal told")
+            compare(box.msgContent, "Unable to save the data")
+            compare(editorState(), before)
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            box.visible = false
+        }
+        var result = data.path.write()
+        if (data.path.refused !== undefined)
+            verify(result !== data.path.refused)
+        verify(!box.visible, "stored without a message")
+        var after = editorState()
+        verify(JSON.stringify(after.rows) !== JSON.stringify(before.rows), "rows changed")
+        verify(JSON.stringify(after) !== JSON.stringify(before), "editor changed")
     }
 }

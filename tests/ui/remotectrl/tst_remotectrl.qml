@@ -14,6 +14,7 @@ TestCase {
     when: windowShown
 
     RobotPageFixture { id: fixture }
+    DatabaseLock { id: dbLock }
     ActiveWindowFocus { id: keys; testCase: testCase }
 
     RobotSim { id: robot; sn: "Movra.01.0000000000e1"; name: "Hall" }
@@ -60,6 +61,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         fixture.stop()
         tryCompare(fixture, "window", null)
         agoraRtcEngine.leaveChannel()
@@ -422,16 +425,43 @@ TestCase {
         compare([talk.txt, talk.face, talk.action_list], ["Welcome", "smile", ["wave"]])
     }
 
+    function test_speedIsStoredForTheRobot_data() {
+        return [{ tag: "no lock", kind: "" }, { tag: "another program reads", kind: "read" },
+                { tag: "another program writes", kind: "write" }, { tag: "our own import writes", kind: "own" }]
+    }
+
     // The speed is the robot's own, kept with it; the robot is told nothing.
-    function test_speedIsStoredForTheRobot() {
+    // A store that another program or our own import holds refuses it with a
+    // message, and the earlier speed stays; the second try goes through.
+    function test_speedIsStoredForTheRobot(data) {
         openRemote()
         var item = part("speedItem")
         var bar = Array.prototype.filter.call(item.resources, function (r) { return r.objectName === "speedBar" })[0]
-        mouseClick(item)
-        tryCompare(bar, "opened", true)
-        mouseClick(fixture.find(bar.contentItem, "speedFast"))
+        var choose = function () {
+            mouseClick(item)
+            tryCompare(bar, "opened", true)
+            mouseClick(fixture.find(bar.contentItem, "speedFast"))
+        }
+        var stored = function () { return fixture.query("SELECT speed FROM robot WHERE sn = ?", [robot.sn])[0].speed }
+        var before = { shown: win.movraSpeed, stored: stored() }
+        verify(before.stored !== 0.6)
+        if (data.kind !== "") {
+            dbLock.hold(fixture.databaseName(), data.kind)
+            tryCompare(dbLock, "held", true, 10000)
+        }
+        choose()
+        if (data.kind === "write" || data.kind === "own") {
+            verify(win.movraMsgBox.visible, "refusal told")
+            compare(win.movraMsgBox.msgContent, "Unable to save the data")
+            compare({ shown: win.movraSpeed, stored: stored() }, before)
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            win.movraMsgBox.visible = false
+            choose()
+        }
+        verify(!win.movraMsgBox.visible)
         compare(win.movraSpeed, 0.6)
-        compare(fixture.query("SELECT speed FROM robot WHERE sn = ?", [robot.sn])[0].speed, 0.6)
+        compare(stored(), 0.6)
     }
 
     function test_playListInOrderThenRepeat_data() {

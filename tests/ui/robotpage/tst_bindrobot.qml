@@ -9,6 +9,7 @@ TestCase {
     when: windowShown
 
     RobotPageFixture { id: fixture }
+    DatabaseLock { id: dbLock }
 
     // Not yet bound to any company.
     RobotSim { id: fresh; sn: "Movra.01.0000000000f1"; password: "secret"; name: "Lobby" }
@@ -37,6 +38,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         fixture.stop()
         tryCompare(fixture, "window", null)
     }
@@ -109,6 +112,35 @@ TestCase {
             return false
         })
         tryCompare(win.gRbts.get(0), "status", "unlocked")
+    }
+
+    // The robot accepts the bind while another program or our own import
+    // holds the write lock: the dialog stays with the failure, the list and
+    // the table as they were; once the lock ends a second OK binds.
+    function test_bindBesideAWriteLock_data() {
+        return [{ tag: "another program writes", kind: "write" }, { tag: "our own import writes", kind: "own" }]
+    }
+
+    function test_bindBesideAWriteLock(data) {
+        fresh.silentCommands = ["get_battery_info"]
+        var dialog = openDialog([], fresh.sn, "secret")
+        dbLock.hold(fixture.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        mouseClick(fixture.find(dialog, "okButton"))
+        tryVerify(function () { return message(dialog) === "Unable to save the data" }, 10000, "told")
+        verify(dialog.visible)
+        verify(!win.busyShow.running)
+        compare(win.gRbts.count, 0)
+        compare(win.movraSn, "")
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        compare(fixture.query("SELECT sn FROM robot"), [])
+
+        mouseClick(fixture.find(dialog, "okButton"))
+        tryCompare(dialog, "visible", false)
+        compare(win.gRbts.count, 1)
+        compare(win.movraSn, fresh.sn)
+        compare(fixture.query("SELECT sn, name FROM robot"), [{ sn: fresh.sn, name: "Lobby" }])
     }
 
     function test_bindingAgainOnlyRenames() {

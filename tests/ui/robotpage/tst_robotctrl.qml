@@ -193,13 +193,14 @@ TestCase {
         verify(!win.movraMsgBox.visible)
     }
 
-    // The control view opens while another program holds the store: it
-    // shows the robot without its stored battery and says so; opened again
-    // once the lock is gone, it reads them without a word.
-    function test_openWhileAnotherProgramLocksTheStore() {
+    // The control view opens while the store cannot be read (the robot
+    // table gone, as in a damaged file): it shows the robot without its
+    // stored battery and says so; opened again once the table is back, it
+    // reads them without a word. Another program's lock no longer keeps it
+    // from reading.
+    function test_openWhileTheStoreCannotBeRead() {
         openCtrl()
-        dbLock.hold(fixture.databaseName())
-        tryCompare(dbLock, "held", true, 30000)
+        fixture.run([["ALTER TABLE robot RENAME TO robot_away"]])
         win.onSwitchPage(1)
         win.onSwitchPage(0)
         tryVerify(function () {
@@ -212,8 +213,7 @@ TestCase {
         verify(part("connectButton").enabled)
         win.movraMsgBox.visible = false
 
-        dbLock.release()
-        tryCompare(dbLock, "held", false, 10000)
+        fixture.run([["ALTER TABLE robot_away RENAME TO robot"]])
         var before = view
         win.onSwitchPage(1)
         win.onSwitchPage(0)

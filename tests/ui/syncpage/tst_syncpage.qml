@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.2
 import MovraTest 1.0
 import "../common"
+import "qrc:/ui/syncpage/SyncQueue.js" as SyncQueue
 
 // The sync page around its items: a start with rows of an earlier run,
 // "Resume" and "Continue", the items' menu ("Sync to other robots ",
@@ -131,10 +132,11 @@ TestCase {
         verify(!notice.visible)
     }
 
-    // Another program holds the store when an item's upload reads its rows:
-    // the item fails instead of waiting for good; resumed once the lock is
-    // gone, its file is uploaded.
-    function test_uploadWhileAnotherProgramLocksTheStore() {
+    // The store cannot be read when an item's upload reads its rows (the
+    // table gone, as in a damaged file): the item fails instead of waiting
+    // for good; resumed once the table is back, its file is uploaded.
+    // Another program's lock no longer keeps the upload from reading.
+    function test_uploadWhileTheStoreCannotBeRead() {
         // Written before the window starts, in a folder of its own.
         var folder = movraApp.createUuid()
         movraApp.createDir(movraPathAdm.getDirTempData(), folder)
@@ -144,13 +146,11 @@ TestCase {
                                   { url: file, remote: movraApp.remoteFileName(file) })])
         page.initSyncPage()
         page.visible = true
-        dbLock.hold(fixture.databaseName())
-        tryCompare(dbLock, "held", true, 30000)
+        fixture.run([["ALTER TABLE sync_list RENAME TO sync_list_away"]])
         page.resumeItem(page.syncingList.get(0).key)
         compare(page.syncingList.get(0).status, "status_sync_failed")
 
-        dbLock.release()
-        tryCompare(dbLock, "held", false, 10000)
+        fixture.run([["ALTER TABLE sync_list_away RENAME TO sync_list"]])
         page.resumeItem(page.syncingList.get(0).key)
         compare(page.syncingList.get(0).status, "status_uploading")
         tryVerify(function () { return store.hasObject(movraApp.remoteFileName(file)) }, 8000, "file uploaded")
@@ -438,6 +438,76 @@ TestCase {
     }
 
     // The quit sequence ends the application right after an item moved on.
+    function test_writeBesideALock_data() {
+        // write(page) stores through the page; retry(page), when the second try differs.
+        var paths = {
+            // The robot picker queues a greeting plan: the items and their rows.
+            queue: {
+                write: function () { fixture.queue(win.movraConstant.sync_type_greet, [robotA.sn]) },
+                retry: function () { fixture.picker.queue() },
+                refusedPicker: true
+            },
+            // The item menu's Delete: its row and entry go.
+            delete: { write: function (page) { page.deleteItem(fixture.finished(robotA.sn, "Maps").key, true) } },
+            // Status changes that the sync writes from the event loop: they
+            // wait for the next flush.
+            "row change": {
+                write: function (page) {
+                    var item = fixture.finished(robotA.sn, "Maps")
+                    page.work._db(function (tx) { SyncQueue.setRowStatus(tx, item, "status_sync_failed") })
+                    wait(0)
+                },
+                retry: function (page) { page.flushRows() },
+                // The entry shows the robot's word at once; its row waits for the next flush.
+                rowsWait: true
+            }
+        }
+        var table = []
+        for (var path in paths) {
+            table.push({ tag: path + ", another program reads", path: paths[path], kind: "read" })
+            table.push({ tag: path + ", another program writes", path: paths[path], kind: "write" })
+            table.push({ tag: path + ", our own import writes", path: paths[path], kind: "own" })
+        }
+        return table
+    }
+
+    // Stored, or refused with the message and the entries and rows as they
+    // were; the second try after the lock stores it.
+    function test_writeBesideALock(data) {
+        var page = startPage([
+            row("Hall", "Maps", robotA.sn, "status_sync_ok"),
+            row("x.mp3", "Music", robotA.sn, "status_sync_failed")
+        ])
+        var state = function () {
+            var shown = function (list) {
+                return fixture.entries(list).map(function (e) { return e.fileName + ":" + e.status })
+            }
+            return { finished: shown(page.finishedList), syncing: shown(page.syncingList),
+                     rows: fixture.rows().map(function (r) { return r.file_name + ":" + r.status }) }
+        }
+        var before = state()
+        var notice = win.movraMsgBox
+        notice.visible = false
+        dbLock.hold(fixture.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        data.path.write(page)
+        if (data.kind !== "read") {
+            tryCompare(notice, "visible", true)
+            compare(notice.msgContent, "Unable to save the data")
+            compare(state().rows, before.rows)
+            if (!data.path.rowsWait)
+                compare(state(), before)
+            if (data.path.refusedPicker)
+                verify(fixture.picker.visible, "picker open for a second try")
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            notice.visible = false
+            ;(data.path.retry || data.path.write)(page)
+        }
+        verify(!notice.visible)
+        tryVerify(function () { return JSON.stringify(state().rows) !== JSON.stringify(before.rows) }, 5000, "stored")
+    }
+
     function test_rowChangesAreWrittenBeforeTheApplicationEnds() {
         var page = startPage()
         var statusAtExit = ""

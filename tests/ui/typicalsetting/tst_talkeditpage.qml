@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import QtQuick.Window 2.12
+import MovraTest 1.0
 import "../main"
 
 // The edit dialog of a local question and answer in the real root window:
@@ -13,6 +14,7 @@ TestCase {
     readonly property string work: movraPathAdm.getDirTempData() + "/qa-edit"
 
     MainWindowHarness { id: harness }
+    DatabaseLock { id: dbLock }
 
     property var win
     property var page
@@ -36,6 +38,8 @@ TestCase {
     }
 
     function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
         harness.stop()
         tryCompare(harness, "window", null)
     }
@@ -146,6 +150,45 @@ TestCase {
         compare(stored("Existing"), [{ name: "Existing", command1: "CHANGED", command2: null, tts1: "Here",
                                        face_image: folder + "/p.bmp" }])
         compare(win.localTalkListModel.count, 1)
+        compare(win.localTalkListModel.get(0).commandList.get(0).command, "CHANGED")
+    }
+
+    // Save of an edit that brings a picture of the kept one's name, while
+    // another program or our own import holds a lock on the store. A reader
+    // keeps nothing from being stored; a write lock refuses it with the tip,
+    // and the row, the kept picture and the list stay as they were until a
+    // second Save once the lock ends.
+    function test_editBesideALock_data() {
+        return [{ tag: "another program reads", kind: "read", stored: true },
+                { tag: "another program writes", kind: "write", stored: false },
+                { tag: "our own import writes", kind: "own", stored: false }]
+    }
+
+    function test_editBesideALock(data) {
+        var folder = movraPathAdm.getDirTalkMedia("userDefined", "Existing")
+        writeBitmap(folder + "/p.bmp", 100)
+        writeBitmap(work + "/p.bmp", 120)
+        harness.run([["UPDATE local_emotions_en SET face_image = ? WHERE name = 'Existing'", [folder + "/p.bmp"]]])
+        win.reloadJson()
+        var d = open(win.localTalkListModel.get(0), false)
+        d.commands.setProperty(0, "text", "CHANGED")
+        d.choosePicture(movraApp.localUrlFilePath(work + "/p.bmp"))
+        dbLock.hold(harness.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        verify(d.save())
+        if (!data.stored) {
+            tryCompare(d, "tip", "Unable to save the data", 5000)
+            verify(dialog() !== null)
+            compare(stored("Existing")[0].command1, "EXISTING")
+            compare(movraApp.fileSize(folder + "/p.bmp"), 100)
+            compare(win.localTalkListModel.get(0).commandList.get(0).command, "EXISTING")
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            verify(d.save())
+        }
+        tryCompare(harness.child("menuPageLoader"), "item", null, 5000)
+        compare(stored("Existing")[0].command1, "CHANGED")
+        compare(movraApp.fileSize(folder + "/p.bmp"), 120)
         compare(win.localTalkListModel.get(0).commandList.get(0).command, "CHANGED")
     }
 

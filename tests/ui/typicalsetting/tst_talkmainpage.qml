@@ -504,6 +504,60 @@ TestCase {
         compare(stored().map(function (row) { return row.name + "|" + row.command1 }), ["Plain|PLAIN"])
     }
 
+    // "Copy to custom area" over a kept entry with a same-named picture while
+    // another program or our own import holds a lock on the store. A reader
+    // keeps nothing from being stored. A writer refuses the store: the kept
+    // row, its picture and the list stay as they were, and a second try once
+    // the lock ends replaces all three.
+    function test_copyOverAnEntryBesideALock_data() {
+        return [{ tag: "another program reads", kind: "read", stored: true },
+                { tag: "another program writes", kind: "write", stored: false },
+                { tag: "our own import writes", kind: "own", stored: false }]
+    }
+
+    function test_copyOverAnEntryBesideALock(data) {
+        var kept = movraPathAdm.getDirTalkMedia("userDefined", "Greeting") + "/hall.png"
+        verify(movraApp.writeFile(kept, "OLDPIC!"))
+        harness.run([["INSERT INTO local_emotions_en (name, face_image, command1, tts1) VALUES (?, ?, ?, ?)",
+                      ["Greeting", kept, "OLD", "Old"]]])
+        win.reloadJson()
+        robotFile([{ name: "Greeting", face: "", image_name: "hall.png", image_url: files.put("hall.png", "NEWPIC!"),
+                     action_list: [], command_list: ["NEW"], tts_list: ["New answer"] }])
+        fetchFromRobot()
+        var copyOver = function () {
+            page.copyOne(0)
+            mouseClick(harness.find(page.warnBox, "okButton"))
+            tryVerify(function () { return !win.busyShow.running }, 10000)
+        }
+        var shown = function () {
+            return names(win.localTalkListModel) + "|" + win.localTalkListModel.get(0).commandList.get(0).command
+        }
+        dbLock.hold(harness.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        copyOver()
+        if (!data.stored) {
+            tryCompare(win.movraMsgBox, "visible", true, 10000)
+            compare(win.movraMsgBox.msgContent, "Copy failed")
+            compare(stored(), [{ name: "Greeting", command1: "OLD", face_image: kept }])
+            compare(movraApp.readFile(kept), "OLDPIC!")
+            compare(shown(), "Greeting|OLD")
+        }
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
+        if (!data.stored) {
+            win.movraMsgBox.visible = false
+            copyOver()
+        }
+        tryVerify(function () { return stored().length === 1 && stored()[0].command1 === "NEW" }, 5000)
+        compare(stored()[0].face_image, kept)
+        compare(movraApp.readFile(kept), "NEWPIC!")
+        compare(shown(), "Greeting|NEW")
+        // What the next start reads.
+        win.reloadJson()
+        tryCompare(win.localTalkListModel, "count", 1, 5000)
+        compare(shown(), "Greeting|NEW")
+    }
+
     function test_fetchEndsWithTheRobotsWord_data() {
         return [
             { tag: "refused connection", lockedBy: true, text: "Unable to connect the robot" },

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtTest 1.2
 import QtQuick.LocalStorage 2.0
+import MovraTest 1.0
 import "qrc:/ui/common"
 import "qrc:/ui/common/LocalDatabase.js" as LocalDatabase
 import "qrc:/ui/common/MainWindow.js" as MainWindow
@@ -24,8 +25,18 @@ TestCase {
         property ListModel adListModel: ListModel {}
         property ListModel listModelTimer: ListModel {}
         property alias conflictMsgBox: conflictBox
+        property alias movraMsgBox: msgBox
         MsgBox { id: conflictBox }
+        MsgBox { id: msgBox }
+        function _showMessage(box, title, text) {
+            box.msgTitle = title
+            box.msgContent = text
+            box.visible = true
+        }
     }
+
+    DatabaseLock { id: dbLock }
+    property string databaseName
 
     ListModel { id: timerAdverts }
 
@@ -48,12 +59,27 @@ TestCase {
     }
 
     function init() {
-        mainWindow.localStorage = LocalDatabase.openDatabase(LocalStorage, "scratch_" + movraApp.createUuid(), "test")
+        // The application's own database, which its Q&A import also writes
+        // (see test_writeBesideALock), emptied of what these pages store.
+        var version = movraDBAdm.databaseVersion()
+        databaseName = LocalDatabase.databaseName(version)
+        mainWindow.localStorage = LocalDatabase.openDatabase(LocalStorage, databaseName, version)
         LocalDatabase.createTables(mainWindow.localStorage, "en", "mode_loop_normal", movraApp.createUuid())
+        LocalDatabase.atomicTransaction(mainWindow.localStorage, function (tx) {
+            ["greet_list", "function_settings", "ad_list", "ad_display_list", "timer_settings"].forEach(function (table) {
+                tx.executeSql("DELETE FROM " + table)
+            })
+        })
         LocalDatabase.insertDefaultRows(mainWindow.localStorage, "Hello, $name$. Welcome to here!")
         reload()
         timerAdverts.clear()
         conflictBox.visible = false
+        msgBox.visible = false
+    }
+
+    function cleanup() {
+        dbLock.release()
+        tryCompare(dbLock, "held", false, 10000)
     }
 
     // What a restart shows: the models rebuilt from the rows.
@@ -466,5 +492,157 @@ TestCase {
         compare(conflictBox.msgTitle, "Command conflicted")
         compare(conflictBox.msgContent, "The QAs are not synchronized:\nHours(open when )\nWay(a b c d e )\n")
         compare([conflictBox.container.width, conflictBox.container.height], [450, 155])
+    }
+
+    // --- Every write of the pages beside a lock --------------------------------
+
+    function adShape() {
+        var shape = []
+        for (var a = 0; a < mainWindow.adListModel.count; ++a) {
+            var ad = mainWindow.adListModel.get(a)
+            var files = []
+            for (var d = 0; d < ad.displayList.count; ++d)
+                files.push(ad.displayList.get(d).tts + "|" + ad.displayList.get(d).fileUrl)
+            shape.push({ id: ad.id, name: ad.name, latelySync: ad.latelySync, display: files })
+        }
+        return shape
+    }
+
+    function timerShape() {
+        var shape = []
+        for (var t = 0; t < mainWindow.listModelTimer.count; ++t) {
+            var timer = mainWindow.listModelTimer.get(t)
+            var names = []
+            for (var p = 0; p < timer.playList.count; ++p)
+                names.push(timer.playList.get(p).name)
+            shape.push({ id: timer.id, type: timer.type, start: timer.startTime, end: timer.endTime, play: names })
+        }
+        return shape
+    }
+
+    // What the pages show and what the store holds.
+    function shown() {
+        return { greets: greetShape(), ads: adShape(), timers: timerShape() }
+    }
+
+    function stored() {
+        var tables = ["greet_list", "function_settings", "ad_list", "ad_display_list", "timer_settings"]
+        return tables.map(function (table) { return JSON.stringify(rows("SELECT * FROM " + table + " ORDER BY id")) })
+    }
+
+    function test_writeBesideALock_data() {
+        var k = movraConstant
+        // prepare() makes the state before and returns the write; refused: what the write returns then.
+        var paths = {
+            "greeting plan chosen": { refused: false, prepare: function () {
+                Func.saveScheme(21, 0, "mode_add", [say("one")])
+                Func.saveScheme(21, 2, "mode_add", [say("two")])
+                // The detail page shows the choice once stored.
+                return function () {
+                    var done = Func.updateDBSetScheme(21, 2)
+                    if (done)
+                        Func.findGreetItem(21).setScheme = 2
+                    return done
+                }
+            } },
+            "greeting category": { refused: false, prepare: function () {
+                Func.saveScheme(21, 0, "mode_add", [say("one")])
+                return function () {
+                    var done = Func.updateDBGreetType(21, 20)
+                    if (done)
+                        Func.findGreetItem(21).greetType = 20
+                    return done
+                }
+            } },
+            "greeting deleted": { refused: false, prepare: function () {
+                Func.saveScheme(21, 0, "mode_add", [say("one")])
+                Func.saveScheme(20, 0, "mode_add", [say("two")])
+                return function () { return Func.deleteGreetModel(2) }
+            } },
+            "plan deleted": { refused: false, prepare: function () {
+                Func.saveScheme(21, 0, "mode_add", [say("one")])
+                Func.saveScheme(21, 2, "mode_add", [say("two")])
+                return function () { return Func.deleteSchemeModel(21, 1) }
+            } },
+            "plan saved": { refused: "", prepare: function () {
+                Func.saveScheme(21, 0, "mode_add", [say("one")])
+                return function () { return Func.saveScheme(21, 1, "mode_edit", [say("edited")]) }
+            } },
+            "new greeting": { refused: "", prepare: function () {
+                return function () { return Func.saveScheme(21, 0, "mode_add", [say("one")]) }
+            } },
+            "greeting free time": { refused: false, prepare: function () {
+                return function () { return Func.saveGreetFreeTime(45) }
+            } },
+            "new advert": { refused: null, prepare: function () {
+                var spoken = { type: k.display_type_imagetxt, tts: "hi", fileUrl: "", imageTime: 0, imageValid: true }
+                return function () { return Func.saveAdvert("", "Fresh", [spoken]) }
+            } },
+            "advert renamed": { refused: null, prepare: function () {
+                var ad = Func.saveAdvert("", "Old", [])
+                Func.saveTimer("", k.timer_ad, hm(8, 0), hm(9, 0), 1, ["Old"])
+                return function () { return Func.saveAdvert(ad.id, "New", []) }
+            } },
+            "advert deleted": { refused: [], prepare: function () {
+                Func.saveAdvert("", "Free", [])
+                return function () { return Func.deleteAdverts(["Free"]) }
+            } },
+            "advert synced": { refused: undefined, prepare: function () {
+                ["A", "B"].forEach(function (name) { Func.saveAdvert("", name, []) })
+                return function () { return Func.updateAdSyncStatus("B") }
+            } },
+            "timer adverts synced": { refused: undefined, prepare: function () {
+                ["A", "B"].forEach(function (name) { Func.saveAdvert("", name, []) })
+                return function () { return Func.updateTimerAdSyncStatus(["A"]) }
+            } },
+            "new timer": { refused: -1, prepare: function () {
+                Func.saveAdvert("", "A", [])
+                return function () { return Func.saveTimer("", k.timer_ad, hm(8, 0), hm(9, 0), 1, ["A"]) }
+            } },
+            "timer edited": { refused: -1, prepare: function () {
+                Func.saveAdvert("", "A", [])
+                var at = Func.saveTimer("", k.timer_ad, hm(8, 0), hm(9, 0), 1, ["A"])
+                var id = mainWindow.listModelTimer.get(at).id
+                return function () { return Func.saveTimer(id, k.timer_ad, hm(10, 0), hm(11, 0), 1, []) }
+            } },
+            "timer deleted": { refused: false, prepare: function () {
+                var at = Func.saveTimer("", k.timer_charge, hm(8, 0), hm(9, 0), 1, [])
+                var id = mainWindow.listModelTimer.get(at).id
+                return function () { return Func.deleteTimer(id) }
+            } }
+        }
+        var table = []
+        for (var path in paths) {
+            table.push({ tag: path + ", another program reads", path: paths[path], kind: "read" })
+            table.push({ tag: path + ", another program writes", path: paths[path], kind: "write" })
+            table.push({ tag: path + ", our own import writes", path: paths[path], kind: "own" })
+        }
+        return table
+    }
+
+    // Stored and shown, or refused with the message and nothing changed; a
+    // second try after the lock works; a restart shows the same.
+    function test_writeBesideALock(data) {
+        var write = data.path.prepare()
+        var before = { shown: shown(), stored: stored() }
+        dbLock.hold(databaseName, data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        var result = write()
+        if (data.kind !== "read") {
+            verify(msgBox.visible, "refusal told")
+            compare(msgBox.msgContent, "Unable to save the data")
+            compare(result, data.path.refused)
+            compare(shown(), before.shown)
+            compare(stored(), before.stored)
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            msgBox.visible = false
+            write()
+        }
+        verify(!msgBox.visible, "stored without a message")
+        verify(JSON.stringify(stored()) !== JSON.stringify(before.stored), "rows changed")
+        var after = shown()
+        reload()
+        compare(shown(), after)
     }
 }

@@ -608,6 +608,39 @@ TestCase {
         compare(storedRows(robot.sn).length, 3)
     }
 
+    function test_loadBesideALock_data() {
+        return [{ tag: "another program reads", kind: "read" }, { tag: "another program writes", kind: "write" },
+                { tag: "our own import writes", kind: "own" }]
+    }
+
+    // A load the store refuses ends with its message and the stored copy
+    // shown as it was; the next load stores and shows the robot's users.
+    function test_loadBesideALock(data) {
+        robot.users = manyUsers(3)
+        openPage([{ sn: robot.sn, key: "old", name: "Old", status: 3 }])
+        tryCompare(content().userList, "count", 1)
+        var before = { shown: shownNames(), stored: storedRows(robot.sn) }
+        dbLock.hold(fixture.databaseName(), data.kind)
+        tryCompare(dbLock, "held", true, 10000)
+        load()
+        if (data.kind !== "read") {
+            tryCompare(win.movraMsgBox, "visible", true)
+            compare(win.movraMsgBox.msgContent, "Load failed")
+            verify(!win.busyShow.running)
+            tryCompare(content().userList, "count", 1)
+            compare({ shown: shownNames(), stored: storedRows(robot.sn) }, before)
+            waitForRelease()
+            dbLock.release()
+            tryCompare(dbLock, "held", false, 10000)
+            win.movraMsgBox.visible = false
+            load()
+        }
+        tryCompare(win.busyShow, "running", false)
+        verify(!win.movraMsgBox.visible)
+        tryCompare(content().userList, "count", 3)
+        compare(storedRows(robot.sn).length, 3)
+    }
+
     function lockDatabase() {
         dbLock.hold(fixture.databaseName())
         tryCompare(dbLock, "held", true, 10000)
@@ -648,17 +681,20 @@ TestCase {
         compare(storedRows(robot.sn)[0].name, "Anna")
     }
 
-    // Opening while the store is locked says so instead of "No users"; a
-    // second try reads the stored users.
-    function test_openWhileAnotherProgramLocksTheStore() {
-        openPage([{ sn: robot.sn, key: "7", name: "Ann", status: 3 }], lockDatabase)
+    // Opening while the store cannot be read (its table gone, as in a damaged
+    // file) says so instead of "No users"; a second try reads the stored
+    // users. Another program's lock no longer keeps the page from reading.
+    function test_openWhileTheStoreCannotBeRead() {
+        openPage([{ sn: robot.sn, key: "7", name: "Ann", status: 3 }], function () {
+            fixture.run([["ALTER TABLE rbt_user RENAME TO rbt_user_away"]])
+        })
         tryCompare(win.movraMsgBox, "visible", true)
         compare(win.movraMsgBox.msgTitle, "Users")
         compare(win.movraMsgBox.msgContent, "Unable to read the data")
         compare(part("noUsersText").text, "Unable to read the data")
         verify(!heard("get_all_users"))
 
-        unlockDatabase()
+        fixture.run([["ALTER TABLE rbt_user_away RENAME TO rbt_user"]])
         win.movraMsgBox.visible = false
         mouseClick(part("noUsersLoad"))
         tryCompare(content().userList, "count", 1)
