@@ -136,11 +136,12 @@ void TestFaceFiles::test_unlistedFacesLeave()
 
 void TestFaceFiles::test_noFaceTakesTheLastFreeSpace()
 {
-    const qint64 free = QStorageInfo(m_dir->path()).bytesAvailable();
-    QVERIFY(free > 0);
+    const QStorageInfo storage(m_dir->path());
+    QVERIFY(storage.bytesAvailable() > 0);
     QVERIFY(FaceFiles(FaceFiles::maxTotalBytes, 0).roomFor(m_dir->path(), faceBytes));
-    // As if the disk kept less than the room faces leave.
-    QVERIFY(!FaceFiles(FaceFiles::maxTotalBytes, free).roomFor(m_dir->path(), faceBytes));
+    // As if the disk kept less than the room faces leave: never more is free
+    // than the disk holds, whatever other programs remove meanwhile.
+    QVERIFY(!FaceFiles(FaceFiles::maxTotalBytes, storage.bytesTotal()).roomFor(m_dir->path(), faceBytes));
 }
 
 QTEST_GUILESS_MAIN(TestFaceFiles)

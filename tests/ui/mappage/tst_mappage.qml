@@ -511,7 +511,7 @@ TestCase {
         var seen = turns.count
         tryVerify(function () { return turns.count > seen + 5 }, 5000)
         turns.stop()
-        verify(turns.longest < 100, "the window stood still for " + turns.longest + " ms")
+        verify(turns.longest <= stallMeter.boundMs, "the window stood still for " + turns.longest + " ms")
     }
 
     // The raw map's digest and copies (100 MB here) are made while the
@@ -527,7 +527,7 @@ TestCase {
         var seen = turns.count
         tryVerify(function () { return turns.count > seen + 5 }, 5000)
         turns.stop()
-        verify(turns.longest < 100, "the window stood still for " + turns.longest + " ms")
+        verify(turns.longest <= stallMeter.boundMs, "the window stood still for " + turns.longest + " ms")
         compare(rows("mapExtraInfo", "office")[0].mapMd5.length, 32)
     }
 
