@@ -269,9 +269,12 @@ TestCase {
         store.delay = data.seeded ? 0 : 2000
         fixture.queueFiles(paths, [robotA.sn])
         tryCompare(fixture.picker, "visible", false)
-        if (data.seeded)
+        if (data.seeded) {
             tryVerify(function () { return statusesOf(robotA.sn).indexOf("status_syncing") >= 0 }, 8000, "one syncing")
-        else
+            // The item shows as syncing while its request may still be on its
+            // way: one that reached a robot gone since would count as sent to it.
+            tryVerify(function () { return heard(commandsA, "request_transport") }, 5000, "request arrived")
+        } else
             waitStatus(robotA.sn, "Music", "status_uploading", 8000)
         sendErrors.clear()
         robotA.goOffline()
