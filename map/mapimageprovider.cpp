@@ -1,12 +1,16 @@
 #include "mapimageprovider.h"
 
+#include "boundedreply.h"
 #include "mapconfig.h"
 #include "pngrows.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickTextureFactory>
 #include <QUrl>
 
@@ -67,22 +71,20 @@ QImage scaledWhileRead(PngRowReader &reader, const QSize &out, const std::atomic
     return copy;
 }
 
-// One display image's way: decoded on the provider's pool.
+// One display image's way: fetched when remote (on the image loader's
+// thread, where this object lives), then decoded on the provider's pool.
 class MapImageResponse : public QQuickImageResponse
 {
 public:
-    MapImageResponse(const QString &path, const QSize &requestedSize, QThreadPool *decoders)
+    MapImageResponse(const QUrl &url, const QSize &requestedSize, QThreadPool *decoders)
+        : m_requestedSize(requestedSize)
+        , m_decoders(decoders)
     {
-        decoders->start([this, path, requestedSize] {
-            QString error;
-            const QImage image = MapImageProvider::copy(path, requestedSize, &error, &m_cancelled);
-            {
-                QMutexLocker lock(&m_mutex);
-                m_image = image;
-                m_error = error;
-            }
-            emit finished();
-        });
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            fetch(url);
+        else
+            startDecoding(QByteArray(), url.isLocalFile() ? url.toLocalFile() : url.toString());
     }
 
     QQuickTextureFactory *textureFactory() const override
@@ -101,6 +103,60 @@ public:
     void cancel() override { m_cancelled = true; }
 
 private:
+    // A robot's map: its bytes up to the bound on pictures from outside.
+    void fetch(const QUrl &url)
+    {
+        auto *manager = new QNetworkAccessManager(this);
+        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkRequest request(url);
+        request.setTransferTimeout(MapImageProvider::fetchTimeoutMs);
+        BoundedReply::prepare(&request);
+        QNetworkReply *reply = manager->get(request);
+        new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", BoundedReply::maxPictureMs,
+                         "maxPictureMs");
+        connect(reply, &QNetworkReply::finished, this, [this, reply] {
+            reply->deleteLater();
+            BoundedReply *bounded = BoundedReply::of(reply);
+            bounded->drain();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (bounded->refused() || reply->error() != QNetworkReply::NoError || status >= 300) {
+                finish(QImage(), bounded->refused() ? bounded->errorString() : reply->errorString());
+                return;
+            }
+            startDecoding(bounded->body(), QString());
+        });
+    }
+
+    // From the bytes, or from the file when there are none.
+    void startDecoding(const QByteArray &bytes, const QString &path)
+    {
+        m_decoders->start([this, bytes, path] {
+            QString error;
+            QImage image;
+            if (path.isEmpty()) {
+                QBuffer buffer;
+                buffer.setData(bytes);
+                buffer.open(QIODevice::ReadOnly);
+                image = MapImageProvider::copy(&buffer, m_requestedSize, &error, &m_cancelled, true);
+            } else {
+                image = MapImageProvider::copy(path, m_requestedSize, &error, &m_cancelled);
+            }
+            finish(image, error);
+        });
+    }
+
+    void finish(const QImage &image, const QString &error)
+    {
+        {
+            QMutexLocker lock(&m_mutex);
+            m_image = image;
+            m_error = error;
+        }
+        emit finished();
+    }
+
+    const QSize m_requestedSize;
+    QThreadPool *m_decoders;
     std::atomic<bool> m_cancelled {false};
     mutable QMutex m_mutex;
     QImage         m_image;
@@ -122,8 +178,7 @@ MapImageProvider::~MapImageProvider()
 
 QQuickImageResponse *MapImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
-    const QUrl url(QUrl::fromPercentEncoding(id.toUtf8()));
-    return new MapImageResponse(url.isLocalFile() ? url.toLocalFile() : url.toString(), requestedSize, &m_decoders);
+    return new MapImageResponse(QUrl(QUrl::fromPercentEncoding(id.toUtf8())), requestedSize, &m_decoders);
 }
 
 QSize MapImageProvider::copySize(const QSize &picture, const QSize &requested)
@@ -147,23 +202,31 @@ QImage MapImageProvider::copy(const QString &path, const QSize &requested, QStri
         qCWarning(lcMapImage) << "copy: cannot open the display image:" << *error;
         return QImage();
     }
+    return copy(&file, requested, error, cancelled);
+}
+
+QImage MapImageProvider::copy(QIODevice *device, const QSize &requested, QString *error,
+                              const std::atomic<bool> *cancelled, bool fetched)
+{
     const auto refuse = [error](const QString &why) {
         *error = why;
         qCWarning(lcMapImage) << "copy: display image refused:" << why;
         return QImage();
     };
-    PngRowReader rows(&file);
+    PngRowReader rows(device);
     QImageReader whole;
     if (!rows.isValid()) {
         // The PNG reader may have read an interlaced picture's head.
-        file.seek(0);
-        whole.setDevice(&file);
+        device->seek(0);
+        whole.setDevice(device);
     }
     const QSize picture = rows.isValid() ? rows.size() : whole.size();
     if (!picture.isValid())
         return refuse(whole.errorString());
     if (picture.width() > MapConfig::maxSide || picture.height() > MapConfig::maxSide)
         return refuse(QStringLiteral("A side passes maxSide of %1").arg(MapConfig::maxSide));
+    if (fetched && !rows.isValid() && qint64(picture.width()) * picture.height() > maxWholePixels)
+        return refuse(QStringLiteral("A fetched picture decoded whole passes maxWholePixels of %1").arg(maxWholePixels));
     const QSize size = copySize(picture, requested);
     if (rows.isValid()) {
         const QImage image = scaledWhileRead(rows, size, cancelled);

@@ -7,7 +7,8 @@
 #include <atomic>
 
 // The maps' display images for Image items, as "image://mapimage/" + the
-// percent-encoded local path: a copy no larger than the screen needs
+// percent-encoded local path, or http(s) URL of a robot's map (fetched up to
+// the bound on pictures from outside): a copy no larger than the screen needs
 // (maxCopySide, and within the size asked for), decoded on threads of its
 // own, never on the GUI thread. A PNG is scaled while it is read, a row at a
 // time, so a map of 16384 x 16384 costs the copy and a few rows instead of a
@@ -26,6 +27,12 @@ public:
     // Two maps load at once (a list of cards and the view): each holds at
     // most one copy.
     static constexpr int decoderThreads = 2;
+    // A storage host that stops sending must not leave a map loading for ever.
+    static constexpr int fetchTimeoutMs = 30000;
+    // A fetched picture that is not read a row at a time (other formats,
+    // interlaced PNGs) is decoded whole: no more pixels than a full copy, as
+    // the bound on pictures from outside held it before.
+    static constexpr qint64 maxWholePixels = qint64(maxCopySide) * maxCopySide;
 
     MapImageProvider();
     ~MapImageProvider() override;
@@ -43,6 +50,10 @@ public:
     // shows it).
     static QImage copy(const QString &path, const QSize &requested, QString *error,
                        const std::atomic<bool> *cancelled = nullptr);
+    // The same from an open, seekable device; a fetched picture decoded
+    // whole is held to maxWholePixels.
+    static QImage copy(QIODevice *device, const QSize &requested, QString *error,
+                       const std::atomic<bool> *cancelled = nullptr, bool fetched = false);
 
 private:
     QThreadPool m_decoders;

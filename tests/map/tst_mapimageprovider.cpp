@@ -1,5 +1,6 @@
 #include "mapimageprovider.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -18,6 +19,7 @@ private slots:
     void refused_data();
     void refused();
     void cancelledCopyStopsUnread();
+    void fetchedPictureDecodedWholeIsBounded();
 
 private:
     QTemporaryDir m_dir;
@@ -126,6 +128,25 @@ void TestMapImageProvider::cancelledCopyStopsUnread()
     QString error;
     QVERIFY(MapImageProvider::copy(path, QSize(), &error, &cancelled).isNull());
     QVERIFY(error.isEmpty());
+}
+
+// A robot's picture that is not read a row at a time is decoded whole: past
+// the pixels of a full copy it is refused unread, while a map's own file of
+// the same size still shows.
+void TestMapImageProvider::fetchedPictureDecodedWholeIsBounded()
+{
+    const QSize picture(8192, int(MapImageProvider::maxWholePixels / 8192) + 1);
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    QVERIFY(out.open(QIODevice::WriteOnly) && halves(picture, QImage::Format_RGB32).save(&out, "JPG"));
+    QBuffer in(&bytes);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QString error;
+    QVERIFY2(!MapImageProvider::copy(&in, QSize(), &error).isNull(), qPrintable(error));
+    in.seek(0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("display image refused"));
+    QVERIFY(MapImageProvider::copy(&in, QSize(), &error, nullptr, true).isNull());
+    QVERIFY(error.contains("maxWholePixels"));
 }
 
 QTEST_GUILESS_MAIN(TestMapImageProvider)

@@ -165,3 +165,10 @@ function previewSize(width, height, maxWidth, maxHeight) {
 function outsidePicture(source) {
     return source ? "image://picture/" + encodeURIComponent(source) : ""
 }
+
+// An Image source for a map's display image (a local file URL, or a robot's
+// http(s) URL): a copy no larger than a screen needs, decoded off the GUI
+// thread by the map image provider. Empty stays empty.
+function mapPicture(url) {
+    return url ? "image://mapimage/" + encodeURIComponent(url) : ""
+}

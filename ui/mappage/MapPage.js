@@ -3,6 +3,7 @@
 // it (gOrdLocModel, gMarkNodes, gMapViewModel, localStorage...).
 .import "../common/Texts.js" as Texts
 .import "../common/LocalDatabase.js" as LocalDatabase
+.import "../common/Widgets.js" as Widgets
 .import "MapView.js" as MapView
 .import "MapEditor.js" as MapEditor
 
@@ -15,11 +16,9 @@ var notInRoutine = "Not_in_routine"
 // Component.Ready: the enumeration is not reachable from a script file.
 var componentReady = 1
 
-// An Image source for a map's display image (a local path): a copy at the
-// size a screen needs, decoded off the GUI thread by the map image provider.
-// Empty stays empty.
+// An Image source for a map's display image (a local path). Empty stays empty.
 function displayPicture(path) {
-    return path ? "image://mapimage/" + encodeURIComponent(movraApp.localUrlFilePath(path)) : ""
+    return path ? Widgets.mapPicture(movraApp.localUrlFilePath(path)) : ""
 }
 
 // --- Lists that come as arrays or as list models -------------------------

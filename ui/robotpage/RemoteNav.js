@@ -39,6 +39,17 @@ function marksFromPoints(points, newId) {
     })
 }
 
+// The display image's own size: as the robot reports it (display_w and
+// display_h), which the shown copy of a large map is smaller than; the
+// shown size when the report has none.
+function pictureSize(model, shown) {
+    var width = Number(model.display_w)
+    var height = Number(model.display_h)
+    if (isFinite(width) && isFinite(height) && width > 0 && height > 0)
+        return { width: width, height: height }
+    return shown
+}
+
 function hasLocation(model, noLocation) {
     return Number(model.display_x) !== noLocation || Number(model.display_y) !== noLocation
 }

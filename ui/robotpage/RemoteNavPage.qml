@@ -60,8 +60,10 @@ Window {
     function _mapChecked(present) {
         if (present) {
             mapTimer.start()
-            // The robot's picture: bounded in bytes and declared pixels.
-            mapImage.source = Widgets.outsidePicture(model.map_modify)
+            // The robot's picture, bounded in bytes, shown as the map editor
+            // shows its maps: a copy a screen needs, decoded off the GUI
+            // thread, so a map as large as the import takes shows too.
+            mapImage.source = Widgets.mapPicture(model.map_modify)
         } else {
             _noMap()
         }
@@ -302,8 +304,11 @@ Window {
                     root._noMap()
             }
 
-            readonly property real ratioX: sourceSize.width > 0 ? paintedWidth / sourceSize.width : 1
-            readonly property real ratioY: sourceSize.height > 0 ? paintedHeight / sourceSize.height : 1
+            // The robot's coordinates are in the picture's own pixels, not
+            // in the copy's.
+            readonly property var pictureSize: RemoteNav.pictureSize(root.model, sourceSize)
+            readonly property real ratioX: sourceSize.width > 0 ? paintedWidth / pictureSize.width : 1
+            readonly property real ratioY: sourceSize.height > 0 ? paintedHeight / pictureSize.height : 1
 
             // The painted picture, which the markers' coordinates refer to.
             Item {

@@ -438,11 +438,47 @@ TestCase {
             compare(markerOf(nav, "Reception"), null)
     }
 
+    // A map as large as the import takes showed "No map available.": the
+    // window shows a copy bounded as the map editor's, and the robot and the
+    // locations keep their places on the picture, in its own pixels.
+    function test_robotOnALargeMap_data() {
+        return [{ tag: "800 x 800", side: 800 }, { tag: "8192 x 8192", side: 8192 }]
+    }
+
+    function test_robotOnALargeMap(data) {
+        store.seedFile("office.png", hostile.writePngBomb("office.png", data.side, data.side))
+        var map = JSON.parse(JSON.stringify(smallMap))
+        map.display_w = data.side
+        map.display_h = data.side
+        map.map_modify_url = movraApp.getRemoteUrl("office.png")
+        robot.map = map
+        robot.position = { map_x: 0, map_y: 0, map_theta: 0, display_x: data.side / 4, display_y: data.side * 3 / 4,
+                           display_theta: 0 }
+        var nav = openNavigation()
+        var image = fixture.find(nav.contentItem, "mapImage")
+        tryCompare(image, "status", Image.Ready, 60000)
+        verify(!fixture.find(nav.contentItem, "noMapText").visible)
+        verify(image.sourceSize.width <= 4096 && image.sourceSize.height <= 4096,
+               "decoded at " + image.sourceSize.width + " x " + image.sourceSize.height)
+        var points = markPoints()
+        points[0].display_x = data.side * 3 / 4
+        points[0].display_y = data.side / 8
+        nav.showMarks(points)
+        var layer = fixture.find(nav.contentItem, "markerLayer")
+        verify(layer.width > 0 && layer.height > 0)
+        var robotNode = fixture.find(nav.contentItem, "robotNode")
+        fuzzyCompare((robotNode.x + robotNode.width / 2) / layer.width, 0.25, 0.001)
+        fuzzyCompare((robotNode.y + robotNode.height / 2) / layer.height, 0.75, 0.001)
+        var reception = markerOf(nav, "Reception")
+        fuzzyCompare((reception.x + reception.width / 2) / layer.width, 0.75, 0.001)
+        fuzzyCompare((reception.y + reception.height / 2) / layer.height, 0.125, 0.001)
+    }
+
     // The robot's display map comes from outside: one that declares more
-    // pixels than a picture may have is refused unread, as a map that does
-    // not load.
+    // pixels than a map may have is refused unread, as a map that does not
+    // load.
     function test_mapDeclaringTooManyPixelsIsNotShown() {
-        store.seedFile("office.png", hostile.writePngBomb("office.png", 8000, 8000))
+        store.seedFile("office.png", hostile.writePngBomb("office.png", 20000, 20000))
         var map = JSON.parse(JSON.stringify(smallMap))
         map.map_modify_url = movraApp.getRemoteUrl("office.png")
         robot.map = map
