@@ -1,6 +1,6 @@
 #include "boundedimageprovider.h"
 
-#include "boundedreply.h"
+#include "picturefetch.h"
 #include "pictureprogress.h"
 
 #include <QBuffer>
@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QMutex>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQuickTextureFactory>
 #include <QRunnable>
@@ -19,9 +18,6 @@ Q_LOGGING_CATEGORY(lcPicture, "movra.picture")
 const QString BoundedImageProvider::providerId = QStringLiteral("picture");
 
 namespace {
-
-// A server that stops sending must not leave a picture loading for ever.
-constexpr int fetchTimeoutMs = 30000;
 
 // A camera's JPEG has a dozen segments before its first scan (EXIF, the
 // parts of a colour profile, tables); a thousand is far past any real one and
@@ -141,30 +137,17 @@ public:
 private:
     void fetch(const QUrl &url, const QString &source, const QPointer<PictureProgress> &progress)
     {
-        auto *manager = new QNetworkAccessManager(this);
-        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkRequest request(url);
-        request.setTransferTimeout(fetchTimeoutMs);
-        BoundedReply::prepare(&request);
-        QNetworkReply *reply = manager->get(request);
-        new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", BoundedReply::maxPictureMs,
-                         "maxPictureMs");
+        QNetworkReply *reply = PictureFetch::start(this, url, [this](const QByteArray &body, const QString &error) {
+            if (error.isEmpty())
+                startDecoding(body, QString());
+            else
+                finish(QImage(), error);
+        });
         if (progress) {
             PictureProgress *told = progress;
             connect(reply, &QNetworkReply::downloadProgress, this,
                     [told, source](qint64 received, qint64 total) { told->tell(source, received, total); });
         }
-        connect(reply, &QNetworkReply::finished, this, [this, reply] {
-            reply->deleteLater();
-            BoundedReply *bounded = BoundedReply::of(reply);
-            bounded->drain();
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (bounded->refused() || reply->error() != QNetworkReply::NoError || status >= 300) {
-                finish(QImage(), bounded->refused() ? bounded->errorString() : reply->errorString());
-                return;
-            }
-            startDecoding(bounded->body(), QString());
-        });
     }
 
     // From the bytes, or from the file when there are none.

@@ -1,7 +1,7 @@
 #include "mapimageprovider.h"
 
-#include "boundedreply.h"
 #include "mapconfig.h"
+#include "picturefetch.h"
 #include "pngrows.h"
 
 #include <QBuffer>
@@ -9,8 +9,6 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QMutex>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QQuickTextureFactory>
 #include <QUrl>
 
@@ -106,24 +104,11 @@ private:
     // A robot's map: its bytes up to the bound on pictures from outside.
     void fetch(const QUrl &url)
     {
-        auto *manager = new QNetworkAccessManager(this);
-        manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-        QNetworkRequest request(url);
-        request.setTransferTimeout(MapImageProvider::fetchTimeoutMs);
-        BoundedReply::prepare(&request);
-        QNetworkReply *reply = manager->get(request);
-        new BoundedReply(reply, BoundedReply::maxPictureBytes, "maxPictureBytes", BoundedReply::maxPictureMs,
-                         "maxPictureMs");
-        connect(reply, &QNetworkReply::finished, this, [this, reply] {
-            reply->deleteLater();
-            BoundedReply *bounded = BoundedReply::of(reply);
-            bounded->drain();
-            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (bounded->refused() || reply->error() != QNetworkReply::NoError || status >= 300) {
-                finish(QImage(), bounded->refused() ? bounded->errorString() : reply->errorString());
-                return;
-            }
-            startDecoding(bounded->body(), QString());
+        PictureFetch::start(this, url, [this](const QByteArray &body, const QString &error) {
+            if (error.isEmpty())
+                startDecoding(body, QString());
+            else
+                finish(QImage(), error);
         });
     }
 

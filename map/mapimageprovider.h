@@ -27,8 +27,6 @@ public:
     // Two maps load at once (a list of cards and the view): each holds at
     // most one copy.
     static constexpr int decoderThreads = 2;
-    // A storage host that stops sending must not leave a map loading for ever.
-    static constexpr int fetchTimeoutMs = 30000;
     // A fetched picture that is not read a row at a time (other formats,
     // interlaced PNGs) is decoded whole: no more pixels than a full copy, as
     // the bound on pictures from outside held it before.

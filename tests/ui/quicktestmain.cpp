@@ -43,9 +43,10 @@ bool isFault(const QString &warning)
     static const QRegularExpression pattern(QStringLiteral(
         "TypeError|ReferenceError|Unable to assign|Binding loop|is not a function|Cannot read property"
         "|^(qrc:/|file:///)\\S+\\.(qml|js):\\d+"));
-    // An image item's own report of a picture refused past its bound, as the
-    // product means to log it.
-    static const QRegularExpression refusal(QStringLiteral("QML Image: Decoding the picture would hold more than \\d+ bytes$"));
+    // An image item's own report of a picture (or a map) refused past its
+    // bound, as the product means to log it.
+    static const QRegularExpression refusal(QStringLiteral(
+        "QML Image: (Decoding the picture would hold more than \\d+ bytes|A side passes maxSide of \\d+)$"));
     return pattern.match(warning).hasMatch() && !refusal.match(warning).hasMatch();
 }
 
