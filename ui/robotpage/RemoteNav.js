@@ -39,13 +39,18 @@ function marksFromPoints(points, newId) {
     })
 }
 
-// The display image's own size: as the robot reports it (display_w and
-// display_h), which the shown copy of a large map is smaller than; the
-// shown size when the report has none.
+// The map image provider's copy bound (MapImageProvider::maxCopySide): a
+// shown picture with a side this long may be a smaller copy.
+var copySide = 4096
+
+// The display image's own size, which the robot's coordinates are in: the
+// shown size while it is below the copy bound (the copy is the picture);
+// past it, as the robot reports it (display_w and display_h), when it does.
 function pictureSize(model, shown) {
     var width = Number(model.display_w)
     var height = Number(model.display_h)
-    if (isFinite(width) && isFinite(height) && width > 0 && height > 0)
+    var reported = isFinite(width) && isFinite(height) && width > 0 && height > 0
+    if (reported && (shown.width >= copySide || shown.height >= copySide))
         return { width: width, height: height }
     return shown
 }

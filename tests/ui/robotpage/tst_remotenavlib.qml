@@ -32,6 +32,27 @@ TestCase {
         }
     }
 
+    // The robot's coordinates stay in the picture's own pixels when the
+    // window shows a smaller copy of a large map.
+    function test_pictureSize_data() {
+        var reported = { display_w: 16384, display_h: 8192 }
+        return [
+            { tag: "shown whole", model: { display_w: 800, display_h: 600 }, shown: { width: 100, height: 75 },
+              size: { width: 100, height: 75 } },
+            { tag: "a copy", model: reported, shown: { width: 4096, height: 2048 }, size: { width: 16384, height: 8192 } },
+            { tag: "a copy, no size reported", model: {}, shown: { width: 4096, height: 2048 },
+              size: { width: 4096, height: 2048 } },
+            { tag: "a copy, a size not a number", model: { display_w: "wide", display_h: 8192 },
+              shown: { width: 4096, height: 2048 }, size: { width: 4096, height: 2048 } }
+        ]
+    }
+
+    function test_pictureSize(data) {
+        var size = RemoteNav.pictureSize(data.model, data.shown)
+        compare(size.width, data.size.width)
+        compare(size.height, data.size.height)
+    }
+
     function test_mapUrlGate_data() {
         var base = "https://cdn.example.test/movra/"
         return [
