@@ -38,10 +38,11 @@ Rectangle {
     property var _ticked: ({})
     property int _tickedCount: 0
     property int _facesAskedUpTo: 0
-    // Stored rows shown per turn of the event loop when the list opens: 500
-    // take about 25 ms of the GUI thread, so 3,000 users open in six turns
-    // and none holds the window near 100 ms.
-    readonly property int _openSlice: 500
+    // Stored rows shown per turn of the event loop when the list opens. The
+    // first turn also builds the page and the tiles in sight: with 150 rows
+    // it costs about what opening 10 users does (with 500 about 100 ms more
+    // on a busy machine), and the later turns stay far below it.
+    readonly property int _openSlice: 150
 
     readonly property QtObject _timeouts: userPage.timeouts
 
@@ -165,9 +166,7 @@ Rectangle {
                 tx.executeSql(LocalDatabase.createStatement(UserPage.stagingTable, LocalDatabase.rbtUserColumns()))
                 tx.executeSql("DELETE FROM " + UserPage.stagingTable)
             }
-            rows.forEach(function (row) {
-                tx.executeSql(UserPage.insertStatement(UserPage.stagingTable), UserPage.rowValues(row))
-            })
+            tx.executeSql(UserPage.stageStatement(), [JSON.stringify(rows.map(UserPage.rowValues))])
         })
         _staging = true
     }

@@ -143,9 +143,11 @@ var rowColumns = (function () {
 // then takes them all in one statement, whatever their number.
 var stagingTable = "temp.rbt_user_load"
 
-function insertStatement(table) {
-    return "INSERT INTO " + table + " (" + rowColumns.join(", ") + ") VALUES ("
-            + rowColumns.map(function () { return "?" }).join(", ") + ")"
+// Rows given as one JSON array of rowValues arrays, in one statement: one
+// statement per row cost a millisecond for each page of ten users.
+function stageStatement() {
+    return "INSERT INTO " + stagingTable + " (" + rowColumns.join(", ") + ") SELECT "
+            + rowColumns.map(function (c, n) { return "value ->> " + n }).join(", ") + " FROM json_each(?) ORDER BY key"
 }
 
 // The staged rows as the robot's stored rows, in the order they came.
