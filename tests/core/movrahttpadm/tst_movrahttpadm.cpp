@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -51,6 +52,58 @@ QStringList filesBelow(const QString &dir)
         files << it.next();
     return files;
 }
+
+// A host that floods every head it sends, from a thread of its own: it keeps
+// sending while the test's thread is held in a call, as a real host would.
+class FloodingHost
+{
+public:
+    FloodingHost()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        onItsThread([this] {
+            HttpTestServer::Response flood;
+            flood.endlessHead = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
+            m_server = new HttpTestServer;
+            m_server->setDefaultResponse(flood);
+            m_listening = m_server->listen();
+        });
+    }
+
+    ~FloodingHost()
+    {
+        onItsThread([this] { delete m_server; });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    bool listening() const { return m_listening; }
+    QString url(const QByteArray &pathAndQuery)
+    {
+        QString url;
+        onItsThread([this, &url, pathAndQuery] { url = m_server->url(pathAndQuery).toString(QUrl::FullyEncoded); });
+        return url;
+    }
+    int requestCount()
+    {
+        int count = 0;
+        onItsThread([this, &count] { count = m_server->requests().size(); });
+        return count;
+    }
+
+private:
+    template<typename Work>
+    void onItsThread(Work work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread         m_thread;
+    QObject         m_context;
+    HttpTestServer *m_server = nullptr;
+    bool            m_listening = false;
+};
 
 // The client's outcome signals, received on the test thread in the order the
 // client emitted them (the client emits on its own thread).
@@ -401,17 +454,16 @@ void TestMovraHttpAdm::test_floodedFacesSpareTheTransfersBeside()
 {
     // Enough that 5 s each would pass the wait below.
     constexpr int floods = 3;
-    HttpTestServer::Response flood;
-    flood.endlessHead = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
-    m_server->setResponse("/faces/flood.jpg", flood);
+    FloodingHost host;
+    QVERIFY(host.listening());
     m_server->setResponse("/movra-rest/company", {200, "{}", "application/json"});
     m_server->setResponse("/files/report.bin", {200, "report"});
     QStringList faces;
     for (int n = 0; n < floods; ++n) {
         faces << newId();
-        m_http->downloadFile(faces.last(), urlFor("/faces/flood.jpg"), faceName(n));
+        m_http->downloadFile(faces.last(), host.url("/faces/flood.jpg"), faceName(n));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), floods, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(host.requestCount(), floods, waitMs);
 
     for (const bool afterFace : {false, true}) {
         if (afterFace) {
@@ -646,16 +698,15 @@ void TestMovraHttpAdm::test_shutdownEndsTransfersAndRefusesMore()
     const QString download = newId();
     m_http->postHttpMessage(message, urlFor("/movra-rest/charge"), QStringLiteral("{}"));
     m_http->downloadFile(download, urlFor("/files/big.bin"));
-    // Faces whose host floods their heads hold their network threads.
-    HttpTestServer::Response flood;
-    flood.endlessHead = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
-    m_server->setResponse("/faces/flood.jpg", flood);
-    const QStringList faces{newId(), newId()};
-    for (int n = 0; n < faces.size(); ++n)
-        m_http->downloadFile(faces.at(n), urlFor("/faces/flood.jpg"), faceName(n));
-    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2 + faces.size(), waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, waitMs);
+    // A face whose host floods its head holds its network thread.
+    FloodingHost host;
+    QVERIFY(host.listening());
+    const QString face = newId();
+    m_http->downloadFile(face, host.url("/faces/flood.jpg"), faceName(0));
+    QTRY_COMPARE_WITH_TIMEOUT(host.requestCount(), 1, waitMs);
 
-    // Quit's whole budget; Qt waits 5 s for each held network thread it ends.
+    // Quit's whole budget; Qt waits 5 s for a held network thread it ends.
     constexpr qint64 shutdownMs = 3000;
     QElapsedTimer shutdownTime;
     shutdownTime.start();
@@ -671,7 +722,7 @@ void TestMovraHttpAdm::test_shutdownEndsTransfersAndRefusesMore()
     QVERIFY(m_http->thread()->isFinished());
     // Whatever was queued for this thread has been delivered by now.
     QCoreApplication::sendPostedEvents();
-    for (const QString &id : QStringList{message, download, late} + faces)
+    for (const QString &id : {message, download, face, late})
         QVERIFY2(m_recorder->events(id).isEmpty(), qPrintable(id));
 }
 
