@@ -4,6 +4,7 @@
 #include "installationsettings.h"
 #include "dataroot.h"
 #include "movrapathadm.h"
+#include "transfermanager.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -120,12 +121,14 @@ void MovraHttpAdm::shutdown()
         return;
     // Runs after the hand-overs already queued, so their replies end here too.
     QMetaObject::invokeMethod(this, [this] {
-        const auto replies = findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly);
-        for (QNetworkReply *reply : replies) {
+        for (QNetworkReply *reply : findChildren<QNetworkReply *>()) {
             reply->disconnect(this);
             reply->abort();
-            delete reply;
         }
+        // A download's manager may have a network thread that a host holds.
+        for (auto *manager : findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly))
+            TransferManager::retire(manager);
+        qDeleteAll(findChildren<QNetworkReply *>(QString(), Qt::FindDirectChildrenOnly));
         // Closes the kept connections and ends the manager's own transfer thread.
         clearConnectionCache();
     }, Qt::BlockingQueuedConnection);
@@ -302,7 +305,11 @@ void MovraHttpAdm::slotOnDownloadFile(const QString &strRequestId, const QString
     request.setAttribute(idAttribute, strRequestId);
     BoundedReply::prepare(&request);
 
-    QNetworkReply *reply = get(request);
+    // The host is the robot's choice: a manager of its own keeps a flooded
+    // head from holding the REST calls and the other downloads.
+    auto *manager = new QNetworkAccessManager(this);
+    manager->setRedirectPolicy(redirectPolicy());
+    QNetworkReply *reply = manager->get(request);
     // Straight to disk as it comes: a large file never sits whole in memory,
     // and the bound on pictures (downloads are the pictures robots name) keeps
     // one robot from filling the disk, the deadline from holding a download
@@ -340,6 +347,7 @@ void MovraHttpAdm::slotOnFinished()
 
     const QString error = bounded->refused() ? bounded->errorString() : reply->errorString();
     if (reply->request().attribute(kindAttribute).toString() == kindDownload) {
+        TransferManager::retireLater(reply->manager());
         finishDownload(reply, id, failed, error);
         return;
     }

@@ -16,6 +16,8 @@ class QUrl;
 // files that robots report. Callers on the GUI thread hand over a request with
 // an id of their own and return at once; the work runs on m_thread, where this
 // object lives, and the outcome comes back as a signal carrying the same id.
+// REST requests go through this manager; each download, whose host a robot
+// chooses, through a manager of its own, a child of this one on m_thread.
 class MovraHttpAdm : public QNetworkAccessManager
 {
     Q_OBJECT

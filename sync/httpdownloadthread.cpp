@@ -5,6 +5,7 @@
 #include "localfiles.h"
 #include "ownerfile.h"
 #include "transferfile.h"
+#include "transfermanager.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -34,7 +35,8 @@ HttpDownloadThread::~HttpDownloadThread()
 {
     // Replies and their managers end on their own thread, before it stops.
     QMetaObject::invokeMethod(this, [this] {
-        qDeleteAll(findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly));
+        for (auto *manager : findChildren<QNetworkAccessManager *>(QString(), Qt::FindDirectChildrenOnly))
+            TransferManager::retire(manager);
     }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
@@ -69,9 +71,7 @@ void HttpDownloadThread::onDownloadFile(const QString &requestId, const QString 
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(m_timeoutMs);
     BoundedReply::prepare(&request);
-    // A manager reads every head on one network thread of its own, and Qt 5.15
-    // reads a head with no bound on its bytes: a server flooding one head kept
-    // that thread from every other download of the same manager.
+    // A flooded head holds only its own manager's network thread.
     auto *manager = new QNetworkAccessManager(this);
     QNetworkReply *reply = manager->get(request);
     new BoundedReply(reply, m_maxBytes, "downloadMaxBytes", downloadDeadlineMs, "downloadDeadlineMs");
@@ -84,7 +84,7 @@ void HttpDownloadThread::onDownloadFinished()
     if (!reply)
         return;
     // The reply is the manager's child and goes with it.
-    reply->manager()->deleteLater();
+    TransferManager::retireLater(reply->manager());
     const QString requestId = reply->request().attribute(requestIdAttribute).toString();
     const QString path = reply->request().attribute(pathAttribute).toString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -27,7 +27,8 @@ Rectangle {
 
     property var _counters: UserPage.newCounters()
     property var _seenPages: ({})
-    property var _staged: []
+    // This load's rows are in the staging table.
+    property bool _staging: false
     // download request id -> user id
     property var _downloads: ({})
     // Rows come only at the end and all go at once: a user's row, the ticked
@@ -37,10 +38,11 @@ Rectangle {
     property var _ticked: ({})
     property int _tickedCount: 0
     property int _facesAskedUpTo: 0
-    // Stored rows shown per turn of the event loop when the list opens: 500
-    // take about 25 ms of the GUI thread, so 3,000 users open in six turns
-    // and none holds the window near 100 ms.
-    readonly property int _openSlice: 500
+    // Stored rows shown per turn of the event loop when the list opens. The
+    // first turn also builds the page and the tiles in sight: with 150 rows
+    // it costs about what opening 10 users does (with 500 about 100 ms more
+    // on a busy machine), and the later turns stay far below it.
+    readonly property int _openSlice: 150
 
     readonly property QtObject _timeouts: userPage.timeouts
 
@@ -127,7 +129,7 @@ Rectangle {
         manageMode = false
         _clearList()
         _seenPages = {}
-        _staged = []
+        _staging = false
         lastUserMsgNum = 0
         loading = true
         loadRequest.send(sn, Movra.josnRequestGetAllUsers)
@@ -155,29 +157,41 @@ Rectangle {
             Movra.jsonRequestDisconnectRobot(sn)
     }
 
+    // A page's rows wait beside the stored copy; the first page of a load
+    // clears what an unfinished load left.
+    function _stage(rows) {
+        var fresh = !_staging
+        LocalDatabase.atomicTransaction(mainWindow.localStorage, function (tx) {
+            if (fresh) {
+                tx.executeSql(LocalDatabase.createStatement(UserPage.stagingTable, LocalDatabase.rbtUserColumns()))
+                tx.executeSql("DELETE FROM " + UserPage.stagingTable)
+            }
+            tx.executeSql(UserPage.stageStatement(), [JSON.stringify(rows.map(UserPage.rowValues))])
+        })
+        _staging = true
+    }
+
     // The complete list replaces the robot's stored rows at once.
     function _storeStaged() {
-        var rows = _staged
         var robot = sn
         LocalDatabase.atomicTransaction(mainWindow.localStorage, function (tx) {
             tx.executeSql("DELETE FROM rbt_user WHERE sn = ?", [robot])
-            rows.forEach(function (row) { tx.executeSql(UserPage.insertStatement(), UserPage.rowValues(row)) })
+            tx.executeSql(UserPage.takeStagedStatement())
+            tx.executeSql("DELETE FROM " + UserPage.stagingTable)
         })
-        _staged = []
+        _staging = false
     }
 
     // The faces of users that no robot's stored list names any more leave the
     // disk. Read back from the store, whatever the write before it did; when
     // the read fails they stay, within their total, until the next load.
     function _keepListedFaces() {
-        var rows = []
         LocalDatabase.tryStore(function () {
+            var faces = "[]"
             mainWindow.localStorage.readTransaction(function (tx) {
-                var rs = tx.executeSql("SELECT local_face0, local_face1, local_face2, local_face3 FROM rbt_user")
-                for (var i = 0; i < rs.rows.length; ++i)
-                    rows.push(rs.rows.item(i))
+                faces = tx.executeSql(UserPage.listedFacesStatement()).rows.item(0).faces
             })
-            movraHttpAdm.keepFaces(UserPage.localFaces(rows))
+            movraHttpAdm.keepFaces(JSON.parse(faces))
         })
     }
 
@@ -214,15 +228,17 @@ Rectangle {
         loadTimer.stop()
         var stamp = _stamp()
         var records = []
+        var rows = []
         content.user_list.forEach(function (user) {
             if (user === null || typeof user !== "object")
                 return
             var record = UserPage.recordOfUser(root.sn, user, stamp,
                                                UserPage.nextSortIndicator(root._counters, user.status))
             var faces = record.face_info
-            root._staged.push(UserPage.rowOfRecord(record, faces, function (n) { return root._localHead(record.id, n) }))
+            rows.push(UserPage.rowOfRecord(record, faces, function (n) { return root._localHead(record.id, n) }))
             records.push(record)
         })
+        _stage(rows)
         _append(records)
         if (userList.count >= Number(content.user_count)) {
             _storeStaged()

@@ -122,6 +122,15 @@ function localFaces(rows) {
     return faces
 }
 
+// The face files that the stored users of every robot name, as one JSON
+// array in one row: read row by row, thousands of users held the window.
+function listedFacesStatement() {
+    var faces = []
+    for (var n = 0; n < maxFaces; ++n)
+        faces.push("SELECT local_face" + n + " AS face FROM rbt_user")
+    return "SELECT json_group_array(face) AS faces FROM (" + faces.join(" UNION ALL ") + ") WHERE face <> ''"
+}
+
 var rowColumns = (function () {
     var columns = ["sn", "key", "name", "title", "gender", "status", "note", "size"]
     for (var n = 0; n < maxFaces; ++n)
@@ -129,9 +138,22 @@ var rowColumns = (function () {
     return columns
 })()
 
-function insertStatement() {
-    return "INSERT INTO rbt_user (" + rowColumns.join(", ") + ") VALUES ("
-            + rowColumns.map(function () { return "?" }).join(", ") + ")"
+// A load's rows wait in a table of the connection's own until the list is
+// complete: another program's lock cannot refuse them, and the stored copy
+// then takes them all in one statement, whatever their number.
+var stagingTable = "temp.rbt_user_load"
+
+// Rows given as one JSON array of rowValues arrays, in one statement: one
+// statement per row cost a millisecond for each page of ten users.
+function stageStatement() {
+    return "INSERT INTO " + stagingTable + " (" + rowColumns.join(", ") + ") SELECT "
+            + rowColumns.map(function (c, n) { return "value ->> " + n }).join(", ") + " FROM json_each(?) ORDER BY key"
+}
+
+// The staged rows as the robot's stored rows, in the order they came.
+function takeStagedStatement() {
+    return "INSERT INTO rbt_user (" + rowColumns.join(", ") + ") SELECT " + rowColumns.join(", ")
+            + " FROM " + stagingTable + " ORDER BY id"
 }
 
 function rowValues(row) {

@@ -9,12 +9,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 #include <QtTest>
 
@@ -50,6 +52,58 @@ QStringList filesBelow(const QString &dir)
         files << it.next();
     return files;
 }
+
+// A host that floods every head it sends, from a thread of its own: it keeps
+// sending while the test's thread is held in a call, as a real host would.
+class FloodingHost
+{
+public:
+    FloodingHost()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        onItsThread([this] {
+            HttpTestServer::Response flood;
+            flood.endlessHead = "X-Pad: aaaaaaaaaaaaaaaa\r\n";
+            m_server = new HttpTestServer;
+            m_server->setDefaultResponse(flood);
+            m_listening = m_server->listen();
+        });
+    }
+
+    ~FloodingHost()
+    {
+        onItsThread([this] { delete m_server; });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    bool listening() const { return m_listening; }
+    QString url(const QByteArray &pathAndQuery)
+    {
+        QString url;
+        onItsThread([this, &url, pathAndQuery] { url = m_server->url(pathAndQuery).toString(QUrl::FullyEncoded); });
+        return url;
+    }
+    int requestCount()
+    {
+        int count = 0;
+        onItsThread([this, &count] { count = m_server->requests().size(); });
+        return count;
+    }
+
+private:
+    template<typename Work>
+    void onItsThread(Work work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread         m_thread;
+    QObject         m_context;
+    HttpTestServer *m_server = nullptr;
+    bool            m_listening = false;
+};
 
 // The client's outcome signals, received on the test thread in the order the
 // client emitted them (the client emits on its own thread).
@@ -123,6 +177,7 @@ private slots:
     void test_downloadStoresFileBeforeReportingComplete();
     void test_hostileReplyFailsWithinMemory_data();
     void test_hostileReplyFailsWithinMemory();
+    void test_floodedFacesSpareTheTransfersBeside();
     void test_failedDownloadLeavesNoFile_data();
     void test_failedDownloadLeavesNoFile();
     void test_sameNameDownloadsKeepTheLastCompletedWhole();
@@ -140,6 +195,12 @@ private slots:
 
 private:
     static QString newId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+    // The name a user's face is stored under.
+    static QString faceName(int n)
+    {
+        return QStringLiteral("user_head_")
+            + QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(n), QCryptographicHash::Md5).toHex().toUpper());
+    }
     static QString tempData() { return g_writableLocation + QStringLiteral("/TempData"); }
     QString urlFor(const QByteArray &pathAndQuery) const
     {
@@ -385,6 +446,43 @@ void TestMovraHttpAdm::test_hostileReplyFailsWithinMemory()
     QVERIFY(!m_recorder->values(id, "error").value(0).toString().isEmpty());
 }
 
+// A host that floods a face's head keeps Qt's network thread reading it for
+// as long as it sends, and a manager whose thread is held takes 5 s to delete:
+// a REST call and a download beside the floods and after them are served all
+// the same, and the faces fail at their head's deadline.
+void TestMovraHttpAdm::test_floodedFacesSpareTheTransfersBeside()
+{
+    // Enough that 5 s each would pass the wait below.
+    constexpr int floods = 3;
+    FloodingHost host;
+    QVERIFY(host.listening());
+    m_server->setResponse("/movra-rest/company", {200, "{}", "application/json"});
+    m_server->setResponse("/files/report.bin", {200, "report"});
+    QStringList faces;
+    for (int n = 0; n < floods; ++n) {
+        faces << newId();
+        m_http->downloadFile(faces.last(), host.url("/faces/flood.jpg"), faceName(n));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(host.requestCount(), floods, waitMs);
+
+    for (const bool afterFace : {false, true}) {
+        if (afterFace) {
+            for (int n = 0; n < floods; ++n) {
+                QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(faces.at(n)), QStringList{"error"}, waitMs);
+                QVERIFY(!QFileInfo::exists(tempData() + QLatin1Char('/') + faceName(n)));
+            }
+        }
+        const QString rest = newId();
+        const QString download = newId();
+        m_http->getHttpMessage(rest, urlFor("/movra-rest/company"), QString());
+        m_http->downloadFile(download, urlFor("/files/report.bin"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_recorder->kinds(rest), QStringList{"body"}, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_recorder->values(download, "progress").contains(100), waitMs);
+        QVERIFY(!m_recorder->kinds(download).contains("error"));
+    }
+    QCOMPARE(readAll(tempData() + QStringLiteral("/report.bin")), QByteArray("report"));
+}
+
 void TestMovraHttpAdm::test_failedDownloadLeavesNoFile_data()
 {
     QTest::addColumn<HttpTestServer::Response>("response");
@@ -512,10 +610,6 @@ void TestMovraHttpAdm::test_namedDownloadIgnoresTheUrlsName()
 // have left and the faces on disk are within it.
 void TestMovraHttpAdm::test_facesStayWithinTheirTotal()
 {
-    const auto faceName = [](int n) {
-        return QStringLiteral("user_head_")
-            + QString::fromLatin1(QCryptographicHash::hash(QByteArray::number(n), QCryptographicHash::Md5).toHex().toUpper());
-    };
     constexpr qint64 earlierBytes = 8 * 1024 * 1024;
     const int earlier = int(FaceFiles::maxTotalBytes / earlierBytes) + 8;
     const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
@@ -605,8 +699,19 @@ void TestMovraHttpAdm::test_shutdownEndsTransfersAndRefusesMore()
     m_http->postHttpMessage(message, urlFor("/movra-rest/charge"), QStringLiteral("{}"));
     m_http->downloadFile(download, urlFor("/files/big.bin"));
     QTRY_COMPARE_WITH_TIMEOUT(m_server->requests().size(), 2, waitMs);
+    // A face whose host floods its head holds its network thread.
+    FloodingHost host;
+    QVERIFY(host.listening());
+    const QString face = newId();
+    m_http->downloadFile(face, host.url("/faces/flood.jpg"), faceName(0));
+    QTRY_COMPARE_WITH_TIMEOUT(host.requestCount(), 1, waitMs);
 
+    // Quit's whole budget; Qt waits 5 s for a held network thread it ends.
+    constexpr qint64 shutdownMs = 3000;
+    QElapsedTimer shutdownTime;
+    shutdownTime.start();
     m_http->shutdown();
+    QVERIFY2(shutdownTime.elapsed() < shutdownMs, qPrintable(QString::number(shutdownTime.elapsed()) + " ms"));
     QVERIFY(m_http->thread()->isFinished());
     QVERIFY(m_http->findChildren<QNetworkReply *>().isEmpty());
     QCOMPARE(filesBelow(tempData()), QStringList());
@@ -617,7 +722,7 @@ void TestMovraHttpAdm::test_shutdownEndsTransfersAndRefusesMore()
     QVERIFY(m_http->thread()->isFinished());
     // Whatever was queued for this thread has been delivered by now.
     QCoreApplication::sendPostedEvents();
-    for (const QString &id : {message, download, late})
+    for (const QString &id : {message, download, face, late})
         QVERIFY2(m_recorder->events(id).isEmpty(), qPrintable(id));
 }
 

@@ -214,6 +214,24 @@ TestCase {
         verify(many.stall <= 1000, "longest GUI stall " + many.stall + " ms")
     }
 
+    // Twenty times the users hold the window about as long as the anchor, not
+    // twenty times as long: no turn of the event loop works on every user
+    // (the whole list was stored, and its faces read back, row by row in the
+    // turn of the last page). The floor keeps a busy machine's short stalls
+    // out of the ratio.
+    function test_longestStallStaysFlat_data() {
+        return test_usersShownInLinearWork_data()
+    }
+
+    function test_longestStallStaysFlat(data) {
+        var few = showUsers(data.way, 600)
+        cleanup()
+        init()
+        var many = showUsers(data.way, 12000)
+        verify(many.stall <= 3 * Math.max(few.stall, 100),
+               "12,000 users held the window " + many.stall + " ms, 600 users " + few.stall + " ms")
+    }
+
     // Loading -------------------------------------------------------------------
 
     function test_loadPages_data() {
