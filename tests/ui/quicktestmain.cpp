@@ -199,7 +199,8 @@ private:
 
 // contentTasks: the content task thread as the application's end meets it.
 // hold() keeps the next job waiting, where a long job would be busy, until
-// release(); shutdown() is what the end of the application asks of the thread.
+// release(); jobWaits() tells when a job has come that far (its thread sleeps
+// on a lock); shutdown() is what the end of the application asks of the thread.
 class ContentTasks : public QObject
 {
     Q_OBJECT
@@ -218,6 +219,18 @@ public:
         if (m_held)
             YoxEmotion::mutex.unlock();
         m_held = false;
+    }
+    Q_INVOKABLE bool jobWaits() const
+    {
+        const QString tasks = QStringLiteral("/proc/self/task");
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+            QFile wchan(tasks + QLatin1Char('/') + task + QStringLiteral("/wchan"));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "content tasks"
+                && wchan.open(QIODevice::ReadOnly) && wchan.readAll().startsWith("futex"))
+                return true;
+        }
+        return false;
     }
     Q_INVOKABLE void shutdown() { MovraTaskManager::getInstance()->shutdown(); }
 

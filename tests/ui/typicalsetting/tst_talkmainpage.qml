@@ -126,6 +126,7 @@ TestCase {
         contentTasks.hold()
         page.importWorkbook(url)
         verify(win.busyShow.running)
+        tryVerify(function () { return contentTasks.jobWaits() }, 10000, "the job is in hand")
         mouseClick(harness.find(win.mainNavBar, "closeButton"))
         compare(harness.exits, 1)
         contentTasks.shutdown()
