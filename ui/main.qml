@@ -710,7 +710,7 @@ Window {
     }
     MsgBox { id: conflictMsgBox; objectName: "conflictMsgBox" }
     MsgBox { id: msgLoginFailedBox; objectName: "msgLoginFailedBox" }
-    BusyShow { id: busyShow; objectName: "busyShow" }
+    BusyShow { id: busyShow; objectName: "busyShow"; titleBar: mainNavBar }
     ToastItem {
         id: movraToast
         objectName: "movraToast"

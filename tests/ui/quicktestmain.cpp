@@ -1,4 +1,5 @@
 #include "movradbadm.h"
+#include "movrataskmanager.h"
 #include "movratranslator.h"
 #include "qmldatabaselock.h"
 #include "qmlfileserver.h"
@@ -12,6 +13,7 @@
 #include "qmlrobotsim.h"
 #include "qmovractrlapp.h"
 #include "servicepublisher.h"
+#include "yoxemotion.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -196,6 +198,47 @@ private:
     }
 };
 
+// contentTasks: the content task thread as the application's end meets it.
+// hold() keeps the next job waiting, where a long job would be busy, until
+// release(); jobWaits() tells when a job has come that far (its thread sleeps
+// on a lock); shutdown() is what the end of the application asks of the thread.
+class ContentTasks : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~ContentTasks() override { release(); }
+
+    Q_INVOKABLE void hold()
+    {
+        if (!m_held)
+            YoxEmotion::mutex.lock();
+        m_held = true;
+    }
+    Q_INVOKABLE void release()
+    {
+        if (m_held)
+            YoxEmotion::mutex.unlock();
+        m_held = false;
+    }
+    Q_INVOKABLE bool jobWaits() const
+    {
+        const QString tasks = QStringLiteral("/proc/self/task");
+        for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks + QLatin1Char('/') + task + QStringLiteral("/comm"));
+            QFile wchan(tasks + QLatin1Char('/') + task + QStringLiteral("/wchan"));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "content tasks"
+                && wchan.open(QIODevice::ReadOnly) && wchan.readAll().startsWith("futex"))
+                return true;
+        }
+        return false;
+    }
+    Q_INVOKABLE void shutdown() { MovraTaskManager::getInstance()->shutdown(); }
+
+private:
+    bool m_held = false;
+};
+
 // Gives every test document's engine the service objects that the pages see.
 class QmlTestSetup : public QObject
 {
@@ -214,6 +257,7 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("qaWorkbooks"), &m_workbooks);
         engine->rootContext()->setContextProperty(QStringLiteral("cpuClock"), &m_cpuClock);
         engine->rootContext()->setContextProperty(QStringLiteral("processMemory"), &m_memory);
+        engine->rootContext()->setContextProperty(QStringLiteral("contentTasks"), &m_tasks);
     }
 
 private:
@@ -222,6 +266,7 @@ private:
     QmlQaWorkbooks m_workbooks;
     CpuClock m_cpuClock;
     ProcessMemory m_memory;
+    ContentTasks m_tasks;
 };
 
 // Written out instead of QUICK_TEST_MAIN_WITH_SETUP: the services need the

@@ -1,12 +1,17 @@
 import QtQuick 2.12
 
-// The busy indicator: blocks the window, wheel included, while running.
+// The busy indicator: blocks the window, wheel included, while running;
+// only the title bar's window controls and its drag stay usable.
 ModalLayer {
     id: root
 
     property alias running: root.visible
     property string tips
     property int animationDuration: 50
+    // The window's own title bar: its window controls stay usable and a drag
+    // on it moves the window, so that a long job never leaves the operator
+    // without a way out.
+    property Item titleBar: null
     readonly property int frameCount: 25
     // The spinner's current frame, 0 to frameCount - 1.
     property int frame: 0
@@ -22,7 +27,9 @@ ModalLayer {
 
     hasTitleBar: false
     takesWheel: true
-    movesWindow: false
+    movesWindow: titleBar !== null
+    moveArea: titleBar
+    openItems: titleBar ? titleBar.windowControls : []
     container.width: 200
     container.height: 120
 

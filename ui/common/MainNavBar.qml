@@ -14,6 +14,10 @@ Rectangle {
     property alias syncCircle: syncCircle
     property alias syncLabel: syncLabel
 
+    // The window's own controls (those of the other system are hidden).
+    readonly property var windowControls: [macCloseButton, macMinButton, macFullButton,
+                                           minButton, maxButton, closeButton]
+
     signal switchPage(int pageIdx)
 
     readonly property bool _mac: movraApp.checkOs() === "mac"
@@ -138,12 +142,14 @@ Rectangle {
         Row {
             spacing: 2
             IconButton {
+                id: macCloseButton
                 objectName: "macCloseButton"
                 iconSize: 14
                 source: "../images/icon_mac_close.png"
                 onClicked: mainWindow.quitApplication()
             }
             IconButton {
+                id: macMinButton
                 objectName: "macMinButton"
                 iconSize: 14
                 source: root.showMaximized ? "../images/icon_mac_disabled.png" : "../images/icon_mac_min.png"
@@ -153,6 +159,7 @@ Rectangle {
                 }
             }
             IconButton {
+                id: macFullButton
                 objectName: "macFullButton"
                 iconSize: 14
                 source: "../images/icon_mac_full.png"
@@ -314,6 +321,7 @@ Rectangle {
             Column {
                 spacing: 0
                 IconButton {
+                    id: minButton
                     objectName: "minButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     source: "../images/icon_min.png"
@@ -325,11 +333,13 @@ Rectangle {
                 }
             }
             IconButton {
+                id: maxButton
                 objectName: "maxButton"
                 source: root.showMaximized ? "../images/icon_restore.png" : "../images/icon_max.png"
                 onClicked: root._toggleMaximized()
             }
             IconButton {
+                id: closeButton
                 objectName: "closeButton"
                 source: "../images/icon_close.png"
                 onClicked: mainWindow.quitApplication()

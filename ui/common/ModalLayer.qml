@@ -17,8 +17,13 @@ MouseArea {
     property string title
     property bool hasTitleBar: true
     property bool hasCloseButton: true
-    // Dragging the layer moves the main window.
+    // Dragging the layer moves the main window: anywhere, or only from the
+    // place of moveArea where one is given.
     property bool movesWindow: true
+    property Item moveArea: null
+    // Items below the layer that stay usable while it is shown: a press on
+    // one of them goes through to it.
+    property var openItems: []
     // The window that the layer covers and a drag on it moves.
     property var hostWindow: mainWindow
     // The busy indicator also keeps the wheel from the page behind.
@@ -32,6 +37,7 @@ MouseArea {
 
     readonly property bool _mac: movraApp.checkOs() === "mac"
     property point _pressPos
+    property bool _dragging: false
     // Where the keyboard focus was before the box opened; it goes back there.
     property Item _focusBefore: null
 
@@ -43,6 +49,10 @@ MouseArea {
         var origin = parent.mapFromItem(null, 0, 0)
         x = origin.x
         y = origin.y
+    }
+
+    function _over(item, x, y) {
+        return item !== null && item.visible && item.contains(item.mapFromItem(root, x, y))
     }
 
     function _holds(item) {
@@ -75,9 +85,16 @@ MouseArea {
     acceptedButtons: Qt.AllButtons
     hoverEnabled: true
 
-    onPressed: _pressPos = Qt.point(mouse.x, mouse.y)
+    onPressed: {
+        if (openItems.some(function (item) { return root._over(item, mouse.x, mouse.y) })) {
+            mouse.accepted = false
+            return
+        }
+        _pressPos = Qt.point(mouse.x, mouse.y)
+        _dragging = movesWindow && (moveArea === null || _over(moveArea, mouse.x, mouse.y))
+    }
     onPositionChanged: {
-        if (movesWindow && pressed && (mouse.buttons & Qt.LeftButton)) {
+        if (_dragging && pressed && (mouse.buttons & Qt.LeftButton)) {
             hostWindow.x += mouse.x - _pressPos.x
             hostWindow.y += mouse.y - _pressPos.y
         }

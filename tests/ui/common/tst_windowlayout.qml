@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtTest 1.2
 import MovraTest 1.0
 import "../robotpage"
@@ -208,6 +209,49 @@ TestCase {
         activate()
         verify(holds(layer, win.activeFocusItem), "the busy indicator took the keyboard focus")
         keyClick(Qt.Key_Escape)
+        verify(win.busyShow.running)
+    }
+
+    // While the busy indicator blocks the window, the window's own controls
+    // and a drag on the bar still work, at the smallest size and maximised;
+    // the rest of the bar stays blocked.
+    function test_busyIndicatorLeavesTheWindowControls_data() {
+        var rows = []
+        for (let maximized of [false, true]) {
+            var size = maximized ? ", maximised" : ", smallest"
+            rows.push({ tag: "close" + size, maximized: maximized, item: "closeButton", works: true,
+                        done: function () { return fixture.exits === 1 } },
+                      { tag: "maximise" + size, maximized: maximized, item: "maxButton", works: true,
+                        done: function () { return win.mainNavBar.showMaximized !== maximized } },
+                      { tag: "minimise" + size, maximized: maximized, item: "minButton", works: true,
+                        done: function () { return win.visibility === Window.Minimized } },
+                      { tag: "drag" + size, maximized: maximized, drag: true, works: true },
+                      { tag: "page entry" + size, maximized: maximized, item: "navUsers", works: false,
+                        done: function () { return win.currentPageIndex !== 0 } },
+                      { tag: "account menu" + size, maximized: maximized, item: "avatar", works: false,
+                        done: function () { return findChild(win.mainNavBar, "accountMenu").visible } })
+        }
+        return rows
+    }
+
+    function test_busyIndicatorLeavesTheWindowControls(data) {
+        setMaximized(data.maximized)
+        var bar = win.mainNavBar
+        boxes.busy()
+        if (data.drag) {
+            // Between the page entries and the sync counter: the bar itself.
+            var x = fixture.find(bar, "syncItem").mapToItem(bar, 0, 0).x - 40
+            var y = bar.height / 2
+            var from = Qt.point(win.x, win.y)
+            mousePress(bar, x, y)
+            mouseMove(bar, x + 20, y + 10, -1, Qt.LeftButton)
+            mouseRelease(bar, x + 20, y + 10)
+            tryVerify(function () { return win.x === from.x + 20 && win.y === from.y + 10 }, 5000,
+                      "the window moved with the drag")
+        } else {
+            mouseClick(fixture.find(bar, data.item))
+            compare(data.done(), data.works)
+        }
         verify(win.busyShow.running)
     }
 

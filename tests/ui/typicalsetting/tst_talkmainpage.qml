@@ -28,6 +28,7 @@ TestCase {
 
     SignalSpy { id: robotCommands; target: robot; signalName: "commandReceived" }
     SignalSpy { id: downloads; target: movraApp; signalName: "onDownloadProgress" }
+    SignalSpy { id: jobs; target: yoxEmotion; signalName: "onEmotionOperationStatus" }
     // Another program holding the database's write lock.
     DatabaseLock { id: dbLock }
 
@@ -59,6 +60,7 @@ TestCase {
     }
 
     function cleanup() {
+        contentTasks.release()
         dbLock.release()
         tryCompare(dbLock, "held", false, 10000)
         harness.stop()
@@ -113,6 +115,29 @@ TestCase {
         if (forAll)
             mouseClick(harness.find(box, "forAllCheckBox"))
         mouseClick(harness.find(box, yes ? "yesButton" : "noButton"))
+    }
+
+    // The window's own close button while an import blocks the window: the
+    // quit sequence runs at once, and the job in hand, which the end of the
+    // application stops, stores nothing.
+    function test_closeButtonQuitsDuringAnImportWithNothingStored() {
+        var url = workbook("quit.xlsx", [sheetRow("Leaving", ["GOOD BYE"], ["Bye"])])
+        jobs.clear()
+        contentTasks.hold()
+        page.importWorkbook(url)
+        verify(win.busyShow.running)
+        tryVerify(function () { return contentTasks.jobWaits() }, 10000, "the job is in hand")
+        mouseClick(harness.find(win.mainNavBar, "closeButton"))
+        compare(harness.exits, 1)
+        contentTasks.shutdown()
+        contentTasks.release()
+        tryVerify(function () { return jobs.count > 0 }, 10000)
+        compare(jobs.signalArguments[0][0], 1)
+        verify(jobs.signalArguments[0][1] !== 0, "the read of the workbook stopped")
+        // The thread ends before the next test starts its jobs.
+        contentTasks.shutdown()
+        compare(jobs.count, 1)
+        compare(stored(), [])
     }
 
     // The window's list holds the entries of the UI language, at start and after a change.
