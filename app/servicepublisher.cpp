@@ -62,7 +62,7 @@ void ServicePublisher::publish(QQmlEngine *engine, QMovraCtrlApp *app)
     if (!fileCopier)
         fileCopier = new FileCopierAdm(app);
     context->setContextProperty(QStringLiteral("fileCopierAdm"), fileCopier);
-    // Quitting during an import waits for the job in hand instead of cutting a save short.
+    // Quitting during an import stops the job in hand; a stopped save stores nothing.
     MovraTaskManager *tasks = MovraTaskManager::getInstance();
     QObject::connect(app, &QCoreApplication::aboutToQuit, tasks, &MovraTaskManager::shutdown);
     context->setContextProperty(QStringLiteral("movraTaskMg"), tasks);
