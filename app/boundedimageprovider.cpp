@@ -1,16 +1,11 @@
 #include "boundedimageprovider.h"
 
-#include "picturefetch.h"
+#include "outsidepictureresponse.h"
 #include "pictureprogress.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QMutex>
 #include <QNetworkReply>
-#include <QQuickTextureFactory>
-#include <QRunnable>
 #include <QUrl>
 
 Q_LOGGING_CATEGORY(lcPicture, "movra.picture")
@@ -102,90 +97,31 @@ qint64 jpegCoefficientBytes(QIODevice *device, qint64 start, const QSize &declar
     return bytes;
 }
 
-// One picture's way: fetched when remote (on the image loader's thread, where
-// this object lives), then decoded on the provider's pool.
-class PictureResponse : public QQuickImageResponse
+// One picture's way, at the size the item asks for.
+class PictureResponse : public OutsidePictureResponse
 {
 public:
     PictureResponse(const QString &source, const QSize &requestedSize, QThreadPool *decoders,
                     const QPointer<PictureProgress> &progress)
-        : m_requestedSize(requestedSize)
-        , m_decoders(decoders)
+        : OutsidePictureResponse(requestedSize, decoders)
     {
         const QUrl url(source);
-        const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-            fetch(url, source, progress);
-        else if (scheme == QLatin1String("qrc"))
-            startDecoding(QByteArray(), QLatin1Char(':') + url.path());
-        else
-            startDecoding(QByteArray(), url.isLocalFile() ? url.toLocalFile() : source);
-    }
-
-    QQuickTextureFactory *textureFactory() const override
-    {
-        QMutexLocker lock(&m_mutex);
-        return QQuickTextureFactory::textureFactoryForImage(m_image);
-    }
-
-    QString errorString() const override
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_error;
-    }
-
-private:
-    void fetch(const QUrl &url, const QString &source, const QPointer<PictureProgress> &progress)
-    {
-        QNetworkReply *reply = PictureFetch::start(this, url, [this](const QByteArray &body, const QString &error) {
-            if (error.isEmpty())
-                startDecoding(body, QString());
-            else
-                finish(QImage(), error);
-        });
-        if (progress) {
+        const QString path = url.scheme().toLower() == QLatin1String("qrc") ? QLatin1Char(':') + url.path()
+                             : url.isLocalFile()                             ? url.toLocalFile()
+                                                                             : source;
+        QNetworkReply *reply = load(url, path);
+        if (reply && progress) {
             PictureProgress *told = progress;
             connect(reply, &QNetworkReply::downloadProgress, this,
                     [told, source](qint64 received, qint64 total) { told->tell(source, received, total); });
         }
     }
 
-    // From the bytes, or from the file when there are none.
-    void startDecoding(const QByteArray &bytes, const QString &path)
+private:
+    QImage decode(QIODevice *device, bool, QString *error) override
     {
-        m_decoders->start([this, bytes, path] {
-            QString error;
-            QImage image;
-            if (path.isEmpty()) {
-                QBuffer buffer;
-                buffer.setData(bytes);
-                image = BoundedImageProvider::decode(&buffer, m_requestedSize, &error);
-            } else {
-                QFile file(path);
-                image = file.open(QIODevice::ReadOnly) ? BoundedImageProvider::decode(&file, m_requestedSize, &error)
-                                                       : QImage();
-                if (!file.isOpen())
-                    error = file.errorString();
-            }
-            finish(image, error);
-        });
+        return BoundedImageProvider::decode(device, m_requestedSize, error);
     }
-
-    void finish(const QImage &image, const QString &error)
-    {
-        {
-            QMutexLocker lock(&m_mutex);
-            m_image = image;
-            m_error = error;
-        }
-        emit finished();
-    }
-
-    const QSize    m_requestedSize;
-    QThreadPool   *m_decoders;
-    mutable QMutex m_mutex;
-    QImage         m_image;
-    QString        m_error;
 };
 
 }

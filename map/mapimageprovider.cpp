@@ -1,15 +1,12 @@
 #include "mapimageprovider.h"
 
 #include "mapconfig.h"
-#include "picturefetch.h"
+#include "outsidepictureresponse.h"
 #include "pngrows.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
-#include <QMutex>
-#include <QQuickTextureFactory>
 #include <QUrl>
 
 #include <vector>
@@ -69,83 +66,26 @@ QImage scaledWhileRead(PngRowReader &reader, const QSize &out, const std::atomic
     return copy;
 }
 
-// One display image's way: fetched when remote (on the image loader's
-// thread, where this object lives), then decoded on the provider's pool.
-class MapImageResponse : public QQuickImageResponse
+// One display image's way: its copy, which ends early once cancelled.
+class MapImageResponse : public OutsidePictureResponse
 {
 public:
     MapImageResponse(const QUrl &url, const QSize &requestedSize, QThreadPool *decoders)
-        : m_requestedSize(requestedSize)
-        , m_decoders(decoders)
+        : OutsidePictureResponse(requestedSize, decoders)
     {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-            fetch(url);
-        else
-            startDecoding(QByteArray(), url.isLocalFile() ? url.toLocalFile() : url.toString());
-    }
-
-    QQuickTextureFactory *textureFactory() const override
-    {
-        QMutexLocker lock(&m_mutex);
-        return QQuickTextureFactory::textureFactoryForImage(m_image);
-    }
-
-    QString errorString() const override
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_error;
+        load(url, url.isLocalFile() ? url.toLocalFile() : url.toString());
     }
 
     // The decode ends at its next row; finished() follows as ever.
     void cancel() override { m_cancelled = true; }
 
 private:
-    // A robot's map: its bytes up to the bound on pictures from outside.
-    void fetch(const QUrl &url)
+    QImage decode(QIODevice *device, bool fetched, QString *error) override
     {
-        PictureFetch::start(this, url, [this](const QByteArray &body, const QString &error) {
-            if (error.isEmpty())
-                startDecoding(body, QString());
-            else
-                finish(QImage(), error);
-        });
+        return MapImageProvider::copy(device, m_requestedSize, error, &m_cancelled, fetched);
     }
 
-    // From the bytes, or from the file when there are none.
-    void startDecoding(const QByteArray &bytes, const QString &path)
-    {
-        m_decoders->start([this, bytes, path] {
-            QString error;
-            QImage image;
-            if (path.isEmpty()) {
-                QBuffer buffer;
-                buffer.setData(bytes);
-                buffer.open(QIODevice::ReadOnly);
-                image = MapImageProvider::copy(&buffer, m_requestedSize, &error, &m_cancelled, true);
-            } else {
-                image = MapImageProvider::copy(path, m_requestedSize, &error, &m_cancelled);
-            }
-            finish(image, error);
-        });
-    }
-
-    void finish(const QImage &image, const QString &error)
-    {
-        {
-            QMutexLocker lock(&m_mutex);
-            m_image = image;
-            m_error = error;
-        }
-        emit finished();
-    }
-
-    const QSize m_requestedSize;
-    QThreadPool *m_decoders;
     std::atomic<bool> m_cancelled {false};
-    mutable QMutex m_mutex;
-    QImage         m_image;
-    QString        m_error;
 };
 
 }
