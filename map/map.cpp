@@ -1,6 +1,7 @@
 #include "map.h"
 
 #include "dataroot.h"
+#include "decodercost.h"
 #include "installationsettings.h"
 #include "localfiles.h"
 #include "movrapathadm.h"
@@ -236,6 +237,24 @@ struct Drawing
     QVariantList walls;
 };
 
+// A display image that is not read a row at a time (other formats, an
+// interlaced PNG) is drawn and shown decoded whole, so it is held to the
+// bound on what such a decode holds; only its head is read here.
+bool decodedWholeWithinBound(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    if (PngRowReader(&file).isValid())
+        return true;
+    file.seek(0);
+    QImageReader reader(&file);
+    // Asked first: once the head is read, some readers no longer tell.
+    const QByteArray format = reader.format();
+    const qint64 held = DecoderCost::heldBytes(format, &file, 0, reader.size(), QSize());
+    return held >= 0 && held <= MapConfig::maxDecodedWholeBytes;
+}
+
 // Rows of the display image drawn at a time: 16 MB at the largest side,
 // where the whole picture would be 1 GB.
 constexpr int drawnBandRows = 256;
@@ -466,6 +485,8 @@ QStringList Map::importInto(const QString &mapName, const QString &cfgFile, Impo
     const QSize declared = bitmapShown ? QSize(out.cfg.bmpW, out.cfg.bmpH) : QSize(out.cfg.beautifyW, out.cfg.beautifyH);
     if (QImageReader(packageDir + QLatin1Char('/') + shown).size() != declared)
         return fail("fail_input_map", "display image is not an image of its declared size.");
+    if (!decodedWholeWithinBound(packageDir + QLatin1Char('/') + shown))
+        return fail("fail_input_map", "display image would hold too much to decode.");
 
     const bool hasMarks = !out.cfg.data.isEmpty() && !isUrl(out.cfg.data);
     QString marksSource, localSource, marksText, localText;

@@ -13,6 +13,11 @@ struct MapConfig
     // Larger bitmaps are no map of a building; the import draws them a band
     // at a time and the map pages show a copy.
     static constexpr int maxSide = 16384;
+    // A display image that is not read a row at a time (other formats, an
+    // interlaced PNG) is decoded whole to be drawn and shown: what its decoder
+    // holds, at most an 8192 x 8192 picture at 4 bytes a pixel, keeps that
+    // within what a 16384 x 16384 PNG map may add.
+    static constexpr qint64 maxDecodedWholeBytes = qint64(8192) * 8192 * 4;
 
     int          mapType      = 1;
     uint         modifiedTime = 0;

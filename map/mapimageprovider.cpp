@@ -1,5 +1,6 @@
 #include "mapimageprovider.h"
 
+#include "decodercost.h"
 #include "mapconfig.h"
 #include "outsidepictureresponse.h"
 #include "pngrows.h"
@@ -145,6 +146,8 @@ QImage MapImageProvider::copy(QIODevice *device, const QSize &requested, QString
         device->seek(0);
         whole.setDevice(device);
     }
+    // Asked first: once the head is read, some readers no longer tell.
+    const QByteArray format = rows.isValid() ? QByteArray("png") : whole.format();
     const QSize picture = rows.isValid() ? rows.size() : whole.size();
     if (!picture.isValid())
         return refuse(whole.errorString());
@@ -160,7 +163,13 @@ QImage MapImageProvider::copy(QIODevice *device, const QSize &requested, QString
         return image.isNull() ? refuse(rows.errorString()) : image;
     }
     // Other formats and interlaced PNGs: JPEGs scale while they decode, the
-    // rest are decoded whole first.
+    // rest are decoded whole first: beside the copy, the decoder may hold
+    // what the import let it hold to draw the picture.
+    const bool scaled = size != picture;
+    const qint64 copyBytes = scaled ? qint64(size.width()) * size.height() * 4 : 0;
+    const qint64 held = DecoderCost::heldBytes(format, device, 0, picture, scaled ? size : QSize());
+    if (held < 0 || held - copyBytes > MapConfig::maxDecodedWholeBytes)
+        return refuse(QStringLiteral("Decoding the picture would hold more than %1 bytes").arg(MapConfig::maxDecodedWholeBytes));
     whole.setScaledSize(size);
     QImage image;
     return whole.read(&image) ? image : refuse(whole.errorString());

@@ -394,7 +394,8 @@ void TestMap::refusesMalformedPackages_data()
         {"duplicateNames", "fail_json"},   {"wrappedSize", "fail_input_map"},   {"missingMedia", "fail_json"},    {"mediaDotDot", "fail_json"},
         {"linkOut", "fail_original"},      {"mediaLinkOut", "fail_json"},
         {"urlBitmapNoBeautify", "fail_bmp"}, {"urlBeautify", "fail_input_map"},
-        {"missingBeautify", "fail_input_map"}, {"declaredHuge", "fail_input_map"}};
+        {"missingBeautify", "fail_input_map"}, {"declaredHuge", "fail_input_map"},
+        {"costlyBeautify", "fail_input_map"}};
     QCOMPARE(cases.size(), MapPackages::malformedKinds().size());
     for (const auto &c : cases)
         QTest::newRow(c.first) << QString::fromLatin1(c.first) << "Office" << QString::fromLatin1(c.second);

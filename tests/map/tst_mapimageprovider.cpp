@@ -1,4 +1,6 @@
 #include "mapimageprovider.h"
+#include "hostiledata.h"
+#include "mappackages.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -20,6 +22,8 @@ private slots:
     void refused();
     void cancelledCopyStopsUnread();
     void fetchedPictureDecodedWholeIsBounded();
+    void decoderHoldingTooMuchIsRefusedUnread_data();
+    void decoderHoldingTooMuchIsRefusedUnread();
 
 private:
     QTemporaryDir m_dir;
@@ -147,6 +151,29 @@ void TestMapImageProvider::fetchedPictureDecodedWholeIsBounded()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("display image refused"));
     QVERIFY(MapImageProvider::copy(&in, QSize(), &error, nullptr, true).isNull());
     QVERIFY(error.contains("maxWholePixels"));
+}
+
+// A display image decoded whole is charged what its decoder holds before a
+// pixel is read: a few bytes must not cost hundreds of megabytes.
+void TestMapImageProvider::decoderHoldingTooMuchIsRefusedUnread_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("BMP read whole, 9000 x 9000") << MapPackages::bmpHead(9000, 9000);
+    QTest::newRow("progressive JPEG, 12000 x 12000")
+        << HostileData::jpegBomb(12000, 12000, HostileData::JpegScans::Progressive);
+}
+
+void TestMapImageProvider::decoderHoldingTooMuchIsRefusedUnread()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("display image refused"));
+    QString error;
+    QVERIFY(MapImageProvider::copy(path, QSize(), &error).isNull());
+    QVERIFY2(error.startsWith("Decoding the picture would hold more than"), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TestMapImageProvider)
