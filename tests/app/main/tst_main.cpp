@@ -240,8 +240,12 @@ void TestMain::secondStartBringsTheWindowForward()
     QSignalSpy finished(program.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished));
     // Its one window, once shown: a loaded machine may take longer than one
     // search waits, and a start at nine times the cores in load took a minute.
+    // QTRY checks its condition once more after its loop: the search that
+    // found the one window is kept, as a repeated search on a loaded machine
+    // can answer otherwise.
     QList<QByteArray> shown;
-    QTRY_VERIFY_WITH_TIMEOUT((shown = shownWindows(*program)).size() == 1 && !shown.first().isEmpty(), 240000);
+    const auto oneShown = [&] { return shown.size() == 1 && !shown.first().isEmpty(); };
+    QTRY_VERIFY_WITH_TIMEOUT(oneShown() || (shown = shownWindows(*program), oneShown()), 240000);
     const QByteArray window = shown.first();
     for (QString &argument : putAway)
         argument.replace(QLatin1String("%1"), QString::fromLatin1(window));
