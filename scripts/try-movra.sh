@@ -92,7 +92,7 @@ start_store() {
     # It ends at once when the port is taken; on a loaded machine it may take
     # a while to start.
     i=0
-    until grep -q '^http' "$TRY_HOME/run/objstore.log"; do
+    until grep -qs '^http' "$TRY_HOME/run/objstore.log"; do
         kill -0 "$store_pid" 2>/dev/null || return 1
         i=$((i + 1)); [ $i -lt 600 ] || return 1
         sleep 0.1
