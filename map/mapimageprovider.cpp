@@ -5,7 +5,6 @@
 #include "outsidepictureresponse.h"
 #include "pngrows.h"
 
-#include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QUrl>
@@ -117,18 +116,6 @@ QSize MapImageProvider::copySize(const QSize &picture, const QSize &requested)
     if (picture.width() <= bound.width() && picture.height() <= bound.height())
         return picture;
     return picture.scaled(bound, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-}
-
-QImage MapImageProvider::copy(const QString &path, const QSize &requested, QString *error,
-                              const std::atomic<bool> *cancelled)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        qCWarning(lcMapImage) << "copy: cannot open the display image:" << *error;
-        return QImage();
-    }
-    return copy(&file, requested, error, cancelled);
 }
 
 QImage MapImageProvider::copy(QIODevice *device, const QSize &requested, QString *error,

@@ -42,14 +42,11 @@ public:
     // kept, never enlarged.
     static QSize copySize(const QSize &picture, const QSize &requested);
 
-    // The copy of the picture at path, or a null image and why in *error.
-    // A picture with a side past the import's bound is refused unread; a PNG
-    // stops between two rows once *cancelled holds (an item that no longer
-    // shows it).
-    static QImage copy(const QString &path, const QSize &requested, QString *error,
-                       const std::atomic<bool> *cancelled = nullptr);
-    // The same from an open, seekable device; a fetched picture decoded
-    // whole is held to maxWholePixels.
+    // The copy of the picture in an open, seekable device, or a null image
+    // and why in *error. A picture with a side past the import's bound is
+    // refused unread; a PNG stops between two rows once *cancelled holds (an
+    // item that no longer shows it); a fetched picture decoded whole is held
+    // to maxWholePixels.
     static QImage copy(QIODevice *device, const QSize &requested, QString *error,
                        const std::atomic<bool> *cancelled = nullptr, bool fetched = false);
 

@@ -31,6 +31,18 @@ private:
 
 namespace {
 
+// The copy of the picture in the file at path.
+QImage copyOf(const QString &path, const QSize &requested, QString *error,
+              const std::atomic<bool> *cancelled = nullptr)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return QImage();
+    }
+    return MapImageProvider::copy(&file, requested, error, cancelled);
+}
+
 // Left half red, right half blue, in the format given; with alpha, half opaque.
 QImage halves(const QSize &size, QImage::Format format)
 {
@@ -82,7 +94,7 @@ void TestMapImageProvider::copyKeepsThePictureWithinTheBound()
     QVERIFY(source.save(path, type.constData()));
 
     QString error;
-    const QImage image = MapImageProvider::copy(path, requested, &error);
+    const QImage image = copyOf(path, requested, &error);
     QVERIFY2(!image.isNull(), qPrintable(error));
     QCOMPARE(image.size(), copy);
     QCOMPARE(image.hasAlphaChannel(), source.hasAlphaChannel());
@@ -119,7 +131,7 @@ void TestMapImageProvider::refused()
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("display image refused"));
     QString error;
-    QVERIFY(MapImageProvider::copy(path, QSize(), &error).isNull());
+    QVERIFY(copyOf(path, QSize(), &error).isNull());
     QVERIFY(!error.isEmpty());
 }
 
@@ -130,7 +142,7 @@ void TestMapImageProvider::cancelledCopyStopsUnread()
     QVERIFY(halves(QSize(6000, 300), QImage::Format_RGB32).save(path, "PNG"));
     const std::atomic<bool> cancelled {true};
     QString error;
-    QVERIFY(MapImageProvider::copy(path, QSize(), &error, &cancelled).isNull());
+    QVERIFY(copyOf(path, QSize(), &error, &cancelled).isNull());
     QVERIFY(error.isEmpty());
 }
 
@@ -172,7 +184,7 @@ void TestMapImageProvider::decoderHoldingTooMuchIsRefusedUnread()
     file.close();
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("display image refused"));
     QString error;
-    QVERIFY(MapImageProvider::copy(path, QSize(), &error).isNull());
+    QVERIFY(copyOf(path, QSize(), &error).isNull());
     QVERIFY2(error.startsWith("Decoding the picture would hold more than"), qPrintable(error));
 }
 
